@@ -1,0 +1,84 @@
+#pragma once
+// The desktop services the application needs besides windows and controls:
+// beeps and named sounds, modal alerts, open and save panels, the workspace
+// (URLs, opening files, showing files in the file manager), recent documents
+// and the system log. The application installs QtPlatform; tests install
+// FakePlatform, which answers from a script and records what was asked.
+
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+#include <functional>
+
+namespace vorlane {
+
+enum class AlertStyle { Warning, Informational, Critical };
+
+struct AlertRequest {
+    AlertStyle style = AlertStyle::Warning;
+    QString message;          // the bold first line
+    QString informative;      // the smaller text below it
+    QStringList buttons;      // first = default; empty means a single "OK"
+};
+
+// The answer of an alert: the position of the pressed button in
+// AlertRequest::buttons (0 = the first, the default button).
+using AlertAnswer = int;
+
+struct OpenPanelRequest {
+    QString title;
+    QString startFolder;          // "" = the panel's own choice
+    bool canChooseFiles = true;
+    bool canChooseDirectories = false;
+    bool allowsMultipleSelection = false;
+    bool treatsPackagesAsItems = true;  // a ".app" folder is chosen as one item
+    QStringList fileTypes;        // extensions without dot; empty = any
+};
+
+struct SavePanelRequest {
+    QString title;
+    QString defaultFileName;
+    QString startFolder;
+    QStringList fileTypes;
+};
+
+class Platform {
+public:
+    virtual ~Platform() = default;
+
+    virtual void beep() = 0;
+    // Names: "Tink", "Bottle", "Pop", "slot_end", "typing", "sound_page",
+    // "shutter", "st_ovenbell". Silence where no audio device exists.
+    virtual void playSound(const QString& name) = 0;
+
+    virtual AlertAnswer runAlert(const AlertRequest& request) = 0;
+    // The standard error alert. Returns true when the error was dealt with
+    // (a recovery was made); the plain alert with only "OK" returns false.
+    virtual bool presentError(const QString& message, const QString& informative = {}) = 0;
+
+    // Returns the chosen paths; empty when the panel was cancelled.
+    virtual QStringList runOpenPanel(const OpenPanelRequest& request) = 0;
+    // Returns the chosen path; "" when cancelled.
+    virtual QString runSavePanel(const SavePanelRequest& request) = 0;
+
+    virtual bool openUrl(const QUrl& url) = 0;
+    virtual bool openFile(const QString& path) = 0;
+    // Start `application` (an executable or a ".app" bundle) on `path`,
+    // detached and unwatched.
+    virtual bool openFileWithApplication(const QString& path, const QString& application) = 0;
+    virtual bool showInFileManager(const QString& path) = 0;
+
+    virtual void noteRecentDocument(const QString& path) = 0;
+    virtual QStringList recentDocuments() const = 0;
+    virtual void clearRecentDocuments() = 0;
+
+    // A diagnostic line for the system log (stderr / syslog), never the LogPane.
+    virtual void systemLog(const QString& line) = 0;
+};
+
+// The process-wide platform. Until one is installed, a silent platform that
+// answers every alert with its first button and cancels every panel serves.
+Platform& platform();
+void setPlatform(Platform* p);  // not owned; nullptr restores the silent one
+
+}  // namespace vorlane

@@ -1,0 +1,36 @@
+#include "settings/color_well.h"
+
+#include <QColorDialog>
+#include <QPainter>
+
+namespace vorlane {
+
+ColorWell::ColorWell(QWidget* parent) : QToolButton(parent) {
+    setMinimumSize(44, 22);
+    connect(this, &QToolButton::clicked, this, &ColorWell::choose);
+}
+
+void ColorWell::setColor(const SettingsColor& c) {
+    m_color = c;
+    update();
+}
+
+void ColorWell::choose() {
+    QColor c = QColorDialog::getColor(m_color.toQColor(), this, QString(), QColorDialog::ShowAlphaChannel);
+    if (!c.isValid()) return;
+    m_color = SettingsColor::fromQColor(c);
+    update();
+    emit colorChanged(m_color);
+}
+
+void ColorWell::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    QRect r = rect().adjusted(2, 2, -3, -3);
+    p.fillRect(r, Qt::white);
+    p.fillRect(QRect(r.topLeft(), QSize(r.width() / 2, r.height())), Qt::black);
+    p.fillRect(r, m_color.toQColor());
+    p.setPen(palette().color(QPalette::Mid));
+    p.drawRect(r);
+}
+
+}  // namespace vorlane

@@ -1,0 +1,83 @@
+#pragma once
+// The per-user settings: stored values over QSettings, and the initial
+// values held beside them. Direct reads (stringForKey, boolForKey, ...) see
+// stored values only; value() — what bound controls show — falls back to the
+// initial value while nothing is stored.
+
+#include "settings/settings_color.h"
+
+#include <QObject>
+#include <QSettings>
+#include <QString>
+#include <QVariant>
+#include <memory>
+#include <optional>
+#include <utility>
+#include <vector>
+
+namespace vorlane {
+
+using InitialValues = std::vector<std::pair<QString, QVariant>>;
+
+class SettingsStore : public QObject {
+    Q_OBJECT
+public:
+    // The application's store: QSettings("Vorlane", "Vorlane") in the native
+    // format, i.e. $XDG_CONFIG_HOME/Vorlane/Vorlane.conf.
+    static SettingsStore& shared();
+    // A store over a given file (tests, tools).
+    explicit SettingsStore(const QString& iniPath, QObject* parent = nullptr);
+    ~SettingsStore() override;
+
+    // --- initial values (the settings controller's layer) ---
+    void setInitialValues(const InitialValues& values);
+    const InitialValues& initialValues() const { return m_initial; }
+    bool hasInitialValue(const QString& key) const;
+    QVariant initialValue(const QString& key) const;
+    // Every key of the initial-values table takes its initial value again:
+    // its stored value is removed, so bound controls show the initial value.
+    // Other keys keep their stored values. Emits reverted().
+    void revertToInitialValues();
+
+    // --- direct reads: stored values only ---
+    bool contains(const QString& key) const;
+    QVariant objectForKey(const QString& key) const;           // invalid when absent
+    QString stringForKey(const QString& key) const;             // null QString when absent
+    bool boolForKey(const QString& key) const;                  // NO when absent
+    qint64 integerForKey(const QString& key) const;             // 0 when absent
+    double floatForKey(const QString& key) const;               // 0 when absent
+    QByteArray dataForKey(const QString& key) const;            // empty when absent
+    std::optional<SettingsColor> colorForKey(const QString& key) const;  // archived colour data
+
+    // --- writes ---
+    void setObject(const QString& key, const QVariant& value);
+    void setBool(const QString& key, bool value);
+    void setInteger(const QString& key, qint64 value);
+    void setFloat(const QString& key, double value);
+    void setString(const QString& key, const QString& value);
+    void setColor(const QString& key, const SettingsColor& color);  // stores archived data
+    void removeObject(const QString& key);
+    void synchronize();
+
+    // --- what bound controls show: stored value, else initial value ---
+    QVariant value(const QString& key) const;
+    bool boolValue(const QString& key) const { return value(key).toBool(); }
+    double realValue(const QString& key) const { return value(key).toDouble(); }
+    int indexValue(const QString& key) const { return int(value(key).toDouble()); }
+    QString stringValue(const QString& key) const { return value(key).toString(); }
+    std::optional<SettingsColor> colorValue(const QString& key) const;
+
+    QString fileName() const { return m_settings->fileName(); }
+
+signals:
+    // A key was written or removed (also for each key a revert touched).
+    void valueChanged(const QString& key);
+    void reverted();
+
+private:
+    SettingsStore();
+    std::unique_ptr<QSettings> m_settings;
+    InitialValues m_initial;
+};
+
+}  // namespace vorlane

@@ -1,0 +1,125 @@
+#include "settings/color_transformer.h"
+#include "settings/color_well.h"
+#include "settings/settings_binding.h"
+#include "test_support.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <gtest/gtest.h>
+
+using namespace vorlane;
+using vorlane::test::TempSettings;
+
+TEST(SettingsStore, InitialValuesAreInvisibleToDirectReads) {
+    TempSettings s;
+    EXPECT_EQ(s->integerForKey("FavoriteColumnLanguage"), 0);
+    EXPECT_TRUE(s->dataForKey("TableViewTextColor").isEmpty());
+    EXPECT_FALSE(s->colorForKey("TableViewTextColor").has_value());
+    EXPECT_TRUE(s->stringForKey("Effectname").isNull());
+    // ... while bound controls see them.
+    EXPECT_EQ(s->value("FavoriteColumnLanguage").toLongLong(), 1);
+    EXPECT_EQ(s->stringValue("Effectname"), "none");
+    EXPECT_EQ(s->realValue("Soundsmplerate"), 3.0);
+    EXPECT_TRUE(s->boolValue("verifyromsButton_isbad"));
+}
+
+TEST(SettingsStore, TableHoldsEveryKeyOnceWithExactSpelling) {
+    TempSettings s;
+    const auto& t = s->initialValues();
+    EXPECT_EQ(t.front().first, "Launchgamesusing");
+    EXPECT_EQ(t.back().first, "script_option");
+    QSet<QString> seen;
+    for (const auto& kv : t) EXPECT_TRUE(!seen.contains(kv.first)) << kv.first.toStdString(), seen.insert(kv.first);
+    for (const char* k : {"Resolutionswitc", "Soundsmplerate", "Soundsmples", "Mousecontrolle",
+                          "Joystickcontrolle", "Lightguncontrolle", "rowHeight", "fontSize"})
+        EXPECT_TRUE(s->hasInitialValue(k)) << k;
+    EXPECT_EQ(t.size(), 91u);
+}
+
+TEST(SettingsStore, RevertTouchesOnlyTableKeysAndPersists) {
+    TempSettings s;
+    s->setString("ExecutionPath", "/usr/games/mame");
+    s->setString("RomsPath", "/roms");
+    s->setString("Effectname", "scanlines");
+    s->setFloat("Videodriver", 3.0);
+    s->revertToInitialValues();
+    s->synchronize();
+    SettingsStore reread(s->fileName());
+    EXPECT_EQ(reread.stringForKey("ExecutionPath"), "/usr/games/mame");
+    EXPECT_EQ(reread.stringForKey("RomsPath"), "/roms");
+    EXPECT_FALSE(reread.contains("Effectname"));
+    EXPECT_FALSE(reread.contains("Videodriver"));
+    EXPECT_EQ(s->stringValue("Effectname"), "none");
+}
+
+TEST(SettingsStore, ColoursOfBothKindsReadBackUnchanged) {
+    TempSettings s;
+    const SettingsColor grey = SettingsColor::grey(0.7, 0.9);
+    const SettingsColor rgb = SettingsColor::rgb(0.76, 0.86, 1.0, 0.9);
+    s->setColor("TextColor", grey);
+    s->setColor("TableViewTextColor3", rgb);
+    s->synchronize();
+    SettingsStore reread(s->fileName());
+    EXPECT_EQ(*reread.colorForKey("TextColor"), grey);
+    EXPECT_EQ(*reread.colorForKey("TableViewTextColor3"), rgb);
+    EXPECT_EQ(reread.colorForKey("TextColor")->kind, SettingsColor::Kind::Grey);
+    EXPECT_FALSE(SettingsColor::unarchive("garbage").has_value());
+    EXPECT_FALSE(SettingsColor::unarchive("VorlaneColor grey 2 1").has_value());
+}
+
+class ColorTransformerTest : public ::testing::Test {
+protected:
+    TempSettings s;
+    QTemporaryDir roms;
+    void SetUp() override {
+        test::writeFile(roms.filePath("zipped.zip"), "PK");
+        QDir(roms.path()).mkdir("unpacked");
+        s->setString("RomsPath", roms.path());
+    }
+    QColor colour(const char* set) { return *ColorTransformer(*s).transformedValue(set); }
+};
+
+TEST_F(ColorTransformerTest, CheckOffMakesEveryRowNormal) {
+    const QColor normal = SettingsColor::grey(1.0, 1.0).toQColor();  // the reader's fallback
+    for (const char* set : {"zipped", "unpacked", "absent"}) EXPECT_EQ(colour(set), normal) << set;
+}
+
+TEST_F(ColorTransformerTest, CheckOnColoursByPresence) {
+    s->setBool("RomsPathCheckButton", true);
+    s->setColor("TableViewTextColor", SettingsColor::grey(0.5, 1.0));
+    EXPECT_EQ(colour("zipped"), SettingsColor::grey(0.5, 1.0).toQColor());
+    EXPECT_EQ(colour("unpacked"), SettingsColor::rgb(0.78, 0.88, 1.0, 0.9).toQColor());
+    EXPECT_EQ(colour("absent"), SettingsColor::grey(1.0, 0.4).toQColor());
+    s->removeObject("RomsPath");
+    EXPECT_EQ(colour("zipped"), SettingsColor::grey(1.0, 0.4).toQColor());
+    EXPECT_FALSE(ColorTransformer(*s).transformedValue(QString()).has_value());
+}
+
+TEST(SettingsBinding, ControlsShowInitialValueStoreChangesAndFollowRevert) {
+    TempSettings s;
+    QCheckBox box;
+    QComboBox combo;
+    combo.addItems({"a", "b", "c", "d", "e"});
+    QLineEdit edit;
+    bindCheckBox(&box, *s, "Keepaspect");
+    bindComboBox(&combo, *s, "Soundsmplerate");
+    bindLineEdit(&edit, *s, "Effectname");
+    EXPECT_TRUE(box.isChecked());
+    EXPECT_EQ(combo.currentIndex(), 3);
+    EXPECT_EQ(edit.text(), "none");
+
+    box.click();
+    EXPECT_TRUE(s->contains("Keepaspect"));
+    EXPECT_FALSE(s->boolForKey("Keepaspect"));
+    s->setFloat("Soundsmplerate", 9.0);  // out of range: nothing selected
+    EXPECT_EQ(combo.currentIndex(), -1);
+    s->setString("Effectname", "crt");
+    EXPECT_EQ(edit.text(), "crt");
+
+    s->revertToInitialValues();
+    EXPECT_TRUE(box.isChecked());
+    EXPECT_EQ(combo.currentIndex(), 3);
+    EXPECT_EQ(edit.text(), "none");
+}

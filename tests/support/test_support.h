@@ -1,0 +1,40 @@
+#pragma once
+// Helpers for tests: a temporary folder, an isolated settings store with the
+// application's initial values, and small file writers.
+
+#include "platform/fake_platform.h"
+#include "settings/settings_keys.h"
+#include "settings/settings_store.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QTemporaryDir>
+#include <memory>
+
+namespace vorlane::test {
+
+// The source tree and the build tree.
+QString sourceDir();
+QString binaryDir();
+// A file below tests/ (e.g. "catalogue/fixtures/two.xml").
+QString fixturePath(const QString& relative);
+
+// Writes `data` to `path`, creating folders; returns the path.
+QString writeFile(const QString& path, const QByteArray& data);
+QByteArray readFile(const QString& path);
+
+// A settings store over a fresh file in its own temporary folder, with the
+// initial values installed.
+class TempSettings {
+public:
+    TempSettings();
+    SettingsStore& operator*() { return *store; }
+    SettingsStore* operator->() { return store.get(); }
+    QTemporaryDir dir;
+    std::unique_ptr<SettingsStore> store;
+};
+
+// The real emulator, when installed: /usr/games/mame or `mame` on PATH.
+QString installedMame();
+
+}  // namespace vorlane::test
