@@ -1,0 +1,77 @@
+#pragma once
+// The catalogue builder: turns the emulator's -listxml output and the
+// Japanese title list into a catalogue file "Vorlane.xml" (layout of the
+// catalogue file: header, one object per set, no line feed at the end).
+//
+// A record starts at "<game " or "<machine ", whichever comes first, and ends
+// at the matching "</game>" / "</machine>" (or the end of the text when the
+// closing tag is missing). A machine whose start tag says runnable="no" (a
+// device) gives no record and takes no number.
+
+#include "utility/mame32jp.h"
+#include "utility/utility_progress.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <string_view>
+
+namespace vorlane {
+
+// Status texts of the builder (infoTextField).
+namespace BuilderText {
+inline constexpr const char* kConverting = "Now converting...";
+inline constexpr const char* kListxmlNotFound = "listxml.xml file is not found.";
+inline constexpr const char* kMame32jpNotFound = "mame32jp.lst file is not found.";
+// "The conversion work is finished.  ( N games )" (two blanks after the stop)
+QString finished(qint64 games);
+// "Error writing file at PATH - REASON"
+QString writeError(const QString& path, const QString& reason);
+// "Error reading file at PATH - REASON" (a path that exists but cannot be read)
+QString readError(const QString& path, const QString& reason);
+inline constexpr const char* kCancelled = "The conversion was cancelled.";
+}  // namespace BuilderText
+
+// The line the build writes to the system log when its scan ends.
+inline constexpr const char* kBuilderScanEndLog = "A search char was not found.";
+
+// A new identifier in canonical upper-case 8-4-4-4-12 form.
+QString issueuuid();
+
+// Builds the catalogue text from `listxml` (held in memory, e.g. a
+// MappedFile's view). `titles` may be null: every titlejp is then the title.
+// `uuid` goes into line 7. Appends to `out` (reserved by the caller or here).
+// Returns the number of records, or -1 when `progress` cancelled (progress is
+// called with bytes scanned / total bytes).
+qint64 buildCatalogueText(std::string_view listxml, const Mame32jpList* titles,
+                          const QString& uuid, QByteArray& out,
+                          const ProgressCallback& progress = {});
+
+struct CatalogueBuildResult {
+    enum class Status { Ok, ListxmlMissing, Mame32jpMissing, ReadError, Cancelled, ProcessError };
+    Status status = Status::Ok;
+    bool ok() const { return status == Status::Ok; }
+    bool shouldBeep() const { return status != Status::Ok && status != Status::Cancelled; }
+    QString statusText;   // the exact text for infoTextField
+    QByteArray output;    // the catalogue bytes (empty unless ok)
+    qint64 games = 0;
+    QStringList warnings; // e.g. replaced Shift JIS bytes; for the system log / stderr
+};
+
+// Steps 2 to 8 of the build command: checks both paths (the listxml first),
+// reads them, builds, and writes the scan-end line to platform().systemLog.
+// `mame32jpPath` empty means "no Japanese list" (import); a non-empty path
+// that does not exist gives "mame32jp.lst file is not found.".
+CatalogueBuildResult buildCatalogue(const QString& listxmlPath, const QString& mame32jpPath,
+                                    const ProgressCallback& progress = {});
+// The same with the Japanese list required (the builder tab and
+// `vorlane-tool build-catalogue`): an empty mame32jp path is "not found".
+CatalogueBuildResult buildCatalogueRequiringJapanese(const QString& listxmlPath,
+                                                     const QString& mame32jpPath,
+                                                     const ProgressCallback& progress = {});
+
+// Step 10: writes atomically. On failure returns false and sets `statusText`
+// to "Error writing file at %@ - %@".
+bool saveCatalogue(const QString& path, const QByteArray& bytes, QString* statusText = nullptr);
+
+}  // namespace vorlane

@@ -1,0 +1,84 @@
+#pragma once
+// Importing the catalogue from the installed emulator: runs the SDLMAME
+// program's -listxml, streams its output into a temporary file (reporting
+// bytes read and the growing record count; cancellable), then builds the
+// catalogue from it with the Japanese list when one is given.
+//
+// Asynchronous use (the utility window): connect to progress()/finished()
+// and call start(). Blocking use (vorlane-tool): runBlocking() spins a local
+// event loop until the import ends.
+
+#include "utility/catalogue_builder.h"
+
+#include <QObject>
+#include <QProcess>
+#include <QString>
+#include <memory>
+
+class QTemporaryFile;
+
+namespace vorlane {
+
+namespace ImportText {
+inline constexpr const char* kImporting = "Now importing...";
+// "Now importing...  ( %1 MB read, %2 games )"
+QString progress(qint64 bytesRead, qint64 records);
+inline constexpr const char* kEmulatorNotFound = "The SDLMAME program is not found.";
+// "The SDLMAME program could not be started - REASON"
+QString startError(const QString& reason);
+// "The SDLMAME program ended with status N."
+QString exitError(int status);
+inline constexpr const char* kCancelled = "The import was cancelled.";
+}  // namespace ImportText
+
+class CatalogueImport : public QObject {
+    Q_OBJECT
+public:
+    explicit CatalogueImport(QObject* parent = nullptr);
+    ~CatalogueImport() override;
+
+    // The program to run; "" = defaultEmulator().
+    void setEmulator(const QString& program) { m_emulator = program; }
+    // mame32jp.lst; "" = no list (every titlejp is the title).
+    void setJapaneseList(const QString& path) { m_japanese = path; }
+
+    // The stored "ExecutionPath" when set, else `mame` found on PATH, else
+    // /usr/games/mame.
+    static QString defaultEmulator();
+
+    bool isRunning() const { return m_running; }
+    void start();
+    void cancel();
+    // Starts and waits (local event loop); returns result().
+    CatalogueBuildResult runBlocking();
+    const CatalogueBuildResult& result() const { return m_result; }
+
+signals:
+    // While the emulator prints: bytes read so far and records seen so far.
+    void progress(qint64 bytesRead, qint64 records);
+    // Once per start(); result().ok() tells success, statusText the line.
+    void finished();
+
+private:
+    void onReadyRead();
+    void onProcessFinished(int exitCode, QProcess::ExitStatus status);
+    void onProcessError(QProcess::ProcessError error);
+    void finish(CatalogueBuildResult result);
+    void countRecords(const char* data, qsizetype size);
+
+    QString m_emulator;
+    QString m_japanese;
+    QProcess* m_process = nullptr;
+    std::unique_ptr<QTemporaryFile> m_temp;
+    CatalogueBuildResult m_result;
+    QByteArray m_carry;     // the unfinished last line of the output
+    QByteArray m_stderr;    // the first few KB of the emulator's error output
+    qint64 m_bytes = 0;
+    qint64 m_records = 0;
+    bool m_running = false;
+    bool m_cancelled = false;
+    bool m_writeFailed = false;
+    QString m_writeError;
+};
+
+}  // namespace vorlane

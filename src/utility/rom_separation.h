@@ -1,0 +1,78 @@
+#pragma once
+// ROM separation: lists a ROM folder and moves every entry whose name (last
+// extension dropped, lower-cased) is not a set of the -listfull output into
+// another folder. Moves rename where possible and copy-then-delete across
+// file systems; a destination that already holds the name is never
+// overwritten: that entry stays and the failure goes to the system log.
+
+#include "utility/utility_progress.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace vorlane {
+
+namespace SeparationText {
+inline constexpr const char* kChecking = "Now Checking...";
+inline constexpr const char* kSeparating = "Now Separating...";
+inline constexpr const char* kRomsFolderNotFound = "ROMs folder is not found.";
+inline constexpr const char* kListfullNotFound = "listfull.txt file is not found.";
+inline constexpr const char* kMoveFolderNotFound = "Move folder is not found.";
+inline constexpr const char* kNoSeparatingFile = "No Separating file.";
+inline constexpr const char* kSupport = "Support";
+inline constexpr const char* kMoved = "Moved";
+inline constexpr const char* kCancelled = "The separation was cancelled.";
+// "All: %d ROMs"
+QString listed(qint64 rows);
+// "%d ROMs ( Support: %d / Moved: %d )"
+QString summary(qint64 total, qint64 support, qint64 moved);
+// "Error reading file at PATH - REASON"
+QString readError(const QString& path, const QString& reason);
+}  // namespace SeparationText
+
+struct SeparationRow {
+    QString romname;       // the entry's name as shown (decoded from the file system)
+    QString status;        // "" after listing; "Support" or "Moved" after separation
+    QByteArray nativeName; // the name's bytes in the folder (moves use these)
+    QString moveError;     // "" unless the last move of this entry failed
+};
+
+struct SeparationListing {
+    bool ok = false;
+    bool shouldBeep() const { return !ok; }
+    QString statusText;          // exact text for infoTextField1
+    QList<SeparationRow> rows;   // in the order the file system lists them
+};
+
+// statuscheck: checks the ROM folder, then the listfull file, then lists the
+// folder (romlist: no dot names, no "Icon\r").
+SeparationListing listRomFolder(const QString& romFolder, const QString& listfullPath);
+// romlist alone.
+QList<SeparationRow> romlist(const QString& romFolder);
+
+// The name compared with the supported sets: last extension dropped, lower case.
+QString separationKey(const QString& romname);
+
+struct SeparationResult {
+    bool ok = false;
+    bool cancelled = false;
+    bool shouldBeep() const { return !ok && !cancelled; }
+    QString statusText;
+    qint64 total = 0, support = 0, moved = 0, failed = 0;
+};
+
+// separateAction: decides each row (updating status and moveError) and, unless
+// `dryRun`, moves the unsupported entries from romFolder to moveFolder. The
+// listfull file is read now; when it is missing nothing moves.
+SeparationResult separateRoms(QList<SeparationRow>& rows, const QString& romFolder,
+                              const QString& listfullPath, const QString& moveFolder,
+                              bool dryRun = false, const ProgressCallback& progress = {});
+
+// movefile: moves romFolder/name to moveFolder/name (never replacing an
+// existing entry). Returns "" on success, else the reason; failures are also
+// written to platform().systemLog.
+QString movefile(const QString& romFolder, const QString& moveFolder, const QByteArray& nativeName);
+
+}  // namespace vorlane

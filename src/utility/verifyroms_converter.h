@@ -1,0 +1,59 @@
+#pragma once
+// The verifyroms report converter: regroups a saved -verifyroms output by
+// verdict, one section per ticked category, each ending with a count line.
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QSet>
+#include <QString>
+#include <array>
+
+namespace vorlane {
+
+namespace VerifyromsText {
+inline constexpr const char* kExtracting = "Now Extracting...";
+inline constexpr const char* kInputNotFound = "verifyroms.txt file is not found.";
+inline constexpr const char* kNothing = "Not found.";
+inline constexpr const char* kCancel = "Cancel.";
+inline constexpr const char* kSaved = "Saved a Verifyroms text.";
+// "Error writing file at %@ - %@"
+QString writeError(const QString& path, const QString& reason);
+// "Error reading file at %@ - %@"
+QString readError(const QString& path, const QString& reason);
+}  // namespace VerifyromsText
+
+struct VerifyromsCategory {
+    const char* settingsKey;  // "verifyromsButton_isgood", ...
+    const char* checkBox;     // "verifyButton1", ...
+    const char* searchText;
+    bool endsWith;            // test the end of the line instead of "contains"
+    const char* countName;    // name in the count line "\n(NAME: %d)\n\n"
+};
+
+// The twelve categories in output order.
+extern const std::array<VerifyromsCategory, 12> kVerifyromsCategories;
+
+// The output for the categories whose settings keys are in `ticked`
+// (empty when none is ticked). Lines: cut at line feeds, leading blanks,
+// tabs and line breaks skipped; a carriage return before the line feed stays.
+QByteArray convertVerifyromsText(QByteArrayView input, const QSet<QString>& ticked);
+
+// The ticked keys as the check boxes show them: SettingsStore::shared()
+// boolValue (stored, else the initial value).
+QSet<QString> storedVerifyromsCategories();
+
+struct VerifyromsResult {
+    bool ok = false;            // output ready to save
+    bool shouldBeep() const { return !ok; }
+    QString statusText;         // "" while ok (the save sets the final text)
+    QByteArray output;
+};
+
+// Steps 2 to 5: reads the input and converts it.
+VerifyromsResult convertVerifyroms(const QString& inputPath, const QSet<QString>& ticked);
+
+// Step 7: writes atomically; returns the status text ("Saved a Verifyroms
+// text." or "Error writing file at %@ - %@") and whether it succeeded.
+bool saveVerifyroms(const QString& path, const QByteArray& output, QString* statusText);
+
+}  // namespace vorlane
