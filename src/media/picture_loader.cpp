@@ -1,0 +1,136 @@
+#include "media/picture_loader.h"
+
+#include <QFileInfo>
+#include <QImageReader>
+#include <QMetaObject>
+#include <QRunnable>
+#include <algorithm>
+
+namespace vorlane {
+
+DecodedPicture decodePicture(const QString& path, int maxSide) {
+    DecodedPicture result;
+    QFileInfo info(path);
+    if (!info.exists()) {
+        result.error = QStringLiteral("No file at %1").arg(path);
+        return result;
+    }
+    if (info.size() == 0) {
+        result.error = QStringLiteral("The picture file %1 is empty").arg(path);
+        return result;
+    }
+    QImageReader reader(path);
+    reader.setAutoTransform(true);
+    const QSize size = reader.size();
+    result.originalSize = size;
+    if (size.isValid() && maxSide > 0 && (size.width() > maxSide || size.height() > maxSide))
+        reader.setScaledSize(size.scaled(maxSide, maxSide, Qt::KeepAspectRatio).expandedTo(QSize(1, 1)));
+    if (!reader.read(&result.image) || result.image.isNull()) {
+        result.image = QImage();
+        result.error = QStringLiteral("Could not read the picture %1: %2").arg(path, reader.errorString());
+        return result;
+    }
+    if (!result.originalSize.isValid()) result.originalSize = result.image.size();
+    return result;
+}
+
+namespace {
+// Decoded pixels kept at most (KiB): a few dozen screen-sized pictures.
+constexpr int kCacheKiB = 96 * 1024;
+
+int costOf(const DecodedPicture& p) {
+    return std::max<int>(1, int(p.image.sizeInBytes() / 1024));
+}
+}  // namespace
+
+PictureLoader::PictureLoader(QObject* parent) : QObject(parent), m_cache(kCacheKiB) {
+    qRegisterMetaType<vorlane::DecodedPicture>();
+    m_pool.setMaxThreadCount(2);
+}
+
+PictureLoader::~PictureLoader() { m_pool.waitForDone(); }
+
+PictureLoader& PictureLoader::shared() {
+    static PictureLoader* loader = new PictureLoader;  // lives until exit
+    return *loader;
+}
+
+const DecodedPicture* PictureLoader::cached(const QString& path) {
+    Entry* e = m_cache.object(path);
+    if (!e) return nullptr;
+    QFileInfo info(path);
+    if (!info.exists() || info.size() != e->fileSize || info.lastModified() != e->modified) {
+        m_cache.remove(path);
+        return nullptr;
+    }
+    return &e->picture;
+}
+
+void PictureLoader::insert(const QString& path, const DecodedPicture& picture, qint64 size,
+                           const QDateTime& mtime) {
+    m_cache.insert(path, new Entry{picture, size, mtime}, costOf(picture));
+}
+
+DecodedPicture PictureLoader::loadNow(const QString& path) {
+    if (const DecodedPicture* p = cached(path)) return *p;
+    QFileInfo info(path);
+    DecodedPicture picture = decodePicture(path, m_maxSide);
+    insert(path, picture, info.size(), info.lastModified());
+    return picture;
+}
+
+void PictureLoader::request(const QString& path) {
+    if (path.isEmpty() || m_inFlight.contains(path)) return;
+    auto it = std::find(m_waiting.begin(), m_waiting.end(), path);
+    if (it != m_waiting.end()) {  // asked again: it becomes the newest
+        m_waiting.erase(it);
+    }
+    m_waiting.push_back(path);
+    while (int(m_waiting.size()) > m_maxWaiting) {
+        m_waiting.pop_front();
+        ++m_dropped;
+    }
+    startNext();
+}
+
+void PictureLoader::startNext() {
+    while (m_inFlight.size() < m_maxInFlight && !m_waiting.empty()) {
+        const QString path = m_waiting.back();  // newest first
+        m_waiting.pop_back();
+        if (cached(path)) {
+            // Cached meanwhile (loadNow): answer without decoding again.
+            QMetaObject::invokeMethod(this, [this, path] {
+                if (const DecodedPicture* p = cached(path)) emit loaded(path, *p);
+            }, Qt::QueuedConnection);
+            continue;
+        }
+        m_inFlight.insert(path);
+        ++m_started;
+        const int maxSide = m_maxSide;
+        // The destructor waits for the pool, so `this` outlives the task;
+        // the answer is queued to the loader's own thread.
+        m_pool.start([this, path, maxSide] {
+            QFileInfo info(path);
+            const qint64 size = info.size();
+            const QDateTime mtime = info.lastModified();
+            DecodedPicture picture = decodePicture(path, maxSide);
+            QMetaObject::invokeMethod(this, [this, path, picture, size, mtime] {
+                finish(path, picture, size, mtime);
+            }, Qt::QueuedConnection);
+        });
+    }
+}
+
+void PictureLoader::finish(const QString& path, const DecodedPicture& picture, qint64 size,
+                           const QDateTime& mtime) {
+    m_inFlight.remove(path);
+    insert(path, picture, size, mtime);
+    emit loaded(path, picture);
+    startNext();
+}
+
+void PictureLoader::clearCache() { m_cache.clear(); }
+
+void PictureLoader::waitForDone() { m_pool.waitForDone(); }
+
+}  // namespace vorlane

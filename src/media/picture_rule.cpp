@@ -1,0 +1,48 @@
+#include "media/picture_rule.h"
+
+#include <QFileInfo>
+
+namespace vorlane {
+
+QString placeholderPath() { return QStringLiteral(":/images/") + QLatin1String(kPlaceholderName); }
+
+QStringList pictureCandidates(const QString& folder, const QString& set, const QString& parent,
+                              bool suppressParent) {
+    QStringList paths{
+        QStringLiteral("%1/%2/0000.png").arg(folder, set),
+        QStringLiteral("%1/%2.png").arg(folder, set),
+    };
+    if (!suppressParent) {
+        paths << QStringLiteral("%1/%2/0000.png").arg(folder, parent)
+              << QStringLiteral("%1/%2.png").arg(folder, parent);
+    }
+    return paths;
+}
+
+QString choosePicture(const QString& folder, const QString& set, const QString& parent,
+                      bool suppressParent, const QString& placeholder) {
+    for (const QString& path : pictureCandidates(folder, set, parent, suppressParent)) {
+        if (QFileInfo::exists(path)) return path;
+    }
+    return placeholder.isEmpty() ? placeholderPath() : placeholder;
+}
+
+QString pictureFolderKey(int position) {
+    switch (position) {
+    case 0: return QStringLiteral("SnapPath");
+    case 1: return QStringLiteral("TitlesnapPath");
+    case 2: return QStringLiteral("GameflyersPath");
+    default: return {};
+    }
+}
+
+QString pictureFolderLabel(int position) {
+    switch (position) {
+    case 0: return QStringLiteral("Snapshot");
+    case 1: return QStringLiteral("Title Snapshot");
+    case 2: return QStringLiteral("Game Flyer");
+    default: return {};
+    }
+}
+
+}  // namespace vorlane

@@ -1,0 +1,261 @@
+#include "media/snap_download.h"
+
+#include "platform/platform.h"
+
+#include <QFileInfo>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QSaveFile>
+
+namespace vorlane {
+
+namespace {
+const QString kPlaceholder = QStringLiteral("{$gamename}");
+
+QString byteLine(const char* format, double value) { return QString::asprintf(format, value); }
+}  // namespace
+
+QString snapDownloadUrlText(const QString& urlTemplate, const QString& setName) {
+    QString text = urlTemplate;
+    text.replace(kPlaceholder, QString::fromLatin1(QUrl::toPercentEncoding(setName)));
+    return text + QStringLiteral(".png");
+}
+
+QString suggestedFileName(const QUrl& url) {
+    const QString path = url.path(QUrl::FullyEncoded);
+    const QString last = path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
+    const QString name = QUrl::fromPercentEncoding(last.toUtf8());
+    if (name.isEmpty() || name.startsWith(QLatin1Char('.')) || name.contains(QLatin1Char('/')) ||
+        name.contains(QLatin1Char('\\')) || name.contains(QChar(0)))
+        return {};
+    return name;
+}
+
+SnapDownload::SnapDownload(LogSink& log, QObject* parent) : QObject(parent), m_log(&log) {}
+
+SnapDownload::~SnapDownload() {
+    if (m_reply) {
+        m_reply->disconnect(this);
+        m_reply->abort();
+        m_reply->deleteLater();
+    }
+    if (m_file) m_file->cancelWriting();
+}
+
+void SnapDownload::setNetworkAccessManager(QNetworkAccessManager* manager) { m_manager = manager; }
+
+void SnapDownload::setDownloading(bool on) {
+    if (m_downloading == on) return;
+    m_downloading = on;
+    emit downloadstateChanged(on);
+}
+
+bool SnapDownload::start(const QString& setName, const QString& folder, const QString& urlTemplate) {
+    if (setName.isEmpty() || folder.isEmpty() || m_downloading) {
+        platform().beep();
+        return false;
+    }
+    const QString text = snapDownloadUrlText(urlTemplate, setName);
+    m_url = QUrl(text, QUrl::StrictMode);
+    m_folder = folder;
+    m_destination.clear();
+    m_expected = -1;
+    m_received = 0;
+    m_percent = 0;
+    m_responded = m_deciding = m_finishPending = false;
+
+    // Begin.
+    emit progressBusy();
+    setDownloading(true);
+    logLine(QStringLiteral("Snap Download: Request...\n%1\n\n").arg(text));
+
+    if (!m_url.isValid() || m_url.isRelative()) {
+        fail(QStringLiteral("The address \"%1\" is not a valid URL.").arg(text));
+        return true;
+    }
+
+    if (!m_manager) {
+        if (!m_ownManager) m_ownManager = std::make_unique<QNetworkAccessManager>();
+        m_manager = m_ownManager.get();
+    }
+    QNetworkRequest request(m_url);
+    request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
+    request.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
+    request.setTransferTimeout(m_timeoutMs);
+    m_reply = m_manager->get(request);
+    connect(m_reply, &QNetworkReply::metaDataChanged, this, &SnapDownload::onMetaData);
+    connect(m_reply, &QIODevice::readyRead, this, &SnapDownload::onReadyRead);
+    connect(m_reply, &QNetworkReply::finished, this, &SnapDownload::onFinished);
+    return true;
+}
+
+void SnapDownload::onMetaData() {
+    if (!m_reply || m_responded) return;
+    // A redirect that the manager follows is not the response yet.
+    const int status = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (status >= 300 && status < 400 && m_reply->hasRawHeader("Location")) return;
+    takeResponse();
+}
+
+bool SnapDownload::takeResponse() {
+    m_responded = true;
+    const QString mime = m_reply->header(QNetworkRequest::ContentTypeHeader).toString().trimmed();
+    if (!mime.startsWith(QLatin1String("image/"), Qt::CaseInsensitive)) {
+        endReply();
+        platform().beep();
+        emit progressStopped();
+        setDownloading(false);
+        m_received = 0;
+        logLine(QStringLiteral("Snap Download:  Cancel, not an image.\n"));
+        platform().systemLog(QStringLiteral("Download cancel"));
+        return false;
+    }
+    emit progressDeterminate();
+    const QVariant length = m_reply->header(QNetworkRequest::ContentLengthHeader);
+    m_expected = length.isValid() ? length.toDouble() : -1;
+    if (m_expected >= 0)
+        logLine(byteLine("Snap Download:  %3.0f byte\n", m_expected));
+    else
+        logLine(QStringLiteral("Snap Download:  ??? byte\n"));
+    m_received = 0;
+    return decideDestination();
+}
+
+bool SnapDownload::decideDestination() {
+    const QString name = suggestedFileName(m_url);
+    if (name.isEmpty()) {
+        fail(QStringLiteral("The address \"%1\" does not end in a picture file name.")
+                 .arg(m_url.toString(QUrl::FullyEncoded)));
+        return false;
+    }
+    const QString path = m_folder + QLatin1Char('/') + name;
+    if (QFileInfo::exists(path)) {
+        platform().beep();
+        m_deciding = true;  // data and the end may arrive while the question is open
+        AlertRequest alert;
+        alert.style = AlertStyle::Warning;
+        alert.message = QStringLiteral("There is a snapshot of the same name.");
+        alert.informative = QStringLiteral("Do you overwrite?");
+        alert.buttons = {QStringLiteral("Overwrite"), QStringLiteral("Cancel")};
+        const AlertAnswer answer = platform().runAlert(alert);
+        m_deciding = false;
+        if (!m_downloading) return false;  // cancelled meanwhile
+        if (answer != 0) {
+            endReply();
+            setDownloading(false);
+            logLine(QStringLiteral("Snap Download:  Cancel.\n"));
+            emit progressStopped();
+            emit redrawRequested();
+            return false;
+        }
+    }
+    m_destination = path;
+    m_file = std::make_unique<QSaveFile>(path);
+    m_file->setDirectWriteFallback(false);
+    if (!m_file->open(QIODevice::WriteOnly)) {
+        const QString why = m_file->errorString();
+        fail(QStringLiteral("Could not write the picture %1: %2").arg(path, why));
+        return false;
+    }
+    if (m_reply && m_reply->bytesAvailable() > 0) onReadyRead();
+    if (m_finishPending) {
+        m_finishPending = false;
+        onFinished();
+    }
+    return m_downloading;
+}
+
+void SnapDownload::onReadyRead() {
+    if (!m_reply || !m_downloading) return;
+    if (!m_responded && !takeResponse()) return;
+    if (m_deciding || !m_file) return;  // kept in the reply until there is a destination
+    const QByteArray chunk = m_reply->readAll();
+    if (chunk.isEmpty()) return;
+    if (m_file->write(chunk) != chunk.size()) {
+        fail(QStringLiteral("Could not write the picture %1: %2").arg(m_destination, m_file->errorString()));
+        return;
+    }
+    m_received += chunk.size();
+    m_percent = m_expected > 0 ? m_received / m_expected * 100.0 : 0;
+    if (m_expected >= 0) {
+        emit progressValue(m_percent);
+        logLine(byteLine("Snap Download:  %3.0f byte...\n", m_received));
+    }
+}
+
+void SnapDownload::onFinished() {
+    if (!m_reply || !m_downloading) return;
+    if (m_deciding) {
+        m_finishPending = true;
+        return;
+    }
+    const QNetworkReply::NetworkError error = m_reply->error();
+    if (error != QNetworkReply::NoError) {
+        QString description = m_reply->errorString();
+        if (error == QNetworkReply::OperationCanceledError || error == QNetworkReply::TimeoutError)
+            description = QStringLiteral("The request timed out.");
+        fail(description);
+        return;
+    }
+    if (!m_responded && !takeResponse()) return;
+    if (!m_file) return;  // ended in the destination step
+    onReadyRead();
+    if (!m_downloading) return;
+    if (!m_file->commit()) {
+        fail(QStringLiteral("Could not write the picture %1: %2").arg(m_destination, m_file->errorString()));
+        return;
+    }
+    m_file.reset();
+    const QString stored = m_destination;
+    endReply();
+    logLine(byteLine("Snap Download:  %3.0f byte  Finish.\n", m_expected >= 0 ? m_expected : m_received));
+    emit pictureStored(stored);
+    platform().playSound(QStringLiteral("Pop"));
+    emit progressStopped();
+    setDownloading(false);
+    emit redrawRequested();
+    platform().systemLog(QStringLiteral("downloadDidFinish"));
+}
+
+void SnapDownload::endReply() {
+    if (m_reply) {
+        m_reply->disconnect(this);
+        if (m_reply->isRunning()) m_reply->abort();
+        m_reply->deleteLater();
+        m_reply = nullptr;
+    }
+    if (m_file) {
+        m_file->cancelWriting();
+        m_file.reset();
+    }
+}
+
+void SnapDownload::fail(const QString& description) {
+    endReply();  // nothing partial stays behind while the alert is open
+    logLine(QStringLiteral("Snap Download:  Error.\n"));
+    platform().beep();
+    AlertRequest alert;
+    alert.style = AlertStyle::Warning;
+    alert.message = QStringLiteral("The snapshot was not found.");
+    alert.informative = description;
+    alert.buttons = {QStringLiteral("OK")};
+    platform().runAlert(alert);
+    setDownloading(false);
+    emit progressStopped();
+    platform().systemLog(QStringLiteral("didFailWithError"));
+}
+
+void SnapDownload::cancel() {
+    if (!m_downloading) return;
+    endReply();
+    m_deciding = m_finishPending = false;
+    setDownloading(false);
+    m_received = 0;
+    logLine(QStringLiteral("Snap Download:  Cancel.\n"));
+    platform().systemLog(QStringLiteral("Download cancel"));
+    emit progressStopped();
+    emit redrawRequested();
+}
+
+}  // namespace vorlane
