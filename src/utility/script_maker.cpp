@@ -1,0 +1,190 @@
+#include "utility/script_maker.h"
+
+#include "platform/bundle.h"
+#include "platform/files.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace vorlane {
+
+QStringList scriptEmulatorTitles() {
+    return {QStringLiteral("SDLMAME"), QStringLiteral("MAME OS X"), QStringLiteral("MacMAME")};
+}
+
+QStringList scriptFormatTitles() {
+    return {QStringLiteral("Command file (.tool)"), QStringLiteral("Shell script (.sh)"),
+            QStringLiteral("AppleScript (.scpt)")};
+}
+
+QStringList scriptFilenameTitles() {
+    return {QStringLiteral("Set name"),
+            QStringLiteral("English title"),
+            QStringLiteral("Japanese title"),
+            QStringLiteral("None"),
+            QStringLiteral("Emulator_Set name"),
+            QStringLiteral("Emulator_English title"),
+            QStringLiteral("Emulator_Japanese title")};
+}
+
+QStringList scriptOptionTitles() {
+    return {QStringLiteral("With emulator options"), QStringLiteral("Without options")};
+}
+
+QString scriptExtension(int format) {
+    switch (format) {
+    case ScriptCommandFile: return QStringLiteral(".tool");
+    case ScriptShellScript: return QStringLiteral(".sh");
+    case ScriptAppleScript: return QStringLiteral(".scpt");
+    default: return {};
+    }
+}
+
+QString scriptImageName(int format) {
+    switch (format) {
+    case ScriptCommandFile: return QStringLiteral("script_com");
+    case ScriptShellScript: return QStringLiteral("script_sh");
+    case ScriptAppleScript: return QStringLiteral("script_apple");
+    default: return {};
+    }
+}
+
+namespace {
+
+bool isPlainShellChar(QChar c) {
+    ushort u = c.unicode();
+    if ((u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9')) return true;
+    switch (u) {
+    case '_': case '@': case '%': case '+': case '=': case ':': case ',': case '.': case '/': case '-':
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool isPlainWord(const QString& text) {
+    if (text.isEmpty()) return false;
+    for (QChar c : text)
+        if (!isPlainShellChar(c)) return false;
+    return true;
+}
+
+// A slot the templates enclose in quotes (the MAME OS X program, MacMAME's
+// application and archive) is always a single-quoted word.
+QString quotedSlot(const QString& text) {
+    QString out = QStringLiteral("'");
+    for (QChar c : text) {
+        if (c == QLatin1Char('\'')) out += QStringLiteral("'\\''");
+        else out += c;
+    }
+    out += QLatin1Char('\'');
+    return out;
+}
+
+QString folderOf(const QString& path) {
+    int slash = path.lastIndexOf(QLatin1Char('/'));
+    if (slash < 0) return QStringLiteral(".");
+    if (slash == 0) return QStringLiteral("/");
+    return path.left(slash);
+}
+
+QString lastComponent(const QString& path) {
+    return path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
+}
+
+// The shell command itself; `separator` joins the cd and the program call.
+QString shellCommand(const ScriptInputs& in, const QString& separator) {
+    const QString r = in.setName;
+    QString cmd;
+    switch (in.emulator) {
+    case 0: {
+        cmd = QStringLiteral("cd ") + shellWord(folderOf(in.programPath)) + separator +
+              QStringLiteral("./") + shellWord(lastComponent(in.programPath)) + QLatin1Char(' ') +
+              shellWord(r);
+        break;
+    }
+    case 1: {
+        QString x = bundleExecutable(in.osxApplication);
+        if (x.isEmpty()) x = in.osxApplication;  // not a bundle: the path as given
+        cmd = quotedSlot(x) + QStringLiteral(" -Game ") + shellWord(r);
+        break;
+    }
+    case 2: {
+        const QString archive = QStringLiteral("%1/Documents/MacMAME User Data/ROMs/%2.zip").arg(in.homeFolder, r);
+        return QStringLiteral("open -a ") + quotedSlot(in.macMameApplication) + QLatin1Char(' ') +
+               quotedSlot(archive);
+    }
+    default:
+        return {};
+    }
+    if (in.withOptions)
+        for (const QString& o : in.options) cmd += QLatin1Char(' ') + shellWord(o);
+    return cmd;
+}
+
+}  // namespace
+
+QString shellWord(const QString& text) {
+    return isPlainWord(text) ? text : quotedSlot(text);
+}
+
+QString appleScriptEscaped(const QString& text) {
+    QString out;
+    out.reserve(text.size() + 8);
+    for (QChar c : text) {
+        if (c == QLatin1Char('\\') || c == QLatin1Char('"')) out += QLatin1Char('\\');
+        out += c;
+    }
+    return out;
+}
+
+QString makeScriptText(const ScriptInputs& in) {
+    if (in.emulator < 0 || in.emulator > 2) return {};
+    switch (in.format) {
+    case ScriptCommandFile:
+        return shellCommand(in, QStringLiteral("\n"));
+    case ScriptShellScript:
+        return QStringLiteral("#!/bin/sh\n\n") + shellCommand(in, QStringLiteral("\n"));
+    case ScriptAppleScript:
+        return QStringLiteral("do shell script \"") + appleScriptEscaped(shellCommand(in, QStringLiteral(";"))) +
+               QLatin1Char('"');
+    default:
+        return {};
+    }
+}
+
+QString makeScriptFileName(const ScriptInputs& in) {
+    const QStringList titles = scriptEmulatorTitles();
+    const QString emu = (in.emulator >= 0 && in.emulator < titles.size()) ? titles[in.emulator] : QString();
+    QString part;
+    switch (in.filename) {
+    case 0: part = in.setName; break;
+    case 1: part = in.titleE; break;
+    case 2: part = in.titleJ; break;
+    case 3: break;
+    case 4: part = emu + QLatin1Char('_') + in.setName; break;
+    case 5: part = emu + QLatin1Char('_') + in.titleE; break;
+    case 6: part = emu + QLatin1Char('_') + in.titleJ; break;
+    default: break;
+    }
+    part.replace(QLatin1Char('/'), QLatin1Char('_'));
+    return part + scriptExtension(in.format);
+}
+
+bool writeScriptFile(const QString& path, const QString& text, int format, QString* error) {
+    if (!writeFileAtomically(path, text.toUtf8(), error)) return false;
+    if (format == ScriptCommandFile) {
+        const auto mode = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                          QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser |
+                          QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther |
+                          QFileDevice::ExeOther;
+        if (!QFile::setPermissions(path, mode)) {
+            if (error) *error = QStringLiteral("The file's permissions could not be set.");
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace vorlane
