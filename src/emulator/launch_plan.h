@@ -1,0 +1,60 @@
+#pragma once
+// The process a game launch starts, worked out without starting it: the GUI
+// launchers, `vorlane-tool launch-args` and the launch script maker all use
+// planLaunch(), so they agree on program and arguments.
+
+#include "emulator/command_line.h"
+#include "emulator/emulator_paths.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace vorlane {
+
+class OptionTranslator;
+
+struct LaunchPlan {
+    EmulatorKind kind = EmulatorKind::SDLMAME;
+    QString program;            // the executable to start ("" when there is none)
+    QStringList arguments;      // the process argument vector, translated
+    QString workingDirectory;   // the folder of the program (of the bundle for MAME OS X)
+    QString recentDocument;     // the path for the recent-documents list ("" = none)
+    // The launch line "%@ :  %@  Launch...\n\n" for the LogPane.
+    QString launchLine;
+    // One LogPane line per option left out by the translation (after the
+    // launch line).
+    QStringList logLinesLeftOut;
+    // MacMAME: open the ROM archive with `application` (bundle or program),
+    // detached and unwatched; `arguments` is then just the archive.
+    bool openWithApplication = false;
+    QString application;
+    // Set when the launch cannot start: the message, and the alert that
+    // applies (1 to 3 program missing, 4 MacMAME ROM not found; 0 none).
+    QString error;
+    int alert = 0;
+    bool ok() const { return error.isEmpty(); }
+};
+
+struct LaunchEnvironment {
+    QString homeFolder;                   // "" = the user's home folder
+    OptionTranslator* translator = nullptr;  // null = OptionTranslator::shared()
+    bool translate = true;                // false: the untranslated process vector
+};
+
+// The launch of `game` (a set name or an absolute ROM file path) with `kind`
+// and the control values `options`:
+//  SDLMAME: program options.executionPath; game, then the options of
+//    argumentsArray() as a process vector, translated for that program.
+//  MAME OS X: the bundle's executable; "-Game", the game name and, for a ROM
+//    file path, "-RomPath" with its folder, or for a set name "-RomPath" with
+//    the ROM folder when checkboxRompath is on and the folder exists; then
+//    argumentsArray2().
+//  MacMAME: the ROM archive in MacMAME's ROM folder opened with the
+//    application; alert 4 when it cannot be found.
+LaunchPlan planLaunch(EmulatorKind kind, const QString& game, const OptionSnapshot& options,
+                      const LaunchEnvironment& env = {});
+
+// The program, then every argument, one per line (what launch-args prints).
+QString planListing(const LaunchPlan& plan);
+
+}  // namespace vorlane
