@@ -1,0 +1,251 @@
+#include "media/snapshot_controller.h"
+
+#include "media/aspect_box.h"
+#include "media/aspect_view.h"
+#include "media/picture_rule.h"
+#include "platform/platform.h"
+#include "settings/settings_binding.h"
+#include "settings/settings_store.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLayout>
+#include <QMenu>
+#include <QProgressBar>
+#include <QQueue>
+#include <QSignalBlocker>
+
+namespace vorlane {
+
+namespace {
+const QString kAspectRatio = QStringLiteral("AspectRatio");
+const QString kScreenfolder = QStringLiteral("Screenfolder");
+
+// The first item titled `title`, searching the menu and then its submenus
+// breadth-first.
+QAction* findMenuItem(const QString& title, QMenu* menu) {
+    if (!menu) return nullptr;
+    QQueue<QMenu*> queue;
+    queue.enqueue(menu);
+    while (!queue.isEmpty()) {
+        QMenu* m = queue.dequeue();
+        const QList<QAction*> actions = m->actions();
+        for (QAction* a : actions)
+            if (!a->isSeparator() && a->text() == title) return a;
+        for (QAction* a : actions)
+            if (a->menu()) queue.enqueue(a->menu());
+    }
+    return nullptr;
+}
+}  // namespace
+
+QStringList aspectItemTitles() {
+    return {QStringLiteral("Original"), QString(),         QStringLiteral("1 : 1"),
+            QStringLiteral("4 : 3"),    QStringLiteral("16 : 9"), QString(),
+            QStringLiteral("6 : 4"),    QStringLiteral("8 : 3"),  QStringLiteral("12 : 3")};
+}
+
+SnapshotController::SnapshotController(SettingsStore& settings, LogSink& log, QObject* parent)
+    : QObject(parent), m_settings(settings), m_log(log), m_download(log) {
+    connect(&m_download, &SnapDownload::pictureStored, this, [this] { refreshSelection(); });
+    connect(&m_download, &SnapDownload::redrawRequested, this, [this] {
+        if (m_imageView && m_imageView->window()) m_imageView->window()->update();
+    });
+    connect(&m_download, &SnapDownload::progressBusy, this, [this] {
+        if (!m_progress) return;
+        m_progress->setRange(0, 0);
+        m_progress->setVisible(true);
+    });
+    connect(&m_download, &SnapDownload::progressDeterminate, this, [this] {
+        if (!m_progress) return;
+        m_progress->setRange(0, 100);
+        m_progress->setValue(0);
+    });
+    connect(&m_download, &SnapDownload::progressValue, this, [this](double percent) {
+        if (m_progress) m_progress->setValue(int(percent));
+    });
+    connect(&m_download, &SnapDownload::progressStopped, this, [this] {
+        if (!m_progress) return;
+        m_progress->setRange(0, 100);
+        m_progress->setValue(0);
+        m_progress->setVisible(false);
+    });
+
+    // The folder pickers store a new path; the folder switch follows it so
+    // the picture changes at once. A change of the parent-picture switch or
+    // of the ratio from elsewhere (a reset) is shown at once too.
+    connect(&m_settings, &SettingsStore::valueChanged, this, [this](const QString& key) {
+        if (key == QLatin1String("SnapPath") || key == QLatin1String("TitlesnapPath") ||
+            key == QLatin1String("GameflyersPath")) {
+            if (pictureFolderKey(screenfolderPosition()) == key) Setsnapfolder();
+        } else if (key == kScreenfolder) {
+            if (!m_cycling) Setsnapfolder();
+        } else if (key == QLatin1String("Suppress_PS")) {
+            refreshSelection();
+        } else if (key == kAspectRatio) {
+            followAspectSetting();
+        }
+    });
+}
+
+SnapshotController::~SnapshotController() = default;
+
+void SnapshotController::attach(QWidget* container, QComboBox* aspectPop, QMenu* aspectMenu) {
+    if (container) {
+        m_imageView = new AspectView(container);
+        m_imageView->setObjectName(QStringLiteral("imageView"));
+        m_imageView->setSettings(&m_settings);
+        if (!container->layout()) new QVBoxLayout(container);
+        container->layout()->addWidget(m_imageView);
+    }
+    const QStringList titles = aspectItemTitles();
+    if (aspectPop) {
+        m_aspectPop = aspectPop;
+        aspectPop->clear();
+        for (const QString& t : titles) {
+            if (t.isEmpty())
+                aspectPop->insertSeparator(aspectPop->count());
+            else
+                aspectPop->addItem(t);
+        }
+        bindComboBox(aspectPop, m_settings, kAspectRatio);  // stores the choice first
+        connect(aspectPop, &QComboBox::activated, this, [this] { snapviewAction(); });
+    }
+    if (aspectMenu) {
+        m_aspectMenu = aspectMenu;
+        if (aspectMenu->objectName().isEmpty()) aspectMenu->setObjectName(QStringLiteral("Menu_aspect"));
+        for (const QString& t : titles) {
+            if (t.isEmpty()) {
+                aspectMenu->addSeparator();
+                continue;
+            }
+            QAction* item = aspectMenu->addAction(t);
+            item->setCheckable(true);
+            connect(item, &QAction::triggered, this, [this, item] { MenuAspect(item); });
+        }
+    }
+}
+
+void SnapshotController::setShotLabel(QLabel* label) { m_shotLabel = label; }
+void SnapshotController::setScreenfolderPop(QComboBox* pop) { m_screenfolderPop = pop; }
+QMenu* SnapshotController::aspectMenu() const { return m_aspectMenu; }
+QComboBox* SnapshotController::aspectPop() const { return m_aspectPop; }
+QAction* SnapshotController::selectMenuitem() const { return m_selectMenuitem; }
+
+void SnapshotController::setProgressBar(QProgressBar* bar) {
+    m_progress = bar;
+    if (bar) {
+        bar->setRange(0, 100);
+        bar->setValue(0);
+        bar->setVisible(false);
+    }
+}
+
+void SnapshotController::addPictureView(AspectView* view) {
+    if (view) m_otherViews << view;
+}
+
+int SnapshotController::screenfolderPosition() const {
+    return m_screenfolderPop ? m_screenfolderPop->currentIndex() : m_settings.indexValue(kScreenfolder);
+}
+
+void SnapshotController::Setsnapshot(const QString& setName) {
+    const QString parent = selectionParentROM ? selectionParentROM() : QString();
+    m_snapimag = choosePicture(m_snappath, setName, parent, m_settings.boolValue(QStringLiteral("Suppress_PS")));
+    if (m_imageView) m_imageView->setPicturePath(m_snapimag);
+}
+
+void SnapshotController::Setsnapfolder() {
+    const int position = screenfolderPosition();
+    const QString key = pictureFolderKey(position);
+    if (!key.isEmpty()) {
+        m_snappath = folderField ? folderField(position) : m_settings.stringValue(key);
+        if (m_shotLabel) m_shotLabel->setText(pictureFolderLabel(position));
+    }
+    refreshSelection();
+}
+
+void SnapshotController::ChangesnapPop() {
+    const int current = screenfolderPosition();
+    const int next = current < 2 ? current + 1 : 0;
+    m_cycling = true;
+    if (m_screenfolderPop) m_screenfolderPop->setCurrentIndex(next);
+    m_settings.setFloat(kScreenfolder, double(next));
+    m_cycling = false;
+    platform().playSound(QStringLiteral("typing"));
+    Setsnapfolder();
+}
+
+void SnapshotController::refreshSelection() {
+    if (selectionDidChange)
+        selectionDidChange();
+    else
+        Setsnapshot(selectionROM ? selectionROM() : QString());
+}
+
+void SnapshotController::redrawPictures() {
+    if (m_imageView) m_imageView->update();
+    for (const auto& v : std::as_const(m_otherViews))
+        if (v) v->update();
+}
+
+void SnapshotController::markMenuItem(const QString& title) {
+    if (m_selectMenuitem) m_selectMenuitem->setChecked(false);
+    m_selectMenuitem = findMenuItem(title, m_aspectMenu);
+    if (m_selectMenuitem) m_selectMenuitem->setChecked(true);
+}
+
+void SnapshotController::MenuAspect(QAction* item) {
+    if (!item) return;
+    if (m_selectMenuitem) m_selectMenuitem->setChecked(false);
+    item->setChecked(true);
+    int position = aspectItemTitles().indexOf(item->text());
+    if (m_aspectPop) {
+        const int i = m_aspectPop->findText(item->text());
+        QSignalBlocker block(m_aspectPop);
+        m_aspectPop->setCurrentIndex(i);
+        position = m_aspectPop->currentIndex();
+    }
+    m_selectMenuitem = item;
+    m_settings.setFloat(kAspectRatio, double(position));
+    redrawPictures();
+}
+
+void SnapshotController::snapviewAction() {
+    markMenuItem(m_aspectPop ? m_aspectPop->currentText() : QString());
+    m_settings.synchronize();
+    redrawPictures();
+}
+
+void SnapshotController::followAspectSetting() {
+    if (m_aspectPop) {
+        const int i = m_settings.indexValue(kAspectRatio);
+        QSignalBlocker block(m_aspectPop);
+        m_aspectPop->setCurrentIndex(i >= 0 && i < m_aspectPop->count() ? i : -1);
+        markMenuItem(m_aspectPop->currentText());
+    }
+    redrawPictures();
+}
+
+QString SnapshotController::snapDLpath() const {
+    return downloadTemplate ? downloadTemplate(screenfolderPosition()) : QString();
+}
+
+void SnapshotController::snapdownload() {
+    if (logPane && !m_download.downloadstate()) m_download.setLogSink(logPane());
+    m_download.start(selectionROM ? selectionROM() : QString(), m_snappath, snapDLpath());
+}
+
+void SnapshotController::snappreview() {
+    const QString rom = selectionROM ? selectionROM() : QString();
+    if (rom.isEmpty() || m_snappath.isEmpty() ||
+        QFileInfo(m_snapimag).fileName() == QLatin1String(kPlaceholderName)) {
+        platform().beep();
+        return;
+    }
+    if (!platform().openFile(m_snapimag)) platform().beep();
+}
+
+}  // namespace vorlane
