@@ -31,6 +31,8 @@ public:
     OpenResult open(const QString& path);
     QString filePath() const;
     QString errorString() const;
+    // True after opening a file that could not be read: save() refuses.
+    bool isDamaged() const;
 
     // Saves every record to filePath(), atomically. false with
     // errorString() set on failure (or when the file could not be read).
@@ -44,8 +46,9 @@ public:
     // Sort by an attribute name, plain case-sensitive comparison.
     void setSortKey(const QString& attribute, bool ascending = true);
     QString sortKey() const;
-    // Keeps records whose set name or title contains `text` (case-insensitive);
-    // "" shows every record.
+    // Keeps records whose set name or title (English or Japanese) contains
+    // `text` (case-insensitive); "" shows every record. Selected records that
+    // the filter hides are deselected.
     void setFilterText(const QString& text);
     QString filterText() const;
     int arrangedCount() const;
@@ -58,7 +61,11 @@ public:
     QString selectionValue(const QString& attribute) const;
 
     // --- edits, each one undoable through undoStack() ---
-    void insertRecord(const GameRecord& record);          // selects it
+    // Edits change no arrangement: an edited row stays where it is until the
+    // next sort or filter. Undo and redo put records back at their positions.
+    // insertRecord appends the record (its object id is dropped; the save
+    // numbers it), clears the filter so that it shows, and selects it alone.
+    void insertRecord(const GameRecord& record);
     void setValue(int arrangedRow, const QString& attribute, const QString& value);
     void removeArrangedRows(const std::vector<int>& rows);
     QUndoStack* undoStack();
@@ -69,9 +76,13 @@ signals:
     // One value of an arranged row changed.
     void rowChanged(int arrangedRow);
     void selectionChanged();
+    // The filter text changed (setFilterText, or an insertion clearing it).
+    void filterTextChanged(const QString& text);
+
+public:
+    struct Impl;  // private to catalogue_store.cpp
 
 private:
-    struct Impl;
     Impl* d;
 };
 

@@ -1,9 +1,88 @@
+// vorlane-tool list: the records of a catalogue file in arranged order.
+
+#include "catalogue/catalogue_store.h"
 #include "platform/tool_verbs.h"
+#include "settings/settings_store.h"
+
+#include <iterator>
 
 namespace vorlane {
 
+namespace {
+
+bool isAttributeName(const QString& key) {
+    for (const char* name : kGameAttributeNames)
+        if (key == QLatin1String(name)) return true;
+    return false;
+}
+
+// A value on one output line: tabs and line breaks become spaces.
+QString oneLine(QString v) {
+    for (QChar& c : v)
+        if (c == QLatin1Char('\t') || c == QLatin1Char('\n') || c == QLatin1Char('\r')) c = QLatin1Char(' ');
+    return v;
+}
+
+int runList(const QStringList& args, QTextStream& out, QTextStream& err) {
+    QString file;
+    QString sortKey;
+    for (int i = 0; i < args.size(); ++i) {
+        const QString& a = args[i];
+        if (a == QLatin1String("--sort")) {
+            if (i + 1 >= args.size()) {
+                err << "vorlane-tool list: --sort needs an attribute name\n";
+                return 2;
+            }
+            sortKey = args[++i];
+        } else if (a.startsWith(QLatin1String("--sort="))) {
+            sortKey = a.mid(7);
+        } else if (a.startsWith(QLatin1Char('-')) && a.size() > 1) {
+            err << "vorlane-tool list: unknown option '" << a << "'\n";
+            return 2;
+        } else if (file.isNull()) {
+            file = a;
+        } else {
+            err << "vorlane-tool list: more than one catalogue file given\n";
+            return 2;
+        }
+    }
+    if (sortKey.isNull()) {
+        // The title column of the game table: 0 English, 1 Japanese.
+        sortKey = SettingsStore::shared().indexValue(QStringLiteral("Language")) == 1
+                      ? QStringLiteral("titlejp")
+                      : QStringLiteral("title");
+    } else if (!isAttributeName(sortKey)) {
+        err << "vorlane-tool list: unknown sort key '" << sortKey
+            << "' (use romid, parentid, title, titlejp, year, oem or status)\n";
+        return 2;
+    }
+    if (file.isNull()) file = CatalogueStore::defaultCatalogueFile();
+
+    CatalogueStore store;
+    store.setSortKey(sortKey);
+    switch (store.open(file)) {
+    case CatalogueStore::OpenResult::Missing:
+        err << "vorlane-tool list: " << file << ": no such file\n";
+        return 1;
+    case CatalogueStore::OpenResult::Damaged:
+        err << "vorlane-tool list: " << store.errorString() << '\n';
+        return 1;
+    case CatalogueStore::OpenResult::Opened:
+        break;
+    }
+    for (int row = 0; row < store.arrangedCount(); ++row) {
+        const GameRecord& r = store.arrangedRecord(row);
+        out << oneLine(r.romid) << '\t' << oneLine(r.parentid) << '\t' << oneLine(r.title) << '\t'
+            << oneLine(r.titlejp) << '\t' << oneLine(r.year) << '\t' << oneLine(r.oem) << '\t'
+            << oneLine(r.status) << '\n';
+    }
+    return 0;
+}
+
+}  // namespace
+
 void registerCatalogueVerbs(ToolVerbs& verbs) {
-    (void)verbs;
+    verbs.push_back({QStringLiteral("list"), QStringLiteral("list [CATALOGUE] [--sort KEY]"), runList});
 }
 
 }  // namespace vorlane

@@ -1,0 +1,309 @@
+#include "catalogue/catalogue_file.h"
+
+#include "platform/files.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSet>
+#include <QUuid>
+#include <cstring>
+#include <pugixml.hpp>
+
+namespace vorlane {
+
+namespace {
+
+// Strict UTF-8 check (no overlongs, no surrogates, nothing above U+10FFFF).
+bool isValidUtf8(const char* text, std::size_t size) {
+    const auto* s = reinterpret_cast<const unsigned char*>(text);
+    const unsigned char* end = s + size;
+    while (s < end) {
+        unsigned char c = *s;
+        if (c < 0x80) {
+            ++s;
+            continue;
+        }
+        int extra;
+        unsigned char lo = 0x80, hi = 0xBF;
+        if (c >= 0xC2 && c <= 0xDF) {
+            extra = 1;
+        } else if (c >= 0xE0 && c <= 0xEF) {
+            extra = 2;
+            if (c == 0xE0) lo = 0xA0;
+            if (c == 0xED) hi = 0x9F;
+        } else if (c >= 0xF0 && c <= 0xF4) {
+            extra = 3;
+            if (c == 0xF0) lo = 0x90;
+            if (c == 0xF4) hi = 0x8F;
+        } else {
+            return false;
+        }
+        if (end - s <= extra) return false;
+        if (s[1] < lo || s[1] > hi) return false;
+        for (int i = 2; i <= extra; ++i)
+            if ((s[i] & 0xC0) != 0x80) return false;
+        s += extra + 1;
+    }
+    return true;
+}
+
+bool hasHighBytes(const char* text, std::size_t size) {
+    for (std::size_t i = 0; i < size; ++i)
+        if (static_cast<unsigned char>(text[i]) >= 0x80) return true;
+    return false;
+}
+
+int attributeSlot(const char* name) {
+    for (int i = 0; i < int(std::size(kGameAttributeNames)); ++i)
+        if (std::strcmp(name, kGameAttributeNames[i]) == 0) return i;
+    return -1;
+}
+
+QString* recordField(GameRecord& r, int slot) {
+    switch (slot) {
+    case 0: return &r.romid;
+    case 1: return &r.parentid;
+    case 2: return &r.title;
+    case 3: return &r.titlejp;
+    case 4: return &r.year;
+    case 5: return &r.oem;
+    case 6: return &r.status;
+    default: return nullptr;
+    }
+}
+
+// Collects the text of an element: its text and CDATA children, joined.
+// Sets *bad on invalid UTF-8.
+QString elementText(const pugi::xml_node& element, bool* bad) {
+    pugi::xml_node first = element.first_child();
+    if (!first) return QString(QLatin1String(""));
+    auto isText = [](const pugi::xml_node& n) {
+        return n.type() == pugi::node_pcdata || n.type() == pugi::node_cdata;
+    };
+    auto convert = [bad](const char* text, std::size_t size) {
+        if (hasHighBytes(text, size) && !isValidUtf8(text, size)) {
+            *bad = true;
+            return QString();
+        }
+        return QString::fromUtf8(text, qsizetype(size));
+    };
+    if (isText(first) && !first.next_sibling()) {
+        const char* v = first.value();
+        return convert(v, std::strlen(v));
+    }
+    QByteArray joined;
+    for (pugi::xml_node c = first; c; c = c.next_sibling())
+        if (isText(c)) joined.append(c.value());
+    return convert(joined.constData(), std::size_t(joined.size()));
+}
+
+CatalogueReadResult damaged(const QString& why) {
+    CatalogueReadResult r;
+    r.status = CatalogueReadResult::Status::Damaged;
+    r.error = why;
+    return r;
+}
+
+}  // namespace
+
+CatalogueReadResult readCatalogueData(const char* data, std::size_t size) {
+    if (size == 0) return damaged(QStringLiteral("the file is empty"));
+
+    pugi::xml_document doc;
+    // Text and CDATA decoded, line ends normalised; white space between
+    // elements dropped, but kept when it is an element's only content (a
+    // value of spaces). The document type is kept so that it can be checked.
+    const unsigned options = pugi::parse_cdata | pugi::parse_escapes | pugi::parse_eol |
+                             pugi::parse_ws_pcdata_single | pugi::parse_doctype;
+    const pugi::xml_parse_result parsed = doc.load_buffer(data, size, options, pugi::encoding_auto);
+    if (!parsed) {
+        return damaged(QStringLiteral("it is not a well-formed XML file (%1 at byte %2)")
+                           .arg(QString::fromLatin1(parsed.description()))
+                           .arg(qlonglong(parsed.offset)));
+    }
+    for (pugi::xml_node n = doc.first_child(); n; n = n.next_sibling()) {
+        if (n.type() == pugi::node_doctype && std::strstr(n.value(), "<!ENTITY")) {
+            return damaged(QStringLiteral(
+                "its document type declares entities of its own, which a catalogue file never does"));
+        }
+    }
+    const pugi::xml_node root = doc.document_element();
+    if (std::strcmp(root.name(), "database") != 0) {
+        return damaged(QStringLiteral("it is not a catalogue file (its root element is <%1>, not <database>)")
+                           .arg(QString::fromUtf8(root.name())));
+    }
+
+    CatalogueReadResult result;
+    bool bad = false;
+    {
+        const pugi::xml_node uuid = root.child("databaseInfo").child("UUID");
+        if (uuid) result.uuid = elementText(uuid, &bad);
+    }
+    std::size_t objects = 0;
+    for (pugi::xml_node o = root.child("object"); o; o = o.next_sibling("object")) ++objects;
+    result.records.reserve(objects);
+
+    const QString empty(QLatin1String(""));
+    for (pugi::xml_node o = root.child("object"); o; o = o.next_sibling("object")) {
+        if (std::strcmp(o.attribute("type").value(), "MAME") != 0) {
+            ++result.skippedObjects;
+            continue;
+        }
+        GameRecord record;
+        for (int slot = 0; slot < 7; ++slot) *recordField(record, slot) = empty;
+        const char* id = o.attribute("id").value();
+        const std::size_t idSize = std::strlen(id);
+        if (hasHighBytes(id, idSize) && !isValidUtf8(id, idSize)) bad = true;
+        else record.objectId = QString::fromUtf8(id, qsizetype(idSize));
+        for (pugi::xml_node a = o.child("attribute"); a; a = a.next_sibling("attribute")) {
+            const int slot = attributeSlot(a.attribute("name").value());
+            if (slot < 0) continue;
+            *recordField(record, slot) = elementText(a, &bad);
+        }
+        if (bad) break;
+        result.records.push_back(std::move(record));
+    }
+    if (bad) return damaged(QStringLiteral("it holds text that is not valid UTF-8"));
+    return result;
+}
+
+CatalogueReadResult readCatalogueFile(const QString& path) {
+    const QFileInfo info(path);
+    if (!info.exists() && !info.isSymLink()) {
+        CatalogueReadResult r;
+        r.status = CatalogueReadResult::Status::Missing;
+        r.error = QStringLiteral("no such file");
+        return r;
+    }
+    MappedFile file(path);
+    if (!file.ok()) return damaged(QStringLiteral("it cannot be read (%1)").arg(file.errorString()));
+    return readCatalogueData(file.data(), file.size());
+}
+
+QString newCatalogueUuid() {
+    return QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper();
+}
+
+bool isCanonicalCatalogueUuid(const QString& uuid) {
+    if (uuid.size() != 36) return false;
+    for (int i = 0; i < 36; ++i) {
+        const QChar c = uuid[i];
+        if (i == 8 || i == 13 || i == 18 || i == 23) {
+            if (c != QLatin1Char('-')) return false;
+        } else if (!((c >= QLatin1Char('0') && c <= QLatin1Char('9')) ||
+                     (c >= QLatin1Char('A') && c <= QLatin1Char('F')))) {
+            return false;
+        }
+    }
+    return true;
+}
+
+namespace {
+// The number of a valid id ("z" + positive decimal, no leading zero, small
+// enough to leave room for new numbers), else 0.
+int idNumber(const QString& id) {
+    if (id.size() < 2 || id.size() > 10 || id[0] != QLatin1Char('z') || id[1] == QLatin1Char('0'))
+        return 0;
+    qint64 n = 0;
+    for (int i = 1; i < id.size(); ++i) {
+        const QChar c = id[i];
+        if (c < QLatin1Char('0') || c > QLatin1Char('9')) return 0;
+        n = n * 10 + (c.unicode() - '0');
+    }
+    return n <= 1000000000 ? int(n) : 0;
+}
+}  // namespace
+
+int assignObjectIds(std::vector<GameRecord>& records) {
+    QSet<int> used;
+    used.reserve(qsizetype(records.size()));
+    std::vector<char> keep(records.size(), 0);
+    int highest = 101;
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        const int n = idNumber(records[i].objectId);
+        if (n > 0 && !used.contains(n)) {
+            used.insert(n);
+            keep[i] = 1;
+            highest = std::max(highest, n);
+        }
+    }
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        if (keep[i]) continue;
+        records[i].objectId = QLatin1Char('z') + QString::number(++highest);
+    }
+    return highest;
+}
+
+void appendEscapedXml(QByteArray& out, const QString& value) {
+    const QByteArray utf8 = value.toUtf8();
+    const char* s = utf8.constData();
+    const qsizetype n = utf8.size();
+    qsizetype run = 0;  // start of the pending unescaped run
+    for (qsizetype i = 0; i < n; ++i) {
+        const char* entity = nullptr;
+        switch (s[i]) {
+        case '&': entity = "&amp;"; break;
+        case '<': entity = "&lt;"; break;
+        case '>': entity = "&gt;"; break;
+        case '"': entity = "&quot;"; break;
+        case '\'': entity = "&apos;"; break;
+        case '\r': entity = "&#13;"; break;
+        case '\t':
+        case '\n': continue;
+        default:
+            if (static_cast<unsigned char>(s[i]) >= 0x20) continue;
+            entity = "";  // a control character XML cannot hold: left out
+        }
+        out.append(s + run, i - run);
+        out.append(entity);
+        run = i + 1;
+    }
+    out.append(s + run, n - run);
+}
+
+QByteArray catalogueFileBytes(const std::vector<GameRecord>& records, const QString& uuid,
+                              int nextObjectId) {
+    QByteArray out;
+    out.reserve(qsizetype(400 + records.size() * 480));
+    out.append("<?xml version=\"1.0\"?>\n"
+               "<!DOCTYPE database SYSTEM \"file:///System/Library/DTDs/CoreData.dtd\">\n"
+               "\n"
+               "<database>\n"
+               "<databaseInfo>\n"
+               "<version>134481920</version>\n"
+               "<UUID>");
+    appendEscapedXml(out, uuid);
+    out.append("</UUID>\n<nextObjectID>");
+    out.append(QByteArray::number(nextObjectId));
+    out.append("</nextObjectID>\n"
+               "<metadata></metadata>\n"
+               "</databaseInfo>\n");
+    for (const GameRecord& r : records) {
+        out.append("<object type=\"MAME\" id=\"");
+        appendEscapedXml(out, r.objectId);
+        out.append("\">\n");
+        const QString* values[] = {&r.romid, &r.parentid, &r.title, &r.titlejp,
+                                   &r.year,  &r.oem,      &r.status};
+        for (int i = 0; i < 7; ++i) {
+            out.append("<attribute name=\"");
+            out.append(kGameAttributeNames[i]);
+            out.append("\" type=\"string\">");
+            appendEscapedXml(out, *values[i]);
+            out.append("</attribute>\n");
+        }
+        out.append("</object>\n");
+    }
+    out.append("</database>");
+    return out;
+}
+
+bool writeCatalogueFile(const QString& path, std::vector<GameRecord>& records, QString& uuid,
+                        QString* error) {
+    if (!isCanonicalCatalogueUuid(uuid)) uuid = newCatalogueUuid();
+    const int next = assignObjectIds(records);
+    const QString folder = QFileInfo(path).absolutePath();
+    if (!QFileInfo::exists(folder)) QDir().mkpath(folder);
+    return writeFileAtomically(path, catalogueFileBytes(records, uuid, next), error);
+}
+
+}  // namespace vorlane

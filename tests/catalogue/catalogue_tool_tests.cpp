@@ -1,0 +1,83 @@
+#include "catalogue/catalogue_store.h"
+#include "platform/tool_verbs.h"
+#include "test_support.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace vorlane;
+
+namespace {
+
+struct ToolRun {
+    int status;
+    QString out, err;
+};
+
+ToolRun runList(const QStringList& args) {
+    ToolVerbs verbs;
+    registerCatalogueVerbs(verbs);
+    auto it = std::find_if(verbs.begin(), verbs.end(), [](const ToolVerb& v) { return v.name == "list"; });
+    EXPECT_NE(it, verbs.end());
+    ToolRun r;
+    QTextStream out(&r.out), err(&r.err);
+    r.status = it->run(args, out, err);
+    out.flush();
+    err.flush();
+    return r;
+}
+
+QStringList firstColumn(const QString& out) {
+    QStringList ids;
+    for (const QString& line : out.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+        ids << line.section(QLatin1Char('\t'), 0, 0);
+    return ids;
+}
+
+const QString kFixture = test::fixturePath(QStringLiteral("catalogue/fixtures/builder_four.xml"));
+
+}  // namespace
+
+TEST(CatalogueTool, ListsDecodedRecordsSortedByLanguageOrKey) {
+    SettingsStore& settings = SettingsStore::shared();
+    installInitialValues(settings);
+    settings.removeObject(QStringLiteral("Language"));  // initial value 1: Japanese
+    ToolRun r = runList({kFixture});
+    EXPECT_EQ(r.status, 0) << r.err.toStdString();
+    EXPECT_EQ(firstColumn(r.out), QStringList({"sf2", "dkong", "btime", "pacman"}));
+    EXPECT_TRUE(r.out.contains(QStringLiteral(
+        "btime\tbtime\tBurger Time (Data East set 1)\tバーガータイム & <Co>\t1982\tData East Corporation\timperfect\n")));
+
+    settings.setFloat(QStringLiteral("Language"), 0.0);  // English
+    EXPECT_EQ(firstColumn(runList({kFixture}).out), QStringList({"btime", "dkong", "pacman", "sf2"}));
+    EXPECT_EQ(firstColumn(runList({QStringLiteral("--sort"), QStringLiteral("year"), kFixture}).out),
+              QStringList({"pacman", "dkong", "btime", "sf2"}));
+    settings.removeObject(QStringLiteral("Language"));
+}
+
+TEST(CatalogueTool, BadInputFailsWithOneLine) {
+    QTemporaryDir dir;
+    const QString damaged = test::writeFile(dir.filePath(QStringLiteral("bad.xml")), "<database><object>");
+    const QString missing = dir.filePath(QStringLiteral("none.xml"));
+    const struct {
+        QStringList args;
+        int status;
+        QString mentions;
+    } cases[] = {
+        {{missing}, 1, missing},
+        {{damaged}, 1, damaged},
+        {{kFixture, QStringLiteral("--sort"), QStringLiteral("Title")}, 2, QStringLiteral("Title")},
+        {{kFixture, QStringLiteral("--sort")}, 2, QStringLiteral("--sort")},
+        {{kFixture, QStringLiteral("--bogus")}, 2, QStringLiteral("--bogus")},
+    };
+    for (const auto& c : cases) {
+        const ToolRun r = runList(c.args);
+        EXPECT_EQ(r.status, c.status) << c.args.join(' ').toStdString();
+        EXPECT_TRUE(r.out.isEmpty());
+        EXPECT_EQ(r.err.count(QLatin1Char('\n')), 1) << r.err.toStdString();
+        EXPECT_TRUE(r.err.contains(c.mentions)) << r.err.toStdString();
+    }
+    EXPECT_EQ(test::readFile(damaged), QByteArray("<database><object>"));
+    EXPECT_FALSE(QFile::exists(missing));
+}
