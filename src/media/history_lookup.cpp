@@ -1,0 +1,373 @@
+#include "media/history_lookup.h"
+
+#include "platform/files.h"
+
+#include <QFileInfo>
+#include <QStringDecoder>
+
+#include <pugixml.hpp>
+
+#include <algorithm>
+#include <cstring>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+
+namespace vorlane {
+
+QString makeParsedString(const QString& entry) {
+    QString out;
+    out.reserve(entry.size());
+    const qsizetype n = entry.size();
+    qsizetype start = 0;
+    while (start < n) {
+        qsizetype i = start;
+        while (i < n && entry[i] != u'\r' && entry[i] != u'\n') ++i;
+        qsizetype end = i;  // one past the line, terminator included
+        bool crlf = false;
+        if (i < n) {
+            if (entry[i] == u'\r' && i + 1 < n && entry[i + 1] == u'\n') {
+                end = i + 2;
+                crlf = true;
+            } else {
+                end = i + 1;
+            }
+        }
+        const qsizetype length = end - start;
+        if (crlf && length > 2) out.append(QStringView(entry).mid(start, length - 2));
+        else out.append(QStringView(entry).mid(start, length));
+        start = end;
+    }
+    return out;
+}
+
+namespace {
+
+// --- searching one decoded or raw text -------------------------------------
+
+template <class C>
+std::basic_string<C> ascii(const char* s) {
+    std::basic_string<C> r;
+    for (; *s; ++s) r.push_back(C(*s));
+    return r;
+}
+
+template <class C>
+bool isLineEnd(C c) { return c == C('\r') || c == C('\n'); }
+
+// Finds `needle` in `text` from `from`: memmem for bytes, the standard
+// search for UTF-16 code units.
+inline size_t findIn(std::string_view text, std::string_view needle, size_t from) {
+    if (from > text.size() || needle.empty()) return std::string_view::npos;
+    const void* p = memmem(text.data() + from, text.size() - from, needle.data(), needle.size());
+    return p ? size_t(static_cast<const char*>(p) - text.data()) : std::string_view::npos;
+}
+
+inline size_t findIn(std::u16string_view text, std::u16string_view needle, size_t from) {
+    if (from > text.size() || needle.empty()) return std::u16string_view::npos;
+    return text.find(needle, from);
+}
+
+// Finds one character: memchr for bytes.
+inline size_t findChar(std::string_view text, char c, size_t from) {
+    if (from >= text.size()) return std::string_view::npos;
+    const void* p = memchr(text.data() + from, c, text.size() - from);
+    return p ? size_t(static_cast<const char*>(p) - text.data()) : std::string_view::npos;
+}
+
+inline size_t findChar(std::u16string_view text, char16_t c, size_t from) {
+    return from >= text.size() ? std::u16string_view::npos : text.find(c, from);
+}
+
+template <class C>
+struct EntrySpan {
+    size_t begin = 0;
+    size_t end = 0;
+};
+
+// True when `key` is one of the comma-separated names of `names` (a
+// trailing comma, or a list of one name, allowed).
+template <class C>
+bool namesHold(std::basic_string_view<C> names, std::basic_string_view<C> key) {
+    size_t from = 0;
+    while (from <= names.size()) {
+        size_t comma = names.find(C(','), from);
+        if (comma == std::basic_string_view<C>::npos) comma = names.size();
+        if (names.substr(from, comma - from) == key) return true;
+        from = comma + 1;
+    }
+    return false;
+}
+
+template <class C>
+class DatSearch {
+public:
+    using View = std::basic_string_view<C>;
+
+    DatSearch(View text, DatKind kind)
+        : m_text(text),
+          m_info(ascii<C>("$info=")),
+          m_tag(ascii<C>(kind == DatKind::History ? "$bio" : "$mame")),
+          m_end(ascii<C>("$end")) {}
+
+    // Walks the lines that start with '$' ("$info=", "$bio", "$end" and
+    // the like are the only ones in these files); '$' is rare enough in the
+    // text that a character scan is the fastest way through a large file.
+    std::optional<EntrySpan<C>> find(View key) const {
+        const size_t n = m_text.size();
+        for (size_t p = findChar(m_text, C('$'), 0); p != View::npos; p = findChar(m_text, C('$'), p + 1)) {
+            if (p > 0 && !isLineEnd(m_text[p - 1])) continue;
+            if (m_text.substr(p, m_info.size()) != View(m_info)) continue;
+            const size_t namesStart = p + m_info.size();
+            size_t lineEnd = namesStart;
+            while (lineEnd < n && !isLineEnd(m_text[lineEnd])) ++lineEnd;
+            p = lineEnd;
+            if (lineEnd >= n || !namesHold(m_text.substr(namesStart, lineEnd - namesStart), key)) continue;
+            // The next line must be the "$bio" / "$mame" line.
+            const size_t tagLine = skipLineEnd(lineEnd);
+            if (m_text.substr(tagLine, m_tag.size()) != View(m_tag)) continue;
+            const size_t tagEnd = tagLine + m_tag.size();
+            if (tagEnd >= n || !isLineEnd(m_text[tagEnd])) continue;
+            EntrySpan<C> span;
+            span.begin = skipLineEnd(tagEnd);
+            span.end = entryEnd(span.begin);
+            return span;
+        }
+        return std::nullopt;
+    }
+
+private:
+    size_t skipLineEnd(size_t i) const {
+        if (i < m_text.size() && m_text[i] == C('\r')) {
+            ++i;
+            if (i < m_text.size() && m_text[i] == C('\n')) ++i;
+        } else if (i < m_text.size() && m_text[i] == C('\n')) {
+            ++i;
+        }
+        return i;
+    }
+
+    // One past the entry's text: before the "$end" that closes it, less the
+    // line break of the last text line and of the empty line before the
+    // marker. An entry without "$end" runs to the next "$info=" line or the
+    // end of the file.
+    size_t entryEnd(size_t begin) const {
+        size_t limit = findIn(m_text, View(m_end), begin);
+        const size_t stop = limit == View::npos ? m_text.size() : limit;
+        for (size_t i = findIn(m_text, View(m_info), begin); i != View::npos && i < stop;
+             i = findIn(m_text, View(m_info), i + 1)) {
+            if (i == begin || isLineEnd(m_text[i - 1])) {
+                limit = i;
+                break;
+            }
+        }
+        size_t end = limit == View::npos ? m_text.size() : limit;
+        for (int k = 0; k < 2; ++k) {
+            if (end > begin && m_text[end - 1] == C('\n')) {
+                --end;
+                if (end > begin && m_text[end - 1] == C('\r')) --end;
+            } else if (end > begin && m_text[end - 1] == C('\r')) {
+                --end;
+            }
+        }
+        return end;
+    }
+
+    View m_text;
+    std::basic_string<C> m_info, m_tag, m_end;
+};
+
+// Every line break of `text` as CR LF.
+QString withCrLf(QString text) {
+    if (!text.contains(u'\r') && !text.contains(u'\n')) return text;
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(u'\r', u'\n');
+    text.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
+    return text;
+}
+
+// An 8-bit entry: UTF-8 when it is valid UTF-8, else Latin-1.
+QString decode8Bit(std::string_view bytes) {
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString s = utf8.decode(QByteArrayView(bytes.data(), qsizetype(bytes.size())));
+    if (!utf8.hasError()) return s;
+    return QString::fromLatin1(bytes.data(), qsizetype(bytes.size()));
+}
+
+QString fileLabel(DatKind kind) {
+    return kind == DatKind::History ? QStringLiteral("history.dat") : QStringLiteral("mameinfo.dat");
+}
+
+bool keyIsSearchable(const QString& key) {
+    return !key.isEmpty() && !key.contains(u',') && !key.contains(u'\r') && !key.contains(u'\n');
+}
+
+}  // namespace
+
+DatLookup lookupDatFile(const QString& path, const QString& key, DatKind kind) {
+    DatLookup result;
+    if (path.isEmpty() || !QFileInfo(path).isFile()) {
+        result.status = DatLookup::FileMissing;
+        return result;
+    }
+    MappedFile file(path);
+    if (!file.ok()) {
+        result.status = DatLookup::Unreadable;
+        result.detail = QStringLiteral("%1  could not be read (%2).").arg(fileLabel(kind), file.errorString());
+        return result;
+    }
+    result.status = DatLookup::NoEntry;
+    if (!keyIsSearchable(key)) return result;
+
+    std::string_view bytes = file.view();
+    const bool le = bytes.size() >= 2 && uchar(bytes[0]) == 0xFF && uchar(bytes[1]) == 0xFE;
+    const bool be = bytes.size() >= 2 && uchar(bytes[0]) == 0xFE && uchar(bytes[1]) == 0xFF;
+    if (le || be) {
+        QStringDecoder decoder(le ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE,
+                               QStringDecoder::Flag::Stateless);
+        const QString text = decoder.decode(QByteArrayView(bytes.data() + 2, qsizetype(bytes.size() - 2)));
+        std::u16string_view view(reinterpret_cast<const char16_t*>(text.utf16()), size_t(text.size()));
+        std::u16string_view k(reinterpret_cast<const char16_t*>(key.utf16()), size_t(key.size()));
+        if (auto span = DatSearch<char16_t>(view, kind).find(k)) {
+            result.status = DatLookup::Found;
+            result.text = withCrLf(text.mid(qsizetype(span->begin), qsizetype(span->end - span->begin)));
+        }
+        return result;
+    }
+
+    if (bytes.size() >= 3 && bytes.substr(0, 3) == "\xEF\xBB\xBF") bytes.remove_prefix(3);
+    DatSearch<char> search(bytes, kind);
+    const QByteArray utf8Key = key.toUtf8();
+    auto span = search.find(std::string_view(utf8Key.constData(), size_t(utf8Key.size())));
+    if (!span) {
+        // A non-ASCII key in a Latin-1 file.
+        const QByteArray latin1Key = key.toLatin1();
+        if (latin1Key != utf8Key && QString::fromLatin1(latin1Key) == key)
+            span = search.find(std::string_view(latin1Key.constData(), size_t(latin1Key.size())));
+    }
+    if (span) {
+        result.status = DatLookup::Found;
+        result.text = withCrLf(decode8Bit(bytes.substr(span->begin, span->end - span->begin)));
+    }
+    return result;
+}
+
+bool isXmlHistoryFile(const QString& path) {
+    if (path.endsWith(QLatin1String(".xml"), Qt::CaseInsensitive)) return true;
+    if (path.isEmpty() || !QFileInfo(path).isFile()) return false;
+    MappedFile file(path);
+    if (!file.ok()) return false;
+    std::string_view bytes = file.view().substr(0, 4096);
+    if (bytes.substr(0, 3) == "\xEF\xBB\xBF") bytes.remove_prefix(3);
+    else if (bytes.size() >= 4 && (bytes.substr(0, 3) == std::string_view("\xFF\xFE<", 3)
+                                   || bytes.substr(0, 4) == std::string_view("\xFE\xFF\0<", 4)))
+        return true;
+    for (char c : bytes) {
+        if (c == ' ' || c == '\t' || c == '\r' || c == '\n') continue;
+        return c == '<';
+    }
+    return false;
+}
+
+DatLookup lookupHistoryXml(const QString& path, const QString& key) {
+    DatLookup result;
+    if (path.isEmpty() || !QFileInfo(path).isFile()) {
+        result.status = DatLookup::FileMissing;
+        return result;
+    }
+    const QString label = QFileInfo(path).fileName();
+    MappedFile file(path);
+    if (!file.ok()) {
+        result.status = DatLookup::Unreadable;
+        result.detail = QStringLiteral("%1  could not be read (%2).").arg(label, file.errorString());
+        return result;
+    }
+    pugi::xml_document doc;
+    const pugi::xml_parse_result parsed =
+        doc.load_buffer(file.data(), file.size(), pugi::parse_default, pugi::encoding_auto);
+    if (!parsed) {
+        // The line of the fault, counted in the raw bytes (good enough for
+        // every encoding the file is likely to use).
+        const std::string_view before = file.view().substr(0, size_t(parsed.offset));
+        const qsizetype line = qsizetype(std::count(before.begin(), before.end(), '\n')) + 1;
+        result.status = DatLookup::Unreadable;
+        result.detail = QStringLiteral("%1  is not well-formed XML (%2 at line %3).")
+                            .arg(label, QString::fromUtf8(parsed.description()))
+                            .arg(line);
+        return result;
+    }
+    result.status = DatLookup::NoEntry;
+    if (key.isEmpty()) return result;
+    const QByteArray k = key.toUtf8();
+    for (pugi::xml_node entry : doc.document_element().children("entry")) {
+        for (pugi::xml_node system : entry.child("systems").children("system")) {
+            if (std::strcmp(system.attribute("name").value(), k.constData()) != 0) continue;
+            QString text = QString::fromUtf8(entry.child("text").text().get());
+            // The text's closing indentation and trailing line breaks.
+            qsizetype end = text.size();
+            while (end > 0 && (text[end - 1] == u'\n' || text[end - 1] == u'\r' || text[end - 1] == u' '
+                               || text[end - 1] == u'\t'))
+                --end;
+            text.truncate(end);
+            result.status = DatLookup::Found;
+            result.text = withCrLf(text);
+            return result;
+        }
+    }
+    return result;
+}
+
+QString composeHistoryText(const QString& key, const QString& historyPath,
+                           const QString& mameinfoPath) {
+    if (key.isEmpty()) return QString::fromLatin1(kHistoryNoGame);
+    QString result;
+
+    const DatLookup history = isXmlHistoryFile(historyPath)
+                                  ? lookupHistoryXml(historyPath, key)
+                                  : lookupDatFile(historyPath, key, DatKind::History);
+    switch (history.status) {
+    case DatLookup::FileMissing: result += QLatin1String(kHistoryFileMissing); break;
+    case DatLookup::NoEntry: result += QLatin1String(kHistoryNoEntry); break;
+    case DatLookup::Unreadable: result += history.detail + QLatin1String("\r\n\r\n"); break;
+    case DatLookup::Found: result += makeParsedString(history.text) + QLatin1String("\r\n\r\n"); break;
+    }
+
+    const DatLookup info = lookupDatFile(mameinfoPath, key, DatKind::Mameinfo);
+    switch (info.status) {
+    case DatLookup::FileMissing: result += QLatin1String(kMameinfoFileMissing); break;
+    case DatLookup::NoEntry: result += QLatin1String(kMameinfoNoEntry); break;
+    case DatLookup::Unreadable: result += info.detail + QLatin1String("\r\n"); break;
+    case DatLookup::Found: result += makeParsedString(info.text); break;
+    }
+    return result;
+}
+
+HistoryChoice chooseHistoryGame(HistoryFront front, const HistorySources& s) {
+    HistoryChoice c;
+    c.windowKnown = true;
+    switch (front) {
+    case HistoryFront::Main:
+    case HistoryFront::Edit:
+        c.setName = s.selectionROM;
+        c.key = c.parentText = s.selectionParentROM;
+        break;
+    case HistoryFront::History:
+        c.setName = c.key = c.parentText = s.historyParentText;
+        break;
+    case HistoryFront::Favorites:
+        c.setName = s.favoriteROM;
+        c.key = c.parentText = s.favoriteParent;
+        break;
+    case HistoryFront::Mini:
+        c.setName = c.key = s.miniSetName;
+        c.parentText = QStringLiteral("????");
+        break;
+    case HistoryFront::None:
+        c.windowKnown = false;
+        break;
+    }
+    return c;
+}
+
+}  // namespace vorlane
