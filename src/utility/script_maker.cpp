@@ -1,5 +1,8 @@
 #include "utility/script_maker.h"
 
+#include "emulator/command_line.h"
+#include "emulator/emulator_paths.h"
+#include "emulator/launch_plan.h"
 #include "platform/bundle.h"
 #include "platform/files.h"
 
@@ -185,6 +188,35 @@ bool writeScriptFile(const QString& path, const QString& text, int format, QStri
         }
     }
     return true;
+}
+
+void fillScriptEmulatorInputs(ScriptInputs& in, const SettingsStore& settings, OptionTranslator* translator) {
+    OptionSnapshot snap = OptionSnapshot::fromSettings(settings);
+    snap.setName = in.setName;
+    snap.titleE = in.titleE;
+    snap.titleJ = in.titleJ;
+    in.programPath = sdlmameProgram(settings);
+    snap.executionPath = in.programPath;
+    in.osxApplication = snap.mameosxPath;
+    in.macMameApplication = snap.applicationPath;
+    in.homeFolder = QDir::homePath();
+    in.options.clear();
+    if (in.emulator != 0 && in.emulator != 1) return;  // MacMAME takes no options
+
+    // What a launch would run now: the game (for MAME OS X "-Game" and the
+    // game) and then the rest of the launcher's arguments.
+    const EmulatorKind kind = in.emulator == 0 ? EmulatorKind::SDLMAME : EmulatorKind::MAMEOSX;
+    const int gameArguments = in.emulator == 0 ? 1 : 2;
+    LaunchEnvironment env;
+    env.homeFolder = in.homeFolder;
+    env.translator = translator;
+    const LaunchPlan plan = planLaunch(kind, in.setName, snap, env);
+    if (plan.ok() && plan.arguments.size() >= gameArguments) {
+        in.options = plan.arguments.mid(gameArguments);
+    } else {
+        // No program to ask: the options as the preferences give them.
+        in.options = toProcessArguments(in.emulator == 0 ? argumentsArray(snap) : argumentsArray2(snap));
+    }
 }
 
 }  // namespace vorlane

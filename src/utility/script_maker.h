@@ -18,6 +18,7 @@
 
 namespace vorlane {
 
+class OptionTranslator;
 class SettingsStore;
 
 enum ScriptFormat { ScriptCommandFile = 0, ScriptShellScript = 1, ScriptAppleScript = 2 };
@@ -69,8 +70,11 @@ bool writeScriptFile(const QString& path, const QString& text, int format, QStri
 // The emulator paths and the option list from the stored settings, as a
 // launch would use them now: the SDLMAME program as the launcher finds it
 // (the stored path, else the `mame` the first start finds), MAME OS X's and
-// MacMAME's stored paths, the home folder, and the translated option list of
-// the chosen emulator. The menus and the set/titles are left to the caller.
-void fillScriptEmulatorInputs(ScriptInputs& in, const SettingsStore& settings);
+// MacMAME's stored paths, the home folder, and the arguments the launcher
+// would pass after the game (translated for the installed program) for
+// `in.emulator`. `in.setName` and the titles must be set (the recording file
+// name can depend on them). `translator` null = the application's own.
+void fillScriptEmulatorInputs(ScriptInputs& in, const SettingsStore& settings,
+                              OptionTranslator* translator = nullptr);
 
 }  // namespace vorlane
