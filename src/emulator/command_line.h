@@ -128,6 +128,9 @@ QStringList argumentsArray2(const OptionSnapshot& s);
 
 // The options of the builders' lists that take a value (the next element).
 bool optionTakesValue(const QString& option);
+// 1 for those, 0 for the switches the builders emit (also in their "-no"
+// form), -1 for an option the builders never emit.
+int optionArity(const QString& option);
 
 // A builder list as a process argument vector: an element enclosed in double
 // quotes loses them (the quotes are for a shell line only); an option whose

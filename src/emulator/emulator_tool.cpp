@@ -1,9 +1,53 @@
+#include "emulator/command_line.h"
+#include "emulator/emulator_paths.h"
+#include "emulator/launch_plan.h"
 #include "platform/tool_verbs.h"
+#include "settings/settings_store.h"
 
 namespace vorlane {
 
+namespace {
+
+// launch-args SETNAME: the process a launch of SETNAME would start now.
+int launchArgs(const QStringList& args, QTextStream& out, QTextStream& err) {
+    if (args.size() != 1 || args.at(0).isEmpty()) {
+        err << "usage: vorlane-tool launch-args SETNAME\n";
+        return 2;
+    }
+    SettingsStore& store = SettingsStore::shared();
+    const int index = store.indexValue(QStringLiteral("Launchgamesusing"));
+    const auto kind = emulatorKindFromIndex(index);
+    if (!kind) {
+        err << "vorlane-tool: the launch-using choice " << index << " names no emulator.\n";
+        return 1;
+    }
+    OptionSnapshot options = OptionSnapshot::fromSettings(store);
+    options.executionPath = sdlmameProgram(store);
+    options.setName = args.at(0);
+
+    const LaunchPlan plan = planLaunch(*kind, args.at(0), options);
+    if (!plan.ok()) {
+        if (plan.alert >= 1 && plan.alert <= 3) {
+            QString path = store.stringForKey(emulatorPathKey(*kind));
+            if (*kind == EmulatorKind::SDLMAME) path = options.executionPath;
+            err << "vorlane-tool: the " << emulatorTitle(*kind) << " program is missing or unusable"
+                << (path.isEmpty() ? QStringLiteral(" (none is chosen and no mame was found)")
+                                   : QStringLiteral(": ") + plan.error)
+                << '\n';
+        } else {
+            err << "vorlane-tool: " << plan.error << '\n';
+        }
+        return 1;
+    }
+    out << planListing(plan);
+    for (const QString& line : plan.logLinesLeftOut) err << line;
+    return 0;
+}
+
+}  // namespace
+
 void registerEmulatorVerbs(ToolVerbs& verbs) {
-    (void)verbs;
+    verbs.push_back({QStringLiteral("launch-args"), QStringLiteral("launch-args SETNAME"), launchArgs});
 }
 
 }  // namespace vorlane

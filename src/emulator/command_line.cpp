@@ -1,0 +1,365 @@
+#include "emulator/command_line.h"
+#include "emulator/emulator_paths.h"
+#include "settings/settings_store.h"
+
+#include <QSet>
+
+namespace vorlane {
+
+namespace {
+
+const QString kQuote = QStringLiteral("\"");
+
+QString quoted(const QString& text) { return kQuote + text + kQuote; }
+
+// "-name" when on, "-noname" when off.
+QString onOff(bool on, const char* name) {
+    return (on ? QStringLiteral("-") : QStringLiteral("-no")) + QLatin1String(name);
+}
+
+// What a line edit bound to a real-number key shows.
+QString realText(const SettingsStore& store, const QString& key) {
+    QVariant v = store.value(key);
+    return v.isValid() ? QString::number(v.toDouble()) : QString();
+}
+
+}  // namespace
+
+int maximizeStateFromValue(const QVariant& value) {
+    if (!value.isValid()) return MaximizeOff;
+    if (value.typeId() == QMetaType::Bool) return value.toBool() ? MaximizeOn : MaximizeOff;
+    const QString text = value.toString().trimmed();
+    if (text.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0) return MaximizeOn;
+    if (text.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0 || text.isEmpty()) return MaximizeOff;
+    bool isNumber = false;
+    const double n = text.toDouble(&isNumber);
+    if (!isNumber) return value.toBool() ? MaximizeOn : MaximizeOff;
+    if (n == 0.0) return MaximizeOff;
+    if (n == 1.0) return MaximizeOn;
+    return MaximizeMixed;
+}
+
+QVariant maximizeValueForState(int state) {
+    switch (state) {
+    case MaximizeOff: return false;
+    case MaximizeOn: return true;
+    default: return 2;
+    }
+}
+
+OptionSnapshot OptionSnapshot::fromSettings(const SettingsStore& st) {
+    auto b = [&](const char* k) { return st.boolValue(QLatin1String(k)); };
+    auto i = [&](const char* k) { return st.indexValue(QLatin1String(k)); };
+    auto t = [&](const char* k) { return st.stringValue(QLatin1String(k)); };
+    auto r = [&](const char* k) { return realText(st, QLatin1String(k)); };
+
+    OptionSnapshot s;
+    s.videoDriver = i("Videodriver");
+    s.displayMode = i("Displaymode");
+    s.scaling = i("Scaling");
+    s.maximize = maximizeStateFromValue(st.value(QStringLiteral("Maximize")));
+    s.keepAspect = b("Keepaspect");
+    s.unevenStretch = b("Unevenstretch");
+    s.switchResolution = b("Resolutionswitc");
+    s.waitVsync = b("Waitvsync");
+    s.multithreading = b("Multithreading");
+    s.frameSkip = i("Displayframeskip");
+    s.rotation = i("Displayrotation");
+    s.flip = i("Displayflip");
+    s.bilinear = b("Bilinear");
+    s.effect = b("Effect");
+    s.effectName = t("Effectname");
+    s.scaleModeArg = i("ScalemodeArgPop");
+    s.scaleMode = i("ScalemodePop");
+    s.artworkCrop = b("Artwork");
+    s.backdrops = b("Backdrops");
+    s.overlays = b("Overlays");
+    s.bezels = b("Bezels");
+    s.antialias = b("Antialiased");
+    s.beamText = r("Displaybeam");
+    s.flickerText = r("Displayflicker");
+    s.soundOutput = b("Soundoutput");
+    s.volumeText = r("Soundvolume");
+    s.sampleRate = i("Soundsmplerate");
+    s.audioLatencyText = t("Audiolatency");
+    s.soundSamples = b("Soundsmples");
+    s.movieRecord = b("Movierecord");
+    s.movieMatrix = i("Moviematrix");
+    s.wavName = t("Wavfilename");
+    s.mngName = t("Mngfilename");
+    s.aviName = t("Avifilename");
+    s.mouse = b("Mousecontrolle");
+    s.joystick = b("Joystickcontrolle");
+    s.lightgun = b("Lightguncontrolle");
+    s.offscreenReload = b("Offscreenreload");
+    s.steadyKey = b("Registersimultaneous");
+    s.errorLog = i("Debugoptions");
+    s.bios = i("Biostype");
+    s.replay = b("Replaymove");
+    s.replayMatrix = i("Replaymatrix");
+    s.recordFile = i("Recordfilepop");
+    s.playbackName = t("Playbackfilename");
+    s.cheat = b("Cheatsystem");
+    s.skipGameInfo = b("Gameinfo");
+    s.autoSave = b("Automaticsavestate");
+    s.romsPathCheck = b("RomsPathCheckButton");
+    s.romsPath = t("RomsPath");
+    s.executionPath = t("ExecutionPath");
+    s.mameosxPath = t("MameosxPath");
+    s.applicationPath = t("ApplicationPath");
+    s.mameosxIdentifier = vorlane::mameosxIdentifier(st);
+    s.launchUsing = i("Launchgamesusing");
+    return s;
+}
+
+// --- item titles ---
+
+QStringList videoDriverItems() {
+    return {QStringLiteral("none"), QStringLiteral("soft"), QStringLiteral("accel"), QStringLiteral("opengl"),
+            QStringLiteral("bgfx")};
+}
+QStringList displayModeItems() { return {QStringLiteral("-window"), QStringLiteral("-nowindow")}; }
+QStringList scalingItems() {
+    return {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")};
+}
+QStringList scaleModeItems() {
+    return {QStringLiteral("none"), QStringLiteral("hwblit"), QStringLiteral("hwbest"), QStringLiteral("yv12"),
+            QStringLiteral("yuy2"), QStringLiteral("yv12x2"), QStringLiteral("yuy2x2")};
+}
+QStringList sampleRateItems() {
+    return {QStringLiteral("11025"), QStringLiteral("22050"), QStringLiteral("44100"), QStringLiteral("48000")};
+}
+QStringList biosItems() {
+    return {QStringLiteral("default"), QStringLiteral("euro"), QStringLiteral("us"), QStringLiteral("asia"),
+            QStringLiteral("japan"), QStringLiteral("unibios40"), QStringLiteral("unibios33"),
+            QStringLiteral("unibios20")};
+}
+QStringList frameSkipItems() {
+    QStringList l{QStringLiteral("Auto")};
+    for (int n = 0; n <= 10; ++n) l << QString::number(n);
+    return l;
+}
+QStringList rotationItems() {
+    return {QStringLiteral("No rotation"), QStringLiteral("Game orientation"), QStringLiteral("Rotate right"),
+            QStringLiteral("Rotate left")};
+}
+QStringList flipItems() {
+    return {QStringLiteral("No flip"), QStringLiteral("Flip X"), QStringLiteral("Flip Y"),
+            QStringLiteral("Flip X and Y")};
+}
+QStringList scaleModeArgItems() {
+    return {QStringLiteral("-scalemode"), QStringLiteral("-yuvmode"), QStringLiteral("Off")};
+}
+QStringList errorLogItems() {
+    return {QStringLiteral("No logging"), QString(), QStringLiteral("Emulator setting"),
+            QStringLiteral("error.log"), QStringLiteral("Verbose"), QStringLiteral("Debugger"),
+            QStringLiteral("OS log")};
+}
+QStringList recordMatrixItems() { return {QStringLiteral("WAV"), QStringLiteral("MNG"), QStringLiteral("AVI")}; }
+QStringList replayMatrixItems() { return {QStringLiteral("Record"), QStringLiteral("Playback")}; }
+QStringList recordFileItems() {
+    return {QStringLiteral("Set name"), QStringLiteral("English title"), QStringLiteral("Japanese title")};
+}
+
+QString itemTitle(const QStringList& items, int index) {
+    return index >= 0 && index < items.size() ? items.at(index) : QString();
+}
+
+// --- builders ---
+
+QStringList argumentsArray(const OptionSnapshot& s) {
+    QStringList a;
+    // 1-3: video driver, display mode (a complete option), prescale
+    a << QStringLiteral("-video") << itemTitle(videoDriverItems(), s.videoDriver);
+    a << itemTitle(displayModeItems(), s.displayMode);
+    a << QStringLiteral("-prescale") << itemTitle(scalingItems(), s.scaling);
+    // 4: the mixed state adds nothing
+    if (s.maximize == MaximizeOff) a << QStringLiteral("-nomaximize");
+    else if (s.maximize == MaximizeOn) a << QStringLiteral("-maximize");
+    // 5-9
+    a << onOff(s.keepAspect, "keepaspect");
+    a << onOff(s.unevenStretch, "unevenstretch");
+    a << onOff(s.switchResolution, "switchres");
+    a << onOff(s.waitVsync, "waitvsync");
+    a << onOff(s.multithreading, "multithreading");
+    // 10: frame skip
+    if (s.frameSkip == 0) a << QStringLiteral("-autoframeskip");
+    else if (s.frameSkip >= 1 && s.frameSkip <= 11)
+        a << QStringLiteral("-noautoframeskip") << QStringLiteral("-frameskip") << QString::number(s.frameSkip - 1);
+    // 11: rotation
+    switch (s.rotation) {
+    case 0: a << QStringLiteral("-norotate") << QStringLiteral("-noror") << QStringLiteral("-norol"); break;
+    case 1: a << QStringLiteral("-rotate") << QStringLiteral("-noror") << QStringLiteral("-norol"); break;
+    case 2: a << QStringLiteral("-rotate") << QStringLiteral("-ror") << QStringLiteral("-norol"); break;
+    case 3: a << QStringLiteral("-rotate") << QStringLiteral("-noror") << QStringLiteral("-rol"); break;
+    default: break;
+    }
+    // 12: flip
+    if (s.flip >= 0 && s.flip <= 3) {
+        a << onOff(s.flip & 1, "flipx");
+        a << onOff(s.flip & 2, "flipy");
+    }
+    // 13-14
+    a << onOff(s.bilinear, "filter");
+    if (s.effect) a << QStringLiteral("-effect") << quoted(s.effectName);
+    // 15
+    if (s.scaleModeArg == 0) a << QStringLiteral("-scalemode") << itemTitle(scaleModeItems(), s.scaleMode);
+    else if (s.scaleModeArg == 1) a << QStringLiteral("-yuvmode") << itemTitle(scaleModeItems(), s.scaleMode);
+    // 16-22
+    a << onOff(s.artworkCrop, "artwork_crop");
+    a << onOff(s.backdrops, "use_backdrops");
+    a << onOff(s.overlays, "use_overlays");
+    a << onOff(s.bezels, "use_bezels");
+    a << onOff(s.antialias, "antialias");
+    a << QStringLiteral("-beam") << s.beamText;
+    a << QStringLiteral("-flicker") << s.flickerText;
+    // 23: sound
+    if (s.soundOutput) {
+        a << QStringLiteral("-sound") << QStringLiteral("-volume") << s.volumeText << QStringLiteral("-samplerate")
+          << itemTitle(sampleRateItems(), s.sampleRate) << QStringLiteral("-audio_latency") << s.audioLatencyText
+          << onOff(s.soundSamples, "samples");
+    } else {
+        a << QStringLiteral("-nosound");
+    }
+    // 24: sound / movie recording
+    if (s.movieRecord) {
+        switch (s.movieMatrix) {
+        case 0: a << QStringLiteral("-wavwrite") << s.wavName; break;
+        case 1: a << QStringLiteral("-mngwrite") << s.mngName; break;
+        case 2: a << QStringLiteral("-aviwrite") << s.aviName; break;
+        default: break;
+        }
+    }
+    // 25: BIOS, item 0 the default
+    a << QStringLiteral("-bios") << (s.bios == 0 ? QStringLiteral("\"\"") : itemTitle(biosItems(), s.bios));
+    // 26: input recording / playback
+    if (s.replay) {
+        if (s.replayMatrix == 0) {
+            a << QStringLiteral("-record");
+            switch (s.recordFile) {
+            case 0: a << s.setName + QStringLiteral(".inp"); break;
+            case 1: a << quoted(s.titleE + QStringLiteral(".inp")); break;
+            case 2: a << quoted(s.titleJ + QStringLiteral(".inp")); break;
+            default: a << QString(); break;  // no item selected: no file name
+            }
+        } else if (s.replayMatrix == 1) {
+            a << QStringLiteral("-playback") << quoted(s.playbackName);
+        }
+    }
+    // 27-29
+    a << onOff(s.cheat, "cheat");
+    a << onOff(s.skipGameInfo, "skip_gameinfo");
+    a << onOff(s.autoSave, "autosave");
+    // 30: logging, four elements or none
+    {
+        static const char* const names[] = {"log", "verbose", "debug", "oslog"};
+        int on = -1;
+        switch (s.errorLog) {
+        case 0: on = -1; break;
+        case 3: on = 0; break;
+        case 4: on = 1; break;
+        case 5: on = 2; break;
+        case 6: on = 3; break;
+        default: on = -2; break;
+        }
+        if (on != -2)
+            for (int n = 0; n < 4; ++n) a << onOff(n == on, names[n]);
+    }
+    // 31-34
+    a << onOff(s.mouse, "mouse");
+    a << onOff(s.joystick, "joystick");
+    if (s.lightgun) a << QStringLiteral("-lightgun") << onOff(s.offscreenReload, "offscreen_reload");
+    else a << QStringLiteral("-nolightgun");
+    a << onOff(s.steadyKey, "steadykey");
+    // 35: ROM folder
+    if (s.romsPathCheck && romsFolderFound(s.romsPath)) a << QStringLiteral("-rompath") << quoted(s.romsPath);
+    return a;
+}
+
+QStringList argumentsArray2(const OptionSnapshot& s) {
+    auto flag = [](bool on) { return on ? QStringLiteral("1") : QStringLiteral("0"); };
+    QStringList a;
+    a << QStringLiteral("-Cheat") << flag(s.cheat);
+    a << QStringLiteral("-AutoSave") << flag(s.autoSave);
+    if (s.soundOutput)
+        a << QStringLiteral("-SoundEnabled") << QStringLiteral("1") << QStringLiteral("-SampleRate")
+          << itemTitle(sampleRateItems(), s.sampleRate) << QStringLiteral("-UseSamples") << flag(s.soundSamples);
+    else
+        a << QStringLiteral("-SoundEnabled") << QStringLiteral("0");
+    a << QStringLiteral("-Mouse") << flag(s.mouse);
+    a << QStringLiteral("-Joystick") << flag(s.joystick);
+    a << QStringLiteral("-SkipGameInfo") << flag(s.skipGameInfo);
+    a << QStringLiteral("-FullScreen") << flag(s.displayMode != 0);
+    a << QStringLiteral("-SwitchResolutions") << flag(s.switchResolution);
+    a << QStringLiteral("-KeepAspect") << flag(s.keepAspect);
+    a << QStringLiteral("-SyncToRefresh") << flag(s.waitVsync);
+    a << QStringLiteral("-LinearFilter") << flag(s.bilinear);
+    a << QStringLiteral("-AntialiasBeam") << flag(s.antialias);
+    a << QStringLiteral("-BeamWidth") << s.beamText;
+    a << QStringLiteral("-VectorFlicker") << s.flickerText;
+    a << QStringLiteral("-Bios") << (s.bios == 0 ? QStringLiteral("default") : itemTitle(biosItems(), s.bios));
+    return a;
+}
+
+int optionArity(const QString& option) {
+    if (optionTakesValue(option)) return 1;
+    // Every switch the SDLMAME builder emits, each also in its "-no" form.
+    static const QSet<QString> switches = [] {
+        static const char* const names[] = {
+            "window", "maximize", "keepaspect", "unevenstretch", "switchres", "waitvsync", "multithreading",
+            "autoframeskip", "rotate", "ror", "rol", "flipx", "flipy", "filter", "artwork_crop", "use_backdrops",
+            "use_overlays", "use_bezels", "antialias", "sound", "samples", "cheat", "skip_gameinfo", "autosave",
+            "log", "verbose", "debug", "oslog", "mouse", "joystick", "lightgun", "offscreen_reload", "steadykey"};
+        QSet<QString> set;
+        for (const char* n : names) {
+            set.insert(QStringLiteral("-") + QLatin1String(n));
+            set.insert(QStringLiteral("-no") + QLatin1String(n));
+        }
+        return set;
+    }();
+    return switches.contains(option) ? 0 : -1;
+}
+
+bool optionTakesValue(const QString& option) {
+    static const QSet<QString> valued = {
+        QStringLiteral("-video"),    QStringLiteral("-prescale"),   QStringLiteral("-frameskip"),
+        QStringLiteral("-effect"),   QStringLiteral("-scalemode"),  QStringLiteral("-yuvmode"),
+        QStringLiteral("-beam"),     QStringLiteral("-flicker"),    QStringLiteral("-volume"),
+        QStringLiteral("-samplerate"), QStringLiteral("-audio_latency"), QStringLiteral("-wavwrite"),
+        QStringLiteral("-mngwrite"), QStringLiteral("-aviwrite"),   QStringLiteral("-bios"),
+        QStringLiteral("-record"),   QStringLiteral("-playback"),   QStringLiteral("-rompath"),
+        // MAME OS X's option/value pairs and launcher arguments
+        QStringLiteral("-Game"),     QStringLiteral("-RomPath"),    QStringLiteral("-Cheat"),
+        QStringLiteral("-AutoSave"), QStringLiteral("-SoundEnabled"), QStringLiteral("-SampleRate"),
+        QStringLiteral("-UseSamples"), QStringLiteral("-Mouse"),    QStringLiteral("-Joystick"),
+        QStringLiteral("-SkipGameInfo"), QStringLiteral("-FullScreen"), QStringLiteral("-SwitchResolutions"),
+        QStringLiteral("-KeepAspect"), QStringLiteral("-SyncToRefresh"), QStringLiteral("-LinearFilter"),
+        QStringLiteral("-AntialiasBeam"), QStringLiteral("-BeamWidth"), QStringLiteral("-VectorFlicker"),
+        QStringLiteral("-Bios"),
+    };
+    return valued.contains(option);
+}
+
+QStringList toProcessArguments(const QStringList& list) {
+    auto unquote = [](const QString& e) {
+        return e.size() >= 2 && e.startsWith(QLatin1Char('"')) && e.endsWith(QLatin1Char('"')) ? e.mid(1, e.size() - 2)
+                                                                                                 : e;
+    };
+    QStringList out;
+    for (qsizetype n = 0; n < list.size(); ++n) {
+        const QString& e = list.at(n);
+        if (optionTakesValue(e) && n + 1 < list.size()) {
+            const QString value = unquote(list.at(n + 1));
+            ++n;
+            if (value.isEmpty()) continue;  // an empty choice: the emulator's own default
+            out << e << value;
+            continue;
+        }
+        const QString plain = unquote(e);
+        if (plain.isEmpty()) continue;
+        out << plain;
+    }
+    return out;
+}
+
+}  // namespace vorlane

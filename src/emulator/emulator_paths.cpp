@@ -1,0 +1,178 @@
+#include "emulator/emulator_paths.h"
+#include "platform/bundle.h"
+#include "platform/plist_reader.h"
+#include "settings/settings_store.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSet>
+#include <QStandardPaths>
+
+namespace vorlane {
+
+std::optional<EmulatorKind> emulatorKindFromIndex(int index) {
+    if (index < 0 || index > 2) return std::nullopt;
+    return EmulatorKind(index);
+}
+
+QStringList launchUsingItems() {
+    return {QStringLiteral("SDLMAME"), QStringLiteral("MAME OS X"), QStringLiteral("MacMAME")};
+}
+
+QString emulatorTitle(EmulatorKind kind) { return launchUsingItems().at(int(kind)); }
+
+QString emulatorPathKey(EmulatorKind kind) {
+    switch (kind) {
+    case EmulatorKind::SDLMAME: return QStringLiteral("ExecutionPath");
+    case EmulatorKind::MAMEOSX: return QStringLiteral("MameosxPath");
+    case EmulatorKind::MacMAME: return QStringLiteral("ApplicationPath");
+    }
+    return {};
+}
+
+int missingProgramAlert(EmulatorKind kind) { return int(kind) + 1; }
+
+EmulatorAlertText emulatorAlertText(int alert) {
+    const QString pick = QStringLiteral("Please select the execution file and preserve path.");
+    const QStringList selectCancel{QStringLiteral("Select"), QStringLiteral("Cancel")};
+    switch (alert) {
+    case 1: return {QStringLiteral("The execution file of SDLMAME is not found."), pick, selectCancel};
+    case 2: return {QStringLiteral("The execution file of MAME OS X is not found."), pick, selectCancel};
+    case 3: return {QStringLiteral("The execution file of MacMAME is not found."), pick, selectCancel};
+    case 4:
+        return {QStringLiteral("MacMAME was not able to launch it."),
+                QStringLiteral("ROM is not found or ROM directory is wrong.\n~/Documents/MacMAME User Data/ROMs"),
+                {QStringLiteral("OK")}};
+    default: return {};
+    }
+}
+
+namespace {
+
+ProgramCheck problem(ProgramProblem p, const QString& message) { return {p, QString(), message}; }
+
+ProgramCheck checkBundle(const QString& path) {
+    const QString plistPath = QDir(path).filePath(QStringLiteral("Contents/Info.plist"));
+    QString error;
+    auto plist = readPlistFile(plistPath, &error);
+    if (!plist)
+        return problem(ProgramProblem::BundleWithoutInfoPlist,
+                       QStringLiteral("%1 has no readable Contents/Info.plist.").arg(path));
+    const QString name = plist->toMap().value(QStringLiteral("CFBundleExecutable")).toString();
+    if (name.isEmpty())
+        return problem(ProgramProblem::BundleExecutableMissing,
+                       QStringLiteral("%1: Contents/Info.plist names no executable (CFBundleExecutable).").arg(path));
+    const QString exe = bundleExecutable(path);
+    if (exe.isEmpty())
+        return problem(ProgramProblem::BundleExecutableMissing,
+                       QStringLiteral("%1: its executable Contents/MacOS/%2 is missing or not executable.")
+                           .arg(path, name));
+    return {ProgramProblem::None, exe, QString()};
+}
+
+}  // namespace
+
+ProgramCheck checkProgram(EmulatorKind kind, const QString& path) {
+    if (path.isEmpty()) return problem(ProgramProblem::Missing, QStringLiteral("No program is chosen."));
+    QFileInfo fi(path);
+    if (!fi.exists()) return problem(ProgramProblem::Missing, QStringLiteral("%1 does not exist.").arg(path));
+    if (fi.isDir()) {
+        if (kind != EmulatorKind::SDLMAME && path.endsWith(QLatin1String(".app"))) return checkBundle(path);
+        return problem(ProgramProblem::IsFolder, QStringLiteral("%1 is a folder, not a program.").arg(path));
+    }
+    if (!fi.isExecutable())
+        return problem(ProgramProblem::NotExecutable, QStringLiteral("%1 is not executable.").arg(path));
+    return {ProgramProblem::None, fi.absoluteFilePath(), QString()};
+}
+
+int launchemuCheckAlert(EmulatorKind kind, const QString& path) {
+    return checkProgram(kind, path).ok() ? 0 : missingProgramAlert(kind);
+}
+
+bool romsFolderFound(const QString& path) { return !path.isEmpty() && QFileInfo::exists(path); }
+
+std::optional<QString> resolveAliasFile(const QString& path) {
+    if (path.isEmpty()) return std::nullopt;
+    QFileInfo fi(path);
+    if (!fi.isSymLink()) {
+        if (!fi.exists()) return std::nullopt;
+        return path;
+    }
+    // Follow the chain link by link; a loop or a dangling end answers none.
+    QSet<QString> seen;
+    QString current = fi.absoluteFilePath();
+    for (int hops = 0; hops < 64; ++hops) {
+        QFileInfo link(current);
+        if (!link.isSymLink()) {
+            if (!link.exists()) return std::nullopt;
+            return QDir::cleanPath(link.absoluteFilePath());
+        }
+        if (seen.contains(current)) return std::nullopt;
+        seen.insert(current);
+        QString target = link.symLinkTarget();
+        if (target.isEmpty()) return std::nullopt;
+        current = QDir::cleanPath(QDir(link.absolutePath()).absoluteFilePath(target));
+    }
+    return std::nullopt;
+}
+
+QString findDefaultMame() {
+    const QString onPath = QStandardPaths::findExecutable(QStringLiteral("mame"));
+    if (!onPath.isEmpty()) return QFileInfo(onPath).absoluteFilePath();
+    QFileInfo debian(QStringLiteral("/usr/games/mame"));
+    if (debian.isFile() && debian.isExecutable()) return debian.absoluteFilePath();
+    return {};
+}
+
+QString sdlmameProgram(const SettingsStore& store) {
+    const QString stored = store.stringForKey(QStringLiteral("ExecutionPath"));
+    return stored.isEmpty() ? findDefaultMame() : stored;
+}
+
+QString adoptDefaultMame(SettingsStore& store) {
+    if (!store.stringForKey(QStringLiteral("ExecutionPath")).isEmpty()) return {};
+    const QString found = findDefaultMame();
+    if (found.isEmpty()) return {};
+    store.setString(QStringLiteral("ExecutionPath"), found);
+    store.synchronize();
+    return QStringLiteral("SDLMAME program found at %1; its path is stored (Preferences > General).\n").arg(found);
+}
+
+QString mameosxIdentifier(const SettingsStore& store) {
+    const QString id = store.stringValue(QStringLiteral("MameosxIdentifier"));
+    return id.isEmpty() ? QString::fromLatin1(kDefaultMameosxIdentifier) : id;
+}
+
+QString mameosxPreferencesFile(const QString& identifier, const QString& homeFolder) {
+    const QString home = homeFolder.isEmpty() ? QDir::homePath() : homeFolder;
+    return home + QStringLiteral("/Library/Preferences/") + identifier + QStringLiteral(".plist");
+}
+
+QString mameosxRomPath(const QString& identifier, const QString& homeFolder) {
+    auto plist = readPlistFile(mameosxPreferencesFile(identifier, homeFolder));
+    if (!plist) return {};
+    return plist->toMap().value(QStringLiteral("RomPath")).toString();
+}
+
+QString macMameUserDataFolder(const QString& homeFolder) {
+    const QString home = homeFolder.isEmpty() ? QDir::homePath() : homeFolder;
+    return QStringLiteral("%1/Documents/MacMAME User Data").arg(home);
+}
+
+QString macMameRomArchive(const QString& homeFolder, const QString& name) {
+    auto userData = resolveAliasFile(macMameUserDataFolder(homeFolder));
+    if (!userData || !QDir::isAbsolutePath(*userData)) return {};
+    auto roms = resolveAliasFile(*userData + QStringLiteral("/ROMs"));
+    if (!roms || !QDir::isAbsolutePath(*roms)) return {};
+    const QString archive = *roms + QLatin1Char('/') + name + QStringLiteral(".zip");
+    return QFileInfo::exists(archive) ? archive : QString();
+}
+
+bool isAbsoluteGamePath(const QString& game) { return !game.isEmpty() && QDir::isAbsolutePath(game); }
+
+QString gameNameOf(const QString& game) {
+    if (!isAbsoluteGamePath(game)) return game;
+    return QFileInfo(game).completeBaseName();
+}
+
+}  // namespace vorlane
