@@ -35,6 +35,7 @@ QString makeParsedString(const QString& entry) {
             }
         }
         const qsizetype length = end - start;
+        // The length counts the CR LF: only an empty CR LF line stays whole.
         if (crlf && length > 2) out.append(QStringView(entry).mid(start, length - 2));
         else out.append(QStringView(entry).mid(start, length));
         start = end;

@@ -15,11 +15,11 @@ inline constexpr const char* kHistoryNoEntry = "No MAME history.\r\n\r\n";
 inline constexpr const char* kMameinfoFileMissing = "mameinfo.dat  is not found.\r\n";
 inline constexpr const char* kMameinfoNoEntry = "No MAME Info.\r\n";
 
-// Joins an entry's lines: a line longer than two characters that ends with
-// CR LF loses its CR LF; every other line (an empty CR LF line, a line of
-// one character plus CR LF, a line ended by a lone CR or LF, a last line
-// without terminator) is kept as it is. Paragraph lines run together and
-// each empty line becomes one line break.
+// Joins an entry's lines: a line longer than two characters (its CR LF
+// included) that ends with CR LF loses its CR LF; every other line (an
+// empty CR LF line, a line ended by a lone CR or LF, a last line without
+// terminator) is kept as it is. Paragraph lines run together and each empty
+// line becomes one line break.
 QString makeParsedString(const QString& entry);
 
 // Which kind of data file is searched: history entries carry a "$bio" line

@@ -1,0 +1,70 @@
+#pragma once
+// The history window's controller: shows, for one set name, its history and
+// mameinfo entries as one plain text (composeHistoryText), and the
+// delegate's two history commands (toggle the window, look up the game of
+// the window in front).
+
+#include "media/history_lookup.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <memory>
+
+class QLineEdit;
+class QPlainTextEdit;
+class QWidget;
+
+namespace Ui { class HistoryWindow; }
+
+namespace vorlane {
+
+class SettingsStore;
+
+class HistoryObject : public QObject {
+    Q_OBJECT
+public:
+    // Builds the history window (hidden) from its layout.
+    explicit HistoryObject(SettingsStore& settings, QObject* parent = nullptr);
+    ~HistoryObject() override;
+
+    // Outlets.
+    QWidget* historyWindow() const { return m_window.get(); }
+    QPlainTextEdit* historyinfoTextView() const;
+    QLineEdit* titleSearchField() const;
+    QLineEdit* parentTextField() const;
+    // The preference fields with the two paths; while they are not set the
+    // paths are read from "HistoryPath" and "MameinfoPath" (the fields are
+    // bound to those keys, so both show the same text).
+    void setPreferenceFields(QLineEdit* historyTextField, QLineEdit* mameinfoTextField);
+
+    // The exact text last composed (CR LF line breaks); the text view shows
+    // the same text.
+    QString text() const { return m_text; }
+
+    void awakeFromNib();
+    // The search field's action: looks up exactly the typed text.
+    void searchAction();
+    // Composes and shows the text for `key`.
+    void searchHistoryInfo(const QString& key);
+
+    // --- the delegate's commands ---
+    // showHistoryinfo: closes the window when visible, else brings it to
+    // the front and makes it key.
+    void showHistoryinfo();
+    // searchHistoryinfo: looks up the game of the window in front.
+    void searchHistoryinfo(HistoryFront front, const HistorySources& sources);
+
+private:
+    QString historyPath() const;
+    QString mameinfoPath() const;
+
+    SettingsStore& m_settings;
+    std::unique_ptr<Ui::HistoryWindow> m_ui;
+    std::unique_ptr<QWidget> m_window;
+    QPointer<QLineEdit> m_historyTextField;
+    QPointer<QLineEdit> m_mameinfoTextField;
+    QString m_text;
+};
+
+}  // namespace vorlane

@@ -1,0 +1,149 @@
+#include "media/web_sites_controller.h"
+
+#include "media/web_sites.h"
+#include "platform/platform.h"
+#include "settings/settings_store.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QSignalBlocker>
+#include <QStandardItemModel>
+#include <QWidget>
+
+namespace vorlane {
+
+namespace {
+
+// Refills `pop` with `items` (an empty title stands for a separator) and
+// selects the stored position of `key` again, without running any action.
+void fillPop(QComboBox* pop, const QStringList& items, const SettingsStore& settings, const QString& key) {
+    if (!pop) return;
+    QSignalBlocker block(pop);
+    pop->clear();
+    for (const QString& item : items) {
+        if (item.isEmpty()) pop->insertSeparator(pop->count());
+        else pop->addItem(item);
+    }
+    const int i = settings.indexValue(key);
+    pop->setCurrentIndex(i >= 0 && i < pop->count() && !items.at(i).isEmpty() ? i : -1);
+}
+
+}  // namespace
+
+WebSitesController::WebSitesController(SettingsStore& settings, QObject* parent)
+    : QObject(parent), m_settings(settings) {
+    // A revert or a write from elsewhere moves the pop-ups through their
+    // bindings; the fields follow once the binding has run.
+    auto follow = [this](const QString& key) {
+        if (key == QLatin1String("Rominfosite")) infositeAction();
+        else if (key == QLatin1String("Snapdownsite")) snapdownsiteAction();
+    };
+    connect(&m_settings, &SettingsStore::valueChanged, this, follow, Qt::QueuedConnection);
+    connect(&m_settings, &SettingsStore::reverted, this, [this] {
+        infositeAction();
+        snapdownsiteAction();
+    }, Qt::QueuedConnection);
+}
+
+QComboBox* WebSitesController::infositePop() const { return m_infositePop; }
+QComboBox* WebSitesController::snapdownsitePop() const { return m_snapdownsitePop; }
+
+void WebSitesController::attach(QWidget* prefs) {
+    if (!prefs) return;
+    auto line = [prefs](const char* name) { return prefs->findChild<QLineEdit*>(QLatin1String(name)); };
+    auto combo = [prefs](const char* name) { return prefs->findChild<QComboBox*>(QLatin1String(name)); };
+    m_urlTextField = line("urlTextField");
+    m_infositePop = combo("infositePop");
+    m_rominfoTextField = line("rominfoTextField");
+    m_snapdownsitePop = combo("snapdownsitePop");
+    m_snapdownTextField = line("snapdownTextField");
+    m_titlesdownTextField = line("titlesdownTextField");
+    m_flyersdownTextField = line("flyersdownTextField");
+
+    if (m_infositePop) {
+        fillPop(m_infositePop, informationSiteItems(), m_settings, QStringLiteral("Rominfosite"));
+        connect(m_infositePop, &QComboBox::activated, this, &WebSitesController::infositeAction);
+    }
+    if (m_snapdownsitePop) {
+        fillPop(m_snapdownsitePop, downloadSiteItems(), m_settings, QStringLiteral("Snapdownsite"));
+        connect(m_snapdownsitePop, &QComboBox::activated, this, &WebSitesController::snapdownsiteAction);
+    }
+    // Typing into an enabled own-template field stores it (the download
+    // fields may not be bound by their window).
+    auto store = [this](QLineEdit* edit, const char* key) {
+        if (!edit) return;
+        connect(edit, &QLineEdit::textEdited, this, [this, edit, key](const QString& t) {
+            if (edit->isEnabled()) m_settings.setString(QLatin1String(key), t);
+        });
+    };
+    store(m_rominfoTextField, "VisitedRomPath");
+    store(m_snapdownTextField, "snapdownloadPath");
+    store(m_titlesdownTextField, "titlessdownloadPath");
+    store(m_flyersdownTextField, "flyersdownloadPath");
+
+    infositeAction();
+    snapdownsiteAction();
+}
+
+void WebSitesController::openURL() {
+    const QString text = m_urlTextField ? m_urlTextField->text()
+                                        : m_settings.stringValue(QStringLiteral("VisitedURLPath"));
+    const QUrl url = urlFromText(text);
+    if (!url.isValid() || !platform().openUrl(url)) platform().beep();
+}
+
+void WebSitesController::openROMinfo(HistoryFront front, const HistorySources& sources) {
+    QString setName;
+    switch (front) {
+    case HistoryFront::Mini: setName = sources.miniSetName; break;
+    case HistoryFront::Main:
+    case HistoryFront::Edit: setName = sources.selectionROM; break;
+    case HistoryFront::Favorites: setName = sources.favoriteROM; break;
+    default: platform().beep(); return;
+    }
+    if (setName.isEmpty()) {
+        platform().beep();
+        return;
+    }
+    const int position = m_infositePop ? m_infositePop->currentIndex() : -1;
+    const QString own = m_rominfoTextField ? m_rominfoTextField->text() : QString();
+    const QUrl url = urlFromText(fillUrlTemplate(informationSiteTemplate(position, own), setName));
+    if (!url.isValid() || !platform().openUrl(url)) platform().beep();
+}
+
+void WebSitesController::infositeAction() {
+    if (!m_infositePop || !m_rominfoTextField) return;
+    const QString title = m_infositePop->currentText();
+    QSignalBlocker block(m_rominfoTextField);
+    if (title == QLatin1String(kOtherSite)) {
+        m_rominfoTextField->setEnabled(true);
+        m_rominfoTextField->setText(m_settings.stringForKey(QStringLiteral("VisitedRomPath")));
+    } else {
+        m_rominfoTextField->setEnabled(false);
+        m_rominfoTextField->setText(title);
+    }
+}
+
+void WebSitesController::snapdownsiteAction() {
+    if (!m_snapdownsitePop) return;
+    QLineEdit* fields[] = {m_snapdownTextField, m_titlesdownTextField, m_flyersdownTextField};
+    auto fill = [&fields](const DownloadTemplates& t, bool enabled) {
+        const QString texts[] = {t.snapshot, t.titleScreen, t.flyer};
+        for (int i = 0; i < 3; ++i) {
+            if (!fields[i]) continue;
+            QSignalBlocker block(fields[i]);
+            fields[i]->setEnabled(enabled);
+            fields[i]->setText(texts[i]);
+        }
+    };
+    if (m_snapdownsitePop->currentText() == QLatin1String(kOtherSite)) {
+        fill(ownDownloadTemplates(m_settings), true);
+        return;
+    }
+    for (QLineEdit* f : fields)
+        if (f) f->setEnabled(false);
+    DownloadTemplates builtIn;
+    if (builtInDownloadTemplates(m_snapdownsitePop->currentIndex(), m_settings, &builtIn)) fill(builtIn, false);
+}
+
+}  // namespace vorlane

@@ -1,0 +1,132 @@
+// The history window's controller: the commands, the choice of the game of
+// the window in front, the text view and the sound.
+
+#include "media/history_object.h"
+#include "platform/tool_verbs.h"
+#include "test_support.h"
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTemporaryDir>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+using namespace vorlane;
+using vorlane::test::writeFile;
+
+namespace {
+
+class HistoryWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        history = writeFile(dir.filePath(QStringLiteral("history.dat")),
+                            "$info=mslug,mslugb,\r\n$bio\r\n\r\nMetal Slug (c) 1996 Nazca.\r\n\r\nRun and gun.\r\n\r\n$end\r\n");
+        mameinfo = writeFile(dir.filePath(QStringLiteral("mameinfo.dat")),
+                             "$info=mslug\r\n$mame\r\n\r\nNeo-Geo.\r\n\r\n$end\r\n");
+        settings->setString(QStringLiteral("HistoryPath"), history);
+        settings->setString(QStringLiteral("MameinfoPath"), mameinfo);
+    }
+    QTemporaryDir dir;
+    test::TempSettings settings;
+    ScopedFakePlatform fake;
+    QString history, mameinfo;
+};
+
+TEST_F(HistoryWindowTest, LookupShowsTheComposedTextAndPlaysTheSound) {
+    HistoryObject h(*settings);
+    h.searchHistoryInfo(QStringLiteral("mslugb"));
+    const QString expected = QStringLiteral("\r\nMetal Slug (c) 1996 Nazca.\r\nRun and gun.\r\n\r\nNo MAME Info.\r\n");
+    EXPECT_EQ(h.text(), expected);
+    QString shown = expected;
+    EXPECT_EQ(h.historyinfoTextView()->toPlainText(), shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    EXPECT_EQ(fake->sounds, QStringList{QStringLiteral("sound_page")});
+    EXPECT_EQ(fake->beeps, 0);
+    EXPECT_EQ(h.historyinfoTextView()->document()->documentMargin(), 8);
+
+    // The tool prints the same text for the stored paths.
+    ToolVerbs verbs;
+    registerMediaVerbs(verbs);
+    QString outText, errText;
+    QTextStream out(&outText), err(&errText);
+    for (const ToolVerb& v : verbs)
+        if (v.name == QLatin1String("history"))
+            v.run({QStringLiteral("mslugb"), QStringLiteral("--history"), history, QStringLiteral("--mameinfo"), mameinfo}, out, err);
+    out.flush();
+    EXPECT_EQ(outText, h.text());
+}
+
+TEST_F(HistoryWindowTest, EmptyKeyBeepsAndSaysSo) {
+    HistoryObject h(*settings);
+    h.searchHistoryInfo(QString());
+    EXPECT_EQ(h.historyinfoTextView()->toPlainText(), QStringLiteral("The game has not been selected."));
+    EXPECT_EQ(fake->beeps, 1);
+    EXPECT_TRUE(fake->sounds.isEmpty());
+}
+
+TEST_F(HistoryWindowTest, SearchFieldLooksUpExactlyTheTypedNameAndLeavesTheParent) {
+    HistoryObject h(*settings);
+    h.parentTextField()->setText(QStringLiteral("kept"));
+    h.titleSearchField()->setText(QStringLiteral("mslugb"));
+    h.searchAction();
+    EXPECT_TRUE(h.text().startsWith(QStringLiteral("\r\nMetal Slug")));
+    EXPECT_TRUE(h.text().endsWith(QStringLiteral("No MAME Info.\r\n")));  // the clone has no mameinfo entry
+    EXPECT_EQ(h.parentTextField()->text(), QStringLiteral("kept"));
+}
+
+TEST_F(HistoryWindowTest, PreferenceFieldsGiveThePaths) {
+    HistoryObject h(*settings);
+    QLineEdit historyField, mameinfoField;
+    historyField.setText(dir.filePath(QStringLiteral("gone.dat")));
+    mameinfoField.setText(mameinfo);
+    h.setPreferenceFields(&historyField, &mameinfoField);
+    h.searchHistoryInfo(QStringLiteral("mslug"));
+    EXPECT_EQ(h.text(), QStringLiteral("history.dat  is not found.\r\n\r\n\r\nNeo-Geo."));
+}
+
+TEST_F(HistoryWindowTest, WindowInFrontDecidesTheGame) {
+    HistorySources s;
+    s.selectionROM = QStringLiteral("mslugb");
+    s.selectionParentROM = QStringLiteral("mslug");
+    s.favoriteROM = QStringLiteral("fav");
+    s.favoriteParent = QStringLiteral("favp");
+    s.miniSetName = QStringLiteral("mslugb");
+    s.historyParentText = QStringLiteral("mslug");
+
+    HistoryObject h(*settings);
+    // Main window: set name in the search field, the parent looked up.
+    h.searchHistoryinfo(HistoryFront::Main, s);
+    EXPECT_EQ(h.titleSearchField()->text(), QStringLiteral("mslugb"));
+    EXPECT_EQ(h.parentTextField()->text(), QStringLiteral("mslug"));
+    EXPECT_TRUE(h.text().endsWith(QStringLiteral("Neo-Geo.")));
+    EXPECT_TRUE(h.historyWindow()->isVisible());
+    EXPECT_EQ(fake->beeps, 0);
+
+    // Mini window: the set name itself, "????" as parent.
+    h.searchHistoryinfo(HistoryFront::Mini, s);
+    EXPECT_EQ(h.parentTextField()->text(), QStringLiteral("????"));
+    EXPECT_TRUE(h.text().endsWith(QStringLiteral("No MAME Info.\r\n")));
+
+    // Favorites window: its own selection.
+    h.searchHistoryinfo(HistoryFront::Favorites, s);
+    EXPECT_EQ(h.titleSearchField()->text(), QStringLiteral("fav"));
+    EXPECT_EQ(h.parentTextField()->text(), QStringLiteral("favp"));
+
+    // No game selected in the main window: a beep, nothing changes.
+    const QString before = h.text();
+    HistorySources none;
+    h.searchHistoryinfo(HistoryFront::Main, none);
+    h.searchHistoryinfo(HistoryFront::None, s);
+    EXPECT_EQ(fake->beeps, 2);
+    EXPECT_EQ(h.text(), before);
+    EXPECT_EQ(h.titleSearchField()->text(), QStringLiteral("fav"));
+}
+
+TEST_F(HistoryWindowTest, ShowHistoryinfoToggles) {
+    HistoryObject h(*settings);
+    h.showHistoryinfo();
+    EXPECT_TRUE(h.historyWindow()->isVisible());
+    h.showHistoryinfo();
+    EXPECT_FALSE(h.historyWindow()->isVisible());
+}
+
+}  // namespace
