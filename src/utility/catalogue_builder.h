@@ -40,7 +40,7 @@ QString issueuuid();
 
 // Builds the catalogue text from `listxml` (held in memory, e.g. a
 // MappedFile's view). `titles` may be null: every titlejp is then the title.
-// `uuid` goes into line 7. Appends to `out` (reserved by the caller or here).
+// `uuid` goes into line 7. Replaces the contents of `out`.
 // Returns the number of records, or -1 when `progress` cancelled (progress is
 // called with bytes scanned / total bytes).
 qint64 buildCatalogueText(std::string_view listxml, const Mame32jpList* titles,

@@ -37,8 +37,8 @@ public:
 private:
     void index();
     QStringList m_elements;
-    QHash<QString, qsizetype> m_first;        // element -> first position
-    QHash<QByteArray, qsizetype> m_firstUtf8;  // same, keyed by UTF-8 bytes
+    QHash<QString, qsizetype> m_first;           // element -> first position
+    QHash<QByteArray, QByteArray> m_escapedUtf8;  // UTF-8 set name -> escaped UTF-8 title
     qsizetype m_replaced = 0;
 };
 

@@ -1,0 +1,528 @@
+#include "utility/catalogue_builder.h"
+
+#include "platform/files.h"
+#include "platform/platform.h"
+
+#include <QFileInfo>
+#include <QUuid>
+#include <algorithm>
+#include <charconv>
+#include <cstring>
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#endif
+
+namespace vorlane {
+
+namespace BuilderText {
+QString finished(qint64 games) {
+    return QStringLiteral("The conversion work is finished.  ( %1 games )").arg(games);
+}
+QString writeError(const QString& path, const QString& reason) {
+    return QStringLiteral("Error writing file at %1 - %2").arg(path, reason);
+}
+QString readError(const QString& path, const QString& reason) {
+    return QStringLiteral("Error reading file at %1 - %2").arg(path, reason);
+}
+}  // namespace BuilderText
+
+QString issueuuid() {
+    return QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper();
+}
+
+namespace {
+
+using Pos = size_t;
+constexpr Pos npos = std::string_view::npos;
+
+// The text being scanned; every search is bounded by an end position.
+struct Text {
+    const char* base;
+    Pos size;
+
+    // First occurrence of `needle` lying wholly inside [from, to).
+    Pos find(std::string_view needle, Pos from, Pos to) const {
+        if (from >= to || to - from < needle.size()) return npos;
+        const void* hit = ::memmem(base + from, to - from, needle.data(), needle.size());
+        return hit ? Pos(static_cast<const char*>(hit) - base) : npos;
+    }
+    // The same for short distances (fields near the start of a record).
+    Pos findNear(std::string_view needle, Pos from, Pos to) const {
+        if (from >= to || to - from < needle.size()) return npos;
+        const Pos r = std::string_view(base + from, to - from).find(needle);
+        return r == npos ? npos : from + r;
+    }
+    std::string_view slice(Pos from, Pos to) const { return {base + from, to - from}; }
+};
+
+// One pass over [from, to) that finds the first occurrence of needles[0]
+// (the closing tag) and, for the other needles, their first occurrence that
+// starts before it. An occurrence always lies wholly inside [from, to).
+// Returns the position of needles[0] or npos; first[j] receives the others
+// (npos when none starts before the closing tag).
+constexpr int kMaxNeedles = 3;
+
+Pos scanRecordScalar(const Text& t, Pos from, Pos to, const std::string_view* needles, int count, Pos* first) {
+    const Pos stop0 = t.find(needles[0], from, to);
+    const Pos stop = stop0 == npos ? to : stop0;
+    for (int j = 1; j < count; ++j) {
+        const Pos limit = std::min(to, stop + needles[j].size() - 1);
+        first[j] = stop > from ? t.find(needles[j], from, limit) : npos;
+    }
+    return stop0;
+}
+
+#if defined(__x86_64__) && defined(__GNUC__)
+__attribute__((target("avx2,bmi"))) Pos scanRecordAvx2(const Text& t, Pos from, Pos to,
+                                                        const std::string_view* needles, int count,
+                                                        Pos* first) {
+    // For each needle compare three of its characters (first, second, last)
+    // at 32 positions at a time; candidates are checked in full.
+    __m256i c0[kMaxNeedles], c1[kMaxNeedles], cl[kMaxNeedles];
+    size_t longest = 0;
+    bool open[kMaxNeedles];
+    for (int j = 0; j < count; ++j) {
+        const std::string_view n = needles[j];
+        c0[j] = _mm256_set1_epi8(n[0]);
+        c1[j] = _mm256_set1_epi8(n[1]);
+        cl[j] = _mm256_set1_epi8(n[n.size() - 1]);
+        longest = std::max(longest, n.size());
+        first[j] = npos;
+        open[j] = true;
+    }
+    const char* b = t.base;
+    Pos i = from;
+    while (i + longest - 1 + 32 <= to) {
+        uint32_t masks[kMaxNeedles];
+        for (int j = 0; j < count; ++j) {
+            if (!open[j]) { masks[j] = 0; continue; }
+            const size_t m = needles[j].size();
+            const __m256i a = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(b + i));
+            const __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(b + i + 1));
+            const __m256i l = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(b + i + m - 1));
+            const __m256i eq = _mm256_and_si256(_mm256_and_si256(_mm256_cmpeq_epi8(a, c0[j]), _mm256_cmpeq_epi8(s, c1[j])),
+                                                _mm256_cmpeq_epi8(l, cl[j]));
+            masks[j] = uint32_t(_mm256_movemask_epi8(eq));
+        }
+        // The closing tag first: it bounds the others.
+        Pos stop = npos;
+        for (uint32_t m = masks[0]; m; m &= m - 1) {
+            const Pos p = i + Pos(__builtin_ctz(m));
+            if (std::memcmp(b + p, needles[0].data(), needles[0].size()) == 0) { stop = p; break; }
+        }
+        for (int j = 1; j < count; ++j) {
+            for (uint32_t m = masks[j]; m; m &= m - 1) {
+                const Pos p = i + Pos(__builtin_ctz(m));
+                if (p >= stop) break;
+                if (std::memcmp(b + p, needles[j].data(), needles[j].size()) == 0) {
+                    first[j] = p;
+                    open[j] = false;
+                    break;
+                }
+            }
+        }
+        if (stop != npos) return stop;
+        i += 32;
+    }
+    // The tail, position by position.
+    for (; i < to; ++i) {
+        if (to - i >= needles[0].size() && std::memcmp(b + i, needles[0].data(), needles[0].size()) == 0) return i;
+        for (int j = 1; j < count; ++j) {
+            if (open[j] && to - i >= needles[j].size() && std::memcmp(b + i, needles[j].data(), needles[j].size()) == 0) {
+                first[j] = i;
+                open[j] = false;
+            }
+        }
+    }
+    return npos;
+}
+
+bool haveAvx2() {
+    static const bool yes = __builtin_cpu_supports("avx2") && __builtin_cpu_supports("bmi");
+    return yes;
+}
+#endif
+
+Pos scanRecord(const Text& t, Pos from, Pos to, const std::string_view* needles, int count, Pos* first) {
+#if defined(__x86_64__) && defined(__GNUC__)
+    if (haveAvx2()) return scanRecordAvx2(t, from, to, needles, count, first);
+#endif
+    return scanRecordScalar(t, from, to, needles, count, first);
+}
+
+// The first place in [from, to) where any of the needles occurs (lying
+// wholly inside); `which` receives its index. The earliest wins; at one place
+// the lower index.
+Pos scanFirstOfScalar(const Text& t, Pos from, Pos to, const std::string_view* needles, int count, int* which) {
+    Pos best = npos;
+    for (int j = 0; j < count; ++j) {
+        const Pos p = t.find(needles[j], from, best == npos ? to : std::min(to, best + needles[j].size()));
+        if (p != npos && (best == npos || p < best)) { best = p; *which = j; }
+    }
+    return best;
+}
+
+#if defined(__x86_64__) && defined(__GNUC__)
+__attribute__((target("avx2,bmi"))) Pos scanFirstOfAvx2(const Text& t, Pos from, Pos to,
+                                                         const std::string_view* needles, int count,
+                                                         int* which) {
+    __m256i c0[kMaxNeedles], c1[kMaxNeedles], cl[kMaxNeedles];
+    size_t longest = 0;
+    for (int j = 0; j < count; ++j) {
+        const std::string_view n = needles[j];
+        c0[j] = _mm256_set1_epi8(n[0]);
+        c1[j] = _mm256_set1_epi8(n[1]);
+        cl[j] = _mm256_set1_epi8(n[n.size() - 1]);
+        longest = std::max(longest, n.size());
+    }
+    const char* b = t.base;
+    Pos i = from;
+    while (i + longest - 1 + 32 <= to) {
+        const __m256i a = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(b + i));
+        const __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(b + i + 1));
+        Pos best = npos;
+        for (int j = 0; j < count; ++j) {
+            const size_t m = needles[j].size();
+            const __m256i l = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(b + i + m - 1));
+            const __m256i eq = _mm256_and_si256(_mm256_and_si256(_mm256_cmpeq_epi8(a, c0[j]), _mm256_cmpeq_epi8(s, c1[j])),
+                                                _mm256_cmpeq_epi8(l, cl[j]));
+            for (uint32_t mask = uint32_t(_mm256_movemask_epi8(eq)); mask; mask &= mask - 1) {
+                const Pos p = i + Pos(__builtin_ctz(mask));
+                if (best != npos && p >= best) break;
+                if (std::memcmp(b + p, needles[j].data(), m) == 0) {
+                    best = p;
+                    *which = j;
+                    break;
+                }
+            }
+        }
+        if (best != npos) return best;
+        i += 32;
+    }
+    for (; i < to; ++i) {
+        for (int j = 0; j < count; ++j) {
+            if (to - i >= needles[j].size() && std::memcmp(b + i, needles[j].data(), needles[j].size()) == 0) {
+                *which = j;
+                return i;
+            }
+        }
+    }
+    return npos;
+}
+#endif
+
+Pos scanFirstOf(const Text& t, Pos from, Pos to, const std::string_view* needles, int count, int* which) {
+#if defined(__x86_64__) && defined(__GNUC__)
+    if (haveAvx2()) return scanFirstOfAvx2(t, from, to, needles, count, which);
+#endif
+    return scanFirstOfScalar(t, from, to, needles, count, which);
+}
+
+inline bool isXmlSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+
+// Appends into a QByteArray sized ahead, growing it when needed; finish()
+// trims it to what was written.
+class Sink {
+public:
+    Sink(QByteArray& buffer, qsizetype used) : m_buf(buffer), m_len(size_t(used)) {
+        m_cap = size_t(m_buf.capacity());
+        m_buf.resize(qsizetype(m_cap));
+        m_data = m_buf.data();
+    }
+    void append(const char* p, size_t n) {
+        if (m_len + n > m_cap) grow(n);
+        std::memcpy(m_data + m_len, p, n);
+        m_len += n;
+    }
+    template <size_t N> void append(const char (&literal)[N]) { append(literal, N - 1); }
+    void append(std::string_view v) { append(v.data(), v.size()); }
+    void append(const QByteArray& b) { append(b.constData(), size_t(b.size())); }
+    void append(char c) { append(&c, 1); }
+    void finish() { m_buf.resize(qsizetype(m_len)); }
+
+private:
+    void grow(size_t n) {
+        m_cap = std::max(m_cap * 2, m_len + n + 4096);
+        m_buf.resize(qsizetype(m_cap));
+        m_data = m_buf.data();
+    }
+    QByteArray& m_buf;
+    char* m_data = nullptr;
+    size_t m_len = 0;
+    size_t m_cap = 0;
+};
+
+// Appends `v` as UTF-8: ASCII and valid UTF-8 unchanged, any other byte
+// sequence as U+FFFD (the -listxml text is meant to be ASCII/UTF-8; the
+// catalogue is always UTF-8).
+template <typename Out>
+void appendUtf8(Out& out, std::string_view v) {
+    size_t i = 0;
+    const size_t n = v.size();
+    while (i < n && static_cast<unsigned char>(v[i]) < 0x80) ++i;
+    if (i == n) {
+        out.append(v.data(), n);
+        return;
+    }
+    out.append(v.data(), i);
+    while (i < n) {
+        const auto c = static_cast<unsigned char>(v[i]);
+        size_t len = 0;
+        uint32_t cp = 0;
+        if (c < 0x80) { out.append(char(c)); ++i; continue; }
+        if (c >= 0xC2 && c <= 0xDF) { len = 2; cp = c & 0x1F; }
+        else if (c >= 0xE0 && c <= 0xEF) { len = 3; cp = c & 0x0F; }
+        else if (c >= 0xF0 && c <= 0xF4) { len = 4; cp = c & 0x07; }
+        bool valid = len > 0 && i + len <= n;
+        for (size_t k = 1; valid && k < len; ++k) {
+            const auto cc = static_cast<unsigned char>(v[i + k]);
+            if ((cc & 0xC0) != 0x80) valid = false;
+            else cp = (cp << 6) | (cc & 0x3F);
+        }
+        if (valid) {
+            // Overlong forms, surrogates and values past U+10FFFF are invalid.
+            if ((len == 3 && (cp < 0x800 || (cp >= 0xD800 && cp <= 0xDFFF))) ||
+                (len == 4 && (cp < 0x10000 || cp > 0x10FFFF)))
+                valid = false;
+        }
+        if (valid) {
+            out.append(v.data() + i, len);
+            i += len;
+        } else {
+            out.append("\xEF\xBF\xBD", 3);
+            ++i;
+        }
+    }
+}
+
+constexpr std::string_view kQuoteBlank = "\" ";
+
+void appendAttribute(Sink& out, std::string_view name, std::string_view value) {
+    out.append("<attribute name=\"");
+    out.append(name);
+    out.append("\" type=\"string\">");
+    appendUtf8(out, value);
+    out.append("</attribute>\n");
+}
+
+}  // namespace
+
+qint64 buildCatalogueText(std::string_view listxml, const Mame32jpList* titles,
+                          const QString& uuid, QByteArray& out,
+                          const ProgressCallback& progress) {
+    const Text t{listxml.data(), listxml.size()};
+    // The header up to the number of line 8; the number is known only at the
+    // end, so the header is put in front of the records then, into room left
+    // free at the start of the buffer (dropping that room moves nothing).
+    QByteArray head;
+    head.append("<?xml version=\"1.0\"?>\n"
+                "<!DOCTYPE database SYSTEM \"file:///System/Library/DTDs/CoreData.dtd\">\n"
+                "\n"
+                "<database>\n"
+                "<databaseInfo>\n"
+                "<version>134481920</version>\n"
+                "<UUID>");
+    head.append(uuid.toUtf8());
+    head.append("</UUID>\n<nextObjectID>");
+    const qsizetype room = head.size() + 24;
+    out.clear();
+    // About one output byte for every twelve input bytes on the emulator's
+    // lists; reserving more costs nothing until it is written.
+    out.reserve(room + qsizetype(t.size / 6) + 4096);
+    out.resize(room);
+    Sink w(out, room);
+    w.append("</nextObjectID>\n"
+             "<metadata></metadata>\n"
+             "</databaseInfo>\n");
+
+    const std::string_view starts[2] = {"<game ", "<machine "};
+    qint64 k = 102;
+    Pos pos = 0;
+    Pos nextReport = 0;
+    constexpr Pos kReportEvery = Pos(8) << 20;
+
+    while (pos < t.size) {
+        if (progress && pos >= nextReport) {
+            if (!progress(qint64(pos), qint64(t.size))) return -1;
+            nextReport = pos + kReportEvery;
+        }
+        int which = 0;
+        const Pos s0 = scanFirstOf(t, pos, t.size, starts, 2, &which);
+        if (s0 == npos) break;
+        const bool isGame = which == 0;
+        const Pos start = s0 + starts[which].size();
+        const std::string_view closeTag = isGame ? std::string_view("</game>") : std::string_view("</machine>");
+
+        // A machine whose start tag says runnable="no" is a device, no game.
+        // (The tag's first '>' lies at most at the closing tag's '>', and the
+        // attribute text cannot overlap the closing tag.)
+        bool device = false;
+        if (!isGame) {
+            const void* gt = std::memchr(t.base + start, '>', t.size - start);
+            const Pos tagEnd = gt ? Pos(static_cast<const char*>(gt) - t.base) : t.size;
+            for (Pos r = t.findNear("runnable=\"no\"", start, tagEnd); r != npos;
+                 r = t.findNear("runnable=\"no\"", r + 1, tagEnd)) {
+                if (isXmlSpace(t.base[r - 1])) { device = true; break; }
+            }
+        }
+
+        // One pass finds the record's end and the first places of the two
+        // values that may lie far from its start.
+        const std::string_view needles[kMaxNeedles] = {closeTag, "cloneof=\"", "<driver status=\""};
+        Pos first[kMaxNeedles] = {npos, npos, npos};
+        Pos end = scanRecord(t, start, t.size, needles, device ? 1 : 3, first);
+        if (end == npos) {
+            end = t.size;  // no closing tag: the record runs to the end of the text
+            pos = t.size;
+        } else {
+            pos = end + closeTag.size();
+        }
+        if (device) continue;
+
+        // Each value: search the opening text from the cursor; the value ends
+        // at the closing text searched from just after the opening text. A
+        // value whose closing text is missing inside the record counts as not
+        // found, but the cursor still moves past its opening text.
+        Pos cursor = start;
+        auto value = [&](Pos o, std::string_view open, std::string_view close, std::string_view& v) {
+            if (o == npos) return;
+            const Pos vStart = o + open.size();
+            cursor = vStart;
+            const Pos c = t.findNear(close, vStart, end);
+            if (c != npos) v = t.slice(vStart, c);
+        };
+        auto field = [&](std::string_view open, std::string_view close, std::string_view& v) {
+            value(t.findNear(open, cursor, end), open, close, v);
+        };
+        // A value located by the record scan: its first place is the answer
+        // unless the cursor has already passed it.
+        auto scanned = [&](Pos firstAt, std::string_view open, std::string_view close, std::string_view& v) {
+            Pos o = firstAt;
+            if (o != npos && o < cursor) o = t.find(open, cursor, end);
+            value(o, open, close, v);
+        };
+
+        std::string_view romid = "????";
+        field("name=\"", kQuoteBlank, romid);
+        std::string_view parentid = romid;
+        scanned(first[1], needles[1], kQuoteBlank, parentid);
+        std::string_view title = "????";
+        field("<description>", "</description>", title);
+        std::string_view year = "????";
+        field("<year>", "</year>", year);
+        std::string_view oem = "????";
+        field("<manufacturer>", "</manufacturer>", oem);
+        std::string_view status = "????";
+        scanned(first[2], needles[2], kQuoteBlank, status);
+
+        w.append("<object type=\"MAME\" id=\"z");
+        char number[24];
+        const auto written = std::to_chars(number, number + sizeof number, k);
+        w.append(number, size_t(written.ptr - number));
+        w.append("\">\n");
+        ++k;
+        appendAttribute(w, "romid", romid);
+        appendAttribute(w, "parentid", parentid);
+        appendAttribute(w, "title", title);
+        std::optional<QByteArray> jp;
+        if (titles) {
+            if (romid.size() > 0 && static_cast<unsigned char>(romid[0]) < 0x80 &&
+                std::all_of(romid.begin(), romid.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+                jp = titles->escapedTitleUtf8(romid);
+            } else {
+                QByteArray clean;
+                appendUtf8(clean, romid);
+                jp = titles->escapedTitleUtf8(std::string_view(clean.constData(), size_t(clean.size())));
+            }
+        }
+        if (jp) {
+            w.append("<attribute name=\"titlejp\" type=\"string\">");
+            w.append(*jp);
+            w.append("</attribute>\n");
+        } else {
+            appendAttribute(w, "titlejp", title);
+        }
+        appendAttribute(w, "year", year);
+        appendAttribute(w, "oem", oem);
+        appendAttribute(w, "status", status);
+        w.append("</object>\n");
+    }
+
+    w.append("</database>");
+    w.finish();
+    const QByteArray number = QByteArray::number(k - 1);
+    const qsizetype headAt = room - number.size() - head.size();
+    std::memcpy(out.data() + headAt, head.constData(), size_t(head.size()));
+    std::memcpy(out.data() + headAt + head.size(), number.constData(), size_t(number.size()));
+    out.remove(0, headAt);
+    if (progress && !progress(qint64(t.size), qint64(t.size))) return -1;
+    return k - 102;
+}
+
+namespace {
+
+CatalogueBuildResult failure(CatalogueBuildResult::Status status, const QString& text) {
+    CatalogueBuildResult r;
+    r.status = status;
+    r.statusText = text;
+    return r;
+}
+
+CatalogueBuildResult build(const QString& listxmlPath, const QString& mame32jpPath,
+                           bool requireJapanese, const ProgressCallback& progress) {
+    using S = CatalogueBuildResult::Status;
+    if (listxmlPath.isEmpty() || !QFileInfo::exists(listxmlPath))
+        return failure(S::ListxmlMissing, QString::fromLatin1(BuilderText::kListxmlNotFound));
+    const bool withJapanese = requireJapanese || !mame32jpPath.isEmpty();
+    if (withJapanese && (mame32jpPath.isEmpty() || !QFileInfo::exists(mame32jpPath)))
+        return failure(S::Mame32jpMissing, QString::fromLatin1(BuilderText::kMame32jpNotFound));
+
+    MappedFile listxml(listxmlPath);
+    if (!listxml.ok())
+        return failure(S::ReadError, BuilderText::readError(listxmlPath, listxml.errorString()));
+
+    CatalogueBuildResult result;
+    Mame32jpList titles;
+    if (withJapanese) {
+        MappedFile jp(mame32jpPath);
+        if (!jp.ok())
+            return failure(S::ReadError, BuilderText::readError(mame32jpPath, jp.errorString()));
+        titles = Mame32jpList::fromShiftJis(QByteArrayView(jp.data(), qsizetype(jp.size())));
+        if (titles.replacedCharacters() > 0)
+            result.warnings << QStringLiteral("%1: %2 characters that are not valid Shift JIS text were replaced by U+FFFD.")
+                                   .arg(mame32jpPath)
+                                   .arg(titles.replacedCharacters());
+    }
+
+    const qint64 games = buildCatalogueText(listxml.view(), withJapanese ? &titles : nullptr,
+                                            issueuuid(), result.output, progress);
+    if (games < 0)
+        return failure(S::Cancelled, QString::fromLatin1(BuilderText::kCancelled));
+    platform().systemLog(QString::fromLatin1(kBuilderScanEndLog));
+    for (const QString& w : result.warnings) platform().systemLog(w);
+    result.games = games;
+    result.statusText = BuilderText::finished(games);
+    return result;
+}
+
+}  // namespace
+
+CatalogueBuildResult buildCatalogue(const QString& listxmlPath, const QString& mame32jpPath,
+                                    const ProgressCallback& progress) {
+    return build(listxmlPath, mame32jpPath, false, progress);
+}
+
+CatalogueBuildResult buildCatalogueRequiringJapanese(const QString& listxmlPath,
+                                                     const QString& mame32jpPath,
+                                                     const ProgressCallback& progress) {
+    return build(listxmlPath, mame32jpPath, true, progress);
+}
+
+bool saveCatalogue(const QString& path, const QByteArray& bytes, QString* statusText) {
+    QString reason;
+    if (writeFileAtomically(path, bytes, &reason)) return true;
+    if (statusText) *statusText = BuilderText::writeError(path, reason);
+    return false;
+}
+
+}  // namespace vorlane

@@ -1,0 +1,217 @@
+#include "utility/catalogue_import.h"
+
+#include "platform/platform.h"
+#include "settings/settings_store.h"
+
+#include <QDir>
+#include <QEventLoop>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QTemporaryFile>
+#include <cstring>
+
+namespace vorlane {
+
+namespace ImportText {
+QString progress(qint64 bytesRead, qint64 records) {
+    return QStringLiteral("Now importing...  ( %1 MB read, %2 games )")
+        .arg(QString::number(double(bytesRead) / (1024.0 * 1024.0), 'f', 1))
+        .arg(records);
+}
+QString startError(const QString& reason) {
+    return QStringLiteral("The SDLMAME program could not be started - %1").arg(reason);
+}
+QString exitError(int status) {
+    return QStringLiteral("The SDLMAME program ended with status %1.").arg(status);
+}
+}  // namespace ImportText
+
+CatalogueImport::CatalogueImport(QObject* parent) : QObject(parent) {}
+
+CatalogueImport::~CatalogueImport() {
+    if (m_process) {
+        m_process->disconnect(this);
+        m_process->kill();
+        m_process->waitForFinished(2000);
+    }
+}
+
+QString CatalogueImport::defaultEmulator() {
+    const QString stored = SettingsStore::shared().stringForKey(QStringLiteral("ExecutionPath"));
+    if (!stored.isEmpty()) return stored;
+    const QString onPath = QStandardPaths::findExecutable(QStringLiteral("mame"));
+    if (!onPath.isEmpty()) return onPath;
+    return QStringLiteral("/usr/games/mame");
+}
+
+void CatalogueImport::start() {
+    if (m_running) return;
+    m_result = {};
+    m_carry.clear();
+    m_stderr.clear();
+    m_bytes = m_records = 0;
+    m_cancelled = m_writeFailed = false;
+    m_writeError.clear();
+
+    const QString program = m_emulator.isEmpty() ? defaultEmulator() : m_emulator;
+    const QFileInfo info(program);
+    if (!info.exists() || info.isDir()) {
+        CatalogueBuildResult r;
+        r.status = CatalogueBuildResult::Status::ProcessError;
+        r.statusText = QString::fromLatin1(ImportText::kEmulatorNotFound);
+        m_running = true;
+        finish(r);
+        return;
+    }
+    if (!m_japanese.isEmpty() && !QFileInfo::exists(m_japanese)) {
+        CatalogueBuildResult r;
+        r.status = CatalogueBuildResult::Status::Mame32jpMissing;
+        r.statusText = QString::fromLatin1(BuilderText::kMame32jpNotFound);
+        m_running = true;
+        finish(r);
+        return;
+    }
+
+    m_temp = std::make_unique<QTemporaryFile>(QDir::tempPath() + QStringLiteral("/vorlane-listxml-XXXXXX.xml"));
+    if (!m_temp->open()) {
+        CatalogueBuildResult r;
+        r.status = CatalogueBuildResult::Status::ProcessError;
+        r.statusText = BuilderText::writeError(m_temp->fileName(), m_temp->errorString());
+        m_running = true;
+        finish(r);
+        return;
+    }
+
+    m_running = true;
+    m_process = new QProcess(this);
+    m_process->setProgram(program);
+    m_process->setArguments({QStringLiteral("-listxml")});
+    // The emulator finds its own files beside it (ini, hash).
+    m_process->setWorkingDirectory(info.absolutePath());
+    m_process->setStandardInputFile(QProcess::nullDevice());
+    connect(m_process, &QProcess::readyReadStandardOutput, this, &CatalogueImport::onReadyRead);
+    connect(m_process, &QProcess::readyReadStandardError, this, [this] {
+        const QByteArray e = m_process->readAllStandardError();
+        if (m_stderr.size() < 4096) m_stderr += e.left(4096 - m_stderr.size());
+    });
+    connect(m_process, &QProcess::finished, this, &CatalogueImport::onProcessFinished);
+    connect(m_process, &QProcess::errorOccurred, this, &CatalogueImport::onProcessError);
+    m_process->start();
+}
+
+void CatalogueImport::cancel() {
+    if (!m_running || !m_process) return;
+    m_cancelled = true;
+    m_process->kill();
+}
+
+void CatalogueImport::countRecords(const char* data, qsizetype size) {
+    // The emulator writes each start tag on a line of its own; count whole
+    // lines only and keep the unfinished last one for the next chunk.
+    auto countLine = [this](std::string_view line) {
+        size_t at = line.find("<machine ");
+        size_t open = 9;
+        if (at == std::string_view::npos) {
+            at = line.find("<game ");
+            open = 6;
+        }
+        if (at == std::string_view::npos) return;
+        std::string_view tag = line.substr(at + open);
+        tag = tag.substr(0, tag.find('>'));
+        if (tag.find(" runnable=\"no\"") == std::string_view::npos) ++m_records;
+    };
+    std::string_view chunk(data, size_t(size));
+    size_t nl = chunk.find('\n');
+    if (nl == std::string_view::npos) {
+        if (m_carry.size() < (1 << 20)) m_carry.append(data, size);
+        return;
+    }
+    if (!m_carry.isEmpty()) {
+        m_carry.append(data, qsizetype(nl));
+        countLine(std::string_view(m_carry.constData(), size_t(m_carry.size())));
+        m_carry.clear();
+    } else {
+        countLine(chunk.substr(0, nl));
+    }
+    size_t pos = nl + 1;
+    while (pos < chunk.size()) {
+        size_t next = chunk.find('\n', pos);
+        if (next == std::string_view::npos) {
+            m_carry.append(data + pos, qsizetype(chunk.size() - pos));
+            break;
+        }
+        countLine(chunk.substr(pos, next - pos));
+        pos = next + 1;
+    }
+}
+
+void CatalogueImport::onReadyRead() {
+    const QByteArray chunk = m_process->readAllStandardOutput();
+    if (chunk.isEmpty() || m_writeFailed) return;
+    if (m_temp->write(chunk) != chunk.size()) {
+        m_writeFailed = true;
+        m_writeError = m_temp->errorString();
+        m_process->kill();
+        return;
+    }
+    m_bytes += chunk.size();
+    countRecords(chunk.constData(), chunk.size());
+    emit progress(m_bytes, m_records);
+}
+
+void CatalogueImport::onProcessError(QProcess::ProcessError error) {
+    if (error != QProcess::FailedToStart) return;  // the others end in finished()
+    CatalogueBuildResult r;
+    r.status = CatalogueBuildResult::Status::ProcessError;
+    r.statusText = ImportText::startError(m_process->errorString());
+    finish(r);
+}
+
+void CatalogueImport::onProcessFinished(int exitCode, QProcess::ExitStatus status) {
+    onReadyRead();  // whatever is still buffered
+    CatalogueBuildResult r;
+    const QString errText = QString::fromLocal8Bit(m_stderr).trimmed();
+    if (m_cancelled) {
+        r.status = CatalogueBuildResult::Status::Cancelled;
+        r.statusText = QString::fromLatin1(ImportText::kCancelled);
+    } else if (m_writeFailed) {
+        r.status = CatalogueBuildResult::Status::ProcessError;
+        r.statusText = BuilderText::writeError(m_temp->fileName(), m_writeError);
+    } else if (status != QProcess::NormalExit || exitCode != 0) {
+        r.status = CatalogueBuildResult::Status::ProcessError;
+        r.statusText = status != QProcess::NormalExit ? ImportText::startError(m_process->errorString())
+                                                      : ImportText::exitError(exitCode);
+        if (!errText.isEmpty()) r.warnings << errText;
+    } else if (!m_temp->flush()) {
+        r.status = CatalogueBuildResult::Status::ProcessError;
+        r.statusText = BuilderText::writeError(m_temp->fileName(), m_temp->errorString());
+    } else {
+        r = buildCatalogue(m_temp->fileName(), m_japanese, [this](qint64, qint64) { return !m_cancelled; });
+        if (!errText.isEmpty()) r.warnings << errText;
+    }
+    finish(r);
+}
+
+void CatalogueImport::finish(CatalogueBuildResult result) {
+    if (!m_running) return;
+    m_running = false;
+    if (m_process) {
+        m_process->disconnect(this);
+        m_process->deleteLater();
+        m_process = nullptr;
+    }
+    m_temp.reset();  // removes the temporary list
+    m_result = std::move(result);
+    emit finished();
+}
+
+CatalogueBuildResult CatalogueImport::runBlocking() {
+    QEventLoop loop;
+    const auto c = connect(this, &CatalogueImport::finished, &loop, &QEventLoop::quit);
+    start();
+    if (m_running) loop.exec();
+    disconnect(c);
+    return m_result;
+}
+
+}  // namespace vorlane

@@ -1,0 +1,288 @@
+#include "utility/rom_separation.h"
+
+#include "platform/files.h"
+#include "platform/platform.h"
+#include "utility/existence_report.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSet>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace vorlane {
+
+namespace SeparationText {
+QString listed(qint64 rows) { return QStringLiteral("All: %1 ROMs").arg(rows); }
+QString summary(qint64 total, qint64 support, qint64 moved) {
+    return QStringLiteral("%1 ROMs ( Support: %2 / Moved: %3 )").arg(total).arg(support).arg(moved);
+}
+QString readError(const QString& path, const QString& reason) {
+    return QStringLiteral("Error reading file at %1 - %2").arg(path, reason);
+}
+}  // namespace SeparationText
+
+QList<SeparationRow> romlist(const QString& romFolder) {
+    QList<SeparationRow> rows;
+    DIR* dir = ::opendir(QFile::encodeName(romFolder).constData());
+    if (!dir) return rows;
+    while (dirent* e = ::readdir(dir)) {
+        const char* name = e->d_name;
+        if (name[0] == '.') continue;                  // hidden files, "." and ".."
+        if (std::strcmp(name, "Icon\r") == 0) continue;  // a folder's custom icon
+        SeparationRow row;
+        row.nativeName = QByteArray(name);
+        row.romname = QFile::decodeName(row.nativeName);
+        rows.append(row);
+    }
+    ::closedir(dir);
+    return rows;
+}
+
+SeparationListing listRomFolder(const QString& romFolder, const QString& listfullPath) {
+    SeparationListing r;
+    if (romFolder.isEmpty() || !QFileInfo::exists(romFolder)) {
+        r.statusText = QString::fromLatin1(SeparationText::kRomsFolderNotFound);
+        return r;
+    }
+    if (listfullPath.isEmpty() || !QFileInfo::exists(listfullPath)) {
+        r.statusText = QString::fromLatin1(SeparationText::kListfullNotFound);
+        return r;
+    }
+    r.rows = romlist(romFolder);
+    r.ok = true;
+    r.statusText = SeparationText::listed(r.rows.size());
+    return r;
+}
+
+QString separationKey(const QString& romname) {
+    const qsizetype dot = romname.lastIndexOf(u'.');
+    return (dot >= 0 ? romname.left(dot) : romname).toLower();
+}
+
+namespace {
+
+QString errnoText(int e) { return QString::fromLocal8Bit(std::strerror(e)); }
+
+// Removes a file, link or whole folder (without following links).
+bool removeTree(const QByteArray& path, QString* error) {
+    struct stat st {};
+    if (::lstat(path.constData(), &st) != 0) {
+        *error = errnoText(errno);
+        return false;
+    }
+    if (S_ISDIR(st.st_mode)) {
+        DIR* dir = ::opendir(path.constData());
+        if (!dir) {
+            *error = errnoText(errno);
+            return false;
+        }
+        bool ok = true;
+        while (dirent* e = ::readdir(dir)) {
+            const char* n = e->d_name;
+            if (n[0] == '.' && (n[1] == 0 || (n[1] == '.' && n[2] == 0))) continue;
+            if (!removeTree(path + '/' + n, error)) ok = false;
+        }
+        ::closedir(dir);
+        if (!ok) return false;
+        if (::rmdir(path.constData()) != 0) {
+            *error = errnoText(errno);
+            return false;
+        }
+        return true;
+    }
+    if (::unlink(path.constData()) != 0) {
+        *error = errnoText(errno);
+        return false;
+    }
+    return true;
+}
+
+bool copyFile(const QByteArray& from, const QByteArray& to, const struct stat& st, QString* error) {
+    int in = ::open(from.constData(), O_RDONLY | O_CLOEXEC);
+    if (in < 0) {
+        *error = errnoText(errno);
+        return false;
+    }
+    int out = ::open(to.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, st.st_mode & 07777);
+    if (out < 0) {
+        *error = errnoText(errno);
+        ::close(in);
+        return false;
+    }
+    bool ok = true;
+    char buffer[1 << 16];
+    for (;;) {
+        ssize_t n = ::read(in, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) { *error = errnoText(errno); ok = false; break; }
+        if (n == 0) break;
+        for (ssize_t done = 0; done < n;) {
+            ssize_t w = ::write(out, buffer + done, size_t(n - done));
+            if (w < 0 && errno == EINTR) continue;
+            if (w < 0) { *error = errnoText(errno); ok = false; break; }
+            done += w;
+        }
+        if (!ok) break;
+    }
+    if (ok) {
+        const struct timespec times[2] = {st.st_atim, st.st_mtim};
+        ::futimens(out, times);
+    }
+    if (::close(out) != 0 && ok) {
+        *error = errnoText(errno);
+        ok = false;
+    }
+    ::close(in);
+    return ok;
+}
+
+// Copies a file, link or folder to a path where nothing exists yet.
+bool copyTree(const QByteArray& from, const QByteArray& to, QString* error) {
+    struct stat st {};
+    if (::lstat(from.constData(), &st) != 0) {
+        *error = errnoText(errno);
+        return false;
+    }
+    if (S_ISLNK(st.st_mode)) {
+        QByteArray target(qsizetype(st.st_size > 0 ? st.st_size : 4096) + 1, '\0');
+        ssize_t n = ::readlink(from.constData(), target.data(), size_t(target.size()));
+        if (n < 0) {
+            *error = errnoText(errno);
+            return false;
+        }
+        target.truncate(n);
+        if (::symlink(target.constData(), to.constData()) != 0) {
+            *error = errnoText(errno);
+            return false;
+        }
+        return true;
+    }
+    if (S_ISDIR(st.st_mode)) {
+        if (::mkdir(to.constData(), (st.st_mode & 07777) | S_IRWXU) != 0) {
+            *error = errnoText(errno);
+            return false;
+        }
+        DIR* dir = ::opendir(from.constData());
+        if (!dir) {
+            *error = errnoText(errno);
+            return false;
+        }
+        bool ok = true;
+        while (dirent* e = ::readdir(dir)) {
+            const char* n = e->d_name;
+            if (n[0] == '.' && (n[1] == 0 || (n[1] == '.' && n[2] == 0))) continue;
+            if (!copyTree(from + '/' + n, to + '/' + n, error)) { ok = false; break; }
+        }
+        ::closedir(dir);
+        if (ok) ::chmod(to.constData(), st.st_mode & 07777);
+        return ok;
+    }
+    if (S_ISREG(st.st_mode)) return copyFile(from, to, st, error);
+    *error = QStringLiteral("Not a file, folder or symbolic link");
+    return false;
+}
+
+QString moveEntry(const QByteArray& from, const QByteArray& to) {
+    struct stat st {};
+    if (::lstat(to.constData(), &st) == 0) return QStringLiteral("The destination already holds an entry of that name");
+    if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0)
+        return {};
+    int e = errno;
+    if (e == EINVAL || e == ENOSYS) {
+        // File systems without "no replace": the check above has to serve.
+        if (::lstat(to.constData(), &st) == 0) return QStringLiteral("The destination already holds an entry of that name");
+        if (::rename(from.constData(), to.constData()) == 0) return {};
+        e = errno;
+    }
+    if (e == EEXIST || e == ENOTEMPTY) return QStringLiteral("The destination already holds an entry of that name");
+    if (e != EXDEV) return errnoText(e);
+
+    // Another file system: copy, and delete the original only once the copy is whole.
+    QString error;
+    if (!copyTree(from, to, &error)) {
+        QString ignored;
+        if (::lstat(to.constData(), &st) == 0) removeTree(to, &ignored);
+        return error;
+    }
+    if (!removeTree(from, &error))
+        return QStringLiteral("Copied, but the original could not be removed - %1").arg(error);
+    return {};
+}
+
+}  // namespace
+
+QString movefile(const QString& romFolder, const QString& moveFolder, const QByteArray& nativeName) {
+    const QByteArray from = QFile::encodeName(romFolder) + '/' + nativeName;
+    const QByteArray to = QFile::encodeName(moveFolder) + '/' + nativeName;
+    QString reason;
+    if (nativeName.isEmpty() || nativeName.contains('/') || nativeName == "." || nativeName == "..")
+        reason = QStringLiteral("Not an entry of the folder");
+    else
+        reason = moveEntry(from, to);
+    if (!reason.isEmpty())
+        platform().systemLog(QStringLiteral("Could not move %1 to %2 - %3")
+                                 .arg(QFile::decodeName(from), QFile::decodeName(to), reason));
+    return reason;
+}
+
+SeparationResult separateRoms(QList<SeparationRow>& rows, const QString& romFolder,
+                              const QString& listfullPath, const QString& moveFolder,
+                              bool dryRun, const ProgressCallback& progress) {
+    SeparationResult r;
+    if (moveFolder.isEmpty() || !QFileInfo::exists(moveFolder)) {
+        r.statusText = QString::fromLatin1(SeparationText::kMoveFolderNotFound);
+        return r;
+    }
+    if (rows.isEmpty()) {
+        r.statusText = QString::fromLatin1(SeparationText::kNoSeparatingFile);
+        return r;
+    }
+    if (listfullPath.isEmpty() || !QFileInfo::exists(listfullPath)) {
+        r.statusText = QString::fromLatin1(SeparationText::kListfullNotFound);
+        return r;
+    }
+    MappedFile list(listfullPath);
+    if (!list.ok()) {
+        r.statusText = SeparationText::readError(listfullPath, list.errorString());
+        return r;
+    }
+    const QStringList words = listfullFirstWords(QByteArrayView(list.data(), qsizetype(list.size())));
+    const QSet<QString> supported(words.begin(), words.end());
+
+    const QString supportText = QString::fromLatin1(SeparationText::kSupport);
+    const QString movedText = QString::fromLatin1(SeparationText::kMoved);
+    r.total = rows.size();
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        if (progress && !progress(i, r.total)) {
+            r.cancelled = true;
+            r.statusText = QString::fromLatin1(SeparationText::kCancelled);
+            return r;
+        }
+        SeparationRow& row = rows[i];
+        row.moveError.clear();
+        if (supported.contains(separationKey(row.romname))) {
+            row.status = supportText;
+            ++r.support;
+            continue;
+        }
+        row.status = movedText;
+        if (!dryRun) {
+            const QByteArray native = row.nativeName.isEmpty() ? QFile::encodeName(row.romname) : row.nativeName;
+            row.moveError = movefile(romFolder, moveFolder, native);
+            if (!row.moveError.isEmpty()) ++r.failed;
+        }
+        ++r.moved;
+    }
+    if (progress) progress(r.total, r.total);
+    r.ok = true;
+    r.statusText = SeparationText::summary(r.total, r.support, r.moved);
+    return r;
+}
+
+}  // namespace vorlane

@@ -1,0 +1,108 @@
+#include "utility/verifyroms_converter.h"
+
+#include "platform/files.h"
+#include "settings/settings_store.h"
+
+#include <QFileInfo>
+#include <string_view>
+#include <vector>
+
+namespace vorlane {
+
+namespace VerifyromsText {
+QString writeError(const QString& path, const QString& reason) {
+    return QStringLiteral("Error writing file at %1 - %2").arg(path, reason);
+}
+QString readError(const QString& path, const QString& reason) {
+    return QStringLiteral("Error reading file at %1 - %2").arg(path, reason);
+}
+}  // namespace VerifyromsText
+
+const std::array<VerifyromsCategory, 12> kVerifyromsCategories = {{
+    {"verifyromsButton_isgood", "verifyButton1", "is good", false, "is good"},
+    {"verifyromsButton_isbesta", "verifyButton2", "is best available", false, "is best available"},
+    {"verifyromsButton_iclength", "verifyButton9", "INCORRECT LENGTH", false, "INCORRECT LENGTH"},
+    {"verifyromsButton_iccsum", "verifyButton10", "INCORRECT CHECKSUM", false, "INCORRECT CHECKSUM"},
+    {"verifyromsButton_nredump", "verifyButton3", "NEEDS REDUMP", false, "NEEDS REDUMP"},
+    {"verifyromsButton_ngdk", "verifyButton4", "NO GOOD DUMP KNOWN", false, "NO GOOD DUMP KNOWN"},
+    {"verifyromsButton_isbad", "verifyButton6", "is bad", false, "is bad"},
+    {"verifyromsButton_notfound", "verifyButton7", "NOT FOUND", true, "NOT FOUND"},
+    {"verifyromsButton_nfsparent", "verifyButton8", "(shared with parent)", false, "NOT FOUND (shared with parent)"},
+    {"verifyromsButton_nfngd", "verifyButton_nfngd", "NOT FOUND - NO GOOD DUMP KNOWN", false, "NOT FOUND - NO GOOD DUMP KNOWN"},
+    {"verifyromsButton_nfbo", "verifyButton_nfbo", "NOT FOUND BUT OPTIONAL", false, "NOT FOUND BUT OPTIONAL"},
+    {"verifyromsButton_other", "verifyButton5", "Other", false, "Other"},
+}};
+
+QByteArray convertVerifyromsText(QByteArrayView input, const QSet<QString>& ticked) {
+    // Read as UTF-8 (the report is ASCII; other bytes are decoded leniently),
+    // so the output is always UTF-8.
+    const QByteArray text = QString::fromUtf8(input).toUtf8();
+    std::vector<std::string_view> lines;
+    const std::string_view all(text.constData(), size_t(text.size()));
+    size_t i = 0;
+    while (i < all.size()) {
+        while (i < all.size() && (all[i] == ' ' || all[i] == '\t' || all[i] == '\r' || all[i] == '\n')) ++i;
+        if (i >= all.size()) break;
+        size_t end = all.find('\n', i);
+        if (end == std::string_view::npos) end = all.size();
+        lines.push_back(all.substr(i, end - i));
+        i = end;
+    }
+
+    QByteArray out;
+    for (const VerifyromsCategory& c : kVerifyromsCategories) {
+        if (!ticked.contains(QLatin1String(c.settingsKey))) continue;
+        const std::string_view search(c.searchText);
+        qint64 count = 0;
+        for (std::string_view line : lines) {
+            const bool match = c.endsWith ? line.ends_with(search) : line.find(search) != std::string_view::npos;
+            if (!match) continue;
+            out.append(line.data(), qsizetype(line.size()));
+            out.append('\n');
+            ++count;
+        }
+        out.append("\n(");
+        out.append(c.countName);
+        out.append(": ");
+        out.append(QByteArray::number(count));
+        out.append(")\n\n");
+    }
+    return out;
+}
+
+QSet<QString> storedVerifyromsCategories() {
+    QSet<QString> keys;
+    for (const VerifyromsCategory& c : kVerifyromsCategories)
+        if (SettingsStore::shared().boolValue(QLatin1String(c.settingsKey))) keys.insert(QLatin1String(c.settingsKey));
+    return keys;
+}
+
+VerifyromsResult convertVerifyroms(const QString& inputPath, const QSet<QString>& ticked) {
+    VerifyromsResult r;
+    if (inputPath.isEmpty() || !QFileInfo::exists(inputPath)) {
+        r.statusText = QString::fromLatin1(VerifyromsText::kInputNotFound);
+        return r;
+    }
+    MappedFile in(inputPath);
+    if (!in.ok()) {
+        r.statusText = VerifyromsText::readError(inputPath, in.errorString());
+        return r;
+    }
+    r.output = convertVerifyromsText(QByteArrayView(in.data(), qsizetype(in.size())), ticked);
+    if (r.output.isEmpty()) {
+        r.statusText = QString::fromLatin1(VerifyromsText::kNothing);
+        return r;
+    }
+    r.ok = true;
+    return r;
+}
+
+bool saveVerifyroms(const QString& path, const QByteArray& output, QString* statusText) {
+    QString reason;
+    const bool ok = writeFileAtomically(path, output, &reason);
+    if (statusText)
+        *statusText = ok ? QString::fromLatin1(VerifyromsText::kSaved) : VerifyromsText::writeError(path, reason);
+    return ok;
+}
+
+}  // namespace vorlane
