@@ -21,7 +21,11 @@ int main(int argc, char** argv) {
     SettingsStore& settings = SettingsStore::shared();
     installInitialValues(settings);  // before any window shows a setting
 
+    // Quitting always goes through the delegate's quit request (which may be
+    // cancelled), also when the last window is closed.
+    QApplication::setQuitOnLastWindowClosed(false);
     Vorlane_AppDelegate delegate(settings);
+    QObject::connect(&app, &QGuiApplication::lastWindowClosed, &delegate, [&delegate] { delegate.requestQuit(); });
     delegate.awakeFromNib();
     delegate.window()->show();
     delegate.applicationDidFinishLaunching();

@@ -1,0 +1,44 @@
+#pragma once
+// The record edit window: one field per attribute of the selected record
+// (edited in place, each change undoable), Add, Remove and Close.
+
+#include "catalogue/catalogue_store.h"
+
+#include <QObject>
+#include <QPointer>
+#include <functional>
+
+class QLineEdit;
+class QWidget;
+
+namespace vorlane {
+
+class EditWindowController : public QObject {
+    Q_OBJECT
+public:
+    // `removeRecord` runs for the Remove button (the confirmation lives with
+    // the caller).
+    EditWindowController(CatalogueStore* store, std::function<void()> removeRecord, QObject* parent = nullptr);
+    ~EditWindowController() override;
+
+    QWidget* window() const { return m_window; }
+    QLineEdit* field(const QString& attribute) const;
+
+    // Shows the topmost selected record's values ("" for no selection).
+    void refresh();
+    // Writes a field that is still being typed in into the record.
+    void commitEditing();
+    // Inserts a new, empty record and selects it.
+    void addRecord();
+
+private:
+    void fieldEdited(const QString& attribute);
+
+    CatalogueStore* m_store;
+    std::function<void()> m_removeRecord;
+    QPointer<QWidget> m_window;
+    struct Field { QString attribute; QLineEdit* edit; };
+    std::vector<Field> m_fields;
+};
+
+}  // namespace vorlane

@@ -1,0 +1,56 @@
+#pragma once
+// Glue between the main window's game table (a QTableView) and the
+// catalogue: the model, the selection kept in step both ways, the title
+// column by language, the row height that follows "rowHeight" and the font,
+// and the table's background colour.
+
+#include "catalogue/catalogue_store.h"
+#include "catalogue/game_table_model.h"
+#include "settings/settings_store.h"
+
+#include <QColor>
+#include <QObject>
+#include <QPointer>
+
+#include <QTableView>
+
+namespace vorlane {
+
+class GameTableController : public QObject {
+    Q_OBJECT
+public:
+    GameTableController(QTableView* table, CatalogueStore* store, SettingsStore& settings,
+                        QObject* parent = nullptr);
+
+    GameTableModel* model() const { return m_model; }
+    QTableView* tableView() const { return m_table; }
+
+    // Makes the title column match the language position (0 English,
+    // 1 Japanese; any other position changes nothing). Returns true when a
+    // column was built.
+    bool tableColumnChange(int language);
+    // Builds the English / Japanese title column, sorts by it ascending and
+    // removes the other variant.
+    void displayedTitleen();
+    void displayedTitlejp();
+
+    void setBackgroundColor(const QColor& colour);
+
+    // Selects `row` alone and scrolls it into view.
+    void selectOnly(int row);
+    void scrollToRow(int row);
+
+private:
+    void buildTitleColumn(const QString& identifier, const QString& other);
+    void pushSelectionToStore();
+    void pullSelectionFromStore();
+    void applyRowHeight();
+
+    QPointer<QTableView> m_table;
+    CatalogueStore* m_store;
+    SettingsStore& m_settings;
+    GameTableModel* m_model;
+    bool m_syncing = false;
+};
+
+}  // namespace vorlane

@@ -1,0 +1,129 @@
+#include "catalogue/game_table_model.h"
+
+#include <QGuiApplication>
+
+namespace vorlane {
+
+GameTableModel::GameTableModel(CatalogueStore* store, SettingsStore& settings, QObject* parent)
+    : QAbstractTableModel(parent), m_store(store), m_settings(settings), m_transformer(settings),
+      m_columns(layoutColumns()) {
+    refreshFont();
+    connect(m_store, &CatalogueStore::arrangedChanged, this, [this] {
+        beginResetModel();
+        endResetModel();
+    });
+    connect(m_store, &CatalogueStore::rowChanged, this, [this](int row) {
+        if (row < 0 || row >= rowCount() || m_columns.isEmpty()) return;
+        emit dataChanged(index(row, 0), index(row, int(m_columns.size()) - 1));
+    });
+    connect(&m_settings, &SettingsStore::valueChanged, this, [this](const QString& key) {
+        if (key == QLatin1String("TablefontName") || key == QLatin1String("fontSize")) {
+            refreshFont();
+        } else if (key.startsWith(QLatin1String("TableViewTextColor")) || key == QLatin1String("RomsPath") ||
+                   key == QLatin1String("RomsPathCheckButton")) {
+            if (rowCount() > 0 && !m_columns.isEmpty())
+                emit dataChanged(index(0, 0), index(rowCount() - 1, int(m_columns.size()) - 1),
+                                 {Qt::ForegroundRole});
+        }
+    });
+    connect(&m_settings, &SettingsStore::reverted, this, [this] { refreshFont(); });
+}
+
+QStringList GameTableModel::layoutColumns() {
+    return {QStringLiteral("romid"), QStringLiteral("year"), QStringLiteral("oem"), QStringLiteral("status")};
+}
+
+QString GameTableModel::headerForIdentifier(const QString& id) {
+    if (id == QLatin1String("romid")) return QStringLiteral("Set name");
+    if (id == QLatin1String("parentid")) return QStringLiteral("Parent");
+    if (id == QLatin1String("title")) return QStringLiteral("Title En");
+    if (id == QLatin1String("titlejp")) return QStringLiteral("Title Jp");
+    if (id == QLatin1String("year")) return QStringLiteral("Year");
+    if (id == QLatin1String("oem")) return QStringLiteral("Manufacturer");
+    if (id == QLatin1String("status")) return QStringLiteral("Status");
+    return id;
+}
+
+bool GameTableModel::appendColumn(const QString& identifier) {
+    if (m_columns.contains(identifier)) return false;
+    const int at = int(m_columns.size());
+    beginInsertColumns({}, at, at);
+    m_columns.append(identifier);
+    endInsertColumns();
+    return true;
+}
+
+bool GameTableModel::removeColumnWithIdentifier(const QString& identifier) {
+    const int at = int(m_columns.indexOf(identifier));
+    if (at < 0) return false;
+    beginRemoveColumns({}, at, at);
+    m_columns.removeAt(at);
+    endRemoveColumns();
+    return true;
+}
+
+QFont GameTableModel::fontFromSettings(const SettingsStore& settings) {
+    QFont font = QGuiApplication::font();
+    const QString face = settings.stringValue(QStringLiteral("TablefontName"));
+    // The face is kept in QFont's text form ("Family,size,...,weight,...");
+    // a bare family name serves too.
+    if (face.contains(QLatin1Char(','))) {
+        QFont parsed;
+        if (parsed.fromString(face)) font = parsed;
+    } else if (!face.isEmpty()) {
+        font.setFamily(face);
+    }
+    const double size = settings.realValue(QStringLiteral("fontSize"));
+    if (size > 0) font.setPointSizeF(size);
+    return font;
+}
+
+void GameTableModel::refreshFont() {
+    const QFont font = fontFromSettings(m_settings);
+    if (font == m_font && font.pointSizeF() == m_font.pointSizeF()) return;
+    m_font = font;
+    if (rowCount() > 0 && !m_columns.isEmpty())
+        emit dataChanged(index(0, 0), index(rowCount() - 1, int(m_columns.size()) - 1), {Qt::FontRole});
+    emit tableFontChanged();
+}
+
+int GameTableModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : m_store->arrangedCount();
+}
+
+int GameTableModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : int(m_columns.size());
+}
+
+QVariant GameTableModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() >= m_store->arrangedCount() || index.column() >= m_columns.size())
+        return {};
+    switch (role) {
+    case Qt::DisplayRole:
+    case Qt::ToolTipRole:
+        return m_store->arrangedRecord(index.row()).attribute(m_columns[index.column()]);
+    case Qt::ForegroundRole: {
+        // Asked for every painted cell: the ROM folder check is never cached.
+        const auto colour = m_transformer.transformedValue(m_store->arrangedRecord(index.row()).romid);
+        if (!colour) return {};
+        return *colour;
+    }
+    case Qt::FontRole:
+        return m_font;
+    default:
+        return {};
+    }
+}
+
+QVariant GameTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation != Qt::Horizontal || section < 0 || section >= m_columns.size()) return {};
+    if (role == Qt::DisplayRole) return headerForIdentifier(m_columns[section]);
+    return {};
+}
+
+void GameTableModel::sort(int column, Qt::SortOrder order) {
+    if (column < 0 || column >= m_columns.size()) return;
+    m_store->setSortKey(m_columns[column], order == Qt::AscendingOrder);
+}
+
+}  // namespace vorlane

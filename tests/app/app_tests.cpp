@@ -1,0 +1,459 @@
+// The application shell driven headlessly: the delegate over a small
+// catalogue, with the scripted platform answering every alert.
+
+#include "app/app_delegate.h"
+#include "app/window_frame.h"
+#include "catalogue/catalogue_store.h"
+#include "catalogue/edit_window_controller.h"
+#include "catalogue/game_table_controller.h"
+#include "test_support.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTableView>
+#include <QUndoStack>
+#include <gtest/gtest.h>
+#include <memory>
+
+using namespace vorlane;
+
+QT_BEGIN_NAMESPACE
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+QT_END_NAMESPACE
+
+namespace {
+
+GameRecord record(const char* rom, const char* title, const char* titlejp, const char* year, const char* oem,
+                  const char* status) {
+    GameRecord r;
+    r.romid = QString::fromUtf8(rom);
+    r.parentid = QString::fromUtf8(rom);
+    r.title = QString::fromUtf8(title);
+    r.titlejp = QString::fromUtf8(titlejp);
+    r.year = QString::fromUtf8(year);
+    r.oem = QString::fromUtf8(oem);
+    r.status = QString::fromUtf8(status);
+    return r;
+}
+
+const GameRecord kGames[] = {
+    record("pacman", "Pac-Man", "パックマン", "1980", "Namco", "good"),
+    record("galaga", "Galaga", "ギャラガ", "1981", "Namco", "imperfect"),
+    record("dkong", "Donkey Kong", "ドンキーコング", "1981", "Nintendo", "preliminary"),
+    record("1942", "1942", "1942", "1984", "Capcom", "Good"),
+    record("xevious", "Xevious", "ゼビウス", "1982", "Namco", "protection"),
+};
+
+class AppTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        path = CatalogueStore::defaultCatalogueFile();
+        QDir().mkpath(QFileInfo(path).path());
+        QFile::remove(path);
+    }
+    void TearDown() override {
+        app.reset();
+        QFile::remove(path);
+    }
+    void writeCatalogue() {
+        CatalogueStore store;
+        store.open(path);
+        for (const GameRecord& r : kGames) store.insertRecord(r);
+        ASSERT_TRUE(store.save()) << store.errorString().toStdString();
+    }
+    void start() {
+        app = std::make_unique<Vorlane_AppDelegate>(*settings);
+        app->awakeFromNib();
+    }
+    int rows() const { return app->tableView()->model()->rowCount(); }
+    // As a click or shift-click does: the new rows replace the old ones at once.
+    void selectRows(std::initializer_list<int> list) {
+        QAbstractItemModel* model = app->tableView()->model();
+        QItemSelection selection;
+        for (int row : list) selection.select(model->index(row, 0), model->index(row, model->columnCount() - 1));
+        app->tableView()->selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
+    }
+    int selectRom(const QString& rom) {
+        for (int row = 0; row < app->catalogue()->arrangedCount(); ++row)
+            if (app->catalogue()->arrangedRecord(row).romid == rom) {
+                selectRows({row});
+                return row;
+            }
+        return -1;
+    }
+    QString mark() const { return app->rogoView()->property("imageName").toString(); }
+
+    ScopedFakePlatform fake;
+    test::TempSettings settings;
+    QString path;
+    std::unique_ptr<Vorlane_AppDelegate> app;
+};
+
+TEST_F(AppTest, AccessorsReadTheTopmostSelectedRow) {
+    writeCatalogue();
+    start();
+    ASSERT_EQ(rows(), 5);
+    EXPECT_EQ(app->tableViewSelectionROM(), "");
+    EXPECT_EQ(app->tableViewSelectionTitleJ(), "");
+    EXPECT_EQ(mark(), "pipmark_none");
+
+    selectRows({1});
+    const GameRecord one = app->catalogue()->arrangedRecord(1);
+    EXPECT_EQ(app->tableViewSelectionROM(), one.romid);
+    EXPECT_EQ(app->tableViewSelectionParentROM(), one.parentid);
+    EXPECT_EQ(app->tableViewSelectionTitleE(), one.title);
+    EXPECT_EQ(app->tableViewSelectionTitleJ(), one.titlejp);
+    EXPECT_EQ(app->tableViewSelectionYear(), one.year);
+    EXPECT_EQ(app->tableViewSelectionOEM(), one.oem);
+
+    // Three rows chosen bottom-up: the topmost still wins.
+    selectRows({4, 3, 2});
+    const GameRecord top = app->catalogue()->arrangedRecord(2);
+    EXPECT_EQ(app->tableViewSelectionROM(), top.romid);
+    EXPECT_EQ(app->tableViewSelectionTitleE(), top.title);
+    EXPECT_EQ(app->tableViewSelectionStatus(), top.status);
+
+    app->tableView()->selectionModel()->clearSelection();
+    EXPECT_EQ(app->tableViewSelectionROM(), "");
+    EXPECT_EQ(mark(), "pipmark_none");
+}
+
+TEST_F(AppTest, StatusMarkFollowsTheSelection) {
+    writeCatalogue();
+    start();
+    struct Case { const char* rom; const char* expected; } cases[] = {
+        {"pacman", "pipmark_good"},
+        {"1942", "pipmark_good"},          // "Good": another status, mark stays
+        {"dkong", "pipmark_preliminary"},
+        {"xevious", "pipmark_preliminary"},  // "protection" keeps it too
+        {"galaga", "pipmark_imperfect"},
+    };
+    int changes = 0;
+    QObject::connect(app.get(), &Vorlane_AppDelegate::selectionDidChange, [&] { ++changes; });
+    for (const Case& c : cases) {
+        ASSERT_GE(selectRom(QString::fromLatin1(c.rom)), 0);
+        EXPECT_EQ(mark(), c.expected) << c.rom;
+        EXPECT_FALSE(app->rogoView()->pixmap().isNull()) << c.rom;
+    }
+    EXPECT_EQ(changes, int(std::size(cases)));
+}
+
+TEST_F(AppTest, RandomPickSelectsOneRowAndPlaysSlotEnd) {
+    writeCatalogue();
+    start();
+    app->window()->show();
+    QApplication::setActiveWindow(app->window());
+    ASSERT_EQ(app->keyWindowName(), "window");
+
+    // The filter leaves one row.
+    app->window()->findChild<QLineEdit*>(QStringLiteral("titleSearchField"))->setText(QStringLiteral("galaga"));
+    ASSERT_EQ(rows(), 1);
+    for (int i = 0; i < 4; ++i) {
+        app->tableView()->selectionModel()->clearSelection();
+        app->mameslotAction();
+        EXPECT_EQ(app->tableViewSelectionROM(), "galaga");
+    }
+    EXPECT_EQ(fake->sounds, QStringList(4, QStringLiteral("slot_end")));
+    EXPECT_EQ(mark(), "pipmark_imperfect");
+
+    // On the whole list a pick replaces the selection with exactly one row.
+    app->window()->findChild<QLineEdit*>(QStringLiteral("titleSearchField"))->clear();
+    selectRows({0, 1, 2});
+    app->gameShuffle();
+    EXPECT_EQ(app->catalogue()->selectedRows().size(), 1u);
+
+    app->window()->findChild<QLineEdit*>(QStringLiteral("titleSearchField"))->setText(QStringLiteral("nothing"));
+    ASSERT_EQ(rows(), 0);
+    app->gameShuffle();
+    EXPECT_EQ(fake->beeps, 1);
+    EXPECT_EQ(fake->sounds.size(), 5);
+}
+
+TEST_F(AppTest, RemoveAsksAndCanBeUndone) {
+    writeCatalogue();
+    start();
+    const QByteArray onDisk = test::readFile(path);
+
+    app->removeRecord();  // nothing selected: nothing at all
+    EXPECT_EQ(fake->beeps, 0);
+    EXPECT_TRUE(fake->alerts.isEmpty());
+
+    selectRows({0, 2});
+    fake->alertAnswers = {1};  // Cancel
+    app->removeRecord();
+    EXPECT_EQ(rows(), 5);
+    ASSERT_EQ(fake->alerts.size(), 1);
+    EXPECT_EQ(fake->beeps, 1);
+    EXPECT_EQ(fake->alerts[0].message, "Remove selected data?");
+    EXPECT_EQ(fake->alerts[0].informative, "If you stop processing, please choose Cancel.");
+    EXPECT_EQ(fake->alerts[0].buttons, (QStringList{"Remove", "Cancel"}));
+
+    const QString first = app->catalogue()->arrangedRecord(0).romid;
+    const QString third = app->catalogue()->arrangedRecord(2).romid;
+    fake->alertAnswers = {0};  // Remove
+    app->removeRecord();
+    EXPECT_EQ(rows(), 3);
+    for (int row = 0; row < rows(); ++row) {
+        EXPECT_NE(app->catalogue()->arrangedRecord(row).romid, first);
+        EXPECT_NE(app->catalogue()->arrangedRecord(row).romid, third);
+    }
+    EXPECT_EQ(test::readFile(path), onDisk);  // until the next save
+
+    app->catalogue()->undoStack()->undo();
+    EXPECT_EQ(rows(), 5);
+    app->catalogue()->undoStack()->redo();
+    ASSERT_TRUE(app->saveAction());
+    CatalogueStore reread;
+    ASSERT_EQ(reread.open(path), CatalogueStore::OpenResult::Opened);
+    EXPECT_EQ(reread.records().size(), 3u);
+}
+
+TEST_F(AppTest, DamagedCatalogueGivesOneAlertAndAnEmptyTable) {
+    const QByteArray junk = "<?xml version=\"1.0\"?><database><object type=\"MAME\"";
+    test::writeFile(path, junk);
+    start();
+    EXPECT_EQ(fake->errors.size(), 1);
+    EXPECT_EQ(rows(), 0);
+    EXPECT_TRUE(fake->alerts.isEmpty());
+
+    // A record added in this run cannot be saved over the unreadable file:
+    // quitting reports it, then asks; the file stays as it was.
+    app->editWindowController()->addRecord();
+    fake->errorAnswers = {false};
+    fake->alertAnswers = {0};
+    EXPECT_TRUE(app->applicationShouldTerminate());
+    EXPECT_EQ(fake->errors.size(), 2);
+    EXPECT_EQ(test::readFile(path), junk);
+}
+
+TEST_F(AppTest, MissingCatalogueStartsEmptyAndTheFirstSaveCreatesIt) {
+    start();
+    EXPECT_TRUE(fake->errors.isEmpty());
+    EXPECT_EQ(rows(), 0);
+    app->editWindowController()->addRecord();
+    QLineEdit* setname = app->editWindowController()->field(QStringLiteral("romid"));
+    setname->setText(QStringLiteral("mrdo"));
+    emit setname->editingFinished();
+    EXPECT_EQ(app->tableViewSelectionROM(), "mrdo");
+    ASSERT_TRUE(app->saveAction());
+    CatalogueStore reread;
+    ASSERT_EQ(reread.open(path), CatalogueStore::OpenResult::Opened);
+    ASSERT_EQ(reread.records().size(), 1u);
+    EXPECT_EQ(reread.records()[0].romid, "mrdo");
+}
+
+TEST_F(AppTest, EditFieldsChangeTheSelectedRecordWithUndo) {
+    writeCatalogue();
+    start();
+    const int row = selectRom(QStringLiteral("dkong"));
+    QLineEdit* title = app->editWindowController()->field(QStringLiteral("title"));
+    EXPECT_EQ(title->text(), "Donkey Kong");
+    title->setText(QStringLiteral("Donkey Kong (US)"));
+    emit title->editingFinished();
+    EXPECT_EQ(app->catalogue()->arrangedRecord(row).title, "Donkey Kong (US)");
+    EXPECT_TRUE(app->catalogue()->hasChanges());
+    app->catalogue()->undoStack()->undo();
+    EXPECT_EQ(app->catalogue()->arrangedRecord(row).title, "Donkey Kong");
+    EXPECT_EQ(title->text(), "Donkey Kong");
+}
+
+TEST_F(AppTest, QuitStoresFrameAndSwitchesRecordingOffWhateverTheAnswer) {
+    test::writeFile(path, "not a catalogue");  // every save fails
+    start();
+    fake->errors.clear();
+    app->editWindowController()->addRecord();
+
+    struct Case { bool errorDealtWith; int alertAnswer; bool quits; int alerts; } cases[] = {
+        {false, 1, false, 1},  // "Cancel"
+        {false, 0, true, 1},   // "Quit anyway"
+        {true, 0, false, 0},   // the error alert dealt with it
+    };
+    for (const Case& c : cases) {
+        settings->setBool(QStringLiteral("Movierecord"), true);
+        settings->setBool(QStringLiteral("Replaymove"), true);
+        settings->removeObject(QStringLiteral("MainWindow"));
+        fake->alerts.clear();
+        fake->errorAnswers = {c.errorDealtWith};
+        fake->alertAnswers = {c.alertAnswer};
+        EXPECT_EQ(app->applicationShouldTerminate(), c.quits);
+        ASSERT_EQ(fake->alerts.size(), c.alerts);
+        if (c.alerts) {
+            EXPECT_EQ(fake->alerts[0].message, "Could not save changes while quitting. Quit anyway?");
+            EXPECT_EQ(fake->alerts[0].buttons, (QStringList{"Quit anyway", "Cancel"}));
+        }
+        EXPECT_EQ(settings->stringForKey(QStringLiteral("MainWindow")), app->mainWindowFrameString());
+        EXPECT_TRUE(settings->contains(QStringLiteral("Movierecord")));
+        EXPECT_FALSE(settings->boolForKey(QStringLiteral("Movierecord")));
+        EXPECT_FALSE(settings->boolForKey(QStringLiteral("Replaymove")));
+    }
+}
+
+TEST_F(AppTest, MainWindowFrameRoundTrip) {
+    struct Case { QRectF rect; const char* text; } cases[] = {
+        {QRectF(100, 200, 640, 400), "{{100, 200}, {640, 400}}"},
+        {QRectF(-20, 0, 520.5, 300), "{{-20, 0}, {520.5, 300}}"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(stringFromRect(c.rect), c.text);
+        EXPECT_EQ(rectFromString(QString::fromLatin1(c.text)), c.rect);
+    }
+    EXPECT_FALSE(rectFromString(QStringLiteral("{{1, 2}, {3}}")));
+    EXPECT_FALSE(rectFromString(QStringLiteral("{{1, 2}, {0, 5}}")));
+    // Bottom-left origin on a 900-point screen: a 300-high window at y = 100
+    // has its top 500 points below the screen's top.
+    EXPECT_EQ(qtRectFromFrame(QRectF(10, 100, 400, 300), 900), QRect(10, 500, 400, 300));
+    EXPECT_EQ(frameFromQtRect(QRect(10, 500, 400, 300), 900), QRectF(10, 100, 400, 300));
+
+    settings->setString(QStringLiteral("MainWindow"), QStringLiteral("{{40, 60}, {640, 420}}"));
+    start();
+    EXPECT_EQ(app->window()->size(), QSize(640, 420));
+    EXPECT_EQ(app->mainWindowFrameString(), "{{40, 60}, {640, 420}}");
+    app->applicationShouldTerminate();
+    app.reset();
+    start();
+    EXPECT_EQ(app->mainWindowFrameString(), "{{40, 60}, {640, 420}}");
+}
+
+TEST_F(AppTest, FilterNarrowsBySetNameOrTitle) {
+    writeCatalogue();
+    start();
+    auto* field = app->window()->findChild<QLineEdit*>(QStringLiteral("titleSearchField"));
+    ASSERT_TRUE(field);
+    struct Case { const char* text; int rows; } cases[] = {
+        {"dk", 1}, {"GALAGA", 1}, {"パック", 1}, {"namco", 0}, {"a", 2}, {"", 5},
+    };
+    for (const Case& c : cases) {
+        field->setText(QString::fromUtf8(c.text));
+        EXPECT_EQ(rows(), c.rows) << c.text;
+    }
+}
+
+TEST_F(AppTest, LanguageSwitchRebuildsTheTitleColumn) {
+    writeCatalogue();
+    start();
+    auto* model = app->gameTable()->model();
+    auto headerOfLast = [&] {
+        return model->headerData(model->columnCount() - 1, Qt::Horizontal).toString();
+    };
+    // Initial language 1: Japanese titles, at the right-hand end, sorted.
+    EXPECT_EQ(model->identifierOfColumn(model->columnCount() - 1), "titlejp");
+    EXPECT_EQ(headerOfLast(), "Title Jp");
+    EXPECT_EQ(app->catalogue()->sortKey(), "titlejp");
+    EXPECT_EQ(model->columnWithIdentifier(QStringLiteral("title")), -1);
+
+    int rebuilt = 0;
+    QObject::connect(app.get(), &Vorlane_AppDelegate::tableColumnDidChange, [&] { ++rebuilt; });
+    QComboBox* language = app->languagePopUp();
+    language->setCurrentIndex(0);
+    emit language->activated(0);
+    EXPECT_EQ(settings->indexValue(QStringLiteral("Language")), 0);
+    EXPECT_EQ(headerOfLast(), "Title En");
+    EXPECT_EQ(model->columnWithIdentifier(QStringLiteral("titlejp")), -1);
+    EXPECT_EQ(app->catalogue()->sortKey(), "title");
+    EXPECT_EQ(model->data(model->index(0, model->columnCount() - 1)).toString(), "1942");
+    EXPECT_EQ(rebuilt, 1);
+    EXPECT_EQ(fake->sounds, QStringList{"Pop"});
+
+    app->languagePopAction();  // the column is there already: nothing rebuilt
+    EXPECT_EQ(rebuilt, 1);
+    EXPECT_EQ(model->columnCount(), GameTableModel::layoutColumns().size() + 1);
+}
+
+TEST_F(AppTest, HeaderClickSortsPlainCaseSensitive) {
+    writeCatalogue();
+    start();
+    app->catalogue()->insertRecord(record("amidar", "amidar", "アミダー", "1981", "atari", "good"));
+    auto* model = app->gameTable()->model();
+    QHeaderView* header = app->tableView()->horizontalHeader();
+    const int title = model->columnCount() - 1;
+    header->setSortIndicator(title, Qt::DescendingOrder);
+    EXPECT_EQ(model->data(model->index(0, title)).toString(), "パックマン");
+    EXPECT_EQ(model->data(model->index(5, title)).toString(), "1942");
+    // Case-sensitive: "atari" comes after every capitalised name.
+    const int oem = model->columnWithIdentifier(QStringLiteral("oem"));
+    header->setSortIndicator(oem, Qt::AscendingOrder);
+    EXPECT_EQ(app->catalogue()->sortKey(), "oem");
+    EXPECT_EQ(model->data(model->index(0, oem)).toString(), "Capcom");
+    EXPECT_EQ(model->data(model->index(5, oem)).toString(), "atari");
+}
+
+TEST_F(AppTest, RowColourIsAskedForEveryPaint) {
+    writeCatalogue();
+    QTemporaryDir roms;
+    settings->setBool(QStringLiteral("RomsPathCheckButton"), true);
+    settings->setString(QStringLiteral("RomsPath"), roms.path());
+    const SettingsColor present = SettingsColor::rgb(1, 1, 0, 1), missing = SettingsColor::grey(0.5, 1);
+    settings->setColor(QStringLiteral("TableViewTextColor"), present);
+    settings->setColor(QStringLiteral("TableViewTextColor2"), missing);
+    start();
+    const int row = selectRom(QStringLiteral("pacman"));
+    auto* model = app->gameTable()->model();
+    auto colour = [&] { return model->data(model->index(row, 0), Qt::ForegroundRole).value<QColor>(); };
+    EXPECT_EQ(colour(), missing.toQColor());
+    test::writeFile(roms.path() + QStringLiteral("/pacman.zip"), "zip");
+    EXPECT_EQ(colour(), present.toQColor());
+}
+
+TEST_F(AppTest, BiggerAndSmallerTextStayWithinRange) {
+    start();
+    struct Case { double size; bool bigger; double size2; double row2; bool beeps; } cases[] = {
+        {27, true, 28, 42, false}, {28, true, 28, 0, true},
+        {10, false, 9, 13.5, false}, {9, false, 9, 0, true},
+    };
+    for (const Case& c : cases) {
+        settings->setFloat(QStringLiteral("fontSize"), c.size);
+        settings->removeObject(QStringLiteral("rowHeight"));
+        const int beeps = fake->beeps;
+        c.bigger ? app->makeTextBigger() : app->makeTextSmaller();
+        EXPECT_EQ(settings->realValue(QStringLiteral("fontSize")), c.size2);
+        EXPECT_EQ(fake->beeps - beeps, c.beeps ? 1 : 0);
+        if (!c.beeps) EXPECT_EQ(settings->floatForKey(QStringLiteral("rowHeight")), c.row2);
+    }
+    settings->setString(QStringLiteral("fontSize"), QStringLiteral("abc"));
+    app->makeTextBigger();
+    app->makeTextSmaller();
+    EXPECT_EQ(fake->beeps, 4);
+}
+
+TEST_F(AppTest, WindowLayoutResetAndPreferencesReset) {
+    const auto placements = windowLayoutReset(QSize(1440, 900), QSize(520, 322), QSize(600, 400));
+    auto find = [&](const char* outlet) {
+        for (const auto& p : placements)
+            if (p.outlet == QLatin1String(outlet)) return p;
+        return WindowPlacement{};
+    };
+    // (0, 878) and (1064, 878) counted from the bottom are 22 from the top.
+    EXPECT_EQ(find("logWindow").topLeft, QPoint(0, 22));
+    EXPECT_EQ(find("favoritesWindow").topLeft, QPoint(1064, 22));
+    EXPECT_EQ(find("editWindow").topLeft, QPoint(476, 450));
+    EXPECT_EQ(find("window").topLeft, QPoint(460, 289));
+    EXPECT_EQ(find("logWindow").contentSize, QSize(400, 400));
+
+    start();
+    StringLogSink log;
+    log.text = QStringLiteral("earlier output\n");
+    app->setLogPane(&log);
+    app->windowinitialize();
+    EXPECT_EQ(app->window()->size(), QSize(520, 300));
+    EXPECT_EQ(app->editWindow()->size(), QSize(488, 260));
+    EXPECT_EQ(log.text, "Window size and position:  initialization\n");
+    settings->setString(QStringLiteral("RomsPath"), QStringLiteral("/roms"));
+    settings->setFloat(QStringLiteral("Language"), 0);
+    int posted = 0;
+    QObject::connect(app.get(), &Vorlane_AppDelegate::defaultAction, [&] { ++posted; });
+    app->DefaultAction();
+    EXPECT_EQ(posted, 1);
+    EXPECT_FALSE(settings->contains(QStringLiteral("Language")));
+    EXPECT_EQ(settings->stringForKey(QStringLiteral("RomsPath")), "/roms");
+    EXPECT_EQ(log.text, "Preferences was initialized.\n");
+    EXPECT_EQ(fake->sounds, (QStringList{"Bottle", "Tink"}));
+    app->setLogPane(nullptr);
+}
+
+}  // namespace
