@@ -8,6 +8,12 @@
 
 namespace vorlane {
 
+namespace {
+// The most pixels decoded whole before reducing: 24 million (96 MB at 32
+// bits), below the image reader's own allocation limit.
+constexpr qint64 kMaxFullDecodePixels = 24'000'000;
+}  // namespace
+
 DecodedPicture decodePicture(const QString& path, int maxSide) {
     DecodedPicture result;
     QFileInfo info(path);
@@ -23,11 +29,26 @@ DecodedPicture decodePicture(const QString& path, int maxSide) {
     reader.setAutoTransform(true);
     const QSize size = reader.size();
     result.originalSize = size;
-    if (size.isValid() && maxSide > 0 && (size.width() > maxSide || size.height() > maxSide))
+    if (size.isValid() && maxSide > 0 && (size.width() > maxSide || size.height() > maxSide)) {
+        // Formats that decode at a reduced size (JPEG) never hold the full
+        // picture; the others (PNG) decode it whole first, so a picture too
+        // large for that is refused rather than left to the allocator.
+        if (!reader.supportsOption(QImageIOHandler::ScaledSize) &&
+            qint64(size.width()) * size.height() > kMaxFullDecodePixels) {
+            result.error = QStringLiteral("The picture %1 is too large to show (%2 x %3 pixels)")
+                               .arg(path).arg(size.width()).arg(size.height());
+            return result;
+        }
         reader.setScaledSize(size.scaled(maxSide, maxSide, Qt::KeepAspectRatio).expandedTo(QSize(1, 1)));
+    }
     if (!reader.read(&result.image) || result.image.isNull()) {
         result.image = QImage();
-        result.error = QStringLiteral("Could not read the picture %1: %2").arg(path, reader.errorString());
+        const qint64 limit = qint64(QImageReader::allocationLimit()) * 1024 * 1024;
+        if (size.isValid() && limit > 0 && qint64(size.width()) * size.height() * 4 > limit)
+            result.error = QStringLiteral("The picture %1 is too large to show (%2 x %3 pixels)")
+                               .arg(path).arg(size.width()).arg(size.height());
+        else
+            result.error = QStringLiteral("Could not read the picture %1: %2").arg(path, reader.errorString());
         return result;
     }
     if (!result.originalSize.isValid()) result.originalSize = result.image.size();

@@ -1,5 +1,6 @@
 #include "media/snap_download.h"
 
+#include "media/web_sites.h"
 #include "platform/platform.h"
 
 #include <QFileInfo>
@@ -11,15 +12,11 @@
 namespace vorlane {
 
 namespace {
-const QString kPlaceholder = QStringLiteral("{$gamename}");
-
 QString byteLine(const char* format, double value) { return QString::asprintf(format, value); }
 }  // namespace
 
 QString snapDownloadUrlText(const QString& urlTemplate, const QString& setName) {
-    QString text = urlTemplate;
-    text.replace(kPlaceholder, QString::fromLatin1(QUrl::toPercentEncoding(setName)));
-    return text + QStringLiteral(".png");
+    return fillUrlTemplate(urlTemplate, setName) + QStringLiteral(".png");
 }
 
 QString suggestedFileName(const QUrl& url) {
@@ -57,7 +54,7 @@ bool SnapDownload::start(const QString& setName, const QString& folder, const QS
         return false;
     }
     const QString text = snapDownloadUrlText(urlTemplate, setName);
-    m_url = QUrl(text, QUrl::StrictMode);
+    m_url = urlFromText(text);
     m_folder = folder;
     m_destination.clear();
     m_expected = -1;
@@ -70,7 +67,7 @@ bool SnapDownload::start(const QString& setName, const QString& folder, const QS
     setDownloading(true);
     logLine(QStringLiteral("Snap Download: Request...\n%1\n\n").arg(text));
 
-    if (!m_url.isValid() || m_url.isRelative()) {
+    if (!m_url.isValid()) {
         fail(QStringLiteral("The address \"%1\" is not a valid URL.").arg(text));
         return true;
     }

@@ -3,6 +3,7 @@
 #include "media/aspect_box.h"
 #include "media/aspect_view.h"
 #include "media/picture_rule.h"
+#include "media/web_sites.h"
 #include "platform/platform.h"
 #include "settings/settings_binding.h"
 #include "settings/settings_store.h"
@@ -230,7 +231,21 @@ void SnapshotController::followAspectSetting() {
 }
 
 QString SnapshotController::snapDLpath() const {
-    return downloadTemplate ? downloadTemplate(screenfolderPosition()) : QString();
+    const int position = screenfolderPosition();
+    if (downloadTemplate) return downloadTemplate(position);
+    // Without the preference fields: what they show for the stored site.
+    DownloadTemplates t;
+    const int site = m_settings.indexValue(QStringLiteral("Snapdownsite"));
+    if (!builtInDownloadTemplates(site, m_settings, &t)) {
+        if (site != kDownloadsiteOther) return {};
+        t = ownDownloadTemplates(m_settings);
+    }
+    switch (position) {
+    case 0: return t.snapshot;
+    case 1: return t.titleScreen;
+    case 2: return t.flyer;
+    default: return {};
+    }
 }
 
 void SnapshotController::snapdownload() {

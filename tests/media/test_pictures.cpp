@@ -1,0 +1,288 @@
+// The picture rule, reading bad picture files, the background loader and
+// the picture controller (folder switch, cycling, aspect pop-up and menu).
+
+#include "media/aspect_view.h"
+#include "media/picture_loader.h"
+#include "media/picture_rule.h"
+#include "media/snapshot_controller.h"
+#include "test_support.h"
+
+#include <QAction>
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QComboBox>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QImageWriter>
+#include <QLabel>
+#include <QMenu>
+#include <QStandardItemModel>
+#include <QTemporaryDir>
+#include <QVBoxLayout>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+using namespace vorlane;
+
+namespace {
+
+QByteArray pngBytes(int w, int h, QColor color = Qt::blue) {
+    QImage img(w, h, QImage::Format_RGB32);
+    img.fill(color);
+    QByteArray bytes;
+    QBuffer buf(&bytes);
+    buf.open(QIODevice::WriteOnly);
+    img.save(&buf, "PNG");
+    return bytes;
+}
+
+// --- the rule ---------------------------------------------------------------
+
+struct RuleCase {
+    const char* name;
+    QStringList files;   // relative to the folder
+    bool suppress;
+    const char* expected;  // relative to the folder; "" = placeholder
+};
+
+const RuleCase kRuleCases[] = {
+    {"own folder snapshot first", {"mk/0000.png", "mk.png", "pa/0000.png", "pa.png"}, false, "mk/0000.png"},
+    {"own picture", {"mk.png", "pa/0000.png", "pa.png"}, false, "mk.png"},
+    {"parent folder snapshot", {"pa/0000.png", "pa.png"}, false, "pa/0000.png"},
+    {"parent picture", {"pa.png"}, false, "pa.png"},
+    {"parent suppressed", {"pa/0000.png", "pa.png"}, true, ""},
+    {"own picture with parent suppressed", {"mk.png", "pa.png"}, true, "mk.png"},
+    {"nothing", {"other.png"}, false, ""},
+};
+
+class PictureRuleTest : public ::testing::TestWithParam<RuleCase> {};
+
+TEST_P(PictureRuleTest, FirstExistingCandidate) {
+    const RuleCase& c = GetParam();
+    QTemporaryDir dir;
+    for (const QString& f : c.files) test::writeFile(dir.filePath(f), pngBytes(4, 3));
+    const QString got = choosePicture(dir.path(), QStringLiteral("mk"), QStringLiteral("pa"), c.suppress);
+    const QString want = *c.expected ? dir.path() + QLatin1Char('/') + QLatin1String(c.expected) : placeholderPath();
+    EXPECT_EQ(got, want);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rule, PictureRuleTest, ::testing::ValuesIn(kRuleCases), [](const auto& info) {
+    std::string n = info.param.name;
+    for (char& ch : n) if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
+    return n;
+});
+
+TEST(PictureRule, PlainJoinsAndMissingFolder) {
+    EXPECT_EQ(pictureCandidates(QStringLiteral("/p/"), QString(), QString(), false),
+              (QStringList{"/p///0000.png", "/p//.png", "/p///0000.png", "/p//.png"}));
+    EXPECT_EQ(choosePicture(QStringLiteral("/no/such/folder"), QStringLiteral("mk"), QStringLiteral("pa"), false),
+              placeholderPath());
+    EXPECT_EQ(choosePicture(QString(), QString(), QString(), false), placeholderPath());
+}
+
+TEST(PictureRule, PlaceholderIsAReadablePicture) {
+    DecodedPicture p = decodePicture(placeholderPath());
+    ASSERT_FALSE(p.image.isNull()) << p.error.toStdString();
+    EXPECT_EQ(QFileInfo(placeholderPath()).fileName(), QLatin1String(kPlaceholderName));
+}
+
+// --- bad picture files -------------------------------------------------------
+
+TEST(PictureDecode, BadFilesGiveNoPictureAndAReason) {
+    QTemporaryDir dir;
+    const struct { const char* name; QByteArray data; } cases[] = {
+        {"text.png", "<html>404 Not Found</html>"},
+        {"empty.png", ""},
+        {"truncated.png", pngBytes(64, 64).left(40)},
+    };
+    for (const auto& c : cases) {
+        const QString path = test::writeFile(dir.filePath(c.name), c.data);
+        DecodedPicture p = decodePicture(path);
+        EXPECT_TRUE(p.image.isNull()) << c.name;
+        EXPECT_TRUE(p.error.contains(path)) << c.name << ": " << p.error.toStdString();
+    }
+    EXPECT_TRUE(decodePicture(dir.filePath("missing.png")).image.isNull());
+}
+
+TEST(PictureDecode, HugePicturesAreReducedOrRefused) {
+    QTemporaryDir dir;
+    // 12000 x 3000: 144 MB decoded at 32 bits, a few kB on disk.
+    QImage big(12000, 3000, QImage::Format_RGB32);
+    big.fill(Qt::darkGreen);
+    // JPEG decodes straight to a reduced size, keeping the aspect.
+    const QString jpg = dir.filePath("big.jpg");
+    ASSERT_TRUE(big.save(jpg, "JPG", 50));
+    DecodedPicture p = decodePicture(jpg, 2048);
+    ASSERT_FALSE(p.image.isNull()) << p.error.toStdString();
+    EXPECT_EQ(p.originalSize, QSize(12000, 3000));
+    EXPECT_EQ(p.image.size(), QSize(2048, 512));
+    // PNG: reduced too; a kind the reader would have to hold whole beyond
+    // its allocation limit is refused with a reason.
+    const QString png = dir.filePath("big.png");
+    ASSERT_TRUE(big.save(png, "PNG"));
+    p = decodePicture(png, 2048);
+    ASSERT_FALSE(p.image.isNull()) << p.error.toStdString();
+    EXPECT_EQ(p.image.size(), QSize(2048, 512));
+    QImage grey(12000, 3000, QImage::Format_Grayscale8);
+    grey.fill(90);
+    ASSERT_TRUE(grey.save(png, "PNG"));
+    p = decodePicture(png, 2048);
+    EXPECT_TRUE(p.image.isNull());
+    EXPECT_TRUE(p.error.contains(QLatin1String("too large"))) << p.error.toStdString();
+    // A large PNG under the limit is decoded and reduced.
+    QImage tall(1500, 5000, QImage::Format_RGB32);
+    tall.fill(Qt::gray);
+    ASSERT_TRUE(tall.save(png, "PNG"));
+    p = decodePicture(png, 2048);
+    ASSERT_FALSE(p.image.isNull()) << p.error.toStdString();
+    EXPECT_EQ(p.image.size(), QSize(614, 2048));
+}
+
+// --- the loader and the view --------------------------------------------------
+
+TEST(PictureLoader, AnswersInTheBackgroundAndDropsStaleRequests) {
+    QTemporaryDir dir;
+    QStringList paths;
+    for (int i = 0; i < 12; ++i)
+        paths << test::writeFile(dir.filePath(QStringLiteral("g%1.png").arg(i)), pngBytes(200 + i, 100));
+    PictureLoader loader;
+    loader.setMaxInFlight(1);
+    loader.setMaxWaiting(1);
+    AspectView view;
+    view.setLoader(&loader);
+    for (const QString& p : paths) view.setPicturePath(p);  // the arrow key held down
+    EXPECT_TRUE(view.image().isNull());  // nothing decoded on this thread
+    QElapsedTimer t;
+    t.start();
+    while (view.image().isNull() && t.elapsed() < 5000) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    loader.waitForDone();
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(view.image().isNull());
+    EXPECT_EQ(view.image().width(), 211);  // the last one asked for, not an earlier one
+    EXPECT_LE(loader.decodesStarted(), 3);  // the ones in between were dropped
+    EXPECT_GE(loader.requestsDropped(), 9);
+
+    // Asked again: answered at once from the cache.
+    view.setPicturePath(paths[11]);
+    EXPECT_EQ(view.image().width(), 211);
+    // A changed file is read again.
+    test::writeFile(paths[11], pngBytes(50, 50));
+    EXPECT_EQ(loader.cached(paths[11]), nullptr);
+}
+
+// --- the controller -----------------------------------------------------------
+
+class SnapControllerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        settings->setString(QStringLiteral("SnapPath"), snaps.path());
+        settings->setString(QStringLiteral("TitlesnapPath"), titles.path());
+        settings->setString(QStringLiteral("GameflyersPath"), flyers.path());
+        c = std::make_unique<SnapshotController>(*settings, log);
+        c->selectionROM = [this] { return rom; };
+        c->selectionParentROM = [this] { return parent; };
+        new QVBoxLayout(&container);
+        c->attach(&container, &pop, &menu);
+        c->setShotLabel(&label);
+        c->imageView()->setSynchronous(true);
+        c->snapviewAction();  // start-up
+        c->Setsnapfolder();
+    }
+    QAction* menuItem(const QString& title) {
+        for (QAction* a : menu.actions()) if (a->text() == title) return a;
+        return nullptr;
+    }
+
+    ScopedFakePlatform fake;
+    test::TempSettings settings;
+    StringLogSink log;
+    QTemporaryDir snaps, titles, flyers;
+    QWidget container;
+    QComboBox pop;
+    QMenu menu;
+    QLabel label;
+    std::unique_ptr<SnapshotController> c;
+    QString rom = QStringLiteral("mk"), parent = QStringLiteral("pa");
+};
+
+TEST_F(SnapControllerTest, FolderSwitchCyclesThroughTheThreeFolders) {
+    test::writeFile(titles.filePath("mk.png"), pngBytes(8, 6));
+    test::writeFile(flyers.filePath("pa.png"), pngBytes(8, 6));
+    EXPECT_EQ(c->snappath(), snaps.path());
+    EXPECT_EQ(label.text(), QStringLiteral("Snapshot"));
+    EXPECT_EQ(c->snapimag(), placeholderPath());
+    EXPECT_FALSE(c->imageView()->image().isNull());  // the placeholder shows
+
+    const struct { int position; QString folder; const char* label; QString picture; } steps[] = {
+        {1, titles.path(), "Title Snapshot", titles.filePath("mk.png")},
+        {2, flyers.path(), "Game Flyer", flyers.filePath("pa.png")},
+        {0, snaps.path(), "Snapshot", placeholderPath()},
+    };
+    for (const auto& s : steps) {
+        c->ChangesnapPop();
+        EXPECT_EQ(settings->indexValue(QStringLiteral("Screenfolder")), s.position);
+        EXPECT_EQ(c->snappath(), s.folder);
+        EXPECT_EQ(label.text(), QLatin1String(s.label));
+        EXPECT_EQ(c->snapimag(), s.picture);
+    }
+    EXPECT_EQ(fake->sounds, (QStringList{"typing", "typing", "typing"}));
+}
+
+TEST_F(SnapControllerTest, FollowsANewFolderAndTheParentSwitch) {
+    QTemporaryDir other;
+    test::writeFile(other.filePath("pa/0000.png"), pngBytes(8, 6));
+    settings->setString(QStringLiteral("SnapPath"), other.path());  // what the folder picker does
+    EXPECT_EQ(c->snappath(), other.path());
+    EXPECT_EQ(c->snapimag(), other.filePath("pa/0000.png"));
+    settings->setBool(QStringLiteral("Suppress_PS"), true);
+    EXPECT_EQ(c->snapimag(), placeholderPath());
+}
+
+TEST_F(SnapControllerTest, AspectMenuAndPopUpStayInStep) {
+    ASSERT_EQ(pop.count(), 9);
+    for (int position : {1, 5}) {  // no ratio: nothing to choose there
+        auto* model = qobject_cast<QStandardItemModel*>(pop.model());
+        ASSERT_TRUE(model);
+        EXPECT_FALSE(model->item(position)->isEnabled());
+    }
+    EXPECT_EQ(c->selectMenuitem(), menuItem("Original"));
+    EXPECT_TRUE(menuItem("Original")->isChecked());
+
+    menuItem("16 : 9")->trigger();
+    EXPECT_EQ(pop.currentIndex(), 4);
+    EXPECT_EQ(settings->floatForKey(QStringLiteral("AspectRatio")), 4.0);
+    EXPECT_EQ(c->imageView()->rationum(), 4);
+    EXPECT_TRUE(menuItem("16 : 9")->isChecked());
+    EXPECT_FALSE(menuItem("Original")->isChecked());
+
+    pop.setCurrentIndex(3);  // the user's choice in the pop-up
+    emit pop.activated(3);
+    EXPECT_EQ(settings->floatForKey(QStringLiteral("AspectRatio")), 3.0);
+    EXPECT_EQ(c->selectMenuitem(), menuItem("4 : 3"));
+    EXPECT_TRUE(menuItem("4 : 3")->isChecked());
+    EXPECT_FALSE(menuItem("16 : 9")->isChecked());
+
+    settings->revertToInitialValues();  // the preferences reset
+    EXPECT_EQ(pop.currentIndex(), 0);
+    EXPECT_TRUE(menuItem("Original")->isChecked());
+    EXPECT_FALSE(menuItem("4 : 3")->isChecked());
+}
+
+TEST_F(SnapControllerTest, PreviewOpensOnlyARealPicture) {
+    c->snappreview();  // placeholder shown
+    EXPECT_EQ(fake->beeps, 1);
+    EXPECT_TRUE(fake->openedFiles.isEmpty());
+
+    test::writeFile(snaps.filePath("mk.png"), pngBytes(8, 6));
+    c->Setsnapshot(rom);
+    c->snappreview();
+    EXPECT_EQ(fake->openedFiles, QStringList{snaps.filePath("mk.png")});
+
+    rom.clear();  // nothing selected
+    c->snappreview();
+    EXPECT_EQ(fake->beeps, 2);
+}
+
+}  // namespace
