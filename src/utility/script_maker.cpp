@@ -1,14 +1,18 @@
 #include "utility/script_maker.h"
 
+#include "catalogue/catalogue_file.h"
+#include "catalogue/catalogue_store.h"
 #include "emulator/command_line.h"
 #include "emulator/emulator_paths.h"
 #include "emulator/launch_plan.h"
 #include "platform/bundle.h"
 #include "platform/files.h"
+#include "settings/settings_store.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTextStream>
 
 namespace vorlane {
 
@@ -217,6 +221,85 @@ void fillScriptEmulatorInputs(ScriptInputs& in, const SettingsStore& settings, O
         // No program to ask: the options as the preferences give them.
         in.options = toProcessArguments(in.emulator == 0 ? argumentsArray(snap) : argumentsArray2(snap));
     }
+}
+
+int runMakeScriptVerb(const QStringList& args, QTextStream& out, QTextStream& err) {
+    const QString usage = QString::fromLatin1(kMakeScriptUsage);
+    auto usageError = [&](const QString& why) {
+        err << "vorlane-tool make-script: " << why << "\nusage: vorlane-tool " << usage << '\n';
+        return 2;
+    };
+    QStringList positional;
+    QString dir;
+    int format = -1, emulator = -1, filename = -1;
+    bool withOptions = true;
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        const QString& a = args[i];
+        if (a == QLatin1String("--no-options")) {
+            withOptions = false;
+        } else if (a == QLatin1String("-o") || a == QLatin1String("--format") || a == QLatin1String("--emulator") ||
+                   a == QLatin1String("--filename")) {
+            if (i + 1 >= args.size()) return usageError(QStringLiteral("%1 needs a value").arg(a));
+            const QString v = args[++i];
+            if (a == QLatin1String("-o")) {
+                dir = v;
+                continue;
+            }
+            bool ok = false;
+            const int n = v.toInt(&ok);
+            const int last = a == QLatin1String("--filename") ? 6 : 2;
+            if (!ok || n < 0 || n > last)
+                return usageError(QStringLiteral("%1 takes a number from 0 to %2, not '%3'").arg(a).arg(last).arg(v));
+            (a == QLatin1String("--format") ? format : a == QLatin1String("--emulator") ? emulator : filename) = n;
+        } else if (a.startsWith(QLatin1Char('-')) && a.size() > 1) {
+            return usageError(QStringLiteral("unknown option %1").arg(a));
+        } else {
+            positional << a;
+        }
+    }
+    if (positional.size() != 1 || format < 0 || emulator < 0 || filename < 0 || dir.isEmpty())
+        return usageError(QStringLiteral("needs SETNAME, --format, --emulator, --filename and -o DIR"));
+    if (positional[0].isEmpty()) {
+        err << "Game is not selected.\n";
+        return 1;
+    }
+    if (!QFileInfo(dir).isDir()) {
+        err << "vorlane-tool make-script: " << dir << " is not a folder\n";
+        return 1;
+    }
+
+    ScriptInputs in;
+    in.format = format;
+    in.emulator = emulator;
+    in.filename = filename;
+    in.withOptions = withOptions;
+    in.setName = positional[0];
+    // The titles of the set, as the game table would give them.
+    const CatalogueReadResult catalogue = readCatalogueFile(CatalogueStore::defaultCatalogueFile());
+    bool listed = false;
+    for (const GameRecord& g : catalogue.records) {
+        if (g.romid == in.setName) {
+            in.titleE = g.title;
+            in.titleJ = g.titlejp;
+            listed = true;
+            break;
+        }
+    }
+    const bool needsTitle = filename == 1 || filename == 2 || filename == 5 || filename == 6;
+    if (needsTitle && !listed) {
+        err << "vorlane-tool make-script: " << in.setName << " is not in the catalogue "
+            << CatalogueStore::defaultCatalogueFile() << ", so it has no title for the file name\n";
+        return 1;
+    }
+    fillScriptEmulatorInputs(in, SettingsStore::shared());
+    const QString path = QDir(dir).filePath(makeScriptFileName(in));
+    QString error;
+    if (!writeScriptFile(path, makeScriptText(in), format, &error)) {
+        err << QStringLiteral("Error writing file at %1 - %2").arg(path, error) << '\n';
+        return 1;
+    }
+    out << path << '\n';
+    return 0;
 }
 
 }  // namespace vorlane

@@ -16,6 +16,8 @@
 #include <QString>
 #include <QStringList>
 
+class QTextStream;
+
 namespace vorlane {
 
 class OptionTranslator;
@@ -76,5 +78,12 @@ bool writeScriptFile(const QString& path, const QString& text, int format, QStri
 // name can depend on them). `translator` null = the application's own.
 void fillScriptEmulatorInputs(ScriptInputs& in, const SettingsStore& settings,
                               OptionTranslator* translator = nullptr);
+
+// vorlane-tool make-script SETNAME --format N --emulator N --filename N
+// [--no-options] -o DIR: writes the script into DIR under its default file
+// name and prints the path. Titles come from the application's catalogue.
+int runMakeScriptVerb(const QStringList& args, QTextStream& out, QTextStream& err);
+inline constexpr const char* kMakeScriptUsage =
+    "make-script SETNAME --format N --emulator N --filename N [--no-options] -o DIR";
 
 }  // namespace vorlane

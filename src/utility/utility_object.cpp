@@ -265,6 +265,7 @@ void UtilityObject::noteSettingChanged(const QString& key) {
     for (const auto& [k, list] : shared)
         if (key == QLatin1String(k))
             for (QLineEdit* e : list) e->setText(settings().stringValue(key));
+    if (key == QLatin1String("script_format")) scriptChangeAction();
     if (key == QLatin1String("ExecutionPath") || key == QLatin1String("MameosxPath") ||
         key == QLatin1String("ApplicationPath"))
         fillEmulatorFields();
