@@ -1,0 +1,681 @@
+#include "emulator/emulator_controller.h"
+
+#include "app/app_delegate.h"
+#include "emulator/command_line.h"
+#include "emulator/emulator_task.h"
+#include "emulator/info_commands.h"
+#include "emulator/launch_plan.h"
+#include "emulator/log_pane.h"
+#include "emulator/option_translation.h"
+#include "emulator/preferences_controller.h"
+#include "platform/files.h"
+#include "platform/platform.h"
+#include "settings/settings_store.h"
+
+#include "ui_LogWindow.h"
+#include "ui_PreferencesWindow.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QFileOpenEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QQueue>
+#include <QTableView>
+
+namespace vorlane {
+
+// --- the delegate's way in ------------------------------------------------------
+
+EmulatorController* Vorlane_AppDelegate::emulator() {
+    auto* c = findChild<EmulatorController*>(QString(), Qt::FindDirectChildrenOnly);
+    return c ? c : new EmulatorController(*this);
+}
+
+QWidget* Vorlane_AppDelegate::prefsWindow() { return emulator()->prefsWindow(); }
+
+namespace {
+
+// Passes files the system asks the application to open to
+// application:openFile:.
+class FileOpenFilter : public QObject {
+public:
+    explicit FileOpenFilter(EmulatorController* c) : QObject(c), m_controller(c) {}
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::FileOpen) {
+            m_controller->applicationOpenFile(static_cast<QFileOpenEvent*>(e)->file());
+            return true;
+        }
+        return QObject::eventFilter(o, e);
+    }
+
+private:
+    EmulatorController* m_controller;
+};
+
+QString ensureNewline(const QString& line) {
+    return line.endsWith(QLatin1Char('\n')) ? line : line + QLatin1Char('\n');
+}
+
+}  // namespace
+
+// --- construction -----------------------------------------------------------------
+
+EmulatorController::EmulatorController(Vorlane_AppDelegate& delegate)
+    : QObject(&delegate), m_delegate(delegate), m_settings(delegate.settings()) {
+    m_prefs = std::make_unique<PreferencesController>(m_settings);
+    m_delegate.registerWindow(QStringLiteral("prefsWindow"), m_prefs->window());
+
+    m_logWindow = new QWidget;
+    Ui::LogWindow logUi;
+    logUi.setupUi(m_logWindow);
+    m_logWindow->setObjectName(QStringLiteral("logWindow"));
+    m_logPane = logUi.infomationTextView;
+    m_logPane->setSettings(&m_settings);
+    connect(logUi.saveLogButton, &QPushButton::clicked, this, [this] { saveLogAction(); });
+    m_delegate.setLogPane(m_logPane);
+    m_delegate.registerWindow(QStringLiteral("logWindow"), m_logWindow);
+
+    connectPreferences();
+    buildMenus();
+    if (QTableView* table = m_delegate.tableView())
+        connect(table, &QTableView::doubleClicked, this, [this] { tableViewDoubleAction(); });
+    // After a reset the launch-using choice is applied again.
+    connect(&m_delegate, &Vorlane_AppDelegate::defaultAction, this, [this] { LaunchemuPopAction(); });
+    if (qApp) qApp->installEventFilter(new FileOpenFilter(this));
+}
+
+EmulatorController::~EmulatorController() {
+    if (&m_delegate.logPane() == static_cast<LogSink*>(m_logPane)) m_delegate.setLogPane(nullptr);
+    m_task.reset();
+    delete m_logWindow;
+}
+
+QWidget* EmulatorController::prefsWindow() const { return m_prefs->window(); }
+
+void EmulatorController::connectPreferences() {
+    Ui::PreferencesWindow& u = m_prefs->ui();
+    auto on = [this](QPushButton* b, void (EmulatorController::*f)()) {
+        connect(b, &QPushButton::clicked, this, [this, f] { (this->*f)(); });
+    };
+    on(u.buttonexe, &EmulatorController::exeSelect);
+    on(u.buttonosx, &EmulatorController::osxSelect);
+    on(u.buttonapp, &EmulatorController::appSelect);
+    on(u.buttonroms, &EmulatorController::romfolSelect);
+    on(u.buttonsnap, &EmulatorController::snapfolSelect);
+    on(u.buttontitle, &EmulatorController::titlefolSelect);
+    on(u.buttonflayer, &EmulatorController::fryerfolSelect);
+    on(u.buttonhistory, &EmulatorController::historybatSelect);
+    on(u.buttonmameinfo, &EmulatorController::mameinfobatSelect);
+    on(u.buttonplayback, &EmulatorController::playbackfileSelect);
+    on(u.buttoneffect, &EmulatorController::effectfileSelect);
+    on(u.openExefileButton, &EmulatorController::openExefile);
+    on(u.openROMfolderButton, &EmulatorController::openROMfolder);
+    on(u.openSnapfolderButton, &EmulatorController::openSnapfolder);
+    on(u.returnButton, &EmulatorController::commandAction);
+    on(u.exportButton, &EmulatorController::exportAction);
+    connect(u.defaultButton, &QPushButton::clicked, &m_delegate, [this] { m_delegate.DefaultAction(); });
+    // The binding stores the choice; the menu and the titles follow here.
+    connect(u.launchusingPop, &QComboBox::activated, this, [this] { LaunchemuPopAction(); });
+}
+
+void EmulatorController::buildMenus() {
+    QMenu* file = m_delegate.menuNamed(QStringLiteral("File"));
+    QAction* first = file->actions().value(0);
+    QAction* open = new QAction(QStringLiteral("Open ROM File…"), file);
+    open->setShortcut(QKeySequence::Open);
+    connect(open, &QAction::triggered, this, [this] { openROMfile(); });
+    file->insertAction(first, open);
+    m_recentMenu = new QMenu(QStringLiteral("Open Recent"), file);
+    m_recentMenu->setObjectName(QStringLiteral("openRecentMenu"));
+    file->insertMenu(first, m_recentMenu);
+    connect(m_recentMenu, &QMenu::aboutToShow, this, [this] { rebuildRecentMenu(); });
+    rebuildRecentMenu();
+    QAction* saveLog = new QAction(QStringLiteral("Save Log…"), file);
+    connect(saveLog, &QAction::triggered, this, [this] { saveLogAction(); });
+    file->insertAction(first, saveLog);
+    file->insertSeparator(first);
+
+    QMenu* game = m_delegate.menuNamed(QStringLiteral("Game"));
+    QAction* gameFirst = game->actions().value(0);
+    QAction* run = new QAction(QStringLiteral("Run"), game);
+    run->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
+    connect(run, &QAction::triggered, this, [this] { menuRun(); });
+    game->insertAction(gameFirst, run);
+    game->insertSeparator(gameFirst);
+    const QStringList kinds = launchUsingItems();
+    for (const QString& title : kinds) {
+        QAction* item = new QAction(title, game);
+        item->setCheckable(true);
+        connect(item, &QAction::triggered, this, [this, item] { MenuLaunchusing(item); });
+        game->insertAction(gameFirst, item);
+        m_launchUsingItems << item;
+    }
+    game->insertSeparator(gameFirst);
+    const QList<QPair<const char*, void (EmulatorController::*)()>> shows = {
+        {"Show Program", &EmulatorController::openExefile},
+        {"Show ROM", &EmulatorController::openROMfolder},
+        {"Show Picture", &EmulatorController::openSnapfolder},
+    };
+    for (const auto& [title, f] : shows) {
+        QAction* a = new QAction(QString::fromLatin1(title), game);
+        connect(a, &QAction::triggered, this, [this, f = f] { (this->*f)(); });
+        game->insertAction(gameFirst, a);
+    }
+    QMenu* audit = new QMenu(QStringLiteral("Commands"), game);
+    audit->addAction(QStringLiteral("Run Command"), this, [this] { commandAction(); });
+    audit->addAction(QStringLiteral("Export List…"), this, [this] { exportAction(); });
+    audit->addSeparator();
+    const QList<QPair<const char*, int>> audits = {
+        {"Verify ROMs", 17}, {"Verify Samples", 18}, {"List ROMs", 14}, {"List Samples", 15},
+        {"List Clones", 11}, {"Show Usage", 5}};
+    for (const auto& [title, tag] : audits)
+        audit->addAction(QString::fromLatin1(title), this, [this, tag = tag] { MiniAudit(tag); });
+    game->insertMenu(gameFirst, audit);
+    game->insertSeparator(gameFirst);
+
+    QMenu* windows = m_delegate.menuNamed(QStringLiteral("Window"));
+    windows->addAction(QStringLiteral("Bring Log to Front"), QKeySequence(Qt::CTRL | Qt::Key_L), this,
+                       [this] { windowLog(); });
+}
+
+void EmulatorController::rebuildRecentMenu() {
+    if (!m_recentMenu) return;
+    m_recentMenu->clear();
+    const QStringList recent = platform().recentDocuments();
+    for (const QString& path : recent) {
+        QAction* a = m_recentMenu->addAction(QFileInfo(path).fileName());
+        a->setToolTip(path);
+        connect(a, &QAction::triggered, this, [this, path] { applicationOpenFile(path); });
+    }
+    if (!recent.isEmpty()) m_recentMenu->addSeparator();
+    QAction* clear = m_recentMenu->addAction(QStringLiteral("Clear Menu"), this,
+                                             [] { platform().clearRecentDocuments(); });
+    clear->setEnabled(!recent.isEmpty());
+}
+
+void EmulatorController::awakeFromNib() {
+    LaunchemuPopAction();
+}
+
+void EmulatorController::applicationDidFinishLaunching() {
+    // First run: a mame found on PATH or where Debian puts it is adopted, so
+    // a new user can launch at once.
+    const QString adopted = adoptDefaultMame(m_settings);
+    if (!adopted.isEmpty()) m_delegate.logPane().appendText(ensureNewline(adopted));
+    LaunchemuCheck();
+}
+
+// --- paths and checks -------------------------------------------------------------
+
+QLineEdit* EmulatorController::pathField(EmulatorKind kind) const {
+    Ui::PreferencesWindow& u = m_prefs->ui();
+    switch (kind) {
+    case EmulatorKind::MAMEOSX: return u.osxTextField;
+    case EmulatorKind::MacMAME: return u.appTextField;
+    case EmulatorKind::SDLMAME: break;
+    }
+    return u.exeTextField;
+}
+
+EmulatorKind EmulatorController::currentKind() const {
+    return emulatorKindFromIndex(m_prefs->ui().launchusingPop->currentIndex()).value_or(EmulatorKind::SDLMAME);
+}
+
+QString EmulatorController::openPanelpath(bool files, bool folders, const QString& startFolder) {
+    OpenPanelRequest r;
+    r.canChooseFiles = files;
+    r.canChooseDirectories = folders;
+    r.startFolder = startFolder;
+    r.treatsPackagesAsItems = true;
+    const QStringList chosen = platform().runOpenPanel(r);
+    return chosen.isEmpty() ? QString() : chosen.first();
+}
+
+void EmulatorController::pick(QLineEdit* field, const QString& key, bool files, bool folders,
+                              const QString& startFolder, bool nameOnly, bool refreshPicture) {
+    const QString path = openPanelpath(files, folders, startFolder);
+    if (path.isEmpty()) return;
+    const QString value = nameOnly ? QFileInfo(path).fileName() : path;
+    field->setText(value);
+    m_settings.setString(key, value);
+    m_settings.synchronize();
+    if (refreshPicture) m_delegate.tableViewSelectionDidChange();
+}
+
+void EmulatorController::exeSelect() {
+    pick(m_prefs->ui().exeTextField, QStringLiteral("ExecutionPath"), true, false, {}, false, false);
+}
+void EmulatorController::osxSelect() {
+    pick(m_prefs->ui().osxTextField, QStringLiteral("MameosxPath"), true, false, {}, false, false);
+}
+void EmulatorController::appSelect() {
+    pick(m_prefs->ui().appTextField, QStringLiteral("ApplicationPath"), true, false, {}, false, false);
+}
+void EmulatorController::romfolSelect() {
+    pick(m_prefs->ui().romsTextField, QStringLiteral("RomsPath"), false, true, {}, false, false);
+}
+void EmulatorController::snapfolSelect() {
+    pick(m_prefs->ui().snapTextField, QStringLiteral("SnapPath"), false, true, {}, false, true);
+}
+void EmulatorController::titlefolSelect() {
+    pick(m_prefs->ui().titlesnapTextField, QStringLiteral("TitlesnapPath"), false, true, {}, false, true);
+}
+void EmulatorController::fryerfolSelect() {
+    pick(m_prefs->ui().flyerTextField, QStringLiteral("GameflyersPath"), false, true, {}, false, true);
+}
+void EmulatorController::historybatSelect() {
+    pick(m_prefs->ui().historyTextField, QStringLiteral("HistoryPath"), true, false, {}, false, false);
+}
+void EmulatorController::mameinfobatSelect() {
+    pick(m_prefs->ui().mameinfoTextField, QStringLiteral("MameinfoPath"), true, false, {}, false, false);
+}
+void EmulatorController::playbackfileSelect() {
+    const QString folder = QFileInfo(m_prefs->ui().exeTextField->text()).absolutePath() + QStringLiteral("/inp");
+    pick(m_prefs->ui().textfildPlayback, QStringLiteral("Playbackfilename"), true, false, folder, true, false);
+}
+void EmulatorController::effectfileSelect() {
+    const QString folder = QFileInfo(m_prefs->ui().exeTextField->text()).absolutePath() + QStringLiteral("/artwork");
+    pick(m_prefs->ui().effectTextField, QStringLiteral("Effectname"), true, false, folder, true, false);
+}
+
+void EmulatorController::LaunchemuCheck() {
+    const EmulatorKind kind = currentKind();
+    if (int alert = launchemuCheckAlert(kind, pathField(kind)->text())) displayAlert(alert);
+}
+
+bool EmulatorController::romsfolder_FoundCheck() const {
+    return romsFolderFound(m_prefs->ui().romsTextField->text());
+}
+
+void EmulatorController::displayAlert(int alert) {
+    const EmulatorAlertText text = emulatorAlertText(alert);
+    platform().beep();
+    AlertRequest r;
+    r.style = AlertStyle::Warning;
+    r.message = text.message;
+    r.informative = text.informative;
+    r.buttons = text.buttons;
+    const AlertAnswer answer = platform().runAlert(r);
+    if (answer != 0) return;
+    switch (alert) {
+    case 1: exeSelect(); break;
+    case 2: osxSelect(); break;
+    case 3: appSelect(); break;
+    default: break;
+    }
+}
+
+QAction* EmulatorController::findMenuItemNamed(const QString& title, QMenu* menu) {
+    if (!menu) return nullptr;
+    QQueue<QList<QAction*>> queue;
+    queue.enqueue(menu->actions());
+    while (!queue.isEmpty()) {
+        const QList<QAction*> items = queue.dequeue();
+        for (QAction* a : items)
+            if (!a->isSeparator() && a->text() == title) return a;
+        for (QAction* a : items)
+            if (a->menu()) queue.enqueue(a->menu()->actions());
+    }
+    return nullptr;
+}
+
+QAction* EmulatorController::findMenuItemNamed(const QString& title, QMenuBar* bar) {
+    if (!bar) return nullptr;
+    // The main menu is searched as one menu whose items are the menu titles.
+    QQueue<QList<QAction*>> queue;
+    queue.enqueue(bar->actions());
+    while (!queue.isEmpty()) {
+        const QList<QAction*> items = queue.dequeue();
+        for (QAction* a : items)
+            if (!a->isSeparator() && a->text() == title) return a;
+        for (QAction* a : items)
+            if (a->menu()) queue.enqueue(a->menu()->actions());
+    }
+    return nullptr;
+}
+
+QAction* EmulatorController::launchUsingMenuItem(int kind) const {
+    return kind >= 0 && kind < m_launchUsingItems.size() ? m_launchUsingItems[kind].data() : nullptr;
+}
+
+void EmulatorController::LaunchemuPopAction() {
+    if (m_oldselectLaunchemu) m_oldselectLaunchemu->setChecked(false);
+    QMainWindow* main = m_delegate.window();
+    QAction* item = findMenuItemNamed(m_prefs->ui().launchusingPop->currentText(),
+                                      main ? main->menuBar() : nullptr);
+    if (item) item->setChecked(true);
+    m_oldselectLaunchemu = item;
+    Setwindowtitle();
+}
+
+void EmulatorController::MenuLaunchusing(QAction* item) {
+    if (!item) return;
+    if (m_oldselectLaunchemu) m_oldselectLaunchemu->setChecked(false);
+    item->setChecked(true);
+    QComboBox* pop = m_prefs->ui().launchusingPop;
+    pop->setCurrentIndex(pop->findText(item->text()));
+    m_settings.setFloat(QStringLiteral("Launchgamesusing"), double(pop->currentIndex()));
+    m_settings.synchronize();
+    m_oldselectLaunchemu = item;
+    Setwindowtitle();
+}
+
+void EmulatorController::Setwindowtitle() {
+    const QString t = m_prefs->ui().launchusingPop->currentText();
+    if (QMainWindow* main = m_delegate.window())
+        main->setWindowTitle(QStringLiteral("Vorlane  |  %1").arg(t));
+    if (QWidget* mini = m_delegate.windowNamed(QStringLiteral("window2"))) {
+        mini->setWindowTitle(QStringLiteral("%1 :").arg(t));
+        if (auto* label = mini->findChild<QLabel*>(QStringLiteral("launchemuTextField2")))
+            label->setText(QStringLiteral("%1 :").arg(t));
+        else if (auto* field = mini->findChild<QLineEdit*>(QStringLiteral("launchemuTextField2")))
+            field->setText(QStringLiteral("%1 :").arg(t));
+    }
+}
+
+void EmulatorController::openExefile() {
+    const QString path = pathField(currentKind())->text();
+    if (!path.isEmpty() && QFileInfo::exists(path) && platform().showInFileManager(path)) return;
+    platform().beep();
+}
+
+void EmulatorController::showInFileViewer(const QString& folder, const QString& file) {
+    if (QFileInfo::exists(file) && platform().showInFileManager(file)) return;
+    const QFileInfo fi(file);
+    const QString bare = fi.path() + QLatin1Char('/') + fi.completeBaseName();
+    if (QFileInfo::exists(bare) && platform().showInFileManager(bare)) return;
+    if (!folder.isEmpty() && QFileInfo::exists(folder) && platform().openFile(folder)) return;
+    platform().beep();
+}
+
+void EmulatorController::openROMfolder() {
+    const QString set = m_delegate.tableViewSelectionROM();
+    if (set.isEmpty()) { platform().beep(); return; }
+    const QString folder = m_prefs->ui().romsTextField->text();
+    showInFileViewer(folder, QStringLiteral("%1/%2.zip").arg(folder, set));
+}
+
+void EmulatorController::openSnapfolder() {
+    const QString set = m_delegate.tableViewSelectionROM();
+    if (set.isEmpty()) { platform().beep(); return; }
+    Ui::PreferencesWindow& u = m_prefs->ui();
+    QString folder;
+    switch (u.screenfolderPop->currentIndex()) {
+    case 0: folder = u.snapTextField->text(); break;
+    case 1: folder = u.titlesnapTextField->text(); break;
+    case 2: folder = u.flyerTextField->text(); break;
+    default: platform().beep(); return;
+    }
+    showInFileViewer(folder, QStringLiteral("%1/%2.png").arg(folder, set));
+}
+
+// --- launch and capture -------------------------------------------------------------
+
+EmulatorTask* EmulatorController::newTask(bool examineExit) {
+    m_task = std::make_unique<EmulatorTask>(&m_delegate.logPane());
+    // An export's exit status is not examined: the file holds what it printed.
+    if (examineExit) connect(m_task.get(), &EmulatorTask::ended, this, &EmulatorController::taskDidEnd);
+    else connect(m_task.get(), &EmulatorTask::ended, this, &EmulatorController::taskEnded);
+    return m_task.get();
+}
+
+void EmulatorController::redrawLog() {
+    if (m_logWindow && m_logWindow->isVisible()) m_logWindow->repaint();
+}
+
+void EmulatorController::Launchusing(const QString& game) {
+    if (m_waiting) { platform().beep(); return; }
+    // A game still running is stopped, its remaining output kept, no alert.
+    if (m_task && m_task->isRunning()) {
+        m_task->stopProcess();
+        m_task.reset();
+    }
+    LaunchemuCheck();
+
+    OptionSnapshot options = OptionSnapshot::fromSettings(m_settings);
+    options.setName = m_delegate.tableViewSelectionROM();
+    options.titleE = m_delegate.tableViewSelectionTitleE();
+    options.titleJ = m_delegate.tableViewSelectionTitleJ();
+    // The path fields are what the launchers use.
+    Ui::PreferencesWindow& u = m_prefs->ui();
+    options.executionPath = u.exeTextField->text();
+    options.mameosxPath = u.osxTextField->text();
+    options.applicationPath = u.appTextField->text();
+    options.romsPath = u.romsTextField->text();
+    const EmulatorKind kind = currentKind();
+    const LaunchPlan plan = planLaunch(kind, game, options);
+
+    LogSink& log = m_delegate.logPane();
+    log.replaceText(plan.launchLine);
+    redrawLog();
+    for (const QString& line : plan.logLinesLeftOut) log.appendText(ensureNewline(line));
+
+    if (!plan.ok()) {
+        if (plan.alert == 4) displayAlert(4);
+        else if (!plan.error.isEmpty()) log.appendText(ensureNewline(plan.error));
+        return;
+    }
+    if (!plan.recentDocument.isEmpty()) saveOpenRecent(plan.recentDocument);
+    if (plan.openWithApplication) {
+        platform().openFileWithApplication(plan.arguments.value(0), plan.application);
+        emit launched();
+        return;
+    }
+    QStringList arguments = plan.arguments;
+    if (kind == EmulatorKind::SDLMAME) arguments += m_extraArguments;
+    EmulatorTask* task = newTask(true);
+    if (!task->start(plan.program, arguments, plan.workingDirectory))
+        log.appendText(QStringLiteral("The emulator could not be started: %1\n").arg(task->errorString()));
+    emit launched();
+}
+
+void EmulatorController::stopProcess() {
+    if (m_task) m_task->stopProcess();
+}
+
+void EmulatorController::taskDidEnd(int exitCode, bool crashed) {
+    if (crashed)
+        m_delegate.logPane().appendText(QStringLiteral("\nThe emulator was stopped by signal %1.\n").arg(exitCode));
+    if (exitCode != 0) errerAlert(QString::number(exitCode));
+    emit taskEnded(exitCode, crashed);
+}
+
+void EmulatorController::errerAlert(const QString& status) {
+    platform().beep();
+    AlertRequest r;
+    r.style = AlertStyle::Warning;
+    r.message = QStringLiteral("Problem generation in MAME.\nterminationStatus %1").arg(status);
+    r.informative = QStringLiteral("Please refer to 'Log' for details.");
+    r.buttons = {QStringLiteral("OK"), QStringLiteral("Log")};
+    if (platform().runAlert(r) == 1) windowLog();
+}
+
+void EmulatorController::menuRun() {
+    const QString key = m_delegate.keyWindowName();
+    QString set;
+    if (key == QLatin1String("favoritesWindow")) {
+        if (QWidget* fav = m_delegate.windowNamed(key)) {
+            QString rom;
+            if (QMetaObject::invokeMethod(fav, "tableViewSelectionROM2", Qt::DirectConnection,
+                                          Q_RETURN_ARG(QString, rom)))
+                set = rom;
+            else
+                set = fav->property("tableViewSelectionROM2").toString();
+        }
+    } else if (key == QLatin1String("window2")) {
+        if (QWidget* mini = m_delegate.windowNamed(key))
+            if (auto* f = mini->findChild<QLineEdit*>(QStringLiteral("setnameTextField2"))) set = f->text();
+    } else if (key == QLatin1String("window") || key == QLatin1String("editWindow")) {
+        set = m_delegate.tableViewSelectionROM();
+    }
+    if (set.isEmpty()) { platform().beep(); return; }
+    Launchusing(set);
+}
+
+void EmulatorController::tableViewDoubleAction() {
+    const QString set = m_delegate.tableViewSelectionROM();
+    if (set.isEmpty()) { platform().beep(); return; }
+    Launchusing(set);
+}
+
+void EmulatorController::openROMfile() {
+    OpenPanelRequest r;
+    r.canChooseFiles = true;
+    r.canChooseDirectories = false;
+    r.fileTypes = {QStringLiteral("zip")};
+    const QStringList chosen = platform().runOpenPanel(r);
+    if (!chosen.isEmpty()) Launchusing(chosen.first());
+}
+
+bool EmulatorController::applicationOpenFile(const QString& path) {
+    if (!path.isEmpty()) Launchusing(path);
+    return true;
+}
+
+void EmulatorController::openFilesFromArguments(const QStringList& arguments) {
+    for (const QString& arg : arguments) {
+        if (arg.isEmpty() || arg.startsWith(QLatin1Char('-'))) continue;
+        const QFileInfo fi(arg);
+        applicationOpenFile(fi.exists() ? fi.absoluteFilePath() : arg);
+    }
+}
+
+void EmulatorController::saveOpenRecent(const QString& path) {
+    platform().noteRecentDocument(path);
+}
+
+void EmulatorController::saveLogAction() {
+    const QString text = m_logPane->text();
+    if (text.isEmpty()) { platform().beep(); return; }
+    SavePanelRequest r;
+    r.title = QStringLiteral("Save Log");
+    r.defaultFileName = QStringLiteral("Log output.txt");
+    const QString path = platform().runSavePanel(r);
+    if (path.isEmpty()) return;
+    QString error;
+    if (!writeFileAtomically(path, text.toUtf8(), &error))
+        platform().presentError(QStringLiteral("The log could not be saved to %1.").arg(path), error);
+}
+
+void EmulatorController::windowLog() {
+    if (m_logPane) m_logPane->bringToFront();
+}
+
+void EmulatorController::showLogWindow() { m_delegate.showLogWindow(); }
+
+// --- information commands ------------------------------------------------------------
+
+void EmulatorController::setProgress(bool running) {
+    QMainWindow* main = m_delegate.window();
+    if (!main) return;
+    if (auto* bar = main->findChild<QProgressBar*>(QStringLiteral("progressInd"))) {
+        bar->setVisible(running);
+        if (running) bar->repaint();
+    }
+}
+
+void EmulatorController::commandAction() {
+    Ui::PreferencesWindow& u = m_prefs->ui();
+    if (m_waiting || (m_task && m_task->isRunning())) { platform().beep(); return; }
+    const QString program = u.exeTextField->text();
+    if (launchemuCheckAlert(EmulatorKind::SDLMAME, program) != 0) {
+        displayAlert(1);
+        u.returnButton->setEnabled(true);
+        return;
+    }
+    const QString set = m_delegate.tableViewSelectionROM();
+    const int index = u.commandPop->currentIndex();
+    if (commandOption(index).isEmpty() || (commandNeedsGame(index) && set.isEmpty())) {
+        platform().beep();
+        return;
+    }
+    const QString romident = romidentArchive(set, u.checkboxRompath->isChecked(), u.romsTextField->text(), program);
+    const QStringList arguments = commandArguments(index, set, romident);
+
+    setProgress(true);
+    LogSink& log = m_delegate.logPane();
+    log.replaceText(commandLogLine(index, u.commandPop->currentText(), set));
+    redrawLog();
+    const TranslatedArguments translated = OptionTranslator::shared().translate(program, arguments);
+    for (const QString& line : translated.logLines) log.appendText(ensureNewline(line));
+
+    EmulatorTask* task = newTask(true);
+    if (task->start(program, translated.arguments, QFileInfo(program).absolutePath())) {
+        m_waiting = true;
+        task->waitUntilEnded();
+        m_waiting = false;
+    } else {
+        log.appendText(QStringLiteral("The emulator could not be started: %1\n").arg(task->errorString()));
+    }
+    platform().playSound(QStringLiteral("Pop"));
+    windowLog();
+    setProgress(false);
+}
+
+void EmulatorController::exportAction() {
+    Ui::PreferencesWindow& u = m_prefs->ui();
+    if (m_waiting || (m_task && m_task->isRunning())) { platform().beep(); return; }
+    u.exportButton->setEnabled(false);
+    const QString program = u.exeTextField->text();
+    if (launchemuCheckAlert(EmulatorKind::SDLMAME, program) != 0) {
+        displayAlert(1);
+        u.exportButton->setEnabled(true);
+        return;
+    }
+    const int index = u.exportPop->currentIndex();
+    const QString option = exportOption(index);
+    if (option.isEmpty()) {
+        platform().beep();
+        u.exportButton->setEnabled(true);
+        return;
+    }
+    SavePanelRequest r;
+    r.title = exportPanelTitle(index);
+    r.defaultFileName = exportFileName(index);
+    const QString path = platform().runSavePanel(r);
+    if (path.isEmpty()) {
+        u.exportButton->setEnabled(true);
+        return;
+    }
+    const TranslatedArguments translated = OptionTranslator::shared().translate(program, {option});
+
+    setProgress(true);
+    LogSink& log = m_delegate.logPane();
+    log.replaceText(exportLogLine(u.exportPop->currentText()));
+    redrawLog();
+    for (const QString& line : translated.logLines) log.appendText(ensureNewline(line));
+
+    EmulatorTask* task = newTask(false);
+    bool saved = false;
+    if (task->startExport(program, translated.arguments, QFileInfo(program).absolutePath(), path)) {
+        m_waiting = true;
+        task->waitUntilEnded();
+        m_waiting = false;
+        saved = task->fileSaved();
+    }
+    platform().playSound(QStringLiteral("Pop"));
+    windowLog();
+    if (saved) log.appendText(QString::fromLatin1(kExportCompleted));
+    else log.appendText(QStringLiteral("File save was not completed: %1\n").arg(task->errorString()));
+    setProgress(false);
+    u.exportButton->setEnabled(true);
+}
+
+void EmulatorController::MiniAudit(int tag) {
+    if (tag == 0) return;
+    QComboBox* pop = m_prefs->ui().commandPop;
+    if (tag < 0 || tag >= pop->count()) { platform().beep(); return; }
+    pop->setCurrentIndex(tag);
+    m_settings.setFloat(QStringLiteral("Commandoption"), double(tag));
+    commandAction();
+}
+
+}  // namespace vorlane

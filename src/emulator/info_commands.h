@@ -1,0 +1,36 @@
+#pragma once
+// SDLMAME's information commands (the command pop-up, commandPop) and list
+// exports (the export pop-up, exportPop): their items, arguments, log lines
+// and save panels. No widgets.
+
+#include <QString>
+#include <QStringList>
+
+namespace vorlane {
+
+// commandPop, by item position; "" marks a separator.
+QStringList commandItems();
+// Whether command `index` runs for the selected game.
+bool commandNeedsGame(int index);
+// The option of command `index` ("" for a separator or out of range).
+QString commandOption(int index);
+// The ROM archive "-romident" looks at: romsFolder/set.zip when the ROM-path
+// check box is on and that folder exists, else <program folder>/roms/set.zip.
+QString romidentArchive(const QString& setName, bool romsPathCheck, const QString& romsFolder,
+                        const QString& program);
+// The arguments of command `index` (empty for a separator or out of range).
+QStringList commandArguments(int index, const QString& setName, const QString& romidentPath);
+// The LogPane line: "Command:  mame  %@ , is executed...\n\n" with the item
+// title for positions up to 6, "Command:  mame  %@ %@ , is executed...\n\n"
+// with the set name and the title above.
+QString commandLogLine(int index, const QString& title, const QString& setName);
+
+// exportPop, by item position; "" marks a separator.
+QStringList exportItems();
+QString exportOption(int index);
+QString exportPanelTitle(int index);     // "Save listxml file"
+QString exportFileName(int index);       // "listxml.xml"
+QString exportLogLine(const QString& title);  // "Command:  mame  %@ , is executing...\n\n"
+inline constexpr const char* kExportCompleted = "File save was completed.\n";
+
+}  // namespace vorlane

@@ -1,0 +1,183 @@
+#include "emulator/preferences_controller.h"
+
+#include "emulator/command_line.h"
+#include "emulator/emulator_paths.h"
+#include "emulator/info_commands.h"
+#include "media/web_sites.h"
+#include "settings/color_well.h"
+#include "settings/settings_binding.h"
+#include "settings/settings_store.h"
+#include "ui_PreferencesWindow.h"
+
+#include <QSignalBlocker>
+
+namespace vorlane {
+
+void fillPopUp(QComboBox* pop, const QStringList& items) {
+    QSignalBlocker block(pop);
+    pop->clear();
+    for (const QString& title : items) {
+        if (title.isEmpty()) pop->insertSeparator(pop->count());
+        else pop->addItem(title);
+    }
+}
+
+void bindMaximizeCheckBox(QCheckBox* box, SettingsStore& store) {
+    static const QString key = QStringLiteral("Maximize");
+    box->setTristate(true);
+    auto show = [box, &store] {
+        QSignalBlocker b(box);
+        switch (maximizeStateFromValue(store.value(key))) {
+        case MaximizeOff: box->setCheckState(Qt::Unchecked); break;
+        case MaximizeOn: box->setCheckState(Qt::Checked); break;
+        default: box->setCheckState(Qt::PartiallyChecked); break;
+        }
+    };
+    show();
+    QObject::connect(&store, &SettingsStore::valueChanged, box, [show](const QString& k) {
+        if (k == key) show();
+    });
+    QObject::connect(box, &QCheckBox::stateChanged, box, [&store](int state) {
+        const int s = state == Qt::Checked ? MaximizeOn
+                      : state == Qt::Unchecked ? MaximizeOff : MaximizeMixed;
+        store.setObject(key, maximizeValueForState(s));
+    });
+}
+
+PreferencesController::PreferencesController(SettingsStore& settings, QObject* parent)
+    : QObject(parent), m_settings(settings), m_ui(new Ui::PreferencesWindow) {
+    m_window = new QWidget;
+    m_ui->setupUi(m_window);
+    m_window->setObjectName(QStringLiteral("prefsWindow"));
+    // The two radio matrices: a button's id is its row.
+    const QList<QPair<QButtonGroup*, QList<QAbstractButton*>>> matrices = {
+        {m_ui->recordMatrix, {m_ui->recordWav, m_ui->recordMng, m_ui->recordAvi}},
+        {m_ui->replayMatrix, {m_ui->replayRecord, m_ui->replayPlayback}},
+    };
+    for (const auto& [group, buttons] : matrices) {
+        for (int row = 0; row < buttons.size(); ++row) {
+            group->removeButton(buttons[row]);
+            group->addButton(buttons[row], row);
+        }
+        group->setObjectName(group == m_ui->recordMatrix ? QStringLiteral("recordMatrix")
+                                                         : QStringLiteral("replayMatrix"));
+    }
+    fillPopUps();
+    bindControls();
+    m_ui->mameosxIdentifierTextField->setPlaceholderText(QString::fromLatin1(kDefaultMameosxIdentifier));
+}
+
+PreferencesController::~PreferencesController() {
+    delete m_window;
+    delete m_ui;
+}
+
+QLineEdit* PreferencesController::field(const QString& name) const { return control<QLineEdit>(name); }
+QComboBox* PreferencesController::pop(const QString& name) const { return control<QComboBox>(name); }
+QPushButton* PreferencesController::button(const QString& name) const { return control<QPushButton>(name); }
+
+bool PreferencesController::showPage(const QString& identifier) {
+    QWidget* page = m_ui->preferencesTab->findChild<QWidget*>(identifier);
+    int i = page ? m_ui->preferencesTab->indexOf(page) : -1;
+    if (i < 0) return false;
+    m_ui->preferencesTab->setCurrentIndex(i);
+    return true;
+}
+
+void PreferencesController::fillPopUps() {
+    Ui::PreferencesWindow& u = *m_ui;
+    fillPopUp(u.launchusingPop, launchUsingItems());
+    fillPopUp(u.screenfolderPop, {QStringLiteral("Snapshots"), QStringLiteral("Title screens"),
+                                  QStringLiteral("Flyers")});
+    fillPopUp(u.devicevideoPop, videoDriverItems());
+    fillPopUp(u.displaymodePop, displayModeItems());
+    fillPopUp(u.scalingPop, scalingItems());
+    fillPopUp(u.displayframePop, frameSkipItems());
+    fillPopUp(u.displayrotation, rotationItems());
+    fillPopUp(u.displayflipPop, flipItems());
+    fillPopUp(u.scalemodeArgPop, scaleModeArgItems());
+    fillPopUp(u.scalemodePop, scaleModeItems());
+    fillPopUp(u.soundsampleratePop, sampleRateItems());
+    fillPopUp(u.errorlogPop, errorLogItems());
+    fillPopUp(u.biosPop, biosItems());
+    fillPopUp(u.recordfilePop, recordFileItems());
+    fillPopUp(u.commandPop, commandItems());
+    fillPopUp(u.exportPop, exportItems());
+    fillPopUp(u.infositePop, informationSiteItems());
+    fillPopUp(u.snapdownsitePop, downloadSiteItems());
+    const QStringList recordTitles = recordMatrixItems();
+    const QList<QAbstractButton*> rec = {u.recordWav, u.recordMng, u.recordAvi};
+    for (int i = 0; i < rec.size() && i < recordTitles.size(); ++i) rec[i]->setText(recordTitles[i]);
+    const QStringList replayTitles = replayMatrixItems();
+    const QList<QAbstractButton*> rep = {u.replayRecord, u.replayPlayback};
+    for (int i = 0; i < rep.size() && i < replayTitles.size(); ++i) rep[i]->setText(replayTitles[i]);
+}
+
+void PreferencesController::bindControls() {
+    Ui::PreferencesWindow& u = *m_ui;
+    SettingsStore& s = m_settings;
+
+    const QList<QPair<QComboBox*, const char*>> pops = {
+        {u.launchusingPop, "Launchgamesusing"}, {u.screenfolderPop, "Screenfolder"},
+        {u.devicevideoPop, "Videodriver"}, {u.displaymodePop, "Displaymode"},
+        {u.scalingPop, "Scaling"}, {u.displayframePop, "Displayframeskip"},
+        {u.displayrotation, "Displayrotation"}, {u.displayflipPop, "Displayflip"},
+        {u.scalemodeArgPop, "ScalemodeArgPop"}, {u.scalemodePop, "ScalemodePop"},
+        {u.soundsampleratePop, "Soundsmplerate"}, {u.errorlogPop, "Debugoptions"},
+        {u.biosPop, "Biostype"}, {u.recordfilePop, "Recordfilepop"},
+        {u.commandPop, "Commandoption"}, {u.exportPop, "Commandexport"},
+        {u.infositePop, "Rominfosite"}, {u.snapdownsitePop, "Snapdownsite"},
+    };
+    for (const auto& [pop, key] : pops) bindComboBox(pop, s, QString::fromLatin1(key));
+
+    const QList<QPair<QCheckBox*, const char*>> boxes = {
+        {u.checkboxRompath, "RomsPathCheckButton"}, {u.checkboxSuppress, "Suppress_PS"},
+        {u.checkboxAspect, "Keepaspect"}, {u.checkboxStretch, "Unevenstretch"},
+        {u.checkboxResolution, "Resolutionswitc"}, {u.checkboxWaitvsync, "Waitvsync"},
+        {u.checkboxMultithread, "Multithreading"}, {u.checkboxBilinear, "Bilinear"},
+        {u.checkboxEffect, "Effect"}, {u.checkboxArtwork, "Artwork"},
+        {u.checkboxBackdrops, "Backdrops"}, {u.checkboxOverlays, "Overlays"},
+        {u.checkboxBezels, "Bezels"}, {u.checkboxAntialias, "Antialiased"},
+        {u.checkboxSoundoutput, "Soundoutput"}, {u.checkboxSoundsamples, "Soundsmples"},
+        {u.checkMovierecord, "Movierecord"}, {u.checkboxMouse, "Mousecontrolle"},
+        {u.checkboxJoystick, "Joystickcontrolle"}, {u.checkboxLightgun, "Lightguncontrolle"},
+        {u.checkboxOffscreen, "Offscreenreload"}, {u.checkboxSteadykey, "Registersimultaneous"},
+        {u.checkBoxReplay, "Replaymove"}, {u.checkboxCheat, "Cheatsystem"},
+        {u.checkboxGameinfo, "Gameinfo"}, {u.checkboxAutosave, "Automaticsavestate"},
+    };
+    for (const auto& [box, key] : boxes) bindCheckBox(box, s, QString::fromLatin1(key));
+    bindMaximizeCheckBox(u.checkboxMaximize, s);
+
+    const QList<QPair<QLineEdit*, const char*>> texts = {
+        {u.exeTextField, "ExecutionPath"}, {u.osxTextField, "MameosxPath"},
+        {u.mameosxIdentifierTextField, "MameosxIdentifier"},
+        {u.appTextField, "ApplicationPath"}, {u.romsTextField, "RomsPath"},
+        {u.snapTextField, "SnapPath"}, {u.titlesnapTextField, "TitlesnapPath"},
+        {u.flyerTextField, "GameflyersPath"}, {u.historyTextField, "HistoryPath"},
+        {u.mameinfoTextField, "MameinfoPath"}, {u.effectTextField, "Effectname"},
+        {u.soundlatencytextField, "Audiolatency"}, {u.wavnameTextField, "Wavfilename"},
+        {u.mngnameTextField, "Mngfilename"}, {u.avinameTextField, "Avifilename"},
+        {u.textfildPlayback, "Playbackfilename"}, {u.urlTextField, "VisitedURLPath"},
+        {u.rominfoTextField, "VisitedRomPath"}, {u.snapdownTextField, "snapdownloadPath"},
+        {u.titlesdownTextField, "titlessdownloadPath"}, {u.flyersdownTextField, "flyersdownloadPath"},
+    };
+    for (const auto& [edit, key] : texts) bindLineEdit(edit, s, QString::fromLatin1(key));
+    const QList<QPair<QLineEdit*, const char*>> reals = {
+        {u.beemTextField, "Displaybeam"}, {u.flickerTextField, "Displayflicker"},
+        {u.soundvolumetextField, "Soundvolume"}, {u.fontSizeTextField, "fontSize"},
+    };
+    for (const auto& [edit, key] : reals) bindLineEdit(edit, s, QString::fromLatin1(key), true);
+
+    bindButtonGroup(u.recordMatrix, s, QStringLiteral("Moviematrix"));
+    bindButtonGroup(u.replayMatrix, s, QStringLiteral("Replaymatrix"));
+
+    const QList<QPair<ColorWell*, const char*>> wells = {
+        {u.windowColorWell, "WindowColor"}, {u.textColorWell, "TextColor"},
+        {u.tabletextColorWell, "TableViewTextColor"}, {u.tabletextColorWell2, "TableViewTextColor2"},
+        {u.tabletextColorWell3, "TableViewTextColor3"}, {u.logtextColorWell, "LogTextColor"},
+        {u.logwindowColorWell, "LogWindowColor"}, {u.backgroundColorWell, "WindowColor"},
+    };
+    for (const auto& [well, key] : wells) bindColorWell(well, s, QString::fromLatin1(key));
+}
+
+}  // namespace vorlane
