@@ -4,6 +4,7 @@
 #include "catalogue/catalogue_store.h"
 #include "catalogue/edit_window_controller.h"
 #include "catalogue/game_table_controller.h"
+#include "media/snapshot_controller.h"
 #include "platform/platform.h"
 #include "settings/settings_binding.h"
 
@@ -94,6 +95,7 @@ Vorlane_AppDelegate::Vorlane_AppDelegate(SettingsStore& settings, QObject* paren
     });
 
     buildMenus();
+    m_snapshot = installSnapshotController(*this);
     setStatusMark(QStringLiteral("pipmark_none"));
 }
 

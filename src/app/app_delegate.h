@@ -28,6 +28,7 @@ namespace vorlane {
 class CatalogueStore;
 class EditWindowController;
 class GameTableController;
+class SnapshotController;
 
 class Vorlane_AppDelegate : public QObject {
     Q_OBJECT
@@ -59,6 +60,8 @@ public:
     void reloadCatalogue();
     GameTableController* gameTable() const { return m_gameTable; }
     EditWindowController* editWindowController() const { return m_editWindow; }
+    // The main window's picture, aspect choice and picture download.
+    SnapshotController* snapshot() const { return m_snapshot; }
 
     // Top-level menu by title, created on first request. "File", "Edit",
     // "Game", "Window" and "Help" keep that order; other titles go before
@@ -165,6 +168,7 @@ private:
     CatalogueStore* m_catalogue = nullptr;
     GameTableController* m_gameTable = nullptr;
     EditWindowController* m_editWindow = nullptr;
+    SnapshotController* m_snapshot = nullptr;
     QPointer<QFontDialog> m_fontPanel;
     QHash<QString, QPointer<QWidget>> m_windows;
     std::mt19937 m_random;

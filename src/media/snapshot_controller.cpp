@@ -131,6 +131,7 @@ void SnapshotController::attach(QWidget* container, QComboBox* aspectPop, QMenu*
 
 void SnapshotController::setShotLabel(QLabel* label) { m_shotLabel = label; }
 void SnapshotController::setScreenfolderPop(QComboBox* pop) { m_screenfolderPop = pop; }
+AspectView* SnapshotController::imageView() const { return m_imageView; }
 QMenu* SnapshotController::aspectMenu() const { return m_aspectMenu; }
 QComboBox* SnapshotController::aspectPop() const { return m_aspectPop; }
 QAction* SnapshotController::selectMenuitem() const { return m_selectMenuitem; }
@@ -232,7 +233,10 @@ void SnapshotController::followAspectSetting() {
 
 QString SnapshotController::snapDLpath() const {
     const int position = screenfolderPosition();
-    if (downloadTemplate) return downloadTemplate(position);
+    if (downloadTemplate) {
+        const QString field = downloadTemplate(position);
+        if (!field.isNull()) return field;
+    }
     // Without the preference fields: what they show for the stored site.
     DownloadTemplates t;
     const int site = m_settings.indexValue(QStringLiteral("Snapdownsite"));

@@ -25,6 +25,7 @@ namespace vorlane {
 class AspectView;
 class LogSink;
 class SettingsStore;
+class Vorlane_AppDelegate;
 
 // The titles of the aspect items by "AspectRatio" position; "" where the
 // position has no ratio (1 and 5), which shows as a separator.
@@ -44,7 +45,9 @@ public:
     // Without it, the picture is refreshed directly.
     std::function<void()> selectionDidChange;
     // The text of a download template field by screen-folder position
-    // (snapdownTextField, titlesdownTextField, flyersdownTextField).
+    // (snapdownTextField, titlesdownTextField, flyersdownTextField); a null
+    // text when the field does not exist, and the template is then taken
+    // from the download-site settings.
     std::function<QString(int position)> downloadTemplate;
     // The text of a picture folder field by screen-folder position; the
     // folder settings when not given.
@@ -61,7 +64,7 @@ public:
     // Other views redrawn on an aspect change (the favorites window's).
     void addPictureView(AspectView* view);
 
-    AspectView* imageView() const { return m_imageView; }
+    AspectView* imageView() const;
     QMenu* aspectMenu() const;
     QComboBox* aspectPop() const;
     QAction* selectMenuitem() const;
@@ -102,5 +105,12 @@ private:
     QString m_snapimag;
     bool m_cycling = false;
 };
+
+// Makes the main window's picture controller and ties it to the delegate:
+// the picture view, the folder label and download progress bar in the
+// picture area, the aspect pop-up, and a "Picture" menu with the folder,
+// download and preview commands and the aspect menu `Menu_aspect`. Sets up
+// the picture folder and the aspect check mark as the window loads.
+SnapshotController* installSnapshotController(Vorlane_AppDelegate& delegate);
 
 }  // namespace vorlane
