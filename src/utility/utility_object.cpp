@@ -14,6 +14,7 @@
 
 #include "ui_UtilityWindow.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -24,6 +25,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPixmap>
 #include <QProgressBar>
 #include <QPushButton>
@@ -173,6 +175,18 @@ void UtilityObject::awakeFromNib() {
     for (QPushButton* b : utilityWindow->findChildren<QPushButton*>()) quiet << b;
     for (QCheckBox* b : utilityWindow->findChildren<QCheckBox*>()) quiet << b;
     for (QWidget* w : quiet) w->setAttribute(Qt::WA_MacShowFocusRect, false);
+}
+
+void UtilityObject::installInApplication() {
+    vorlane_AppDelegate->registerWindow(QStringLiteral("utilityWindow"), utilityWindow);
+    QMenu* windows = vorlane_AppDelegate->menuNamed(QStringLiteral("Window"));
+    auto* item = new QAction(QStringLiteral("Utility"), windows);
+    connect(item, &QAction::triggered, this, &UtilityObject::utilityOrderFront);
+    // With the other windows, before the layout commands.
+    QAction* before = nullptr;
+    for (QAction* a : windows->actions())
+        if (a->isSeparator()) { before = a; break; }
+    windows->insertAction(before, item);
 }
 
 void UtilityObject::utilityOrderFront() {

@@ -82,6 +82,10 @@ public:
     qint64 fNumber = 0;  // found
     qint64 nNumber = 0;  // not found
 
+    // Registers the window as "utilityWindow" with the delegate and adds its
+    // item to the Window menu.
+    void installInApplication();
+
     // --- common frame ---
     void awakeFromNib();
     void utilityOrderFront();

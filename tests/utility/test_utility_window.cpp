@@ -8,7 +8,9 @@
 #include "test_support.h"
 #include "utility/utility_object.h"
 
+#include <QAction>
 #include <QCheckBox>
+#include <QMenu>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -158,6 +160,20 @@ TEST_F(UtilityWindowTest, ClosingEmptiesBothTablesAndTheStatusLinesButKeepsPaths
     EXPECT_EQ(u.infoTextField1->text(), QStringLiteral("No Separating file."));
     EXPECT_TRUE(QFileInfo::exists(roms + "/unknown.zip"));
     EXPECT_EQ(fake->beeps, 2);
+}
+
+TEST_F(UtilityWindowTest, WindowMenuItemOpensTheWindow) {
+    delegate = std::make_unique<Vorlane_AppDelegate>(*store);
+    UtilityObject* u = delegate->utilityObject();
+    EXPECT_EQ(delegate->utilityObject(), u);
+    EXPECT_EQ(delegate->windowNamed("utilityWindow"), u->utilityWindow);
+    QAction* item = nullptr;
+    for (QAction* a : delegate->menuNamed("Window")->actions())
+        if (a->text() == QLatin1String("Utility")) item = a;
+    ASSERT_TRUE(item);
+    EXPECT_FALSE(u->utilityWindow->isVisible());
+    item->trigger();
+    EXPECT_TRUE(u->utilityWindow->isVisible());
 }
 
 TEST_F(UtilityWindowTest, ChoosersFillFieldAndSettingAndShareListfull) {
