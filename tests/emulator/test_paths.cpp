@@ -1,0 +1,162 @@
+// Program checks, alias resolution, the default mame and the places where
+// MAME OS X and MacMAME keep their ROMs.
+
+#include "emulator/emulator_paths.h"
+#include "platform/plist_reader.h"
+#include "test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+// Readable failure output for Qt strings.
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+
+using namespace vorlane;
+
+namespace {
+
+QString makeExecutable(const QString& path, const QByteArray& body = "#!/bin/sh\nexit 0\n") {
+    test::writeFile(path, body);
+    QFile::setPermissions(path, QFile::permissions(path) | QFile::ExeOwner | QFile::ExeUser);
+    return path;
+}
+
+// A bundle folder "name.app"; `exe` "" = Info.plist names none.
+QString makeBundle(const QString& folder, const QString& name, bool withPlist, const QString& exe,
+                   bool createExe, bool executable = true) {
+    const QString app = folder + "/" + name + ".app";
+    QDir().mkpath(app + "/Contents/MacOS");
+    if (withPlist) {
+        QVariantMap info;
+        if (!exe.isEmpty()) info.insert("CFBundleExecutable", exe);
+        writePlistFile(app + "/Contents/Info.plist", info);
+    }
+    if (createExe) {
+        const QString p = app + "/Contents/MacOS/" + exe;
+        if (executable) makeExecutable(p);
+        else test::writeFile(p, "data");
+    }
+    return app;
+}
+
+}  // namespace
+
+TEST(EmulatorPaths, ProgramChecks) {
+    QTemporaryDir dir;
+    const QString prog = makeExecutable(dir.filePath("mame"));
+    const QString data = test::writeFile(dir.filePath("notes.txt"), "x");
+    const QString good = makeBundle(dir.path(), "Good", true, "MAME OS X", true);
+    const QString noPlist = makeBundle(dir.path(), "NoPlist", false, "x", false);
+    const QString noName = makeBundle(dir.path(), "NoName", true, "", false);
+    const QString noExe = makeBundle(dir.path(), "NoExe", true, "Missing", false);
+    const QString dataExe = makeBundle(dir.path(), "DataExe", true, "Plain", true, false);
+
+    struct {
+        EmulatorKind kind;
+        QString path;
+        ProgramProblem problem;
+        QString executable;
+    } cases[] = {
+        {EmulatorKind::SDLMAME, "", ProgramProblem::Missing, ""},
+        {EmulatorKind::SDLMAME, dir.filePath("nothing"), ProgramProblem::Missing, ""},
+        {EmulatorKind::SDLMAME, dir.path(), ProgramProblem::IsFolder, ""},
+        {EmulatorKind::SDLMAME, good, ProgramProblem::IsFolder, ""},  // SDLMAME takes a program file
+        {EmulatorKind::SDLMAME, data, ProgramProblem::NotExecutable, ""},
+        {EmulatorKind::SDLMAME, prog, ProgramProblem::None, prog},
+        {EmulatorKind::MAMEOSX, good, ProgramProblem::None, good + "/Contents/MacOS/MAME OS X"},
+        {EmulatorKind::MAMEOSX, noPlist, ProgramProblem::BundleWithoutInfoPlist, ""},
+        {EmulatorKind::MAMEOSX, noName, ProgramProblem::BundleExecutableMissing, ""},
+        {EmulatorKind::MAMEOSX, noExe, ProgramProblem::BundleExecutableMissing, ""},
+        {EmulatorKind::MacMAME, dataExe, ProgramProblem::BundleExecutableMissing, ""},
+        {EmulatorKind::MacMAME, prog, ProgramProblem::None, prog},
+        {EmulatorKind::MacMAME, dir.path(), ProgramProblem::IsFolder, ""},
+    };
+    for (const auto& c : cases) {
+        const ProgramCheck r = checkProgram(c.kind, c.path);
+        EXPECT_EQ(r.problem, c.problem) << c.path.toStdString();
+        EXPECT_EQ(r.executable, c.executable) << c.path.toStdString();
+        EXPECT_EQ(r.message.isEmpty(), c.problem == ProgramProblem::None) << r.message.toStdString();
+        EXPECT_EQ(launchemuCheckAlert(c.kind, c.path), r.ok() ? 0 : int(c.kind) + 1);
+    }
+    EXPECT_EQ(emulatorAlertText(1).message, "The execution file of SDLMAME is not found.");
+    EXPECT_EQ(emulatorAlertText(4).buttons, QStringList{"OK"});
+    EXPECT_EQ(emulatorPathKey(EmulatorKind::MAMEOSX), "MameosxPath");
+    EXPECT_FALSE(emulatorKindFromIndex(3));
+    EXPECT_FALSE(emulatorKindFromIndex(-1));
+}
+
+TEST(EmulatorPaths, AliasResolution) {
+    QTemporaryDir dir;
+    const QString target = test::writeFile(dir.filePath("real/ROMs/pong.zip"), "zip");
+    QFile::link(dir.filePath("real"), dir.filePath("link1"));
+    QFile::link("link1", dir.filePath("link2"));  // relative link to a link
+    QFile::link(dir.filePath("gone"), dir.filePath("dangling"));
+    QFile::link(dir.filePath("loopB"), dir.filePath("loopA"));
+    QFile::link(dir.filePath("loopA"), dir.filePath("loopB"));
+
+    EXPECT_EQ(resolveAliasFile(dir.filePath("real")), dir.filePath("real"));
+    EXPECT_EQ(resolveAliasFile(target), target);
+    EXPECT_EQ(resolveAliasFile(dir.filePath("link2")), QDir::cleanPath(dir.filePath("real")));
+    EXPECT_FALSE(resolveAliasFile(dir.filePath("missing")));
+    EXPECT_FALSE(resolveAliasFile(dir.filePath("dangling")));
+    EXPECT_FALSE(resolveAliasFile(dir.filePath("loopA")));
+    EXPECT_FALSE(resolveAliasFile(""));
+}
+
+TEST(EmulatorPaths, DefaultMameOnPathThenDebiansPlace) {
+    QTemporaryDir dir;
+    const QString fake = makeExecutable(dir.filePath("bin/mame"));
+    const QByteArray oldPath = qgetenv("PATH");
+    qputenv("PATH", QFile::encodeName(dir.filePath("bin")) + ":/usr/bin:/bin");
+    EXPECT_EQ(findDefaultMame(), fake);
+
+    test::TempSettings settings;
+    EXPECT_EQ(sdlmameProgram(*settings), fake);  // not stored yet
+    const QString line = adoptDefaultMame(*settings);
+    EXPECT_TRUE(line.contains(fake)) << line.toStdString();
+    EXPECT_EQ(settings->stringForKey("ExecutionPath"), fake);
+    EXPECT_EQ(adoptDefaultMame(*settings), "");  // already stored: nothing changes
+
+    qputenv("PATH", "/usr/bin:/bin");
+    const bool debian = QFileInfo(QStringLiteral("/usr/games/mame")).isExecutable();
+    EXPECT_EQ(findDefaultMame(), debian ? QStringLiteral("/usr/games/mame") : QString());
+    settings->setString("ExecutionPath", "/opt/my mame/mame");
+    EXPECT_EQ(sdlmameProgram(*settings), "/opt/my mame/mame");
+    qputenv("PATH", oldPath);
+}
+
+TEST(EmulatorPaths, MameOsxRomPathFromItsOwnPreferences) {
+    QTemporaryDir home;
+    test::TempSettings settings;
+    EXPECT_EQ(mameosxIdentifier(*settings), kDefaultMameosxIdentifier);
+    settings->setString("MameosxIdentifier", "org.example.mameosx");
+    const QString id = mameosxIdentifier(*settings);
+    EXPECT_EQ(id, "org.example.mameosx");
+    EXPECT_EQ(mameosxRomPath(id, home.path()), "");  // no preferences file
+    QDir().mkpath(home.filePath("Library/Preferences"));
+    ASSERT_TRUE(writePlistFile(home.filePath("Library/Preferences/org.example.mameosx.plist"),
+                               QVariantMap{{"RomPath", "/Volumes/Games/ROMs"}}));
+    EXPECT_EQ(mameosxRomPath(id, home.path()), "/Volumes/Games/ROMs");
+    test::writeFile(home.filePath("Library/Preferences/broken.plist"), "garbage");
+    EXPECT_EQ(mameosxRomPath("broken", home.path()), "");
+}
+
+TEST(EmulatorPaths, MacMameRomArchive) {
+    QTemporaryDir home;
+    EXPECT_EQ(macMameRomArchive(home.path(), "pong"), "");  // no user-data folder
+    // The user-data folder is a link to a folder elsewhere.
+    QTemporaryDir elsewhere;
+    const QString zip = test::writeFile(elsewhere.filePath("ROMs/pong.zip"), "zip");
+    QDir().mkpath(home.filePath("Documents"));
+    QFile::link(elsewhere.path(), home.filePath("Documents/MacMAME User Data"));
+    EXPECT_EQ(macMameRomArchive(home.path(), "pong"), zip);
+    EXPECT_EQ(macMameRomArchive(home.path(), "galaga"), "");
+
+    EXPECT_EQ(gameNameOf("pong"), "pong");
+    EXPECT_EQ(gameNameOf("/roms/my set/pong.zip"), "pong");
+    EXPECT_TRUE(isAbsoluteGamePath("/roms/pong.zip"));
+    EXPECT_FALSE(isAbsoluteGamePath("pong"));
+}
