@@ -5,6 +5,7 @@
 #include "catalogue/edit_window_controller.h"
 #include "catalogue/game_table_controller.h"
 #include "media/snapshot_controller.h"
+#include "media/history_object.h"
 #include "platform/platform.h"
 #include "settings/settings_binding.h"
 
@@ -96,6 +97,7 @@ Vorlane_AppDelegate::Vorlane_AppDelegate(SettingsStore& settings, QObject* paren
 
     buildMenus();
     m_snapshot = installSnapshotController(*this);
+    m_historyObject = installHistoryObject(*this, &m_webSites);
     setStatusMark(QStringLiteral("pipmark_none"));
 }
 

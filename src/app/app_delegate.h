@@ -29,6 +29,8 @@ class CatalogueStore;
 class EditWindowController;
 class GameTableController;
 class SnapshotController;
+class HistoryObject;
+class WebSitesController;
 
 class Vorlane_AppDelegate : public QObject {
     Q_OBJECT
@@ -62,6 +64,10 @@ public:
     EditWindowController* editWindowController() const { return m_editWindow; }
     // The main window's picture, aspect choice and picture download.
     SnapshotController* snapshot() const { return m_snapshot; }
+    // The history window's controller (historyObject) and the web-site
+    // commands (openURL:, openROMinfo:, infositeAction:, snapdownsiteAction:).
+    HistoryObject* historyObject() const { return m_historyObject; }
+    WebSitesController* webSites() const { return m_webSites; }
 
     // Top-level menu by title, created on first request. "File", "Edit",
     // "Game", "Window" and "Help" keep that order; other titles go before
@@ -169,6 +175,8 @@ private:
     GameTableController* m_gameTable = nullptr;
     EditWindowController* m_editWindow = nullptr;
     SnapshotController* m_snapshot = nullptr;
+    HistoryObject* m_historyObject = nullptr;
+    WebSitesController* m_webSites = nullptr;
     QPointer<QFontDialog> m_fontPanel;
     QHash<QString, QPointer<QWidget>> m_windows;
     std::mt19937 m_random;

@@ -68,3 +68,17 @@ private:
 };
 
 }  // namespace vorlane
+
+namespace vorlane {
+
+class Vorlane_AppDelegate;
+class WebSitesController;
+
+// Makes the history window's controller and the web-site commands for the
+// application delegate: registers "historyWindow", adds the commands to the
+// "Game" menu, ties the preference controls (history paths, site pop-ups,
+// "Visit" buttons) and fills the site fields once. Both objects are owned by
+// the delegate.
+HistoryObject* installHistoryObject(Vorlane_AppDelegate& delegate, WebSitesController** webSites = nullptr);
+
+}  // namespace vorlane
