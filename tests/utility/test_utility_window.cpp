@@ -12,7 +12,9 @@
 #include <QCheckBox>
 #include <QMenu>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -425,11 +427,23 @@ TEST_F(UtilityWindowTest, ImportAsksThenInstallsTheCatalogueAndReloadsTheTable) 
 }
 
 TEST_F(UtilityWindowTest, ImportCanBeCancelledAndReportsAFailingEmulator) {
-    store->setString("ExecutionPath", fixtureEmulator(dir.filePath("slow"), kListxml, "sleep 20\n"));
+    // Prints its list, then keeps the pipe open.
+    writeFile(dir.filePath("slow/listxml.xml"), kListxml);
+    store->setString("ExecutionPath",
+                     makeExecutable(dir.filePath("slow/mame"),
+                                    "#!/bin/sh\ncat \"$(dirname \"$0\")/listxml.xml\"\nexec sleep 20\n"));
     makeWindow();
     UtilityObject& u = *utility;
     FinishedSpy finished(u);
     u.importAction();
+    ASSERT_TRUE(u.isImporting());
+    // The status line shows the growing count while the emulator runs.
+    QElapsedTimer waited;
+    waited.start();
+    while (!u.infoTextField->text().contains(QStringLiteral(" games )")) && waited.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    EXPECT_TRUE(u.infoTextField->text().startsWith(QStringLiteral("Now importing..."))) << u.infoTextField->text().toStdString();
+    EXPECT_TRUE(u.infoTextField->text().contains(QStringLiteral(" games )"))) << u.infoTextField->text().toStdString();
     ASSERT_TRUE(u.isImporting());
     u.button_cancelImport->click();
     ASSERT_TRUE(finished.wait(5000));
