@@ -31,7 +31,7 @@ struct DecodedPicture {
 // `maxSide` pixels on a side are decoded at a reduced size (keeping their
 // aspect), so a huge file cannot exhaust memory. Zero-byte and non-picture
 // files give a null image with an error text.
-DecodedPicture decodePicture(const QString& path, int maxSide = 2048);
+DecodedPicture decodePicture(const QString& path, int maxSide = 1280);
 
 class PictureLoader : public QObject {
     Q_OBJECT
@@ -80,7 +80,7 @@ private:
     QCache<QString, Entry> m_cache;  // cost in KiB of decoded pixels
     QSet<QString> m_inFlight;
     std::deque<QString> m_waiting;   // newest at the back
-    int m_maxSide = 2048;
+    int m_maxSide = 1280;
     int m_maxInFlight = 2;
     int m_maxWaiting = 2;
     int m_started = 0;
