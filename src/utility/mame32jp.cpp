@@ -1,6 +1,7 @@
 #include "utility/mame32jp.h"
 
 #include <QStringDecoder>
+#include <cerrno>
 #include <iconv.h>
 
 namespace vorlane {
@@ -17,12 +18,15 @@ bool unfitForXml(char16_t c) {
     return (c < 0x20 && c != u'\t' && c != u'\n' && c != u'\r') || c == 0xFFFE || c == 0xFFFF;
 }
 
-// Shift JIS through iconv (used when Qt's decoder has no Shift JIS); every
-// byte that does not start a valid sequence becomes U+FFFD.
-QString decodeShiftJisIconv(QByteArrayView bytes) {
+// Shift JIS as Windows writes it (code page 932: ASCII stays ASCII, and the
+// NEC and IBM extensions that such lists use are decoded); every byte that
+// does not start a valid sequence, and a sequence cut off at the end, becomes
+// U+FFFD.
+QString decodeShiftJisIconv(QByteArrayView bytes, bool* available) {
     QString result;
-    iconv_t cd = iconv_open("UTF-16LE", "SHIFT_JIS");
-    if (cd == iconv_t(-1)) return QString::fromLatin1(bytes.data(), bytes.size());
+    iconv_t cd = iconv_open("UTF-16LE", "CP932");
+    *available = cd != iconv_t(-1);
+    if (!*available) return result;
     result.reserve(bytes.size());
     char* in = const_cast<char*>(bytes.data());
     size_t inLeft = size_t(bytes.size());
@@ -45,9 +49,11 @@ QString decodeShiftJisIconv(QByteArrayView bytes) {
 }
 
 QString decodeShiftJis(QByteArrayView bytes) {
-    QStringDecoder decoder("Shift_JIS");
-    if (!decoder.isValid()) return decodeShiftJisIconv(bytes);
-    return decoder.decode(bytes);
+    bool available = false;
+    QString text = decodeShiftJisIconv(bytes, &available);
+    if (available) return text;
+    QStringDecoder decoder("Shift_JIS", QStringConverter::Flag::Stateless);
+    return decoder.isValid() ? decoder.decode(bytes) : QString::fromLatin1(bytes.data(), bytes.size());
 }
 
 QByteArray escapedUtf8(const QString& title) { return escapeXmlEntities(title).toUtf8(); }

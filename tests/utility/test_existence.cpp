@@ -1,0 +1,129 @@
+// ROM existence report.
+
+#include "test_support.h"
+#include "utility/existence_report.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <cstdio>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+using namespace vorlane;
+using namespace vorlane::test;
+
+namespace {
+
+// A file whose name is the given bytes (not UTF-8).
+void writeRawName(const QByteArray& path) {
+    if (FILE* f = std::fopen(path.constData(), "wb")) std::fclose(f);
+}
+
+const QByteArray kListfull =
+    "Name:             Description:\n"
+    "pacman            \"Pac-Man (Midway)\"\n"
+    "\n"
+    "  \t puckman      \"PuckMan (Japan set 1)\"\n"
+    "unpacked          \"An unpacked set\"\n"
+    "missing           \"Not there\"\n"
+    "linked            \"Link to an archive\"\n"
+    "dangling          \"Link to nothing\"\n"
+    "Pacman            \"Other letter case\"\n"
+    "sub/dir           \"A path\"\n";
+
+struct RomFolder {
+    QTemporaryDir dir;
+    QString path() const { return dir.path(); }
+    RomFolder() {
+        writeFile(dir.filePath("pacman.zip"), "zip");
+        writeFile(dir.filePath("puckman.zip"), "zip");
+        QDir(dir.path()).mkpath("unpacked");
+        QDir(dir.path()).mkpath("sub/dir");
+        writeFile(dir.filePath("real.zip"), "zip");
+        ::symlink("real.zip", QFile::encodeName(dir.filePath("linked.zip")).constData());
+        ::symlink("nowhere.zip", QFile::encodeName(dir.filePath("dangling.zip")).constData());
+        // A name in another encoding (Latin-1 bytes).
+        writeRawName(QFile::encodeName(dir.path()) + "/caf\xe9.zip");
+    }
+};
+
+QList<ExistenceRow> rows(std::initializer_list<std::pair<const char*, bool>> list) {
+    QList<ExistenceRow> r;
+    for (auto& [name, found] : list) r.append({QString::fromUtf8(name), found ? "Found" : "Not found"});
+    return r;
+}
+
+}  // namespace
+
+TEST(ExistenceReport, ListfullFirstWords) {
+    EXPECT_EQ(listfullFirstWords("Name: Description:\r\n\r\n a \"x\"\r\n\tb\r\nc\n   \n\nd e f"),
+              (QStringList{"Name:", "a", "b\r", "c", "d"}));
+    EXPECT_EQ(listfullFirstWords(""), QStringList{});
+}
+
+TEST(ExistenceReport, BothLookupsGiveTheSameSortedTable) {
+    RomFolder roms;
+    QTemporaryDir dir;
+    const QString listfull = writeFile(dir.filePath("listfull.txt"), kListfull);
+    const auto expected = rows({{"pacman", true}, {"puckman", true}, {"unpacked", true}, {"linked", true},
+                                {"sub/dir", true}, {"missing", false}, {"dangling", false}, {"Pacman", false}});
+    for (ExistenceLookup lookup : {ExistenceLookup::DirectoryListing, ExistenceLookup::PerSetCalls}) {
+        SCOPED_TRACE(int(lookup));
+        const ExistenceResult r = checkRomExistence(listfull, roms.path(), {}, lookup);
+        ASSERT_TRUE(r.ok);
+        EXPECT_EQ(r.rows, expected);
+        EXPECT_EQ(r.fNumber, 5);
+        EXPECT_EQ(r.nNumber, 3);  // the header line is not counted
+        EXPECT_EQ(r.statusText, "8 ROMs ( Found: 5 / Not found: 3 )");
+    }
+}
+
+TEST(ExistenceReport, ListfullWithoutHeaderAndTheReportFile) {
+    RomFolder roms;
+    QTemporaryDir dir;
+    const QString listfull = writeFile(dir.filePath("listfull.txt"), "zzz  \"Missing\"\npacman \"P\"\n");
+    const ExistenceResult r = checkRomExistence(listfull, roms.path());
+    ASSERT_TRUE(r.ok);
+    EXPECT_EQ(r.rows, rows({{"pacman", true}, {"zzz", false}}));
+    EXPECT_EQ(r.statusText, "2 ROMs ( Found: 1 / Not found: 1 )");
+    const QByteArray report = existenceReportText(r.rows, r.fNumber, r.nNumber);
+    EXPECT_EQ(report, "MAME ROM Existence Report\n"
+                      "All: 2 ROMs ( Found: 1 / Not found: 1 )\n\n"
+                      "pacman\t\tFound\n"
+                      "zzz\t\tNot found\n");
+    const QString out = dir.filePath("ROM Existence Report.txt");
+    EXPECT_TRUE(saveExistenceReport(out, report));
+    EXPECT_EQ(readFile(out), report);
+
+    ScopedFakePlatform fake;
+    EXPECT_FALSE(saveExistenceReport(dir.filePath("none/x.txt"), report));
+    ASSERT_EQ(fake->logLines.size(), 1);
+    EXPECT_TRUE(fake->logLines[0].startsWith("Error writing file at " + dir.filePath("none/x.txt") + "\n"));
+}
+
+TEST(ExistenceReport, MissingInputs) {
+    RomFolder roms;
+    QTemporaryDir dir;
+    const QString listfull = writeFile(dir.filePath("listfull.txt"), kListfull);
+    EXPECT_EQ(checkRomExistence(dir.filePath("none.txt"), dir.filePath("none")).statusText,
+              "listfull.txt file is not found.");
+    const ExistenceResult r = checkRomExistence(listfull, dir.filePath("none"));
+    EXPECT_EQ(r.statusText, "ROMs folder is not found.");
+    EXPECT_TRUE(r.shouldBeep());
+}
+
+TEST(ExistenceReportTool, WritesTheReportAndPrintsTheStatusLine) {
+    RomFolder roms;
+    QTemporaryDir dir;
+    const QString listfull = writeFile(dir.filePath("listfull.txt"), "Name: Description:\nmissing \"M\"\npacman \"P\"\n");
+    const QString out = dir.filePath("report.txt");
+    QProcess tool;
+    tool.start(binaryDir() + "/src/app/vorlane-tool", {"existence-report", listfull, roms.path(), "-o", out});
+    ASSERT_TRUE(tool.waitForFinished(20000));
+    EXPECT_EQ(tool.exitCode(), 0) << tool.readAllStandardError().toStdString();
+    EXPECT_EQ(tool.readAllStandardOutput(), "2 ROMs ( Found: 1 / Not found: 1 )\n");
+    EXPECT_EQ(readFile(out), "MAME ROM Existence Report\nAll: 2 ROMs ( Found: 1 / Not found: 1 )\n\n"
+                             "pacman\t\tFound\nmissing\t\tNot found\n");
+}

@@ -1,0 +1,157 @@
+// ROM separation.
+
+#include "test_support.h"
+#include "utility/rom_separation.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <cstdio>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace vorlane;
+using namespace vorlane::test;
+
+namespace {
+
+// A file whose name is the given bytes (not UTF-8).
+void writeRawName(const QByteArray& path) {
+    if (FILE* f = std::fopen(path.constData(), "wb")) std::fclose(f);
+}
+
+const QByteArray kListfull =
+    "Name:             Description:\n"
+    "puckman           \"PuckMan\"\n"
+    "pacman            \"Pac-Man\"\n"
+    "abc               \"Abc\"\n";
+
+bool existsNoFollow(const QByteArray& path) {
+    struct stat st {};
+    return ::lstat(path.constData(), &st) == 0;
+}
+
+struct Folders {
+    QTemporaryDir roms, moved, lists;
+    QString listfull;
+    QByteArray romBytes() const { return QFile::encodeName(roms.path()); }
+    QByteArray movedBytes() const { return QFile::encodeName(moved.path()); }
+    Folders() {
+        listfull = writeFile(lists.filePath("listfull.txt"), kListfull);
+        writeFile(roms.filePath("PUCKMAN.ZIP"), "support");
+        writeFile(roms.filePath("abc.old.zip"), "moved: compared as abc.old");
+        writeFile(roms.filePath(".DS_Store"), "hidden");
+        writeFile(roms.filePath("Icon\r"), "icon");
+        writeFile(roms.filePath("pacman/pacman.6e"), "unpacked set");
+        writeFile(roms.filePath("junk/inner/file.bin"), "a folder moved whole");
+        writeRawName(romBytes() + "/caf\xe9.zip");
+        writeFile(roms.filePath("target.bin"), "link target");
+        ::symlink("target.bin", (romBytes() + "/link.zip").constData());
+        writeFile(roms.filePath("dup.zip"), "keep me");
+        writeFile(moved.filePath("dup.zip"), "already there");
+    }
+};
+
+QStringList names(const QList<SeparationRow>& rows) {
+    QStringList n;
+    for (const SeparationRow& r : rows) n << r.romname;
+    n.sort();
+    return n;
+}
+
+}  // namespace
+
+TEST(RomSeparation, ListingLeavesOutDotNamesAndTheIconFile) {
+    Folders f;
+    const SeparationListing l = listRomFolder(f.roms.path(), f.listfull);
+    ASSERT_TRUE(l.ok);
+    EXPECT_EQ(l.statusText, "All: 8 ROMs");
+    EXPECT_EQ(names(l.rows), (QStringList{"PUCKMAN.ZIP", "abc.old.zip", QFile::decodeName("caf\xe9.zip"), "dup.zip",
+                                          "junk", "link.zip", "pacman", "target.bin"}));
+}
+
+TEST(RomSeparation, KeysAndTexts) {
+    EXPECT_EQ(separationKey("PUCKMAN.ZIP"), "puckman");
+    EXPECT_EQ(separationKey("abc.old.zip"), "abc.old");
+    EXPECT_EQ(separationKey("Folder"), "folder");
+    Folders f;
+    EXPECT_EQ(listRomFolder(f.lists.filePath("none"), f.lists.filePath("none")).statusText, "ROMs folder is not found.");
+    EXPECT_EQ(listRomFolder(f.roms.path(), f.lists.filePath("none")).statusText, "listfull.txt file is not found.");
+    QList<SeparationRow> rows = romlist(f.roms.path());
+    EXPECT_EQ(separateRoms(rows, f.roms.path(), f.listfull, f.lists.filePath("none")).statusText,
+              "Move folder is not found.");
+    QList<SeparationRow> none;
+    EXPECT_EQ(separateRoms(none, f.roms.path(), f.listfull, f.moved.path()).statusText, "No Separating file.");
+    // The list went away after the listing: nothing moves.
+    const SeparationResult r = separateRoms(rows, f.roms.path(), f.lists.filePath("gone.txt"), f.moved.path());
+    EXPECT_EQ(r.statusText, "listfull.txt file is not found.");
+    EXPECT_TRUE(r.shouldBeep());
+    EXPECT_TRUE(QFile::exists(f.roms.filePath("junk")));
+}
+
+TEST(RomSeparation, MovesUnsupportedEntriesAndNeverReplaces) {
+    ScopedFakePlatform fake;
+    Folders f;
+    QList<SeparationRow> rows = romlist(f.roms.path());
+    const SeparationResult r = separateRoms(rows, f.roms.path(), f.listfull, f.moved.path());
+    ASSERT_TRUE(r.ok);
+    EXPECT_EQ(r.statusText, "8 ROMs ( Support: 2 / Moved: 6 )");
+    EXPECT_EQ(r.support + r.moved, r.total);
+    EXPECT_EQ(r.failed, 1);
+    for (const SeparationRow& row : rows) {
+        const bool supported = row.romname == "PUCKMAN.ZIP" || row.romname == "pacman";
+        EXPECT_EQ(row.status, supported ? "Support" : "Moved") << row.romname.toStdString();
+        EXPECT_EQ(existsNoFollow(f.romBytes() + '/' + row.nativeName), supported || row.romname == "dup.zip")
+            << row.romname.toStdString();
+    }
+    EXPECT_EQ(readFile(f.moved.filePath("junk/inner/file.bin")), "a folder moved whole");
+    EXPECT_TRUE(existsNoFollow(f.movedBytes() + "/caf\xe9.zip"));
+    EXPECT_TRUE(QFileInfo(f.moved.filePath("link.zip")).isSymLink());
+    // The destination's entry is kept, and so is the source's.
+    EXPECT_EQ(readFile(f.moved.filePath("dup.zip")), "already there");
+    EXPECT_EQ(readFile(f.roms.filePath("dup.zip")), "keep me");
+    ASSERT_EQ(fake->logLines.size(), 1);
+    EXPECT_TRUE(fake->logLines[0].contains("dup.zip")) << fake->logLines[0].toStdString();
+
+    // A second run re-decides every row; the moved entries stay where they are.
+    const SeparationResult again = separateRoms(rows, f.roms.path(), f.listfull, f.moved.path());
+    EXPECT_EQ(again.statusText, "8 ROMs ( Support: 2 / Moved: 6 )");
+    EXPECT_EQ(readFile(f.moved.filePath("junk/inner/file.bin")), "a folder moved whole");
+}
+
+TEST(RomSeparation, MovesAcrossFileSystemsByCopying) {
+    if (!QFileInfo("/dev/shm").isWritable()) GTEST_SKIP() << "no second file system";
+    ScopedFakePlatform fake;
+    Folders f;
+    QTemporaryDir other(QStringLiteral("/dev/shm/vorlane-sep-XXXXXX"));
+    ASSERT_TRUE(other.isValid());
+    writeFile(other.filePath("dup.zip"), "already there");
+    QList<SeparationRow> rows = romlist(f.roms.path());
+    const SeparationResult r = separateRoms(rows, f.roms.path(), f.listfull, other.path());
+    EXPECT_EQ(r.failed, 1);
+    EXPECT_EQ(readFile(other.filePath("junk/inner/file.bin")), "a folder moved whole");
+    EXPECT_FALSE(QFileInfo::exists(f.roms.filePath("junk")));
+    EXPECT_TRUE(QFileInfo(other.filePath("link.zip")).isSymLink());
+    EXPECT_EQ(QFileInfo(other.filePath("link.zip")).symLinkTarget(), other.filePath("target.bin"));
+    EXPECT_EQ(readFile(other.filePath("dup.zip")), "already there");
+    EXPECT_EQ(readFile(f.roms.filePath("dup.zip")), "keep me");
+}
+
+TEST(RomSeparationTool, DryRunPrintsEveryDecisionAndMovesNothing) {
+    Folders f;
+    QProcess tool;
+    tool.start(binaryDir() + "/src/app/vorlane-tool",
+               {"separate-roms", f.listfull, f.roms.path(), f.moved.path(), "--dry-run"});
+    ASSERT_TRUE(tool.waitForFinished(20000));
+    EXPECT_EQ(tool.exitCode(), 0) << tool.readAllStandardError().toStdString();
+    QStringList lines = QString::fromUtf8(tool.readAllStandardOutput()).split('\n');
+    ASSERT_EQ(lines.takeLast(), "");
+    EXPECT_EQ(lines.takeLast(), "8 ROMs ( Support: 2 / Moved: 6 )");
+    lines.sort();
+    EXPECT_EQ(lines, (QStringList{"PUCKMAN.ZIP\tSupport", "abc.old.zip\tMoved",
+                                  QString::fromUtf8("caf\xef\xbf\xbd.zip\tMoved"), "dup.zip\tMoved",
+                                  "junk\tMoved", "link.zip\tMoved", "pacman\tSupport", "target.bin\tMoved"}));
+    EXPECT_TRUE(QFile::exists(f.roms.filePath("junk")));
+}
