@@ -99,7 +99,7 @@ private:
     QString m_cacheFile;
     QHash<QString, ProgramOptions> m_memory;
     int m_probes = 0;
-    int m_timeoutMs = 20000;
+    int m_timeoutMs = 10000;
 };
 
 }  // namespace vorlane
