@@ -40,8 +40,6 @@ namespace {
 const char kSound[] = "st_ovenbell";
 const char kImportOffered[] = "ImportOffered";
 
-bool pathExists(const QString& path) { return !path.isEmpty() && QFileInfo::exists(path); }
-
 }  // namespace
 
 UtilityObject::UtilityObject(Vorlane_AppDelegate* delegate, QObject* parent)
@@ -487,16 +485,6 @@ void UtilityObject::statuscheck() {
 
 void UtilityObject::separateAction() {
     infoTextField1->setText(QString::fromLatin1(SeparationText::kSeparating));
-    if (!pathExists(movepathTextField->text())) {
-        infoTextField1->setText(QString::fromLatin1(SeparationText::kMoveFolderNotFound));
-        platform().beep();
-        return;
-    }
-    if (_separatorController->rowCount() == 0) {
-        infoTextField1->setText(QString::fromLatin1(SeparationText::kNoSeparatingFile));
-        platform().beep();
-        return;
-    }
     // The rows in the table's current order.
     QList<int> order;
     QList<SeparationRow> rows;
@@ -531,8 +519,7 @@ void UtilityObject::converter2Action() {
     QSet<QString> ticked;
     for (const VerifyromsCategory& c : kVerifyromsCategories)
         if (settings().boolValue(QString::fromLatin1(c.settingsKey))) ticked.insert(QString::fromLatin1(c.settingsKey));
-    const bool inputExists = pathExists(verifyromsTextField->text());
-    if (inputExists) indicator_start();
+    indicator_start();
     VerifyromsResult r = convertVerifyroms(verifyromsTextField->text(), ticked);
     if (!r.ok) {
         infoTextField4->setText(r.statusText);

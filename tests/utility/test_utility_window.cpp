@@ -363,6 +363,15 @@ TEST_F(UtilityWindowTest, ScriptFromTheWindowEqualsMakeScriptVerb) {
     EXPECT_TRUE(QFileInfo(dir.filePath("w0")).isExecutable());
     EXPECT_EQ(fake->sounds.count("st_ovenbell"), 3);
 
+    // A failed write says where and why; cancelling says so.
+    fake->savePanelAnswers.push_back(dir.filePath("missing/x.tool"));
+    u.makingAction();
+    EXPECT_TRUE(u.infoTextField3->text().startsWith("Error writing file at " + dir.filePath("missing/x.tool") + " - "))
+        << u.infoTextField3->text().toStdString();
+    EXPECT_EQ(fake->sounds.count("st_ovenbell"), 4);
+    u.makingAction();
+    EXPECT_EQ(u.infoTextField3->text(), QStringLiteral("Canceled."));
+
     // The verb refuses bad input with a message.
     QString err;
     EXPECT_EQ(runTool({"make-script", "pacman", "--format", "7", "--emulator", "0", "--filename", "0", "-o", dir.path()},
