@@ -10,6 +10,7 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -183,14 +184,20 @@ TEST(Translation, ProgramThatCannotBeAskedGetsTheListUnchanged) {
     const QString silent = test::writeFile(dir.filePath("silent"), "#!/bin/sh\nexit 0\n");
     QFile::setPermissions(silent, QFile::permissions(silent) | QFile::ExeOwner);
     const QString plain = test::writeFile(dir.filePath("plain"), "not a program");
+    const QString hung = test::writeFile(dir.filePath("hung"), "#!/bin/sh\nexec sleep 30\n");
+    QFile::setPermissions(hung, QFile::permissions(hung) | QFile::ExeOwner);
     OptionTranslator t(dir.filePath("options.json"));
-    for (const QString& p : {silent, plain, dir.filePath("missing")}) {
+    t.setProbeTimeout(300);
+    QElapsedTimer clock;
+    clock.start();
+    for (const QString& p : {silent, plain, hung, dir.filePath("missing")}) {
         QString error;
         EXPECT_FALSE(t.programOptions(p, &error));
         EXPECT_FALSE(error.isEmpty());
         EXPECT_EQ(t.translate(p, initialProcessList()).arguments, initialProcessList());
     }
     EXPECT_FALSE(QFile::exists(dir.filePath("options.json")));
+    EXPECT_LT(clock.elapsed(), 5000);  // the hung program was given up on
 }
 
 TEST(Translation, CorruptCacheFileIsRebuilt) {
