@@ -11,7 +11,7 @@
 
 namespace vorlane {
 
-namespace {
+namespace catalogue_detail {
 
 // Strict UTF-8 check (no overlongs, no surrogates, nothing above U+10FFFF).
 bool isValidUtf8(const char* text, std::size_t size) {
@@ -46,6 +46,12 @@ bool isValidUtf8(const char* text, std::size_t size) {
     }
     return true;
 }
+
+}  // namespace catalogue_detail
+
+namespace {
+
+using catalogue_detail::isValidUtf8;
 
 bool hasHighBytes(const char* text, std::size_t size) {
     for (std::size_t i = 0; i < size; ++i)
@@ -108,7 +114,12 @@ CatalogueReadResult damaged(const QString& why) {
 
 CatalogueReadResult readCatalogueData(const char* data, std::size_t size) {
     if (size == 0) return damaged(QStringLiteral("the file is empty"));
+    if (auto scanned = catalogue_detail::scanCatalogueLayout(data, size)) return std::move(*scanned);
+    return catalogue_detail::parseCatalogueXml(data, size);
+}
 
+CatalogueReadResult catalogue_detail::parseCatalogueXml(const char* data, std::size_t size) {
+    if (size == 0) return damaged(QStringLiteral("the file is empty"));
     pugi::xml_document doc;
     // Text and CDATA decoded, line ends normalised; white space between
     // elements dropped, but kept when it is an element's only content (a

@@ -27,6 +27,7 @@
 #include <QByteArray>
 #include <QString>
 #include <cstddef>
+#include <optional>
 #include <vector>
 
 namespace vorlane {
@@ -74,5 +75,15 @@ void appendEscapedXml(QByteArray& out, const QString& value);
 // is replaced by a new one (and returned through it).
 bool writeCatalogueFile(const QString& path, std::vector<GameRecord>& records, QString& uuid,
                         QString* error = nullptr);
+
+// The two readers behind readCatalogueData (exposed for tests and the
+// fuzzer, which check that they agree).
+namespace catalogue_detail {
+// A single pass over the layout this program writes; nothing when the file
+// strays from it in any way (then the XML reader decides).
+std::optional<CatalogueReadResult> scanCatalogueLayout(const char* data, std::size_t size);
+// The general XML reader (pugixml): any well-formed catalogue.
+CatalogueReadResult parseCatalogueXml(const char* data, std::size_t size);
+}  // namespace catalogue_detail
 
 }  // namespace vorlane

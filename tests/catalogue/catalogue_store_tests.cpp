@@ -128,6 +128,32 @@ TEST(CatalogueStore, SortIsPlainCaseSensitiveAndStable) {
     store.setSortKey(QString());  // no sort: file order
     EXPECT_EQ(store.arrangedRecord(0).romid, QStringLiteral("0"));
     EXPECT_EQ(store.arrangedRecord(399).romid, QStringLiteral("399"));
+
+    // The order stays right through edits, insertions, removals and undo.
+    store.setSortKey(QStringLiteral("title"));
+    for (int step = 0; step < 300; ++step) {
+        const int n = store.arrangedCount();
+        switch (rng.bounded(5)) {
+        case 0: case 1:
+            store.setValue(int(rng.bounded(n)), QStringLiteral("title"),
+                           pool[int(rng.bounded(pool.size()))] + QString::number(rng.bounded(8)));
+            break;
+        case 2: store.insertRecord(record(QStringLiteral("n%1").arg(step), pool[int(rng.bounded(pool.size()))])); break;
+        case 3: store.removeArrangedRows({int(rng.bounded(n)), int(rng.bounded(n))}); break;
+        default: store.undoStack()->undo(); break;
+        }
+    }
+    for (bool ascending : {true, false}) {
+        store.setSortKey(QStringLiteral("title"), ascending);
+        std::vector<GameRecord> want = store.records();
+        std::stable_sort(want.begin(), want.end(), [&](const GameRecord& a, const GameRecord& b) {
+            const int c = QString::compare(a.title, b.title, Qt::CaseSensitive);
+            return ascending ? c < 0 : c > 0;
+        });
+        QStringList wantIds;
+        for (const auto& r : want) wantIds << r.romid;
+        EXPECT_EQ(arrangedRomids(store), wantIds) << (ascending ? "ascending after edits" : "descending after edits");
+    }
 }
 
 TEST(CatalogueStore, FilterBySetNameOrTitle) {

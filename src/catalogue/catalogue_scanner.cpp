@@ -1,0 +1,382 @@
+// The fast reader of catalogue files: a single pass over the bytes for
+// files in the layout this program and the catalogue builder write (no
+// indentation or any indentation, empty metadata). It accepts only a strict
+// subset of XML and gives up (returns nothing) at the first thing outside
+// it — comments, CDATA, other encodings, filled metadata, unknown entity
+// references, ... — and the general XML reader takes over. Where it does
+// accept a file, it yields exactly what the general reader yields.
+
+#include "catalogue/catalogue_file.h"
+
+#include <cctype>
+#include <cstring>
+#include <string_view>
+#include <unordered_map>
+#include <string>
+
+namespace vorlane::catalogue_detail {
+
+bool isValidUtf8(const char* text, std::size_t size);
+
+namespace {
+
+// Byte classes of character content.
+enum : unsigned char { kHigh = 1, kAmp = 2, kBad = 4, kGreater = 8 };
+struct ByteClasses {
+    unsigned char c[256] = {};
+    constexpr ByteClasses() {
+        for (int i = 0; i < 0x20; ++i) c[i] = kBad;
+        c[int('\t')] = 0;
+        c[int('\n')] = 0;
+        c[int('&')] = kAmp;
+        c[int('>')] = kGreater;
+        for (int i = 0x80; i < 256; ++i) c[i] = kHigh;
+    }
+    constexpr unsigned char operator[](unsigned char b) const { return c[b]; }
+};
+constexpr ByteClasses kClass;
+
+class Scanner {
+public:
+    Scanner(const char* data, std::size_t size) : p(data), end(data + size) {}
+
+    std::optional<CatalogueReadResult> run() {
+        if (!declaration()) return std::nullopt;
+        skipSpace();
+        if (!doctype()) return std::nullopt;
+        skipSpace();
+        if (!literal("<database>")) return std::nullopt;
+        CatalogueReadResult result;
+        result.records.reserve(std::size_t(end - p) / 420 + 1);
+        skipSpace();
+        if (literal("<databaseInfo>")) {
+            if (!databaseInfo(result.uuid)) return std::nullopt;
+            skipSpace();
+        }
+        const QString empty(QLatin1String(""));
+        while (true) {
+            if (literal("</database>")) break;
+            if (!literal("<object")) return std::nullopt;
+            GameRecord record;
+            if (!object(record, empty)) return std::nullopt;
+            result.records.push_back(std::move(record));
+            skipSpace();
+        }
+        skipSpace();
+        if (p != end) return std::nullopt;
+        return result;
+    }
+
+private:
+    const char* p;
+    const char* end;
+    std::string buffer;  // decoded text with references
+
+    static bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n'; }
+    void skipSpace() {
+        while (p < end && isSpace(*p)) ++p;
+    }
+    template <std::size_t N>
+    bool literal(const char (&s)[N]) {
+        constexpr std::size_t n = N - 1;
+        if (std::size_t(end - p) < n || std::memcmp(p, s, n) != 0) return false;
+        p += n;
+        return true;
+    }
+
+    // <?xml version="1.0"?> with an optional UTF-8 encoding and standalone.
+    bool declaration() {
+        if (!literal("<?xml")) return false;
+        const char* close = static_cast<const char*>(std::memchr(p, '>', std::size_t(end - p)));
+        if (!close || close[-1] != '?') return false;
+        const std::string decl(p, close - 1);
+        p = close + 1;
+        const std::size_t enc = decl.find("encoding");
+        if (enc == std::string::npos) return true;
+        std::string value;
+        for (std::size_t i = decl.find_first_of("\"'", enc); i != std::string::npos && i + 1 < decl.size();) {
+            const std::size_t j = decl.find(decl[i], i + 1);
+            if (j == std::string::npos) return false;
+            value = decl.substr(i + 1, j - i - 1);
+            break;
+        }
+        for (char& c : value) c = char(std::tolower(static_cast<unsigned char>(c)));
+        return value == "utf-8";
+    }
+
+    // An optional <!DOCTYPE ...> without an internal subset.
+    bool doctype() {
+        if (!literal("<!DOCTYPE")) return true;
+        while (p < end && *p != '>') {
+            if (*p == '[' || *p == '<') return false;
+            ++p;
+        }
+        if (p == end) return false;
+        ++p;
+        return true;
+    }
+
+    // The simple elements of databaseInfo, up to and with </databaseInfo>.
+    bool databaseInfo(QString& uuid) {
+        bool seenUuid = false;
+        while (true) {
+            skipSpace();
+            if (literal("</databaseInfo>")) return true;
+            if (literal("<metadata/>") || literal("<metadata></metadata>")) continue;
+            enum { Version, NextId, Uuid } which;
+            if (literal("<version>")) which = Version;
+            else if (literal("<nextObjectID>")) which = NextId;
+            else if (literal("<UUID>")) which = Uuid;
+            else return false;
+            QString value;
+            if (!text(value)) return false;
+            if (which == Version && !literal("</version>")) return false;
+            if (which == NextId && !literal("</nextObjectID>")) return false;
+            if (which == Uuid) {
+                if (!literal("</UUID>")) return false;
+                if (seenUuid) return false;  // the XML reader takes the first one
+                seenUuid = true;
+                uuid = value;
+            }
+        }
+    }
+
+    // Attributes of a start tag up to its '>' or '/>': name="value" pairs
+    // with plain values. `names` lists the allowed ones; each at most once.
+    template <int N>
+    bool tagAttributes(const std::string_view (&names)[N], std::string_view (&values)[N], bool& selfClosing) {
+        bool seen[N] = {};
+        while (true) {
+            const char* before = p;
+            skipSpace();
+            if (literal("/>")) return selfClosing = true, true;
+            if (literal(">")) return selfClosing = false, true;
+            if (p == before) return false;  // attributes are separated by space
+            int which = -1;
+            for (int i = 0; i < N; ++i) {
+                const std::size_t n = names[i].size();
+                if (std::size_t(end - p) > n + 1 && std::memcmp(p, names[i].data(), n) == 0 && p[n] == '=' &&
+                    p[n + 1] == '"') {
+                    which = i;
+                    p += n + 2;
+                    break;
+                }
+            }
+            if (which < 0 || seen[which]) return false;
+            seen[which] = true;
+            const char* start = p;
+            while (p < end && *p != '"') {
+                const unsigned char c = static_cast<unsigned char>(*p);
+                if (c == '&' || c == '<' || c < 0x20) return false;
+                ++p;
+            }
+            if (p == end) return false;
+            values[which] = std::string_view(start, std::size_t(p - start));
+            ++p;
+        }
+    }
+
+    bool object(GameRecord& record, const QString& empty) {
+        static constexpr std::string_view names[] = {"type", "id"};
+        std::string_view values[2];
+        bool selfClosing = false;
+        if (!tagAttributes(names, values, selfClosing)) return false;
+        // Another type of object: the general reader counts and skips it.
+        if (values[0] != "MAME") return false;
+        if (!values[1].empty() && !isValidUtf8(values[1].data(), values[1].size())) return false;
+        record.objectId = QString::fromUtf8(values[1].data(), qsizetype(values[1].size()));
+        current = &record;
+        for (int k = 0; k < 7; ++k) {
+            *field(record, k) = empty;
+            haveRaw[k] = false;
+        }
+        if (selfClosing) return true;
+        while (true) {
+            skipSpace();
+            if (literal("</object>")) return true;
+            if (!literal("<attribute")) return false;
+            static constexpr std::string_view attrNames[] = {"name", "type"};
+            std::string_view attr[2];
+            if (!tagAttributes(attrNames, attr, selfClosing)) return false;
+            const int slot = slotFor(attr[0]);
+            if (selfClosing) {
+                if (slot >= 0) {
+                    *field(record, slot) = empty;
+                    raw[slot] = {};
+                    haveRaw[slot] = true;
+                }
+                continue;
+            }
+            QString value;
+            if (!text(value, slot) || !literal("</attribute>")) return false;
+            if (slot >= 0) *field(record, slot) = std::move(value);
+        }
+    }
+
+    static QString* field(GameRecord& r, int slot) {
+        switch (slot) {
+        case 0: return &r.romid;
+        case 1: return &r.parentid;
+        case 2: return &r.title;
+        case 3: return &r.titlejp;
+        case 4: return &r.year;
+        case 5: return &r.oem;
+        default: return &r.status;
+        }
+    }
+
+    static int slotFor(std::string_view name) {
+        switch (name.size()) {
+        case 3: return name == "oem" ? 5 : -1;
+        case 4: return name == "year" ? 4 : -1;
+        case 5: return name == "romid" ? 0 : name == "title" ? 2 : -1;
+        case 6: return name == "status" ? 6 : -1;
+        case 7: return name == "titlejp" ? 3 : -1;
+        case 8: return name == "parentid" ? 1 : -1;
+        default: return -1;
+        }
+    }
+
+    // Values that repeat share one string: a parent set name equal to the
+    // set name, a Japanese title equal to the English one, and the few
+    // distinct years, manufacturers and statuses.
+    GameRecord* current = nullptr;
+    std::string_view raw[7];
+    bool haveRaw[7] = {};
+    std::unordered_map<std::string_view, QString> interned[3];
+
+    bool reuse(int slot, std::string_view text, QString& out) {
+        static constexpr int twin[7] = {1, 0, 3, 2, -1, -1, -1};
+        const int t = twin[slot];
+        if (t >= 0 && haveRaw[t] && raw[t] == text) {
+            out = *field(*current, t);
+            return true;
+        }
+        if (slot >= 4) {
+            auto it = interned[slot - 4].find(text);
+            if (it != interned[slot - 4].end()) {
+                out = it->second;
+                return true;
+            }
+        }
+        return false;
+    }
+    void remember(int slot, std::string_view text, const QString& value) {
+        raw[slot] = text;
+        haveRaw[slot] = true;
+        if (slot >= 4 && interned[slot - 4].size() < 4096) interned[slot - 4].emplace(text, value);
+    }
+
+    // Character content up to the next '<', references decoded. `slot` is
+    // the record attribute it belongs to (-1: none).
+    bool text(QString& out, int slot = -1) {
+        if (!textOf(out, slot)) return false;
+        return true;
+    }
+    bool textOf(QString& out, int slot) {
+        const char* start = p;
+        const char* stop = static_cast<const char*>(std::memchr(p, '<', std::size_t(end - p)));
+        if (!stop) return false;
+        unsigned seen = 0;
+        for (; p < stop; ++p) seen |= kClass[static_cast<unsigned char>(*p)];
+        if (seen & kBad) return false;
+        if ((seen & kGreater) && std::string_view(start, std::size_t(stop - start)).find("]]>") != std::string_view::npos)
+            return false;
+        const bool high = seen & kHigh, references = seen & kAmp;
+        if (high && !isValidUtf8(start, std::size_t(p - start))) return false;
+        const std::string_view rawText(start, std::size_t(p - start));
+        if (slot >= 0) {
+            if (!reuse(slot, rawText, out)) {
+                convert(out, rawText, high, references);
+                remember(slot, rawText, out);
+            }
+            return !out.isNull();
+        }
+        convert(out, rawText, high, references);
+        return !out.isNull();
+    }
+
+    // Sets `out` to the decoded text; a null string for a reference the
+    // scanner does not take.
+    void convert(QString& out, std::string_view rawText, bool high, bool references) {
+        const char* start = rawText.data();
+        const char* p = start + rawText.size();
+        if (p == start) {
+            out = QString(QLatin1String(""));
+            return;
+        }
+        out = QString();
+        if (!references) {
+            out = high ? QString::fromUtf8(start, qsizetype(p - start))
+                       : QString::fromLatin1(start, qsizetype(p - start));
+            return;
+        }
+        buffer.clear();
+        for (const char* s = start; s < p;) {
+            if (*s != '&') {
+                const char* amp = static_cast<const char*>(std::memchr(s, '&', std::size_t(p - s)));
+                const char* stop = amp ? amp : p;
+                buffer.append(s, stop);
+                s = stop;
+                continue;
+            }
+            const char* semi = static_cast<const char*>(std::memchr(s, ';', std::size_t(p - s)));
+            if (!semi) return;
+            const std::string_view ref(s + 1, std::size_t(semi - s - 1));
+            if (ref == "amp") buffer += '&';
+            else if (ref == "lt") buffer += '<';
+            else if (ref == "gt") buffer += '>';
+            else if (ref == "quot") buffer += '"';
+            else if (ref == "apos") buffer += '\'';
+            else if (!characterReference(ref)) return;
+            s = semi + 1;
+        }
+        out = QString::fromUtf8(buffer.data(), qsizetype(buffer.size()));
+        if (out.isNull()) out = QString(QLatin1String(""));
+    }
+
+    // &#N; or &#xH; of a character XML allows, appended as UTF-8.
+    bool characterReference(std::string_view ref) {
+        if (ref.size() < 2 || ref[0] != '#' || ref.size() > 9) return false;
+        char32_t cp = 0;
+        const bool hex = ref[1] == 'x';
+        const std::size_t first = hex ? 2 : 1;
+        if (first >= ref.size()) return false;
+        for (std::size_t i = first; i < ref.size(); ++i) {
+            const char c = ref[i];
+            int digit;
+            if (c >= '0' && c <= '9') digit = c - '0';
+            else if (hex && c >= 'a' && c <= 'f') digit = c - 'a' + 10;
+            else if (hex && c >= 'A' && c <= 'F') digit = c - 'A' + 10;
+            else return false;
+            cp = cp * (hex ? 16 : 10) + char32_t(digit);
+        }
+        const bool allowed = cp == 0x9 || cp == 0xA || cp == 0xD || (cp >= 0x20 && cp <= 0xD7FF) ||
+                             (cp >= 0xE000 && cp <= 0xFFFD) || (cp >= 0x10000 && cp <= 0x10FFFF);
+        if (!allowed) return false;
+        if (cp < 0x80) {
+            buffer += char(cp);
+        } else if (cp < 0x800) {
+            buffer += char(0xC0 | (cp >> 6));
+            buffer += char(0x80 | (cp & 0x3F));
+        } else if (cp < 0x10000) {
+            buffer += char(0xE0 | (cp >> 12));
+            buffer += char(0x80 | ((cp >> 6) & 0x3F));
+            buffer += char(0x80 | (cp & 0x3F));
+        } else {
+            buffer += char(0xF0 | (cp >> 18));
+            buffer += char(0x80 | ((cp >> 12) & 0x3F));
+            buffer += char(0x80 | ((cp >> 6) & 0x3F));
+            buffer += char(0x80 | (cp & 0x3F));
+        }
+        return true;
+    }
+};
+
+}  // namespace
+
+std::optional<CatalogueReadResult> scanCatalogueLayout(const char* data, std::size_t size) {
+    return Scanner(data, size).run();
+}
+
+}  // namespace vorlane::catalogue_detail
