@@ -5,7 +5,9 @@
 #include "media/aspect_view.h"
 #include "test_support.h"
 
+#include <QCoreApplication>
 #include <QImage>
+#include <QMouseEvent>
 #include <QPainter>
 #include <gtest/gtest.h>
 
@@ -84,6 +86,33 @@ TEST(AspectView, DrawsIntoTheBoxOnly) {
     EXPECT_EQ(canvas.pixelColor(200, 95), QColor(Qt::red));
     EXPECT_EQ(canvas.pixelColor(200, 80).alpha(), 0);   // above the box
     EXPECT_EQ(canvas.pixelColor(200, 320).alpha(), 0);  // below it
+}
+
+}  // namespace
+
+namespace {
+
+// Dragging the picture moves its window by the drag's distance.
+TEST(AspectView, DraggingThePictureMovesTheWindow) {
+    QWidget window;
+    auto* view = new AspectView(&window);
+    view->setGeometry(0, 0, 200, 150);
+    window.move(100, 100);
+    window.show();
+    const QPoint start = window.pos();
+    auto send = [view](QEvent::Type type, QPoint global, Qt::MouseButtons buttons) {
+        QMouseEvent e(type, QPointF(view->mapFromGlobal(global)), QPointF(global),
+                      type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, buttons, Qt::NoModifier);
+        QCoreApplication::sendEvent(view, &e);
+    };
+    const QPoint g = view->mapToGlobal(QPoint(50, 50));
+    send(QEvent::MouseButtonPress, g, Qt::LeftButton);
+    send(QEvent::MouseMove, g + QPoint(30, 0), Qt::LeftButton);
+    send(QEvent::MouseMove, g + QPoint(30, 20), Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, g + QPoint(30, 20), Qt::NoButton);
+    EXPECT_EQ(window.pos(), start + QPoint(30, 20));
+    send(QEvent::MouseMove, g + QPoint(90, 90), Qt::NoButton);  // not dragging any more
+    EXPECT_EQ(window.pos(), start + QPoint(30, 20));
 }
 
 }  // namespace
