@@ -65,7 +65,7 @@ Vorlane_AppDelegate::Vorlane_AppDelegate(SettingsStore& settings, QObject* paren
     m_window->installEventFilter(this);
     m_ui->mainSplitter->setStretchFactor(0, 3);
     m_ui->mainSplitter->setStretchFactor(1, 1);
-    m_ui->mainSplitter->setSizes({620, 240});
+    m_ui->mainSplitter->setSizes({770, 240});
     m_ui->statusBar->hide();
     registerWindow(QStringLiteral("window"), m_window);
 

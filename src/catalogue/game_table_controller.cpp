@@ -32,9 +32,7 @@ GameTableController::GameTableController(QTableView* table, CatalogueStore* stor
     header->setSortIndicatorShown(true);
     connect(header, &QHeaderView::sortIndicatorChanged, this,
             [this](int section, Qt::SortOrder order) { m_model->sort(section, order); });
-    const int widths[] = {90, 50, 170, 80};
-    for (int c = 0; c < int(std::size(widths)) && c < m_model->columnCount(); ++c)
-        header->resizeSection(c, widths[c]);
+    fitLayoutColumns();
     m_table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     m_table->verticalHeader()->hide();
 
@@ -46,7 +44,10 @@ GameTableController::GameTableController(QTableView* table, CatalogueStore* stor
         pullSelectionFromStore();
     });
     connect(m_store, &CatalogueStore::selectionChanged, this, [this] { pullSelectionFromStore(); });
-    connect(m_model, &GameTableModel::tableFontChanged, this, [this] { applyRowHeight(); });
+    connect(m_model, &GameTableModel::tableFontChanged, this, [this] {
+        applyRowHeight();
+        fitLayoutColumns();
+    });
     connect(&m_settings, &SettingsStore::valueChanged, this, [this](const QString& key) {
         if (key == QLatin1String("rowHeight")) applyRowHeight();
     });
@@ -92,6 +93,7 @@ void GameTableController::buildTitleColumn(const QString& identifier, const QStr
         header->setSortIndicator(now, Qt::AscendingOrder);
     }
     // The title column takes the rest of the table's width.
+    fitLayoutColumns();
     header->setStretchLastSection(true);
 }
 
@@ -141,6 +143,20 @@ void GameTableController::pullSelectionFromStore() {
     if (!rows.empty() && rows.front() >= 0 && rows.front() < m_model->rowCount())
         m_table->selectionModel()->setCurrentIndex(m_model->index(rows.front(), 0), QItemSelectionModel::NoUpdate);
     m_syncing = false;
+}
+
+void GameTableController::fitLayoutColumns() {
+    // Widths that fit typical values in the table font: a set name, a year
+    // ("1981?"), a manufacturer, a status ("preliminary").
+    const QFontMetrics fm(m_model->tableFont());
+    const struct { const char* id; const char* sample; } samples[] = {
+        {"romid", "bublbobl"}, {"year", "0000?"}, {"oem", "Nintendo of Ame"}, {"status", "preliminary"}};
+    QHeaderView* header = m_table->horizontalHeader();
+    for (const auto& s : samples) {
+        const int column = m_model->columnWithIdentifier(QString::fromLatin1(s.id));
+        if (column < 0) continue;
+        header->resizeSection(column, fm.horizontalAdvance(QString::fromLatin1(s.sample)) + 20);
+    }
 }
 
 void GameTableController::applyRowHeight() {

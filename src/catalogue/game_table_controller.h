@@ -45,6 +45,7 @@ private:
     void pushSelectionToStore();
     void pullSelectionFromStore();
     void applyRowHeight();
+    void fitLayoutColumns();
 
     QPointer<QTableView> m_table;
     CatalogueStore* m_store;

@@ -294,6 +294,18 @@ TEST_F(AppTest, QuitStoresFrameAndSwitchesRecordingOffWhateverTheAnswer) {
     }
 }
 
+TEST_F(AppTest, ClosingTheMainWindowAsksAndCancelKeepsItOpen) {
+    test::writeFile(path, "not a catalogue");
+    start();
+    app->window()->show();
+    app->editWindowController()->addRecord();
+    fake->alertAnswers = {1};  // "Cancel"
+    EXPECT_FALSE(app->window()->close());
+    EXPECT_TRUE(app->window()->isVisible());
+    ASSERT_EQ(fake->alerts.size(), 1);
+    EXPECT_EQ(fake->alerts[0].message, "Could not save changes while quitting. Quit anyway?");
+}
+
 TEST_F(AppTest, MainWindowFrameRoundTrip) {
     struct Case { QRectF rect; const char* text; } cases[] = {
         {QRectF(100, 200, 640, 400), "{{100, 200}, {640, 400}}"},
