@@ -218,10 +218,14 @@ DatLookup lookupDatFile(const QString& path, const QString& key, DatKind kind) {
         result.detail = QStringLiteral("%1  could not be read (%2).").arg(fileLabel(kind), file.errorString());
         return result;
     }
+    return lookupDatBytes(file.view(), key, kind);
+}
+
+DatLookup lookupDatBytes(std::string_view bytes, const QString& key, DatKind kind) {
+    DatLookup result;
     result.status = DatLookup::NoEntry;
     if (!keyIsSearchable(key)) return result;
 
-    std::string_view bytes = file.view();
     const bool le = bytes.size() >= 2 && uchar(bytes[0]) == 0xFF && uchar(bytes[1]) == 0xFE;
     const bool be = bytes.size() >= 2 && uchar(bytes[0]) == 0xFE && uchar(bytes[1]) == 0xFF;
     if (le || be) {
@@ -284,13 +288,18 @@ DatLookup lookupHistoryXml(const QString& path, const QString& key) {
         result.detail = QStringLiteral("%1  could not be read (%2).").arg(label, file.errorString());
         return result;
     }
+    return lookupHistoryXmlBytes(file.view(), key, label);
+}
+
+DatLookup lookupHistoryXmlBytes(std::string_view bytes, const QString& key, const QString& label) {
+    DatLookup result;
     pugi::xml_document doc;
     const pugi::xml_parse_result parsed =
-        doc.load_buffer(file.data(), file.size(), pugi::parse_default, pugi::encoding_auto);
+        doc.load_buffer(bytes.data(), bytes.size(), pugi::parse_default, pugi::encoding_auto);
     if (!parsed) {
         // The line of the fault, counted in the raw bytes (good enough for
         // every encoding the file is likely to use).
-        const std::string_view before = file.view().substr(0, size_t(parsed.offset));
+        const std::string_view before = bytes.substr(0, size_t(parsed.offset));
         const qsizetype line = qsizetype(std::count(before.begin(), before.end(), '\n')) + 1;
         result.status = DatLookup::Unreadable;
         result.detail = QStringLiteral("%1  is not well-formed XML (%2 at line %3).")

@@ -5,6 +5,7 @@
 // `history` verb of vorlane-tool both show what composeHistoryText returns.
 
 #include <QString>
+#include <string_view>
 
 namespace vorlane {
 
@@ -43,10 +44,14 @@ struct DatLookup {
 // are read as UTF-16; others as UTF-8, or Latin-1 where an entry is not
 // valid UTF-8. The matching is literal and case-sensitive.
 DatLookup lookupDatFile(const QString& path, const QString& key, DatKind kind);
+// The same on a file's bytes.
+DatLookup lookupDatBytes(std::string_view bytes, const QString& key, DatKind kind);
 
 // Looks `key` up among the <system name="..."/> elements of the <entry>
 // elements of a history.xml file and gives the entry's <text>.
 DatLookup lookupHistoryXml(const QString& path, const QString& key);
+// The same on a file's bytes; `label` names the file in messages.
+DatLookup lookupHistoryXmlBytes(std::string_view bytes, const QString& key, const QString& label);
 
 // True when `path` names an XML history file: the name ends in ".xml" or
 // the content begins (after a byte-order mark and blanks) with '<'.

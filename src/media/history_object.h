@@ -47,6 +47,8 @@ public:
     void searchAction();
     // Composes and shows the text for `key`.
     void searchHistoryInfo(const QString& key);
+    // Joins an entry's lines (vorlane::makeParsedString).
+    static QString makeParsedString(const QString& entry) { return vorlane::makeParsedString(entry); }
 
     // --- the delegate's commands ---
     // showHistoryinfo: closes the window when visible, else brings it to
