@@ -303,3 +303,17 @@ TEST(SnapDownloadUrl, FromTheTemplate) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(DownloadTest, MissingPictureFolderEndsInTheFailureAlert) {
+    const QString missing = folder.filePath("no/such/folder");
+    ASSERT_TRUE(download.start("mk", missing, server.base() + "/img/{$gamename}"));
+    waitForEnd();
+    EXPECT_EQ(log.lines.last(), "Snap Download:  Error.\n");
+    ASSERT_EQ(fake->alerts.size(), 1);
+    EXPECT_TRUE(fake->alerts[0].informative.contains(missing)) << fake->alerts[0].informative.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(missing));
+}
+
+}  // namespace
