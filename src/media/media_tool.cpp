@@ -48,7 +48,12 @@ int runHistory(const QStringList& args, QTextStream& out, QTextStream& err) {
 
 }  // namespace
 
+// picture SET [--parent P] [--folder F] [--suppress-parent] (picture_tool.cpp).
+int runPictureVerb(const QStringList& args, QTextStream& out, QTextStream& err);
+
 void registerMediaVerbs(ToolVerbs& verbs) {
+    verbs.push_back({QStringLiteral("picture"),
+                     QStringLiteral("picture SET [--parent P] [--folder F] [--suppress-parent]"), runPictureVerb});
     verbs.push_back({QStringLiteral("history"),
                      QStringLiteral("history KEY [--history FILE] [--mameinfo FILE]"), runHistory});
 }
