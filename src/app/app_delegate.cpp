@@ -522,6 +522,12 @@ void Vorlane_AppDelegate::buildMenus() {
         about.informative = QStringLiteral("A front end for the MAME arcade emulator.");
         platform().runAlert(about);
     });
+
+    // The menu bar's commands answer in every window of the application
+    // (the edit window, the preferences...), as a shared menu bar would.
+    for (QMenu* menu : {file, edit, game, windows})
+        for (QAction* a : menu->actions())
+            if (a != find && !a->shortcut().isEmpty()) a->setShortcutContext(Qt::ApplicationShortcut);
 }
 
 // --- start-up and quit -------------------------------------------------------
@@ -533,12 +539,6 @@ void Vorlane_AppDelegate::restoreMainWindowFrame() {
     if (!frame) return;
     m_window->setGeometry(qtRectFromFrame(*frame, screenHeight()));
 }
-
-    // The menu bar's commands answer in every window of the application
-    // (the edit window, the preferences...), as a shared menu bar would.
-    for (QMenu* menu : {file, edit, game, windows})
-        for (QAction* a : menu->actions())
-            if (a != find && !a->shortcut().isEmpty()) a->setShortcutContext(Qt::ApplicationShortcut);
 
 QString Vorlane_AppDelegate::mainWindowFrameString() const {
     return stringFromRect(frameFromQtRect(m_window->geometry(), screenHeight()));
