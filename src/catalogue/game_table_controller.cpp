@@ -140,8 +140,12 @@ void GameTableController::pullSelectionFromStore() {
     }
     m_syncing = true;
     m_table->selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
-    if (!rows.empty() && rows.front() >= 0 && rows.front() < m_model->rowCount())
+    if (!rows.empty() && rows.front() >= 0 && rows.front() < m_model->rowCount()) {
         m_table->selectionModel()->setCurrentIndex(m_model->index(rows.front(), 0), QItemSelectionModel::NoUpdate);
+        // A selection made by the catalogue (an insertion, an undo, a new
+        // filter) is brought into view.
+        m_table->scrollTo(m_model->index(rows.front(), 0));
+    }
     m_syncing = false;
 }
 

@@ -433,6 +433,23 @@ TEST_F(AppTest, BiggerAndSmallerTextStayWithinRange) {
     EXPECT_EQ(fake->beeps, 4);
 }
 
+TEST_F(AppTest, FontPanelChoiceKeepsTheTableSizeAndColoursFollowTheSettings) {
+    start();
+    settings->setFloat(QStringLiteral("fontSize"), 14);
+    QFont chosen(QStringLiteral("DejaVu Serif"), 24);
+    chosen.setItalic(true);
+    app->changeFont(chosen);
+    const QFont table = app->gameTable()->model()->tableFont();
+    EXPECT_EQ(table.family(), "DejaVu Serif");
+    EXPECT_TRUE(table.italic());
+    EXPECT_EQ(table.pointSizeF(), 14);
+    EXPECT_FALSE(settings->stringForKey(QStringLiteral("TablefontName")).isEmpty());
+
+    const SettingsColor blue = SettingsColor::rgb(0, 0, 0.5, 1);
+    settings->setColor(QStringLiteral("WindowColor"), blue);
+    EXPECT_EQ(app->tableView()->palette().color(QPalette::Base), blue.toQColor());
+}
+
 TEST_F(AppTest, WindowLayoutResetAndPreferencesReset) {
     const auto placements = windowLayoutReset(QSize(1440, 900), QSize(520, 322), QSize(600, 400));
     auto find = [&](const char* outlet) {
