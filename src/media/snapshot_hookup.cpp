@@ -24,7 +24,7 @@ SnapshotController* installSnapshotController(Vorlane_AppDelegate& d) {
     c->downloadTemplate = [&d](int position) -> QString {
         static const char* const names[] = {"snapdownTextField", "titlesdownTextField", "flyersdownTextField"};
         if (position < 0 || position > 2) return {};
-        QWidget* prefs = d.prefsWindow();
+        QWidget* prefs = d.windowNamed(QStringLiteral("prefsWindow"));
         QLineEdit* field = prefs ? prefs->findChild<QLineEdit*>(QLatin1String(names[position])) : nullptr;
         return field ? field->text() : QString();
     };
