@@ -137,9 +137,11 @@ __attribute__((target("avx2,bmi"))) Pos scanRecordAvx2(const Text& t, Pos from, 
     return npos;
 }
 
+bool g_vectorised = true;
+
 bool haveAvx2() {
     static const bool yes = __builtin_cpu_supports("avx2") && __builtin_cpu_supports("bmi");
-    return yes;
+    return yes && g_vectorised;
 }
 #endif
 
@@ -306,6 +308,16 @@ void appendAttribute(Sink& out, std::string_view name, std::string_view value) {
 }
 
 }  // namespace
+
+namespace detail {
+void setVectorisedScan(bool enabled) {
+#if defined(__x86_64__) && defined(__GNUC__)
+    g_vectorised = enabled;
+#else
+    (void)enabled;
+#endif
+}
+}  // namespace detail
 
 qint64 buildCatalogueText(std::string_view listxml, const Mame32jpList* titles,
                           const QString& uuid, QByteArray& out,

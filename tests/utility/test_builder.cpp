@@ -114,16 +114,20 @@ TEST(CatalogueBuilder, BadAndOddInput) {
          "<game name=\"u\" x=\"\"><description>Caf\xe9 \xc3\xa9</description></game>",
          {{"u", "u", "Caf\xef\xbf\xbd \xc3\xa9", "Caf\xef\xbf\xbd \xc3\xa9", q, q, q}}},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        qint64 games = -1;
-        const QByteArray out = build(c.listxml, nullptr, &games);
-        QByteArray expected = header(101 + int(c.records.size()));
-        for (qsizetype i = 0; i < c.records.size(); ++i) expected += object(102 + int(i), c.records[i]);
-        expected += "</database>";
-        EXPECT_EQ(games, c.records.size());
-        EXPECT_EQ(out, expected);
+    for (bool vectorised : {true, false}) {
+        detail::setVectorisedScan(vectorised);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.what) + (vectorised ? " (vectorised scan)" : " (plain scan)"));
+            qint64 games = -1;
+            const QByteArray out = build(c.listxml, nullptr, &games);
+            QByteArray expected = header(101 + int(c.records.size()));
+            for (qsizetype i = 0; i < c.records.size(); ++i) expected += object(102 + int(i), c.records[i]);
+            expected += "</database>";
+            EXPECT_EQ(games, c.records.size());
+            EXPECT_EQ(out, expected);
+        }
     }
+    detail::setVectorisedScan(true);
 }
 
 TEST(CatalogueBuilder, LongRecordsFindValuesFarFromTheStart) {
