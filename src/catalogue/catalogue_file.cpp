@@ -103,6 +103,22 @@ QString elementText(const pugi::xml_node& element, bool* bad) {
     return convert(joined.constData(), std::size_t(joined.size()));
 }
 
+// True when a document type's internal subset (after the first '[' outside
+// quoted literals) declares an entity.
+bool declaresEntities(const char* doctype) {
+    char quote = 0;
+    for (const char* c = doctype; *c; ++c) {
+        if (quote) {
+            if (*c == quote) quote = 0;
+        } else if (*c == '"' || *c == '\'') {
+            quote = *c;
+        } else if (*c == '[') {
+            return std::strstr(c, "<!ENTITY") != nullptr;
+        }
+    }
+    return false;
+}
+
 CatalogueReadResult damaged(const QString& why) {
     CatalogueReadResult r;
     r.status = CatalogueReadResult::Status::Damaged;
@@ -133,7 +149,7 @@ CatalogueReadResult catalogue_detail::parseCatalogueXml(const char* data, std::s
                            .arg(qlonglong(parsed.offset)));
     }
     for (pugi::xml_node n = doc.first_child(); n; n = n.next_sibling()) {
-        if (n.type() == pugi::node_doctype && std::strstr(n.value(), "<!ENTITY")) {
+        if (n.type() == pugi::node_doctype && declaresEntities(n.value())) {
             return damaged(QStringLiteral(
                 "its document type declares entities of its own, which a catalogue file never does"));
         }

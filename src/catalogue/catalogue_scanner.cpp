@@ -84,31 +84,74 @@ private:
         return true;
     }
 
-    // <?xml version="1.0"?> with an optional UTF-8 encoding and standalone.
+    // <?xml version="1.x"?> with an optional UTF-8 encoding and standalone,
+    // in this order.
     bool declaration() {
         if (!literal("<?xml")) return false;
-        const char* close = static_cast<const char*>(std::memchr(p, '>', std::size_t(end - p)));
-        if (!close || close[-1] != '?') return false;
-        const std::string decl(p, close - 1);
-        p = close + 1;
-        const std::size_t enc = decl.find("encoding");
-        if (enc == std::string::npos) return true;
-        std::string value;
-        for (std::size_t i = decl.find_first_of("\"'", enc); i != std::string::npos && i + 1 < decl.size();) {
-            const std::size_t j = decl.find(decl[i], i + 1);
-            if (j == std::string::npos) return false;
-            value = decl.substr(i + 1, j - i - 1);
-            break;
+        static constexpr std::string_view names[] = {"version", "encoding", "standalone"};
+        int next = 0;
+        while (true) {
+            const char* before = p;
+            skipSpace();
+            if (literal("?>")) return next > 0;
+            if (p == before) return false;
+            int which = -1;
+            for (int i = next; i < 3 && which < 0; ++i) {
+                const std::size_t n = names[i].size();
+                if (std::size_t(end - p) > n && std::memcmp(p, names[i].data(), n) == 0) which = i;
+            }
+            if (which < 0 || (next == 0 && which != 0)) return false;
+            p += names[which].size();
+            skipSpace();
+            if (!literal("=")) return false;
+            skipSpace();
+            if (p == end || (*p != '"' && *p != '\'')) return false;
+            const char quote = *p++;
+            const char* start = p;
+            while (p < end && (std::isalnum(static_cast<unsigned char>(*p)) || *p == '.' || *p == '-' || *p == '_'))
+                ++p;
+            if (p == end || *p != quote || p == start) return false;
+            std::string value(start, p);
+            ++p;
+            for (char& c : value) c = char(std::tolower(static_cast<unsigned char>(c)));
+            if (which == 0 && value.rfind("1.", 0) != 0) return false;
+            if (which == 1 && value != "utf-8") return false;
+            if (which == 2 && value != "yes" && value != "no") return false;
+            next = which + 1;
         }
-        for (char& c : value) c = char(std::tolower(static_cast<unsigned char>(c)));
-        return value == "utf-8";
     }
 
-    // An optional <!DOCTYPE ...> without an internal subset.
+    // An optional <!DOCTYPE name [SYSTEM "..." | PUBLIC "..." "..."]>
+    // without an internal subset.
     bool doctype() {
         if (!literal("<!DOCTYPE")) return true;
-        while (p < end && *p != '>') {
-            if (*p == '[' || *p == '<') return false;
+        if (!spaces()) return false;
+        const char* name = p;
+        while (p < end && (std::isalnum(static_cast<unsigned char>(*p)) || *p == '_' || *p == ':' ||
+                           *p == '.' || *p == '-'))
+            ++p;
+        if (p == name) return false;
+        const bool hadSpace = spaces();
+        int literals = 0;
+        if (hadSpace && literal("SYSTEM")) literals = 1;
+        else if (hadSpace && literal("PUBLIC")) literals = 2;
+        for (int i = 0; i < literals; ++i) {
+            if (!spaces() || !quoted()) return false;
+        }
+        skipSpace();
+        return literal(">");
+    }
+    bool spaces() {
+        const char* before = p;
+        skipSpace();
+        return p != before;
+    }
+    // A quoted literal of printable characters.
+    bool quoted() {
+        if (p == end || (*p != '"' && *p != '\'')) return false;
+        const char quote = *p++;
+        while (p < end && *p != quote) {
+            if (static_cast<unsigned char>(*p) < 0x20) return false;
             ++p;
         }
         if (p == end) return false;
@@ -270,10 +313,6 @@ private:
     // Character content up to the next '<', references decoded. `slot` is
     // the record attribute it belongs to (-1: none).
     bool text(QString& out, int slot = -1) {
-        if (!textOf(out, slot)) return false;
-        return true;
-    }
-    bool textOf(QString& out, int slot) {
         const char* start = p;
         const char* stop = static_cast<const char*>(std::memchr(p, '<', std::size_t(end - p)));
         if (!stop) return false;
@@ -288,9 +327,10 @@ private:
         if (slot >= 0) {
             if (!reuse(slot, rawText, out)) {
                 convert(out, rawText, high, references);
+                if (out.isNull()) return false;
                 remember(slot, rawText, out);
             }
-            return !out.isNull();
+            return true;
         }
         convert(out, rawText, high, references);
         return !out.isNull();

@@ -40,6 +40,12 @@ TEST(CatalogueFile, ReadsBuilderLayoutDecodedInFileOrder) {
     EXPECT_EQ(r.records[3].title, QStringLiteral("Street Fighter II: The World Warrior & Co"));
     EXPECT_EQ(r.records[3].year, QStringLiteral("????"));
     EXPECT_EQ(r.records[3].objectId, QStringLiteral("z105"));
+
+    // The single-pass reader takes this layout and agrees with the XML reader.
+    const QByteArray bytes = test::readFile(test::fixturePath(QStringLiteral("catalogue/fixtures/builder_four.xml")));
+    const auto scanned = catalogue_detail::scanCatalogueLayout(bytes.constData(), size_t(bytes.size()));
+    ASSERT_TRUE(scanned.has_value());
+    EXPECT_EQ(scanned->records, catalogue_detail::parseCatalogueXml(bytes.constData(), size_t(bytes.size())).records);
 }
 
 TEST(CatalogueFile, ReadsSavedLayoutAndStrayStructure) {
@@ -137,6 +143,10 @@ TEST(CatalogueFile, WritesBuilderLayoutByteForByte) {
     const auto back = readBytes(bytes);
     ASSERT_EQ(back.status, Status::Ok);
     EXPECT_EQ(back.records, two);  // every value, the CR included, and the ids
+    // What the writer writes (empty values included) takes the fast path.
+    two[0].year.clear();
+    const QByteArray withEmpty = catalogueFileBytes(two, uuid, next);
+    EXPECT_TRUE(catalogue_detail::scanCatalogueLayout(withEmpty.constData(), size_t(withEmpty.size())));
 
     // Characters XML cannot hold are left out rather than making the file unreadable.
     two[1].oem = QStringLiteral("Ma") + QChar(0) + QChar(1) + QStringLiteral("ker\t");
