@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QFileInfo>
 #include <QLabel>
+#include <QBoxLayout>
 #include <QLayout>
 #include <QMenu>
 #include <QProgressBar>
@@ -99,7 +100,10 @@ void SnapshotController::attach(QWidget* container, QComboBox* aspectPop, QMenu*
         m_imageView->setObjectName(QStringLiteral("imageView"));
         m_imageView->setSettings(&m_settings);
         if (!container->layout()) new QVBoxLayout(container);
-        container->layout()->addWidget(m_imageView);
+        if (auto* box = qobject_cast<QBoxLayout*>(container->layout()))
+            box->addWidget(m_imageView, 1);  // the picture takes the room
+        else
+            container->layout()->addWidget(m_imageView);
     }
     const QStringList titles = aspectItemTitles();
     if (aspectPop) {

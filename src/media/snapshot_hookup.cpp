@@ -46,6 +46,7 @@ SnapshotController* installSnapshotController(Vorlane_AppDelegate& d) {
         if (!container->layout()) new QVBoxLayout(container);
         auto* label = new QLabel(container);
         label->setObjectName(QStringLiteral("shotTextField"));
+        label->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
         container->layout()->addWidget(label);
         c->setShotLabel(label);
     }
