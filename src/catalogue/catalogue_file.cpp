@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSet>
+#include <QStringDecoder>
 #include <QUuid>
 #include <cstring>
 #include <pugixml.hpp>
@@ -47,10 +48,22 @@ bool isValidUtf8(const char* text, std::size_t size) {
     return true;
 }
 
+// UTF-8 to a QString, keeping a leading U+FEFF (QString::fromUtf8 drops it
+// as a byte-order mark, but inside a value it is a character).
+QString decodeUtf8(const char* text, std::size_t size) {
+    if (size >= 3 && std::memcmp(text, "\xEF\xBB\xBF", 3) == 0) {
+        QStringDecoder decoder(QStringDecoder::Utf8,
+                               QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+        return decoder(QByteArrayView(text, qsizetype(size)));
+    }
+    return QString::fromUtf8(text, qsizetype(size));
+}
+
 }  // namespace catalogue_detail
 
 namespace {
 
+using catalogue_detail::decodeUtf8;
 using catalogue_detail::isValidUtf8;
 
 bool hasHighBytes(const char* text, std::size_t size) {
@@ -91,7 +104,7 @@ QString elementText(const pugi::xml_node& element, bool* bad) {
             *bad = true;
             return QString();
         }
-        return QString::fromUtf8(text, qsizetype(size));
+        return decodeUtf8(text, size);
     };
     if (isText(first) && !first.next_sibling()) {
         const char* v = first.value();
@@ -181,7 +194,7 @@ CatalogueReadResult catalogue_detail::parseCatalogueXml(const char* data, std::s
         const char* id = o.attribute("id").value();
         const std::size_t idSize = std::strlen(id);
         if (hasHighBytes(id, idSize) && !isValidUtf8(id, idSize)) bad = true;
-        else record.objectId = QString::fromUtf8(id, qsizetype(idSize));
+        else record.objectId = decodeUtf8(id, idSize);
         for (pugi::xml_node a = o.child("attribute"); a; a = a.next_sibling("attribute")) {
             const int slot = attributeSlot(a.attribute("name").value());
             if (slot < 0) continue;

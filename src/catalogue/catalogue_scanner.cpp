@@ -17,6 +17,7 @@
 namespace vorlane::catalogue_detail {
 
 bool isValidUtf8(const char* text, std::size_t size);
+QString decodeUtf8(const char* text, std::size_t size);
 
 namespace {
 
@@ -227,7 +228,7 @@ private:
         // Another type of object: the general reader counts and skips it.
         if (values[0] != "MAME") return false;
         if (!values[1].empty() && !isValidUtf8(values[1].data(), values[1].size())) return false;
-        record.objectId = QString::fromUtf8(values[1].data(), qsizetype(values[1].size()));
+        record.objectId = decodeUtf8(values[1].data(), values[1].size());
         current = &record;
         for (int k = 0; k < 7; ++k) {
             *field(record, k) = empty;
@@ -347,7 +348,7 @@ private:
         }
         out = QString();
         if (!references) {
-            out = high ? QString::fromUtf8(start, qsizetype(p - start))
+            out = high ? decodeUtf8(start, std::size_t(p - start))
                        : QString::fromLatin1(start, qsizetype(p - start));
             return;
         }
@@ -371,7 +372,7 @@ private:
             else if (!characterReference(ref)) return;
             s = semi + 1;
         }
-        out = QString::fromUtf8(buffer.data(), qsizetype(buffer.size()));
+        out = decodeUtf8(buffer.data(), buffer.size());
         if (out.isNull()) out = QString(QLatin1String(""));
     }
 

@@ -126,7 +126,7 @@ TEST(CatalogueFile, WritesBuilderLayoutByteForByte) {
 
     std::vector<GameRecord> two{makeRecord(QStringLiteral("a"), QStringLiteral("A & <B> \"c\" 'd'\r\nx"),
                                            QStringLiteral("日本 & 語")),
-                                makeRecord(QStringLiteral("b"), QStringLiteral("B"))};
+                                makeRecord(QStringLiteral("b"), QChar(0xFEFF) + QStringLiteral("B"))};
     const int next = assignObjectIds(two);
     EXPECT_EQ(next, 103);
     const QByteArray bytes = catalogueFileBytes(two, uuid, next);
@@ -142,7 +142,8 @@ TEST(CatalogueFile, WritesBuilderLayoutByteForByte) {
 
     const auto back = readBytes(bytes);
     ASSERT_EQ(back.status, Status::Ok);
-    EXPECT_EQ(back.records, two);  // every value, the CR included, and the ids
+    EXPECT_EQ(back.records, two);  // every value, the CR and a leading U+FEFF included, and the ids
+    EXPECT_EQ(catalogue_detail::parseCatalogueXml(bytes.constData(), size_t(bytes.size())).records, two);
     // What the writer writes (empty values included) takes the fast path.
     two[0].year.clear();
     const QByteArray withEmpty = catalogueFileBytes(two, uuid, next);
