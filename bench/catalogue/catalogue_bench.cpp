@@ -145,6 +145,18 @@ int main(int argc, char** argv) {
         edited.push_back(timeMs([&] { store.setSortKey(QStringLiteral("title")); }));
         cold.push_back(timeMs([&] { store.setSortKey(QStringLiteral("oem")); }));
     }
+    {
+        CatalogueStore store;
+        store.setSortKey(QStringLiteral("title"));
+        store.open(file);
+        std::vector<int> all(size_t(store.arrangedCount()));
+        for (size_t i = 0; i < all.size(); ++i) all[i] = int(i);
+        const double removeMs = timeMs([&] { store.removeArrangedRows(all); });
+        const double undoMs = timeMs([&] { store.undoStack()->undo(); });
+        const double filterMs = timeMs([&] { store.setFilterText(QStringLiteral("fighter")); });
+        std::printf("remove all %d rows: %.1f ms, undo: %.1f ms, filter \"fighter\": %.1f ms\n", int(all.size()),
+                    removeMs, undoMs, filterMs);
+    }
     if (opened != count) {
         std::fprintf(stderr, "opened %d records, expected %d\n", opened, count);
         return 1;

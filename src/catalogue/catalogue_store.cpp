@@ -233,6 +233,72 @@ struct CatalogueStore::Impl {
         serials.erase(serials.begin() + index);
         selected.erase(selected.begin() + index);
     }
+    struct RemovedRecord {
+        int index;  // its position among all records
+        quint64 serial;
+        GameRecord record;
+    };
+
+    // Removes the records at `indexes` (ascending). Many at once are taken
+    // out in one pass; the rankings are then worked out afresh when needed.
+    void eraseMany(const std::vector<int>& indexes) {
+        if (indexes.size() <= size_t(kIncrementalLimit)) {
+            for (auto it = indexes.rbegin(); it != indexes.rend(); ++it) eraseAt(*it);
+            return;
+        }
+        dropRanks();
+        size_t out = 0, next = 0;
+        for (size_t i = 0; i < records.size(); ++i) {
+            if (next < indexes.size() && size_t(indexes[next]) == i) {
+                ++next;
+                continue;
+            }
+            if (out != i) {
+                records[out] = std::move(records[i]);
+                serials[out] = serials[i];
+                selected[out] = selected[i];
+            }
+            ++out;
+        }
+        records.resize(out);
+        serials.resize(out);
+        selected.resize(out);
+    }
+
+    // Puts removed records back at their positions (ascending), selected.
+    void insertMany(const std::vector<RemovedRecord>& back) {
+        if (back.size() <= size_t(kIncrementalLimit)) {
+            for (const RemovedRecord& r : back)
+                insertAt(std::min(r.index, int(records.size())), r.record, r.serial, true);
+            return;
+        }
+        dropRanks();
+        const size_t total = records.size() + back.size();
+        std::vector<GameRecord> newRecords;
+        std::vector<quint64> newSerials;
+        std::vector<char> newSelected;
+        newRecords.reserve(total);
+        newSerials.reserve(total);
+        newSelected.reserve(total);
+        size_t next = 0, old = 0;
+        for (size_t k = 0; k < total; ++k) {
+            if (next < back.size() && (size_t(back[next].index) == k || old == records.size())) {
+                newRecords.push_back(back[next].record);
+                newSerials.push_back(back[next].serial);
+                newSelected.push_back(1);
+                ++next;
+            } else {
+                newRecords.push_back(std::move(records[old]));
+                newSerials.push_back(serials[old]);
+                newSelected.push_back(selected[old]);
+                ++old;
+            }
+        }
+        records.swap(newRecords);
+        serials.swap(newSerials);
+        selected.swap(newSelected);
+    }
+
     void setRecordValue(int index, const QString& attribute, const QString& value) {
         const int slot = slotOf(attribute);
         if (slot < 0) return;
@@ -355,11 +421,7 @@ private:
 
 class RemoveCommand : public QUndoCommand {
 public:
-    struct Removed {
-        int index;
-        quint64 serial;
-        GameRecord record;
-    };
+    using Removed = CatalogueStore::Impl::RemovedRecord;
     RemoveCommand(CatalogueStore::Impl* d, std::vector<Removed> removed)
         : QUndoCommand(QObject::tr("Remove Records")), d(d), removed(std::move(removed)) {}
     void redo() override;
@@ -400,19 +462,18 @@ void SetValueCommand::apply(const QString& value) {
 }
 
 void RemoveCommand::redo() {
-    if (removed.size() > size_t(CatalogueStore::Impl::kIncrementalLimit)) d->dropRanks();
-    for (auto it = removed.rbegin(); it != removed.rend(); ++it) {
-        const int i = d->indexOfSerial(it->serial);
-        if (i >= 0) d->eraseAt(i);
-    }
+    // The store is as it was when the records were taken out, so their
+    // indexes hold.
+    std::vector<int> indexes;
+    indexes.reserve(removed.size());
+    for (const Removed& r : removed) indexes.push_back(r.index);
+    d->eraseMany(indexes);
     d->rearrangeAndNotify();
 }
 
 void RemoveCommand::undo() {
-    if (removed.size() > size_t(CatalogueStore::Impl::kIncrementalLimit)) d->dropRanks();
     d->clearSelectionFlags();
-    for (const Removed& r : removed)
-        d->insertAt(std::min(r.index, int(d->records.size())), r.record, r.serial, true);
+    d->insertMany(removed);
     d->rearrangeAndNotify();
 }
 

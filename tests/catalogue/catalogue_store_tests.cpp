@@ -154,6 +154,21 @@ TEST(CatalogueStore, SortIsPlainCaseSensitiveAndStable) {
         for (const auto& r : want) wantIds << r.romid;
         EXPECT_EQ(arrangedRomids(store), wantIds) << (ascending ? "ascending after edits" : "descending after edits");
     }
+
+    // Removing many rows at once, and its undo and redo.
+    const std::vector<GameRecord> before = store.records();
+    std::vector<int> rows;
+    for (int r = 0; r < store.arrangedCount(); r += 3) rows.push_back(r);
+    QStringList kept = arrangedRomids(store);
+    for (auto it = rows.rbegin(); it != rows.rend(); ++it) kept.removeAt(*it);
+    store.removeArrangedRows(rows);
+    EXPECT_EQ(arrangedRomids(store), kept);
+    const std::vector<GameRecord> after = store.records();
+    store.undoStack()->undo();
+    EXPECT_EQ(store.records(), before);
+    EXPECT_EQ(store.selectedRows(), rows);
+    store.undoStack()->redo();
+    EXPECT_EQ(store.records(), after);
 }
 
 TEST(CatalogueStore, FilterBySetNameOrTitle) {
