@@ -76,7 +76,9 @@ void LogPane::appendText(const QString& text) {
 void LogPane::scheduleFlush() {
     if (m_flushScheduled) return;
     m_flushScheduled = true;
-    QTimer::singleShot(0, this, &LogPane::flushPendingText);
+    // Output that arrives in a burst is gathered for a moment and inserted
+    // at once: laying out text is what costs, not receiving it.
+    QTimer::singleShot(kFlushIntervalMs, this, &LogPane::flushPendingText);
 }
 
 void LogPane::flushPendingText() {
@@ -84,12 +86,28 @@ void LogPane::flushPendingText() {
     if (m_pending.isEmpty()) return;
     QString chunk;
     chunk.swap(m_pending);
+    // Lines that the line limit would push out at once are not laid out.
+    qsizetype from = chunk.size();
+    int lines = 0;
+    while (from > 0 && lines <= kMaxLines) {
+        from = chunk.lastIndexOf(QLatin1Char('\n'), from - 1);
+        if (from < 0) break;
+        ++lines;
+    }
+    const bool replacesAll = from > 0 && lines > kMaxLines;
+    if (replacesAll) chunk.remove(0, from + 1);
     // Insert through a cursor of its own so the view is not scrolled.
     QScrollBar* vbar = verticalScrollBar();
     const int pos = vbar->value();
-    QTextCursor c(document());
-    c.movePosition(QTextCursor::End);
-    c.insertText(chunk, m_appendFormat);
+    if (replacesAll) {
+        clear();
+        QTextCursor c(document());
+        c.insertText(chunk, m_appendFormat);
+    } else {
+        QTextCursor c(document());
+        c.movePosition(QTextCursor::End);
+        c.insertText(chunk, m_appendFormat);
+    }
     vbar->setValue(pos);
 }
 

@@ -4,8 +4,8 @@
 // colour ("LogTextColor") on the background colour "LogWindowColor".
 //
 // An emulator can print tens of megabytes (a -listxml run, a game stuck in a
-// message loop), so appends are gathered and inserted once per turn of the
-// event loop, and the view keeps only the newest lines: the document holds
+// message loop), so appends are gathered and inserted together a few times a
+// second, and the view keeps only the newest lines: the document holds
 // at most maximumBlockCount() lines, and text waiting to be inserted is cut
 // to the newest kMaxPendingChars characters.
 
@@ -24,6 +24,7 @@ class LogPane : public QPlainTextEdit, public LogSink {
 public:
     static constexpr int kMaxLines = 20000;
     static constexpr qsizetype kMaxPendingChars = 4 * 1024 * 1024;
+    static constexpr int kFlushIntervalMs = 40;
 
     explicit LogPane(QWidget* parent = nullptr);
 

@@ -1,0 +1,195 @@
+// Information commands and list exports through the delegate, with the
+// fixture emulator; and the argument and log-line tables.
+
+#include "test_launch_fixture.h"
+
+#include "emulator/info_commands.h"
+#include "emulator/preferences_controller.h"
+#include "ui_PreferencesWindow.h"
+
+#include <QDir>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+using namespace vorlane;
+using namespace vorlane::test;
+
+namespace {
+
+const char* kInfoEmulator = R"SH(#!/bin/sh
+dir=$(dirname "$0")
+case "$1" in -showconfig|-showusage|-help) ;; *) for a in "$@"; do printf '%s\n' "$a"; done > "$dir/args.txt" ;; esac
+case "$1" in -showconfig|-showusage|-help) exit 0 ;; esac
+case "$*" in
+  -listfull) echo 'pong     "Pong (Rev E)"'; echo 'pacman   "Pac-Man"' ;;
+  *-listxml) echo '<mame>'; kill -9 $$ ;;
+  *) echo "output of $*" ;;
+esac
+)SH";
+
+struct InfoFixture : LaunchFixture {
+    InfoFixture() {
+        writeFile(emulatorPath, kInfoEmulator);
+        useEmulator(emulatorPath);
+    }
+    Ui::PreferencesWindow& ui() { return emu->preferences().ui(); }
+    void choose(int commandIndex) { settings->setFloat(QStringLiteral("Commandoption"), commandIndex); }
+};
+
+}  // namespace
+
+TEST(InfoCommandTables, ArgumentsAndLogLinesFollowThePosition) {
+    EXPECT_EQ(commandItems().size(), 21);
+    EXPECT_EQ(commandArguments(0, QString(), QString()), QStringList{QStringLiteral("-help")});
+    EXPECT_EQ(commandArguments(7, QStringLiteral("pacman"), QString()),
+              (QStringList{QStringLiteral("pacman"), QStringLiteral("-listxml")}));
+    EXPECT_EQ(commandArguments(20, QStringLiteral("s"), QStringLiteral("/r/s.zip")),
+              (QStringList{QStringLiteral("/r/s.zip"), QStringLiteral("-romident")}));
+    EXPECT_TRUE(commandArguments(2, QStringLiteral("s"), QString()).isEmpty());  // separator
+    EXPECT_TRUE(commandArguments(21, QStringLiteral("s"), QString()).isEmpty());
+    EXPECT_FALSE(commandNeedsGame(5));
+    EXPECT_TRUE(commandNeedsGame(7));
+    EXPECT_EQ(commandLogLine(0, QStringLiteral("-help"), QStringLiteral("pacman")),
+              QStringLiteral("Command:  mame  -help , is executed...\n\n"));
+    EXPECT_EQ(commandLogLine(7, QStringLiteral("-listxml"), QStringLiteral("pacman")),
+              QStringLiteral("Command:  mame  pacman -listxml , is executed...\n\n"));
+    EXPECT_EQ(romidentArchive(QStringLiteral("s"), false, QStringLiteral("/tmp"), QStringLiteral("/opt/mame/mame")),
+              QStringLiteral("/opt/mame/roms/s.zip"));
+    EXPECT_EQ(romidentArchive(QStringLiteral("s"), true, QStringLiteral("/tmp"), QStringLiteral("/opt/mame/mame")),
+              QStringLiteral("/tmp/s.zip"));
+    EXPECT_EQ(exportItems().size(), 12);
+    EXPECT_EQ(exportPanelTitle(10), QStringLiteral("Save verifyroms file"));
+    EXPECT_EQ(exportFileName(0), QStringLiteral("listxml.xml"));
+}
+
+TEST(InfoCommands, CommandForTheSelectedGameRunsAndStreamsIntoTheLog) {
+    InfoFixture f;
+    f.selectGame(QStringLiteral("pacman"));
+    f.choose(7);
+    f.emu->commandAction();  // returns when the process has ended
+    EXPECT_EQ(f.recordedArguments(), (QStringList{QStringLiteral("pacman"), QStringLiteral("-listxml")}));
+    const QString log = f.logText();
+    EXPECT_TRUE(log.startsWith(QStringLiteral("Command:  mame  pacman -listxml , is executed...\n\n<mame>\n")))
+        << log.toStdString();
+    // -listxml of the fixture dies by a signal: the status alert, then the rest.
+    ASSERT_EQ(f.fake->alerts.size(), 1);
+    EXPECT_EQ(f.fake->alerts[0].message, QStringLiteral("Problem generation in MAME.\nterminationStatus 9"));
+    EXPECT_EQ(f.fake->sounds, QStringList{QStringLiteral("Pop")});
+    EXPECT_TRUE(f.emu->logWindow()->isVisible());
+}
+
+TEST(InfoCommands, HelpNeedsNoGameAndQuotesOnlyTheTitle) {
+    InfoFixture f;
+    f.choose(1);
+    f.emu->commandAction();
+    EXPECT_EQ(f.recordedArguments(), QStringList{QStringLiteral("-validate")});
+    EXPECT_TRUE(f.logText().startsWith(QStringLiteral("Command:  mame  -validate , is executed...\n\noutput of -validate\n")));
+    EXPECT_TRUE(f.fake->alerts.isEmpty());
+}
+
+TEST(InfoCommands, RomidentUsesTheRomsFolderBesideTheProgram) {
+    InfoFixture f;
+    f.selectGame(QStringLiteral("s"));
+    f.choose(20);
+    f.emu->commandAction();
+    EXPECT_EQ(f.recordedArguments(),
+              (QStringList{QFileInfo(f.emulatorPath).absolutePath() + QStringLiteral("/roms/s.zip"),
+                           QStringLiteral("-romident")}));
+}
+
+TEST(InfoCommands, Refusals) {
+    InfoFixture f;
+    // A command for the game with no game selected: a beep, nothing run.
+    f.choose(17);
+    f.emu->logPane()->replaceText(QStringLiteral("unchanged"));
+    f.emu->commandAction();
+    EXPECT_EQ(f.fake->beeps, 1);
+    EXPECT_EQ(f.logText(), QStringLiteral("unchanged"));
+    EXPECT_EQ(f.emu->currentTask(), nullptr);
+
+    // Busy with a game: a beep.
+    writeFile(f.emulatorPath, kFixtureEmulator);
+    f.emu->Launchusing(QStringLiteral("slow"));
+    ASSERT_TRUE(waitFor([&] { return f.logText().contains(QStringLiteral("slow started")); }));
+    f.choose(0);
+    f.emu->commandAction();
+    f.emu->exportAction();
+    EXPECT_EQ(f.fake->beeps, 3);
+    EXPECT_TRUE(f.fake->savePanels.isEmpty());
+    f.emu->currentTask()->stopProcess();
+
+    // No program: alert 1, the run button enabled again.
+    f.useEmulator(f.dir.filePath(QStringLiteral("nothing")));
+    f.fake->alertAnswers = {1};
+    f.emu->commandAction();
+    ASSERT_EQ(f.fake->alerts.size(), 1);
+    EXPECT_EQ(f.fake->alerts[0].message, QStringLiteral("The execution file of SDLMAME is not found."));
+    EXPECT_TRUE(f.ui().returnButton->isEnabled());
+}
+
+TEST(InfoCommands, MiniAuditRunsTheCommandAtItsTag) {
+    InfoFixture f;
+    f.selectGame(QStringLiteral("pong"));
+    f.emu->MiniAudit(17);
+    EXPECT_EQ(f.ui().commandPop->currentIndex(), 17);
+    EXPECT_EQ(f.recordedArguments(), (QStringList{QStringLiteral("pong"), QStringLiteral("-verifyroms")}));
+    f.emu->MiniAudit(0);  // does nothing
+    EXPECT_EQ(f.ui().commandPop->currentIndex(), 17);
+}
+
+TEST(Export, ReplacesTheChosenFileWhenTheRunEnds) {
+    InfoFixture f;
+    const QString target = writeFile(f.dir.filePath(QStringLiteral("out/listfull.txt")), "old contents\n");
+    f.settings->setFloat(QStringLiteral("Commandexport"), 1);
+    f.fake->savePanelAnswers = {target};
+    f.emu->exportAction();
+    ASSERT_EQ(f.fake->savePanels.size(), 1);
+    EXPECT_EQ(f.fake->savePanels[0].title, QStringLiteral("Save listfull file"));
+    EXPECT_EQ(f.fake->savePanels[0].defaultFileName, QStringLiteral("listfull.txt"));
+    EXPECT_EQ(readFile(target), QByteArray("pong     \"Pong (Rev E)\"\npacman   \"Pac-Man\"\n"));
+    EXPECT_EQ(f.logText(), QStringLiteral("Command:  mame  -listfull , is executing...\n\nFile save was completed.\n"));
+    EXPECT_TRUE(f.ui().exportButton->isEnabled());
+    EXPECT_EQ(QDir(f.dir.filePath(QStringLiteral("out"))).entryList(QDir::Files),
+              QStringList{QStringLiteral("listfull.txt")});
+}
+
+TEST(Export, RunCutShortLeavesTheOldFile) {
+    InfoFixture f;
+    const QString target = writeFile(f.dir.filePath(QStringLiteral("out/listxml.xml")), "<old/>\n");
+    f.settings->setFloat(QStringLiteral("Commandexport"), 0);  // -listxml: the fixture dies mid-way
+    f.fake->savePanelAnswers = {target};
+    f.emu->exportAction();
+    EXPECT_EQ(readFile(target), QByteArray("<old/>\n"));
+    EXPECT_EQ(QDir(f.dir.filePath(QStringLiteral("out"))).entryList(QDir::Files),
+              QStringList{QStringLiteral("listxml.xml")});
+    EXPECT_FALSE(f.logText().contains(QStringLiteral("File save was completed.")));
+    EXPECT_TRUE(f.fake->alerts.isEmpty());  // an export's status is not examined
+    // A new file is not created at all.
+    const QString fresh = f.dir.filePath(QStringLiteral("out/new.xml"));
+    f.fake->savePanelAnswers = {fresh};
+    f.emu->exportAction();
+    EXPECT_FALSE(QFileInfo::exists(fresh));
+}
+
+TEST(InfoCommands, RealEmulatorListsTheSelectedGame) {
+    if (installedMame().isEmpty()) GTEST_SKIP() << "mame is not installed";
+    LaunchFixture f;
+    f.useEmulator(installedMame());
+    f.selectGame(QStringLiteral("pong"));
+    f.settings->setFloat(QStringLiteral("Commandoption"), 8);  // -listfull
+    f.emu->commandAction();
+    const QString log = f.logText();
+    EXPECT_TRUE(log.startsWith(QStringLiteral("Command:  mame  pong -listfull , is executed...\n\n"))) << log.toStdString();
+    EXPECT_TRUE(log.contains(QStringLiteral("pong"))) << log.toStdString();
+    EXPECT_TRUE(log.contains(QStringLiteral("Pong (Rev E)"))) << log.toStdString();
+    EXPECT_FALSE(log.contains(QStringLiteral("left out"))) << log.toStdString();
+    EXPECT_TRUE(f.fake->alerts.isEmpty());
+}
+
+TEST(Export, CancelledPanelRunsNothing) {
+    InfoFixture f;
+    f.emu->exportAction();
+    EXPECT_EQ(f.fake->savePanels.size(), 1);
+    EXPECT_EQ(f.emu->currentTask(), nullptr);
+    EXPECT_TRUE(f.ui().exportButton->isEnabled());
+}

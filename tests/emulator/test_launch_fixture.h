@@ -1,0 +1,99 @@
+#pragma once
+// A delegate with its emulator control over isolated settings and the
+// scripted platform, and a fixture emulator: a shell script that records its
+// arguments and acts by the game it is given.
+
+#include "app/app_delegate.h"
+#include "catalogue/catalogue_store.h"
+#include "emulator/emulator_controller.h"
+#include "emulator/emulator_task.h"
+#include "emulator/log_pane.h"
+#include "emulator/preferences_controller.h"
+#include "test_support.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <functional>
+#include <memory>
+
+namespace vorlane::test {
+
+// Processes events until `done` or `ms` milliseconds have passed.
+inline bool waitFor(const std::function<bool()>& done, int ms = 10000) {
+    QElapsedTimer t;
+    t.start();
+    while (!done()) {
+        if (t.elapsed() > ms) return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    return true;
+}
+
+inline const char* kFixtureEmulator = R"SH(#!/bin/sh
+dir=$(dirname "$0")
+case "$1" in -*) ;; *) for a in "$@"; do printf '%s\n' "$a"; done > "$dir/args.txt" ;; esac
+case "$1" in
+  fail3) echo "failing game"; exit 3 ;;
+  slow) trap 'echo terminated; exit 5' TERM; echo "slow started"; while :; do sleep 0.05; done ;;
+  crash) echo "crashing"; kill -9 $$ ;;
+  -*) exit 0 ;;
+  *) echo "running $1"; echo "to stderr" >&2 ;;
+esac
+)SH";
+
+class LaunchFixture {
+public:
+    LaunchFixture() {
+        delegate = std::make_unique<Vorlane_AppDelegate>(*settings);
+        emu = delegate->emulator();
+        QObject::connect(emu, &EmulatorController::taskEnded, [this](int code, bool) {
+            ++ended;
+            lastExit = code;
+        });
+        emulatorPath = writeFile(dir.filePath(QStringLiteral("emu/mame")), kFixtureEmulator);
+        QFile::setPermissions(emulatorPath, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    ~LaunchFixture() {
+        if (emu->currentTask()) emu->currentTask()->stopProcess();
+    }
+
+    void useEmulator(const QString& path) {
+        settings->setString(QStringLiteral("ExecutionPath"), path);
+    }
+    void selectGame(const QString& set, const QString& title = QString()) {
+        GameRecord r;
+        r.romid = set;
+        r.parentid = set;
+        r.title = title.isEmpty() ? set : title;
+        r.titlejp = r.title;
+        r.year = QStringLiteral("1972");
+        r.oem = QStringLiteral("Atari");
+        r.status = QStringLiteral("good");
+        delegate->catalogue()->insertRecord(r);
+        for (int row = 0; row < delegate->catalogue()->arrangedCount(); ++row)
+            if (delegate->catalogue()->arrangedRecord(row).romid == set)
+                delegate->catalogue()->setSelectedRows({row});
+    }
+    QStringList recordedArguments() const {
+        QString text = QString::fromUtf8(readFile(dir.filePath(QStringLiteral("emu/args.txt"))));
+        if (text.endsWith(QLatin1Char('\n'))) text.chop(1);
+        return text.isEmpty() ? QStringList() : text.split(QLatin1Char('\n'));
+    }
+    // Waits until `count` processes have ended in all.
+    bool waitForEnded(int count, int ms = 10000) {
+        return waitFor([&] { return ended >= count; }, ms);
+    }
+    QString logText() { return emu->logPane()->text(); }
+
+    ScopedFakePlatform fake;
+    TempSettings settings;
+    QTemporaryDir dir;
+    std::unique_ptr<Vorlane_AppDelegate> delegate;
+    EmulatorController* emu = nullptr;
+    QString emulatorPath;
+    int ended = 0;
+    int lastExit = -1;
+};
+
+}  // namespace vorlane::test

@@ -1,0 +1,259 @@
+// Game launches from the delegate: arguments and output of the fixture
+// emulator, the exit-status alert, the emulator alerts 1 to 4, the
+// launch-using choice in step with the menu, and Pong on the real mame.
+
+#include "test_launch_fixture.h"
+
+#include "emulator/command_line.h"
+#include "emulator/preferences_controller.h"
+#include "ui_PreferencesWindow.h"
+
+#include <QAction>
+#include <QDir>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTableView>
+#include <gtest/gtest.h>
+
+using namespace vorlane;
+using namespace vorlane::test;
+
+TEST(Launch, RunsTheEmulatorWithGameAndOptionsAndCapturesItsOutput) {
+    LaunchFixture f;
+    f.useEmulator(f.emulatorPath);
+    f.emu->Launchusing(QStringLiteral("my game"));
+    ASSERT_TRUE(f.waitForEnded(1));
+    const QStringList args = f.recordedArguments();
+    ASSERT_FALSE(args.isEmpty());
+    EXPECT_EQ(args.first(), QStringLiteral("my game"));  // one argument, spaces kept
+    EXPECT_TRUE(args.contains(QStringLiteral("-video")));
+    for (const QString& a : args) EXPECT_FALSE(a.contains(QLatin1Char('"'))) << a.toStdString();
+    const QString log = f.logText();
+    EXPECT_TRUE(log.startsWith(QStringLiteral("SDLMAME :  my game  Launch...\n\n"))) << log.toStdString();
+    EXPECT_TRUE(log.contains(QStringLiteral("running my game\nto stderr\n")));
+    EXPECT_EQ(f.lastExit, 0);
+    EXPECT_TRUE(f.fake->alerts.isEmpty());
+    // Without the ROM-path check the archive is looked for beside the program.
+    EXPECT_EQ(f.fake->recent.value(0), QFileInfo(f.emulatorPath).absolutePath() + QStringLiteral("/roms/my game.zip"));
+}
+
+TEST(Launch, NonZeroExitRaisesTheStatusAlertAndLogBringsTheLogWindow) {
+    LaunchFixture f;
+    f.useEmulator(f.emulatorPath);
+    f.fake->alertAnswers = {1};  // "Log"
+    f.emu->Launchusing(QStringLiteral("fail3"));
+    ASSERT_TRUE(f.waitForEnded(1));
+    ASSERT_EQ(f.fake->alerts.size(), 1);
+    EXPECT_EQ(f.fake->alerts[0].message, QStringLiteral("Problem generation in MAME.\nterminationStatus 3"));
+    EXPECT_EQ(f.fake->alerts[0].informative, QStringLiteral("Please refer to 'Log' for details."));
+    EXPECT_EQ(f.fake->alerts[0].buttons, (QStringList{QStringLiteral("OK"), QStringLiteral("Log")}));
+    EXPECT_TRUE(f.emu->logWindow()->isVisible());
+    EXPECT_TRUE(f.logText().contains(QStringLiteral("failing game\n")));
+}
+
+TEST(Launch, CrashBySignalIsLoggedAndAlerted) {
+    LaunchFixture f;
+    f.useEmulator(f.emulatorPath);
+    f.emu->Launchusing(QStringLiteral("crash"));
+    ASSERT_TRUE(f.waitForEnded(1));
+    ASSERT_EQ(f.fake->alerts.size(), 1);
+    EXPECT_EQ(f.fake->alerts[0].message, QStringLiteral("Problem generation in MAME.\nterminationStatus 9"));
+    EXPECT_TRUE(f.logText().contains(QStringLiteral("crashing\n\nThe emulator was stopped by signal 9.\n")));
+}
+
+TEST(Launch, NewLaunchStopsTheRunningGameWithoutAnAlert) {
+    LaunchFixture f;
+    f.useEmulator(f.emulatorPath);
+    f.emu->Launchusing(QStringLiteral("slow"));
+    ASSERT_TRUE(waitFor([&] { return f.logText().contains(QStringLiteral("slow started")); }));
+    EXPECT_TRUE(f.emu->currentTask()->isRunning());
+    f.emu->Launchusing(QStringLiteral("second"));
+    ASSERT_TRUE(f.waitForEnded(1));
+    EXPECT_TRUE(f.fake->alerts.isEmpty());  // the stopped game's status 5 raises nothing
+    EXPECT_TRUE(f.logText().startsWith(QStringLiteral("SDLMAME :  second  Launch...")));
+    EXPECT_EQ(f.recordedArguments().value(0), QStringLiteral("second"));
+}
+
+TEST(Launch, EmptySelectionOnDoubleClickOnlyBeeps) {
+    LaunchFixture f;
+    f.useEmulator(f.emulatorPath);
+    f.emu->logPane()->replaceText(QStringLiteral("before"));
+    f.emu->tableViewDoubleAction();
+    EXPECT_EQ(f.fake->beeps, 1);
+    EXPECT_EQ(f.logText(), QStringLiteral("before"));
+    EXPECT_EQ(f.emu->currentTask(), nullptr);
+}
+
+TEST(Launch, OpenFileLaunchesTheRomFileAndAnswersYes) {
+    LaunchFixture f;
+    f.useEmulator(f.emulatorPath);
+    const QString rom = writeFile(f.dir.filePath(QStringLiteral("roms/pacman.zip")), "PK");
+    EXPECT_TRUE(f.emu->applicationOpenFile(rom));
+    ASSERT_TRUE(f.waitForEnded(1));
+    EXPECT_EQ(f.recordedArguments().value(0), rom);  // the whole path as the first argument
+    EXPECT_TRUE(f.logText().startsWith(QStringLiteral("SDLMAME :  pacman  Launch...")));
+    EXPECT_EQ(f.fake->recent.value(0), rom);
+}
+
+// --- emulator checks and their alerts ------------------------------------------
+
+struct AlertCase {
+    const char* name;
+    int kind;                  // launchusingPop position
+    const char* setup;         // what lies at the path
+    const char* message;
+};
+
+const AlertCase kAlertCases[] = {
+    {"missing program", 0, "missing", "The execution file of SDLMAME is not found."},
+    {"program is a folder", 0, "folder", "The execution file of SDLMAME is not found."},
+    {"program not executable", 0, "plainfile", "The execution file of SDLMAME is not found."},
+    {"bundle without Info.plist", 1, "bundle", "The execution file of MAME OS X is not found."},
+    {"MacMAME missing", 2, "missing", "The execution file of MacMAME is not found."},
+};
+
+class EmulatorAlerts : public ::testing::TestWithParam<AlertCase> {};
+
+TEST_P(EmulatorAlerts, CheckShowsTheKindsAlertAndSelectPicksTheProgram) {
+    const AlertCase& c = GetParam();
+    LaunchFixture f;
+    QString path = f.dir.filePath(QStringLiteral("target"));
+    const QString setup = QString::fromLatin1(c.setup);
+    if (setup == QLatin1String("folder")) QDir().mkpath(path);
+    if (setup == QLatin1String("plainfile")) writeFile(path, "#!/bin/sh\n");
+    if (setup == QLatin1String("bundle")) {
+        path += QStringLiteral(".app");
+        writeFile(path + QStringLiteral("/Contents/MacOS/MAME OS X"), "#!/bin/sh\n");
+    }
+    const QStringList keys = {QStringLiteral("ExecutionPath"), QStringLiteral("MameosxPath"),
+                              QStringLiteral("ApplicationPath")};
+    f.settings->setString(keys[c.kind], path);
+    f.settings->setFloat(QStringLiteral("Launchgamesusing"), c.kind);
+    const QString picked = f.dir.filePath(QStringLiteral("picked"));
+    f.fake->alertAnswers = {0};  // "Select"
+    f.fake->openPanelAnswers = {{picked}};
+    f.emu->LaunchemuCheck();
+    ASSERT_EQ(f.fake->alerts.size(), 1);
+    EXPECT_EQ(f.fake->alerts[0].message, QString::fromLatin1(c.message));
+    EXPECT_EQ(f.fake->alerts[0].informative, QStringLiteral("Please select the execution file and preserve path."));
+    EXPECT_EQ(f.fake->alerts[0].buttons, (QStringList{QStringLiteral("Select"), QStringLiteral("Cancel")}));
+    EXPECT_EQ(f.fake->beeps, 1);
+    EXPECT_EQ(f.settings->stringForKey(keys[c.kind]), picked);
+    Ui::PreferencesWindow& u = f.emu->preferences().ui();
+    const QLineEdit* fields[] = {u.exeTextField, u.osxTextField, u.appTextField};
+    EXPECT_EQ(fields[c.kind]->text(), picked);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, EmulatorAlerts, ::testing::ValuesIn(kAlertCases),
+                         [](const auto& info) { return "case" + std::to_string(info.index); });
+
+TEST(EmulatorAlerts, MacMameWithoutItsRomShowsAlert4AndOpensNothing) {
+    LaunchFixture f;
+    const QString app = writeFile(f.dir.filePath(QStringLiteral("MacMAME")), "#!/bin/sh\n");
+    QFile::setPermissions(app, QFile::ReadOwner | QFile::ExeOwner);
+    f.settings->setString(QStringLiteral("ApplicationPath"), app);
+    f.settings->setFloat(QStringLiteral("Launchgamesusing"), 2);
+    const QByteArray home = qgetenv("HOME");
+    qputenv("HOME", f.dir.path().toLocal8Bit());  // no ~/Documents/MacMAME User Data
+    f.emu->Launchusing(QStringLiteral("pacman"));
+    qputenv("HOME", home);
+    ASSERT_EQ(f.fake->alerts.size(), 1);
+    EXPECT_EQ(f.fake->alerts[0].message, QStringLiteral("MacMAME was not able to launch it."));
+    EXPECT_EQ(f.fake->alerts[0].informative,
+              QStringLiteral("ROM is not found or ROM directory is wrong.\n~/Documents/MacMAME User Data/ROMs"));
+    EXPECT_EQ(f.fake->alerts[0].buttons.value(0), QStringLiteral("OK"));
+    EXPECT_TRUE(f.fake->openedWith.isEmpty());
+    EXPECT_TRUE(f.fake->recent.isEmpty());
+}
+
+// --- launch-using choice, menu and titles ----------------------------------------
+
+TEST(LaunchUsing, MenuChoiceAndPopUpChoiceStayInStep) {
+    LaunchFixture f;
+    f.delegate->awakeFromNib();
+    QAction* sdl = f.emu->launchUsingMenuItem(0);
+    QAction* osx = f.emu->launchUsingMenuItem(1);
+    ASSERT_TRUE(sdl && osx);
+    EXPECT_TRUE(sdl->isChecked());
+    EXPECT_EQ(f.delegate->window()->windowTitle(), QStringLiteral("Vorlane  |  SDLMAME"));
+
+    f.emu->MenuLaunchusing(osx);
+    EXPECT_TRUE(osx->isChecked());
+    EXPECT_FALSE(sdl->isChecked());
+    EXPECT_EQ(f.emu->preferences().ui().launchusingPop->currentIndex(), 1);
+    EXPECT_EQ(f.settings->floatForKey(QStringLiteral("Launchgamesusing")), 1.0);
+    EXPECT_EQ(f.delegate->window()->windowTitle(), QStringLiteral("Vorlane  |  MAME OS X"));
+
+    // The reset brings back the initial choice, and the menu follows.
+    f.delegate->DefaultAction();
+    EXPECT_TRUE(sdl->isChecked());
+    EXPECT_FALSE(osx->isChecked());
+    EXPECT_EQ(f.delegate->window()->windowTitle(), QStringLiteral("Vorlane  |  SDLMAME"));
+}
+
+TEST(LaunchUsing, MenuSearchIsBreadthFirst) {
+    QMenuBar bar;
+    QMenu* a = bar.addMenu(QStringLiteral("A"));
+    QMenu* deep = a->addMenu(QStringLiteral("Deep"));
+    QMenu* deeper = deep->addMenu(QStringLiteral("Deeper"));
+    QAction* deepest = deeper->addAction(QStringLiteral("Target"));
+    EXPECT_EQ(EmulatorController::findMenuItemNamed(QStringLiteral("Target"), &bar), deepest);
+    QMenu* b = bar.addMenu(QStringLiteral("B"));
+    QMenu* shallow = b->addMenu(QStringLiteral("Shallow"));
+    QAction* nearer = shallow->addAction(QStringLiteral("Target"));
+    // Two levels below B is reached before three levels below A.
+    EXPECT_EQ(EmulatorController::findMenuItemNamed(QStringLiteral("Target"), &bar), nearer);
+    EXPECT_EQ(EmulatorController::findMenuItemNamed(QStringLiteral("None"), &bar), nullptr);
+    EXPECT_EQ(EmulatorController::findMenuItemNamed(QStringLiteral("Target"), static_cast<QMenuBar*>(nullptr)), nullptr);
+}
+
+TEST(Pickers, PlaybackFileStoresOnlyItsNameAndStartsBesideTheProgram) {
+    LaunchFixture f;
+    f.useEmulator(f.emulatorPath);
+    f.fake->openPanelAnswers = {{QStringLiteral("/somewhere/else/game1.inp")}};
+    f.emu->playbackfileSelect();
+    ASSERT_EQ(f.fake->openPanels.size(), 1);
+    EXPECT_EQ(f.fake->openPanels[0].startFolder, QFileInfo(f.emulatorPath).absolutePath() + QStringLiteral("/inp"));
+    EXPECT_EQ(f.settings->stringForKey(QStringLiteral("Playbackfilename")), QStringLiteral("game1.inp"));
+    EXPECT_EQ(f.emu->preferences().ui().textfildPlayback->text(), QStringLiteral("game1.inp"));
+    // A cancelled panel changes nothing.
+    f.emu->romfolSelect();
+    EXPECT_FALSE(f.settings->contains(QStringLiteral("RomsPath")));
+}
+
+TEST(FirstRun, AdoptsTheInstalledMameAndSaysSoInTheLog) {
+    if (installedMame().isEmpty()) GTEST_SKIP() << "mame is not installed";
+    LaunchFixture f;
+    f.emu->applicationDidFinishLaunching();
+    EXPECT_EQ(f.settings->stringForKey(QStringLiteral("ExecutionPath")), installedMame());
+    EXPECT_EQ(f.emu->preferences().ui().exeTextField->text(), installedMame());
+    EXPECT_TRUE(f.logText().contains(installedMame()));
+    EXPECT_TRUE(f.fake->alerts.isEmpty());
+}
+
+// --- the done criterion: Pong from the game table ----------------------------------
+
+TEST(Pong, DoubleClickInTheTableRunsTheRealGameToExitZero) {
+    const QString mame = installedMame();
+    if (mame.isEmpty()) GTEST_SKIP() << "mame is not installed";
+    LaunchFixture f;
+    f.useEmulator(QStringLiteral("/usr/games/mame"));
+    if (qEnvironmentVariableIsEmpty("DISPLAY")) {
+        // No X server: no window at all.
+        f.settings->setFloat(QStringLiteral("Videodriver"), double(videoDriverItems().indexOf(QStringLiteral("none"))));
+    }
+    f.emu->setExtraLaunchArguments({QStringLiteral("-seconds_to_run"), QStringLiteral("2")});
+    f.selectGame(QStringLiteral("pong"), QStringLiteral("Pong (Rev E)"));
+    QTableView* table = f.delegate->tableView();
+    ASSERT_NE(table, nullptr);
+    emit table->doubleClicked(table->model()->index(0, 0));
+    ASSERT_NE(f.emu->currentTask(), nullptr);
+    ASSERT_TRUE(f.waitForEnded(1, 30000)) << f.logText().toStdString();
+    EXPECT_EQ(f.lastExit, 0) << f.logText().toStdString();
+    EXPECT_TRUE(f.fake->alerts.isEmpty());
+    const QString log = f.logText();
+    EXPECT_TRUE(log.startsWith(QStringLiteral("SDLMAME :  pong  Launch...\n\n"))) << log.toStdString();
+    EXPECT_TRUE(log.contains(QStringLiteral("Option -nomultithreading"))) << log.toStdString();
+    EXPECT_TRUE(log.contains(QStringLiteral("Average speed"))) << log.toStdString();
+}

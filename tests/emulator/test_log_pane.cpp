@@ -1,0 +1,87 @@
+// The LogPane: appends in the log text colour, gathered per event-loop turn,
+// replacing drops what was waiting, the background follows its setting, and
+// saving writes the whole text.
+
+#include "test_launch_fixture.h"
+
+#include "emulator/log_pane.h"
+
+#include <QTextBlock>
+#include <QTextCursor>
+#include <gtest/gtest.h>
+
+using namespace vorlane;
+using namespace vorlane::test;
+
+TEST(LogPane, AppendsInTheLogTextColourGatheredIntoOneInsertion) {
+    TempSettings settings;
+    settings->setColor(QStringLiteral("LogTextColor"), SettingsColor::rgb(1, 0, 0, 1));
+    LogPane pane;
+    pane.setSettings(settings.store.get());
+    pane.replaceText(QStringLiteral("Launch line\n\n"));
+    for (int i = 0; i < 1000; ++i) pane.appendText(QStringLiteral("chunk %1\n").arg(i));
+    // Nothing inserted until the event loop has run.
+    EXPECT_EQ(pane.toPlainText(), QStringLiteral("Launch line\n\n"));
+    EXPECT_TRUE(waitFor([&] { return pane.pendingSize() == 0; }, 2000));
+    const QString text = pane.toPlainText();
+    EXPECT_TRUE(text.startsWith(QStringLiteral("Launch line\n\nchunk 0\nchunk 1\n")));
+    EXPECT_TRUE(text.endsWith(QStringLiteral("chunk 999\n")));
+    QTextCursor c(pane.document()->findBlockByNumber(2));
+    c.movePosition(QTextCursor::Right);
+    EXPECT_EQ(c.charFormat().foreground().color(), QColor(255, 0, 0));
+    QTextCursor first(pane.document()->firstBlock());
+    first.movePosition(QTextCursor::Right);
+    EXPECT_NE(first.charFormat().foreground().color(), QColor(255, 0, 0));
+}
+
+TEST(LogPane, ReplaceDropsPendingTextAndTextIncludesIt) {
+    LogPane pane;
+    pane.appendText(QStringLiteral("old output"));
+    EXPECT_EQ(pane.text(), QStringLiteral("old output"));
+    pane.appendText(QStringLiteral(" more"));
+    pane.replaceText(QStringLiteral("new\n"));
+    waitFor([] { return false; }, LogPane::kFlushIntervalMs * 3);
+    EXPECT_EQ(pane.toPlainText(), QStringLiteral("new\n"));
+}
+
+TEST(LogPane, PendingTextIsCutToTheNewest) {
+    LogPane pane;
+    const QString line = QStringLiteral("0123456789abcdef0123456789abcdef0123456789abcdef012345678901234\n");  // 64
+    const int lines = int(LogPane::kMaxPendingChars / line.size()) + 5000;
+    for (int i = 0; i < lines; ++i) pane.appendText(line);
+    EXPECT_LE(pane.pendingSize(), LogPane::kMaxPendingChars);
+    pane.appendText(QStringLiteral("last\n"));
+    pane.flushPendingText();
+    EXPECT_LE(pane.document()->blockCount(), LogPane::kMaxLines);
+    EXPECT_TRUE(pane.toPlainText().endsWith(QStringLiteral("last\n")));
+}
+
+TEST(LogPane, BackgroundFollowsLogWindowColor) {
+    TempSettings settings;
+    LogPane pane;
+    pane.setSettings(settings.store.get());
+    settings->setColor(QStringLiteral("LogWindowColor"), SettingsColor::rgb(0, 0, 1, 1));
+    EXPECT_EQ(pane.palette().color(QPalette::Base), QColor(0, 0, 255));
+}
+
+TEST(SaveLog, EmptyLogBeepsAndAFullOneIsWrittenWhole) {
+    LaunchFixture f;
+    f.emu->logPane()->replaceText(QString());
+    f.emu->saveLogAction();
+    EXPECT_EQ(f.fake->beeps, 1);
+    EXPECT_TRUE(f.fake->savePanels.isEmpty());
+
+    const QString target = writeFile(f.dir.filePath(QStringLiteral("Log output.txt")), "older log");
+    f.emu->logPane()->replaceText(QStringLiteral("Launch line\n\n"));
+    f.emu->logPane()->appendText(QStringLiteral("caf\u00e9 output\n"));
+    f.fake->savePanelAnswers = {target};
+    f.emu->saveLogAction();
+    ASSERT_EQ(f.fake->savePanels.size(), 1);
+    EXPECT_EQ(f.fake->savePanels[0].defaultFileName, QStringLiteral("Log output.txt"));
+    EXPECT_EQ(readFile(target), QStringLiteral("Launch line\n\ncaf\u00e9 output\n").toUtf8());
+
+    // A folder that cannot be written is reported.
+    f.fake->savePanelAnswers = {f.dir.filePath(QStringLiteral("missing/folder/log.txt"))};
+    f.emu->saveLogAction();
+    EXPECT_EQ(f.fake->errors.size(), 1);
+}

@@ -1,0 +1,108 @@
+// The preferences window: its eight pages, the controls every part of the
+// emulator control and the web-site pieces find by name, their item lists,
+// and their bindings.
+
+#include "emulator/command_line.h"
+#include "emulator/preferences_controller.h"
+#include "settings/color_well.h"
+#include "test_support.h"
+#include "ui_PreferencesWindow.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <gtest/gtest.h>
+
+using namespace vorlane;
+using namespace vorlane::test;
+
+TEST(PreferencesWindow, PagesCarryTheToolbarIdentifiers) {
+    TempSettings settings;
+    PreferencesController prefs(*settings);
+    QTabWidget* tabs = prefs.ui().preferencesTab;
+    const QStringList ids = {"general", "video", "effect", "av", "ioport", "misc", "support", "appearance"};
+    ASSERT_EQ(tabs->count(), ids.size());
+    for (int i = 0; i < ids.size(); ++i) EXPECT_EQ(tabs->widget(i)->objectName(), ids[i]);
+    EXPECT_TRUE(prefs.showPage(QStringLiteral("ioport")));
+    EXPECT_EQ(tabs->currentIndex(), 4);
+    EXPECT_FALSE(prefs.showPage(QStringLiteral("nowhere")));
+}
+
+TEST(PreferencesWindow, EveryNamedControlExists) {
+    TempSettings settings;
+    PreferencesController prefs(*settings);
+    const char* combos[] = {"launchusingPop", "displaymodePop", "devicevideoPop", "scalingPop", "displayframePop",
+                            "displayrotation", "displayflipPop", "scalemodeArgPop", "scalemodePop",
+                            "soundsampleratePop", "errorlogPop", "commandPop", "exportPop", "biosPop",
+                            "recordfilePop", "screenfolderPop", "infositePop", "snapdownsitePop"};
+    for (const char* n : combos) EXPECT_NE(prefs.pop(QString::fromLatin1(n)), nullptr) << n;
+    const char* fields[] = {"exeTextField", "osxTextField", "appTextField", "romsTextField", "snapTextField",
+                            "titlesnapTextField", "flyerTextField", "historyTextField", "mameinfoTextField",
+                            "effectTextField", "textfildPlayback", "beemTextField", "flickerTextField",
+                            "soundvolumetextField", "soundlatencytextField", "wavnameTextField",
+                            "mngnameTextField", "avinameTextField", "fontSizeTextField", "urlTextField",
+                            "rominfoTextField", "snapdownTextField", "titlesdownTextField", "flyersdownTextField"};
+    for (const char* n : fields) EXPECT_NE(prefs.field(QString::fromLatin1(n)), nullptr) << n;
+    const char* boxes[] = {"checkboxRompath", "checkboxMaximize", "checkboxAspect", "checkboxStretch",
+                           "checkboxResolution", "checkboxWaitvsync", "checkboxMultithread", "checkboxBilinear",
+                           "checkboxEffect", "checkboxArtwork", "checkboxBackdrops", "checkboxOverlays",
+                           "checkboxBezels", "checkboxAntialias", "checkboxSoundoutput", "checkboxSoundsamples",
+                           "checkMovierecord", "checkboxMouse", "checkboxJoystick", "checkboxLightgun",
+                           "checkboxOffscreen", "checkboxSteadykey", "checkBoxReplay", "checkboxCheat",
+                           "checkboxGameinfo", "checkboxAutosave", "checkboxSuppress"};
+    for (const char* n : boxes) EXPECT_NE(prefs.control<QCheckBox>(QString::fromLatin1(n)), nullptr) << n;
+    const char* buttons[] = {"buttonexe", "buttonosx", "buttonapp", "buttonroms", "buttonsnap", "buttontitle",
+                             "buttonflayer", "buttonhistory", "buttonmameinfo", "buttonviso", "buttonvisr",
+                             "buttonvsdown", "returnButton", "exportButton", "defaultButton"};
+    for (const char* n : buttons) EXPECT_NE(prefs.button(QString::fromLatin1(n)), nullptr) << n;
+    const char* wells[] = {"windowColorWell", "textColorWell", "tabletextColorWell", "tabletextColorWell2",
+                           "logtextColorWell", "logwindowColorWell", "backgroundColorWell"};
+    for (const char* n : wells) EXPECT_NE(prefs.control<ColorWell>(QString::fromLatin1(n)), nullptr) << n;
+    EXPECT_NE(prefs.window()->findChild<QButtonGroup*>(QStringLiteral("recordMatrix")), nullptr);
+    EXPECT_NE(prefs.window()->findChild<QButtonGroup*>(QStringLiteral("replayMatrix")), nullptr);
+}
+
+TEST(PreferencesWindow, PopUpsHoldTheirItemCountsAndShowTheInitialChoices) {
+    TempSettings settings;
+    PreferencesController prefs(*settings);
+    Ui::PreferencesWindow& u = prefs.ui();
+    const QList<QPair<QComboBox*, int>> counts = {
+        {u.launchusingPop, 3}, {u.displayframePop, 12}, {u.displayrotation, 4}, {u.displayflipPop, 4},
+        {u.errorlogPop, 7}, {u.recordfilePop, 3}, {u.commandPop, 21}, {u.exportPop, 12}, {u.screenfolderPop, 3}};
+    for (const auto& [pop, n] : counts) EXPECT_EQ(pop->count(), n) << pop->objectName().toStdString();
+    EXPECT_EQ(u.devicevideoPop->currentIndex(), 1);
+    EXPECT_EQ(u.devicevideoPop->currentText(), videoDriverItems().value(1));
+    EXPECT_EQ(u.soundsampleratePop->currentIndex(), 3);
+    EXPECT_EQ(u.displayrotation->currentIndex(), 1);
+    EXPECT_EQ(u.effectTextField->text(), QStringLiteral("none"));
+    EXPECT_TRUE(u.checkboxAspect->isChecked());
+    EXPECT_EQ(u.recordMatrix->checkedId(), 0);
+    EXPECT_EQ(u.commandPop->itemText(7), QStringLiteral("-listxml"));
+}
+
+TEST(PreferencesWindow, ControlsStoreAtOnceAndFollowTheStore) {
+    TempSettings settings;
+    PreferencesController prefs(*settings);
+    Ui::PreferencesWindow& u = prefs.ui();
+    u.displayframePop->setCurrentIndex(4);
+    emit u.displayframePop->activated(4);
+    EXPECT_EQ(settings->floatForKey(QStringLiteral("Displayframeskip")), 4.0);
+    u.replayPlayback->click();
+    EXPECT_EQ(settings->floatForKey(QStringLiteral("Replaymatrix")), 1.0);
+    u.checkboxCheat->click();
+    EXPECT_TRUE(settings->boolForKey(QStringLiteral("Cheatsystem")));
+    settings->setString(QStringLiteral("RomsPath"), QStringLiteral("/roms"));
+    EXPECT_EQ(u.romsTextField->text(), QStringLiteral("/roms"));
+    // Maximize has a third, mixed state of its own.
+    u.checkboxMaximize->setCheckState(Qt::PartiallyChecked);
+    EXPECT_EQ(maximizeStateFromValue(settings->value(QStringLiteral("Maximize"))), int(MaximizeMixed));
+    EXPECT_EQ(OptionSnapshot::fromSettings(*settings).maximize, int(MaximizeMixed));
+    settings->revertToInitialValues();
+    EXPECT_EQ(u.checkboxMaximize->checkState(), Qt::Unchecked);
+    EXPECT_EQ(u.displayframePop->currentIndex(), 0);
+    EXPECT_EQ(u.romsTextField->text(), QStringLiteral("/roms"));  // paths survive a reset
+}
