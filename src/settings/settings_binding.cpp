@@ -56,6 +56,9 @@ void bindLineEdit(QLineEdit* edit, SettingsStore& store, const QString& key, boo
     follow(edit, store, key, [edit, &store, key, asReal] {
         QSignalBlocker b(edit);
         QVariant v = store.value(key);
+        // A value typed into the field comes back here: leave the text alone
+        // while it says the stored value, so "0." can become "0.5".
+        if (asReal && v.isValid() && edit->text().toDouble() == v.toDouble() && !edit->text().isEmpty()) return;
         edit->setText(asReal && v.isValid() ? QString::number(v.toDouble()) : v.toString());
     });
     QObject::connect(edit, &QLineEdit::textEdited, edit, [&store, key, asReal](const QString& t) {

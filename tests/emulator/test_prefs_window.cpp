@@ -8,9 +8,11 @@
 #include "test_support.h"
 #include "ui_PreferencesWindow.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -105,4 +107,17 @@ TEST(PreferencesWindow, ControlsStoreAtOnceAndFollowTheStore) {
     EXPECT_EQ(u.checkboxMaximize->checkState(), Qt::Unchecked);
     EXPECT_EQ(u.displayframePop->currentIndex(), 0);
     EXPECT_EQ(u.romsTextField->text(), QStringLiteral("/roms"));  // paths survive a reset
+}
+
+TEST(PreferencesWindow, NumberFieldsTakeTypedDecimals) {
+    TempSettings settings;
+    PreferencesController prefs(*settings);
+    QLineEdit* beam = prefs.ui().beemTextField;
+    beam->selectAll();
+    for (QChar c : QStringLiteral("1.25")) {
+        QKeyEvent key(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(beam, &key);
+    }
+    EXPECT_EQ(beam->text(), QStringLiteral("1.25"));
+    EXPECT_EQ(settings->floatForKey(QStringLiteral("Displaybeam")), 1.25);
 }
