@@ -93,7 +93,8 @@ EmulatorController::EmulatorController(Vorlane_AppDelegate& delegate)
 }
 
 EmulatorController::~EmulatorController() {
-    if (&m_delegate.logPane() == static_cast<LogSink*>(m_logPane)) m_delegate.setLogPane(nullptr);
+    // Runs while the delegate is being destroyed: its members are gone, so
+    // nothing of it is touched here.
     m_task.reset();
     delete m_logWindow;
 }

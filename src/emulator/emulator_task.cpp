@@ -39,9 +39,14 @@ EmulatorTask::EmulatorTask(LogSink* log, QObject* parent) : QObject(parent), m_l
 
 EmulatorTask::~EmulatorTask() {
     if (m_process && m_process->state() != QProcess::NotRunning) {
+        // The application is going away: the emulator gets a moment to save
+        // its settings before it is killed.
         m_process->disconnect(this);
-        m_process->kill();
-        m_process->waitForFinished(1000);
+        m_process->terminate();
+        if (!m_process->waitForFinished(2000)) {
+            m_process->kill();
+            m_process->waitForFinished(1000);
+        }
     }
     if (m_file) m_file->cancelWriting();
 }
