@@ -503,14 +503,9 @@ void EmulatorController::menuRun() {
     const QString key = m_delegate.keyWindowName();
     QString set;
     if (key == QLatin1String("favoritesWindow")) {
-        if (QWidget* fav = m_delegate.windowNamed(key)) {
-            QString rom;
-            if (QMetaObject::invokeMethod(fav, "tableViewSelectionROM2", Qt::DirectConnection,
-                                          Q_RETURN_ARG(QString, rom)))
-                set = rom;
-            else
-                set = fav->property("tableViewSelectionROM2").toString();
-        }
+        // The favorites window offers its selection as a property.
+        if (QWidget* fav = m_delegate.windowNamed(key))
+            set = fav->property("tableViewSelectionROM2").toString();
     } else if (key == QLatin1String("window2")) {
         if (QWidget* mini = m_delegate.windowNamed(key))
             if (auto* f = mini->findChild<QLineEdit*>(QStringLiteral("setnameTextField2"))) set = f->text();
