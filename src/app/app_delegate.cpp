@@ -5,6 +5,7 @@
 #include "catalogue/edit_window_controller.h"
 #include "catalogue/game_table_controller.h"
 #include "media/snapshot_controller.h"
+#include "emulator/emulator_controller.h"
 #include "media/history_object.h"
 #include "platform/platform.h"
 #include "settings/settings_binding.h"
@@ -97,6 +98,7 @@ Vorlane_AppDelegate::Vorlane_AppDelegate(SettingsStore& settings, QObject* paren
 
     buildMenus();
     m_snapshot = installSnapshotController(*this);
+    emulator();  // the preferences and log windows, launches
     m_historyObject = installHistoryObject(*this, &m_webSites);
     setStatusMark(QStringLiteral("pipmark_none"));
 }
@@ -553,9 +555,12 @@ void Vorlane_AppDelegate::awakeFromNib() {
     // Recording and replay never carry over from one run to the next.
     m_settings.setBool(QStringLiteral("Movierecord"), false);
     m_settings.setBool(QStringLiteral("Replaymove"), false);
+    emulator()->awakeFromNib();  // launch-using check mark and window titles
 }
 
-void Vorlane_AppDelegate::applicationDidFinishLaunching() {}
+void Vorlane_AppDelegate::applicationDidFinishLaunching() {
+    emulator()->applicationDidFinishLaunching();  // first-run mame, emulator check
+}
 
 bool Vorlane_AppDelegate::applicationShouldTerminate() {
     bool quitNow = true;

@@ -27,6 +27,7 @@ namespace vorlane {
 
 class CatalogueStore;
 class EditWindowController;
+class EmulatorController;
 class GameTableController;
 class SnapshotController;
 class HistoryObject;
@@ -68,6 +69,11 @@ public:
     // commands (openURL:, openROMinfo:, infositeAction:, snapdownsiteAction:).
     HistoryObject* historyObject() const { return m_historyObject; }
     WebSitesController* webSites() const { return m_webSites; }
+    // The emulator control (preferences and log windows, launches,
+    // information commands), made on first use; and its preferences window,
+    // whose controls other controllers find by object name.
+    EmulatorController* emulator();
+    QWidget* prefsWindow();
 
     // Top-level menu by title, created on first request. "File", "Edit",
     // "Game", "Window" and "Help" keep that order; other titles go before

@@ -1,6 +1,7 @@
 // The Vorlane application.
 
 #include "app/app_delegate.h"
+#include "emulator/emulator_controller.h"
 #include "platform/qt_platform.h"
 #include "settings/settings_keys.h"
 
@@ -29,6 +30,8 @@ int main(int argc, char** argv) {
     delegate.awakeFromNib();
     delegate.window()->show();
     delegate.applicationDidFinishLaunching();
+    // ROM files named on the command line are opened like files from the system.
+    delegate.emulator()->openFilesFromArguments(app.arguments().mid(1));
     int rc = app.exec();
     setPlatform(nullptr);
     return rc;
