@@ -97,6 +97,12 @@ Vorlane_AppDelegate::Vorlane_AppDelegate(SettingsStore& settings, QObject* paren
     });
 
     buildMenus();
+    // The Delete key in the game table removes the selected records.
+    auto* removeKey = new QAction(m_ui->_tableView);
+    removeKey->setShortcut(QKeySequence::Delete);
+    removeKey->setShortcutContext(Qt::WidgetShortcut);
+    connect(removeKey, &QAction::triggered, this, [this] { removeRecord(); });
+    m_ui->_tableView->addAction(removeKey);
     m_snapshot = installSnapshotController(*this);
     emulator();  // the preferences and log windows, launches
     m_historyObject = installHistoryObject(*this, &m_webSites);
@@ -343,7 +349,6 @@ void Vorlane_AppDelegate::showFontPanel1() {
         // A live panel: each choice applies at once; only family and face count.
         m_fontPanel->setOptions(QFontDialog::NoButtons | QFontDialog::DontUseNativeDialog);
         connect(m_fontPanel, &QFontDialog::currentFontChanged, this, [this](const QFont& f) { changeFont(f); });
-        registerWindow(QStringLiteral("fontPanel"), m_fontPanel);
     }
     if (m_fontPanel->isVisible()) return;
     m_fontPanel->show();
