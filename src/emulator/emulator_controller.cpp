@@ -226,8 +226,9 @@ QLineEdit* EmulatorController::pathField(EmulatorKind kind) const {
     return u.exeTextField;
 }
 
-EmulatorKind EmulatorController::currentKind() const {
-    return emulatorKindFromIndex(m_prefs->ui().launchusingPop->currentIndex()).value_or(EmulatorKind::SDLMAME);
+std::optional<EmulatorKind> EmulatorController::currentKind() const {
+    // None when the stored choice is outside the pop-up's items.
+    return emulatorKindFromIndex(m_prefs->ui().launchusingPop->currentIndex());
 }
 
 QString EmulatorController::openPanelpath(bool files, bool folders, const QString& startFolder) {
@@ -288,8 +289,9 @@ void EmulatorController::effectfileSelect() {
 }
 
 void EmulatorController::LaunchemuCheck() {
-    const EmulatorKind kind = currentKind();
-    if (int alert = launchemuCheckAlert(kind, pathField(kind)->text())) displayAlert(alert);
+    const auto kind = currentKind();
+    if (!kind) return;
+    if (int alert = launchemuCheckAlert(*kind, pathField(*kind)->text())) displayAlert(alert);
 }
 
 bool EmulatorController::romsfolder_FoundCheck() const {
@@ -383,7 +385,8 @@ void EmulatorController::Setwindowtitle() {
 }
 
 void EmulatorController::openExefile() {
-    const QString path = pathField(currentKind())->text();
+    const auto kind = currentKind();
+    const QString path = kind ? pathField(*kind)->text() : QString();
     if (!path.isEmpty() && QFileInfo::exists(path) && platform().showInFileManager(path)) return;
     platform().beep();
 }
@@ -439,6 +442,12 @@ void EmulatorController::Launchusing(const QString& game) {
         m_task->stopProcess();
         m_task.reset();
     }
+    const auto chosen = currentKind();
+    if (!chosen) {
+        // No emulator is chosen: nothing to launch with.
+        platform().beep();
+        return;
+    }
     LaunchemuCheck();
 
     OptionSnapshot options = OptionSnapshot::fromSettings(m_settings);
@@ -451,7 +460,7 @@ void EmulatorController::Launchusing(const QString& game) {
     options.mameosxPath = u.osxTextField->text();
     options.applicationPath = u.appTextField->text();
     options.romsPath = u.romsTextField->text();
-    const EmulatorKind kind = currentKind();
+    const EmulatorKind kind = *chosen;
     const LaunchPlan plan = planLaunch(kind, game, options);
 
     LogSink& log = m_delegate.logPane();

@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QStringList>
 #include <memory>
+#include <optional>
 
 class QAction;
 class QComboBox;
@@ -107,7 +108,7 @@ private:
     void buildMenus();
     void connectPreferences();
     QLineEdit* pathField(EmulatorKind kind) const;
-    EmulatorKind currentKind() const;
+    std::optional<EmulatorKind> currentKind() const;
     void pick(QLineEdit* field, const QString& key, bool files, bool folders,
               const QString& startFolder, bool nameOnly, bool refreshPicture);
     void showInFileViewer(const QString& folder, const QString& file);

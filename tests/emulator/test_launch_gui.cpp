@@ -257,3 +257,55 @@ TEST(Pong, DoubleClickInTheTableRunsTheRealGameToExitZero) {
     EXPECT_TRUE(log.contains(QStringLiteral("Option -nomultithreading"))) << log.toStdString();
     EXPECT_TRUE(log.contains(QStringLiteral("Average speed"))) << log.toStdString();
 }
+
+// --- show program, ROM and picture ------------------------------------------------
+
+TEST(ShowInFileManager, RomFallsBackToTheUnpackedFolderThenTheRomFolder) {
+    LaunchFixture f;
+    const QString roms = f.dir.filePath(QStringLiteral("roms"));
+    writeFile(roms + QStringLiteral("/zipped.zip"), "PK");
+    QDir().mkpath(roms + QStringLiteral("/unpacked"));
+    f.settings->setString(QStringLiteral("RomsPath"), roms);
+    struct { const char* set; QString shown; QString opened; } cases[] = {
+        {"zipped", roms + QStringLiteral("/zipped.zip"), {}},
+        {"unpacked", roms + QStringLiteral("/unpacked"), {}},
+        {"absent", {}, roms},
+    };
+    for (const auto& c : cases) {
+        f.fake->shownInFileManager.clear();
+        f.fake->openedFiles.clear();
+        f.delegate->catalogue()->setSelectedRows({});
+        f.selectGame(QString::fromLatin1(c.set));
+        f.emu->openROMfolder();
+        EXPECT_EQ(f.fake->shownInFileManager.value(0), c.shown) << c.set;
+        EXPECT_EQ(f.fake->openedFiles.value(0), c.opened) << c.set;
+    }
+    EXPECT_EQ(f.fake->beeps, 0);
+    // Nothing selected, or no folder at all: a beep.
+    f.delegate->catalogue()->setSelectedRows({});
+    f.emu->openROMfolder();
+    f.emu->openSnapfolder();
+    EXPECT_EQ(f.fake->beeps, 2);
+}
+
+TEST(ShowInFileManager, ProgramIsShownWhenItExists) {
+    LaunchFixture f;
+    f.useEmulator(f.emulatorPath);
+    f.emu->openExefile();
+    EXPECT_EQ(f.fake->shownInFileManager, QStringList{f.emulatorPath});
+    f.useEmulator(f.dir.filePath(QStringLiteral("gone")));
+    f.emu->openExefile();
+    EXPECT_EQ(f.fake->beeps, 1);
+}
+
+TEST(Launch, StoredChoiceOutsideThePopUpLaunchesNothing) {
+    LaunchFixture f;
+    f.useEmulator(f.emulatorPath);
+    f.settings->setFloat(QStringLiteral("Launchgamesusing"), 7);
+    f.emu->logPane()->replaceText(QStringLiteral("before"));
+    f.emu->Launchusing(QStringLiteral("pong"));
+    EXPECT_EQ(f.fake->beeps, 1);
+    EXPECT_TRUE(f.fake->alerts.isEmpty());
+    EXPECT_EQ(f.emu->currentTask(), nullptr);
+    EXPECT_EQ(f.logText(), QStringLiteral("before"));
+}
