@@ -5,6 +5,7 @@
 #include "test_launch_fixture.h"
 
 #include "emulator/command_line.h"
+#include "platform/plist_reader.h"
 #include "emulator/preferences_controller.h"
 #include "ui_PreferencesWindow.h"
 
@@ -308,4 +309,50 @@ TEST(Launch, StoredChoiceOutsideThePopUpLaunchesNothing) {
     EXPECT_TRUE(f.fake->alerts.isEmpty());
     EXPECT_EQ(f.emu->currentTask(), nullptr);
     EXPECT_EQ(f.logText(), QStringLiteral("before"));
+}
+
+// --- the two application kinds ------------------------------------------------------
+
+TEST(Launch, MameOsxBundleRunsItsExecutableWithGameAndOptions) {
+    LaunchFixture f;
+    const QString app = f.dir.filePath(QStringLiteral("MAME OS X.app"));
+    const QString exe = writeFile(app + QStringLiteral("/Contents/MacOS/mameosx"),
+                                  "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > \"$(dirname \"$0\")/args.txt\"\n");
+    QFile::setPermissions(exe, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QVariantMap info;
+    info.insert(QStringLiteral("CFBundleExecutable"), QStringLiteral("mameosx"));
+    ASSERT_TRUE(writePlistFile(app + QStringLiteral("/Contents/Info.plist"), info));
+    f.settings->setString(QStringLiteral("MameosxPath"), app);
+    f.settings->setFloat(QStringLiteral("Launchgamesusing"), 1);
+    const QString roms = f.dir.filePath(QStringLiteral("roms"));
+    QDir().mkpath(roms);
+    f.settings->setString(QStringLiteral("RomsPath"), roms);
+    f.settings->setBool(QStringLiteral("RomsPathCheckButton"), true);
+    f.emu->Launchusing(QStringLiteral("pacman"));
+    ASSERT_TRUE(f.waitForEnded(1));
+    const QString recorded = QString::fromUtf8(readFile(app + QStringLiteral("/Contents/MacOS/args.txt")));
+    EXPECT_TRUE(recorded.startsWith(QStringLiteral("-Game\npacman\n-RomPath\n") + roms + QStringLiteral("\n-Cheat\n0\n")))
+        << recorded.toStdString();
+    EXPECT_TRUE(f.logText().startsWith(QStringLiteral("MAME OS X :  pacman  Launch...\n\n")));
+    EXPECT_EQ(f.fake->recent.value(0), roms + QStringLiteral("/pacman.zip"));
+    EXPECT_TRUE(f.fake->alerts.isEmpty());
+}
+
+TEST(Launch, MacMameIsHandedTheRomArchiveFromItsOwnFolder) {
+    LaunchFixture f;
+    const QString app = writeFile(f.dir.filePath(QStringLiteral("MacMAME")), "#!/bin/sh\n");
+    QFile::setPermissions(app, QFile::ReadOwner | QFile::ExeOwner);
+    f.settings->setString(QStringLiteral("ApplicationPath"), app);
+    f.settings->setFloat(QStringLiteral("Launchgamesusing"), 2);
+    const QString rom = writeFile(f.dir.filePath(QStringLiteral("Documents/MacMAME User Data/ROMs/pacman.zip")), "PK");
+    const QByteArray home = qgetenv("HOME");
+    qputenv("HOME", f.dir.path().toLocal8Bit());
+    f.emu->Launchusing(QStringLiteral("/elsewhere/pacman.zip"));  // only the name counts
+    qputenv("HOME", home);
+    ASSERT_EQ(f.fake->openedWith.size(), 1);
+    EXPECT_EQ(f.fake->openedWith[0].path, rom);
+    EXPECT_EQ(f.fake->openedWith[0].application, app);
+    EXPECT_EQ(f.fake->recent, QStringList{rom});
+    EXPECT_EQ(f.emu->currentTask(), nullptr);  // not watched
+    EXPECT_TRUE(f.fake->alerts.isEmpty());
 }
