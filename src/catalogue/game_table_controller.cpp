@@ -1,5 +1,7 @@
 #include "catalogue/game_table_controller.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -54,6 +56,21 @@ GameTableController::GameTableController(QTableView* table, CatalogueStore* stor
     connect(&m_settings, &SettingsStore::reverted, this, [this] { applyRowHeight(); });
     applyRowHeight();
     pullSelectionFromStore();
+    m_table->viewport()->installEventFilter(this);
+}
+
+bool GameTableController::eventFilter(QObject* watched, QEvent* event) {
+    // Each paint of the table is one pass of the model's row colours: the
+    // paint is delivered here, inside the pass, and not delivered again.
+    if (m_table && watched == m_table->viewport() && event->type() == QEvent::Paint && !m_inPaint) {
+        m_inPaint = true;
+        m_model->beginPaintPass();
+        QCoreApplication::sendEvent(watched, event);
+        m_model->endPaintPass();
+        m_inPaint = false;
+        return true;
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 bool GameTableController::tableColumnChange(int language) {

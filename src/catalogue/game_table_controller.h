@@ -40,6 +40,9 @@ public:
     void selectOnly(int row);
     void scrollToRow(int row);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void buildTitleColumn(const QString& identifier, const QString& other);
     void pushSelectionToStore();
@@ -52,6 +55,7 @@ private:
     SettingsStore& m_settings;
     GameTableModel* m_model;
     bool m_syncing = false;
+    bool m_inPaint = false;
 };
 
 }  // namespace vorlane

@@ -87,6 +87,16 @@ void GameTableModel::refreshFont() {
     emit tableFontChanged();
 }
 
+void GameTableModel::beginPaintPass() {
+    m_inPaintPass = true;
+    m_memoRow = -1;
+}
+
+void GameTableModel::endPaintPass() {
+    m_inPaintPass = false;
+    m_memoRow = -1;
+}
+
 int GameTableModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : m_store->arrangedCount();
 }
@@ -103,8 +113,17 @@ QVariant GameTableModel::data(const QModelIndex& index, int role) const {
     case Qt::ToolTipRole:
         return m_store->arrangedRecord(index.row()).attribute(m_columns[index.column()]);
     case Qt::ForegroundRole: {
-        // Asked for every painted cell: the ROM folder check is never cached.
-        const auto colour = m_transformer.transformedValue(m_store->arrangedRecord(index.row()).romid);
+        // The ROM folder check is never cached beyond the row being painted.
+        std::optional<QColor> colour;
+        if (m_inPaintPass && m_memoRow == index.row()) {
+            colour = m_memoColour;
+        } else {
+            colour = m_transformer.transformedValue(m_store->arrangedRecord(index.row()).romid);
+            if (m_inPaintPass) {
+                m_memoRow = index.row();
+                m_memoColour = colour;
+            }
+        }
         if (!colour) return {};
         return *colour;
     }

@@ -14,6 +14,7 @@
 #include <QAbstractTableModel>
 #include <QFont>
 #include <QStringList>
+#include <optional>
 
 namespace vorlane {
 
@@ -37,6 +38,12 @@ public:
     QFont tableFont() const { return m_font; }
     static QFont fontFromSettings(const SettingsStore& settings);
 
+    // While the table paints, the row colour is worked out once per row (the
+    // table paints row by row, cell by cell); outside a paint pass, every
+    // request asks the transformer again.
+    void beginPaintPass();
+    void endPaintPass();
+
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
@@ -55,6 +62,9 @@ private:
     ColorTransformer m_transformer;
     QStringList m_columns;
     QFont m_font;
+    bool m_inPaintPass = false;
+    mutable int m_memoRow = -1;
+    mutable std::optional<QColor> m_memoColour;
 };
 
 }  // namespace vorlane

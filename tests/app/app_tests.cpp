@@ -407,9 +407,28 @@ TEST_F(AppTest, RowColourIsAskedForEveryPaint) {
     const int row = selectRom(QStringLiteral("pacman"));
     auto* model = app->gameTable()->model();
     auto colour = [&] { return model->data(model->index(row, 0), Qt::ForegroundRole).value<QColor>(); };
+    // A paint of the table in between must leave nothing behind.
+    app->window()->resize(800, 500);
+    auto paintedPixelAtRow = [&] {
+        const QImage shot = app->tableView()->viewport()->grab().toImage();
+        const QRect cell = app->tableView()->visualRect(model->index(row, 0));
+        // The set name's text: the brightest pixel of the cell.
+        QColor best(Qt::black);
+        for (int y = cell.top(); y <= cell.bottom(); ++y)
+            for (int x = cell.left(); x <= cell.right(); ++x) {
+                const QColor c = shot.pixelColor(x, y);
+                if (c.lightness() > best.lightness()) best = c;
+            }
+        return best;
+    };
+    app->tableView()->selectionModel()->clearSelection();
     EXPECT_EQ(colour(), missing.toQColor());
+    const QColor before = paintedPixelAtRow();
     test::writeFile(roms.path() + QStringLiteral("/pacman.zip"), "zip");
     EXPECT_EQ(colour(), present.toQColor());
+    const QColor after = paintedPixelAtRow();
+    EXPECT_NE(before, after);
+    EXPECT_GT(after.red(), after.blue() + 100);  // present sets are drawn in yellow
 }
 
 TEST_F(AppTest, BiggerAndSmallerTextStayWithinRange) {
