@@ -9,6 +9,7 @@
 #include "media/history_object.h"
 #include "platform/platform.h"
 #include "settings/settings_binding.h"
+#include "utility/utility_object.h"
 
 #include "ui_MainWindow.h"
 
@@ -123,6 +124,14 @@ void Vorlane_AppDelegate::openCatalogue() {
     const QString path = CatalogueStore::defaultCatalogueFile();
     if (m_catalogue->open(path) == CatalogueStore::OpenResult::Damaged)
         platform().presentError(m_catalogue->errorString());
+}
+
+UtilityObject* Vorlane_AppDelegate::utilityObject() {
+    if (!m_utilityObject) {
+        m_utilityObject = new UtilityObject(this, this);
+        m_utilityObject->installInApplication();
+    }
+    return m_utilityObject;
 }
 
 void Vorlane_AppDelegate::reloadCatalogue() {
@@ -561,10 +570,12 @@ void Vorlane_AppDelegate::awakeFromNib() {
     m_settings.setBool(QStringLiteral("Movierecord"), false);
     m_settings.setBool(QStringLiteral("Replaymove"), false);
     emulator()->awakeFromNib();  // launch-using check mark and window titles
+    utilityObject();  // the utility window and its Window-menu item
 }
 
 void Vorlane_AppDelegate::applicationDidFinishLaunching() {
     emulator()->applicationDidFinishLaunching();  // first-run mame, emulator check
+    utilityObject()->offerFirstImport();  // no catalogue yet: offer the import once
 }
 
 bool Vorlane_AppDelegate::applicationShouldTerminate() {

@@ -29,6 +29,7 @@ class CatalogueStore;
 class EditWindowController;
 class EmulatorController;
 class GameTableController;
+class UtilityObject;
 class SnapshotController;
 class HistoryObject;
 class WebSitesController;
@@ -73,6 +74,9 @@ public:
     // information commands), made on first use; and its preferences window,
     // whose controls other controllers find by object name.
     EmulatorController* emulator();
+    // The utility window's controller, made (with its Window-menu item) on
+    // first use.
+    UtilityObject* utilityObject();
     QWidget* prefsWindow();
 
     // Top-level menu by title, created on first request. "File", "Edit",
@@ -180,6 +184,7 @@ private:
     CatalogueStore* m_catalogue = nullptr;
     GameTableController* m_gameTable = nullptr;
     EditWindowController* m_editWindow = nullptr;
+    UtilityObject* m_utilityObject = nullptr;
     SnapshotController* m_snapshot = nullptr;
     HistoryObject* m_historyObject = nullptr;
     WebSitesController* m_webSites = nullptr;
