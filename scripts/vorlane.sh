@@ -36,11 +36,24 @@ case "$mode" in
     # The real emulator's window tests need an X server; everything else runs
     # on the offscreen platform.
     export QT_QPA_PLATFORM=offscreen
-    if [ -z "${DISPLAY:-}" ]; then
-      exec xvfb-run -a -s "-screen 0 1280x1024x24" \
-        ctest --test-dir "$build" --output-on-failure --parallel "$(nproc)" --timeout 600
+    run_ctest() {
+      if [ -z "${DISPLAY:-}" ]; then
+        xvfb-run -a -s "-screen 0 1280x1024x24" \
+          ctest --test-dir "$1" --output-on-failure --parallel "$(nproc)" --timeout 600
+      else
+        ctest --test-dir "$1" --output-on-failure --parallel "$(nproc)" --timeout 600
+      fi
+    }
+    run_ctest "$build"
+    # In CI the suite runs a second time, built with AddressSanitizer and
+    # UndefinedBehaviorSanitizer. Leak reports are off: Qt keeps process-wide
+    # singletons alive until exit.
+    if [ "${CI:-}" = true ] || [ -n "${VORLANE_SANITIZE_TESTS:-}" ]; then
+      asan=${build}-asan
+      cmake -S . -B "$asan" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVORLANE_SANITIZE=ON >/dev/null
+      cmake --build "$asan" --parallel "$(nproc)"
+      ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 run_ctest "$asan"
     fi
-    exec ctest --test-dir "$build" --output-on-failure --parallel "$(nproc)" --timeout 600
     ;;
   *)
     echo "usage: scripts/vorlane.sh [run|test]" >&2
