@@ -72,25 +72,6 @@ bool hasHighBytes(const char* text, std::size_t size) {
     return false;
 }
 
-int attributeSlot(const char* name) {
-    for (int i = 0; i < int(std::size(kGameAttributeNames)); ++i)
-        if (std::strcmp(name, kGameAttributeNames[i]) == 0) return i;
-    return -1;
-}
-
-QString* recordField(GameRecord& r, int slot) {
-    switch (slot) {
-    case 0: return &r.romid;
-    case 1: return &r.parentid;
-    case 2: return &r.title;
-    case 3: return &r.titlejp;
-    case 4: return &r.year;
-    case 5: return &r.oem;
-    case 6: return &r.status;
-    default: return nullptr;
-    }
-}
-
 // Collects the text of an element: its text and CDATA children, joined.
 // Sets *bad on invalid UTF-8.
 QString elementText(const pugi::xml_node& element, bool* bad) {
@@ -190,15 +171,15 @@ CatalogueReadResult catalogue_detail::parseCatalogueXml(const char* data, std::s
             continue;
         }
         GameRecord record;
-        for (int slot = 0; slot < 7; ++slot) *recordField(record, slot) = empty;
+        for (QString GameRecord::*f : kGameAttributeFields) record.*f = empty;
         const char* id = o.attribute("id").value();
         const std::size_t idSize = std::strlen(id);
         if (hasHighBytes(id, idSize) && !isValidUtf8(id, idSize)) bad = true;
         else record.objectId = decodeUtf8(id, idSize);
         for (pugi::xml_node a = o.child("attribute"); a; a = a.next_sibling("attribute")) {
-            const int slot = attributeSlot(a.attribute("name").value());
+            const int slot = gameAttributeIndex(std::string_view(a.attribute("name").value()));
             if (slot < 0) continue;
-            *recordField(record, slot) = elementText(a, &bad);
+            record.*kGameAttributeFields[slot] = elementText(a, &bad);
         }
         if (bad) break;
         result.records.push_back(std::move(record));
@@ -322,13 +303,11 @@ QByteArray catalogueFileBytes(const std::vector<GameRecord>& records, const QStr
         out.append("<object type=\"MAME\" id=\"");
         appendEscapedXml(out, r.objectId);
         out.append("\">\n");
-        const QString* values[] = {&r.romid, &r.parentid, &r.title, &r.titlejp,
-                                   &r.year,  &r.oem,      &r.status};
         for (int i = 0; i < 7; ++i) {
             out.append("<attribute name=\"");
             out.append(kGameAttributeNames[i]);
             out.append("\" type=\"string\">");
-            appendEscapedXml(out, *values[i]);
+            appendEscapedXml(out, r.*kGameAttributeFields[i]);
             out.append("</attribute>\n");
         }
         out.append("</object>\n");

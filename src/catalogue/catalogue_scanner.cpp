@@ -231,7 +231,7 @@ private:
         record.objectId = decodeUtf8(values[1].data(), values[1].size());
         current = &record;
         for (int k = 0; k < 7; ++k) {
-            *field(record, k) = empty;
+            record.*kGameAttributeFields[k] = empty;
             haveRaw[k] = false;
         }
         if (selfClosing) return true;
@@ -242,10 +242,10 @@ private:
             static constexpr std::string_view attrNames[] = {"name", "type"};
             std::string_view attr[2];
             if (!tagAttributes(attrNames, attr, selfClosing)) return false;
-            const int slot = slotFor(attr[0]);
+            const int slot = gameAttributeIndex(attr[0]);
             if (selfClosing) {
                 if (slot >= 0) {
-                    *field(record, slot) = empty;
+                    record.*kGameAttributeFields[slot] = empty;
                     raw[slot] = {};
                     haveRaw[slot] = true;
                 }
@@ -253,31 +253,7 @@ private:
             }
             QString value;
             if (!text(value, slot) || !literal("</attribute>")) return false;
-            if (slot >= 0) *field(record, slot) = std::move(value);
-        }
-    }
-
-    static QString* field(GameRecord& r, int slot) {
-        switch (slot) {
-        case 0: return &r.romid;
-        case 1: return &r.parentid;
-        case 2: return &r.title;
-        case 3: return &r.titlejp;
-        case 4: return &r.year;
-        case 5: return &r.oem;
-        default: return &r.status;
-        }
-    }
-
-    static int slotFor(std::string_view name) {
-        switch (name.size()) {
-        case 3: return name == "oem" ? 5 : -1;
-        case 4: return name == "year" ? 4 : -1;
-        case 5: return name == "romid" ? 0 : name == "title" ? 2 : -1;
-        case 6: return name == "status" ? 6 : -1;
-        case 7: return name == "titlejp" ? 3 : -1;
-        case 8: return name == "parentid" ? 1 : -1;
-        default: return -1;
+            if (slot >= 0) record.*kGameAttributeFields[slot] = std::move(value);
         }
     }
 
@@ -293,7 +269,7 @@ private:
         static constexpr int twin[7] = {1, 0, 3, 2, -1, -1, -1};
         const int t = twin[slot];
         if (t >= 0 && haveRaw[t] && raw[t] == text) {
-            out = *field(*current, t);
+            out = current->*kGameAttributeFields[t];
             return true;
         }
         if (slot >= 4) {

@@ -16,22 +16,6 @@ namespace {
 
 using Field = QString GameRecord::*;
 
-// The record member for an attribute name; nullptr for another name.
-int slotOf(const QString& attribute) {
-    for (int i = 0; i < 7; ++i)
-        if (attribute == QLatin1String(kGameAttributeNames[i])) return i;
-    return -1;
-}
-
-Field fieldOf(const QString& attribute) {
-    static const Field fields[] = {&GameRecord::romid, &GameRecord::parentid, &GameRecord::title,
-                                   &GameRecord::titlejp, &GameRecord::year, &GameRecord::oem,
-                                   &GameRecord::status};
-    for (int i = 0; i < 7; ++i)
-        if (attribute == QLatin1String(kGameAttributeNames[i])) return fields[i];
-    return nullptr;
-}
-
 // Sorting in the plain order (UTF-16 code unit by code unit) by pieces of
 // twelve units: each entry carries the twelve units from `offset` packed
 // big-endian into three numbers (missing units as 0) and how many units are
@@ -163,7 +147,7 @@ struct CatalogueStore::Impl {
     void dropRanks() {
         for (auto& r : rankings) r = Ranking();
     }
-    static Field slotField(int slot) { return fieldOf(QLatin1String(kGameAttributeNames[slot])); }
+    static Field slotField(int slot) { return kGameAttributeFields[slot]; }
 
     // Takes record i out of the ranking (its index stays).
     void detach(int slot, int i) {
@@ -300,7 +284,7 @@ struct CatalogueStore::Impl {
     }
 
     void setRecordValue(int index, const QString& attribute, const QString& value) {
-        const int slot = slotOf(attribute);
+        const int slot = gameAttributeIndex(attribute);
         if (slot < 0) return;
         if (rankings[slot].valid) detach(slot, index);
         records[size_t(index)].setAttribute(attribute, value);
@@ -335,7 +319,7 @@ struct CatalogueStore::Impl {
                 }
             }
         }
-        const int slot = slotOf(sortKey);
+        const int slot = gameAttributeIndex(sortKey);
         if (slot >= 0) sortArranged(slot);
         refreshSelectedRows();
     }
@@ -595,7 +579,7 @@ void CatalogueStore::insertRecord(const GameRecord& record) {
 }
 
 void CatalogueStore::setValue(int arrangedRow, const QString& attribute, const QString& value) {
-    if (arrangedRow < 0 || arrangedRow >= int(d->arranged.size()) || !fieldOf(attribute)) return;
+    if (arrangedRow < 0 || arrangedRow >= int(d->arranged.size()) || gameAttributeIndex(attribute) < 0) return;
     const int index = d->arranged[size_t(arrangedRow)];
     const QString before = d->records[size_t(index)].attribute(attribute);
     if (before == value) return;

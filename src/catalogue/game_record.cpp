@@ -2,37 +2,26 @@
 
 namespace vorlane {
 
-namespace {
-// Indexes of kGameAttributeNames; -1 for another name.
-int attributeIndex(const QString& name) {
-    for (int i = 0; i < int(std::size(kGameAttributeNames)); ++i)
-        if (name == QLatin1String(kGameAttributeNames[i])) return i;
-    return -1;
-}
-
-QString* field(GameRecord& r, int index) {
-    switch (index) {
-    case 0: return &r.romid;
-    case 1: return &r.parentid;
-    case 2: return &r.title;
-    case 3: return &r.titlejp;
-    case 4: return &r.year;
-    case 5: return &r.oem;
-    case 6: return &r.status;
-    default: return nullptr;
+int gameAttributeIndex(QStringView name) {
+    // The names are short and plain ASCII.
+    char ascii[8];
+    if (name.size() > qsizetype(sizeof ascii)) return -1;
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        if (name[i].unicode() >= 0x80) return -1;
+        ascii[i] = char(name[i].unicode());
     }
+    return gameAttributeIndex(std::string_view(ascii, std::size_t(name.size())));
 }
-}  // namespace
 
 QString GameRecord::attribute(const QString& name) const {
-    const QString* f = field(const_cast<GameRecord&>(*this), attributeIndex(name));
-    return f ? *f : QString();
+    const int i = gameAttributeIndex(name);
+    return i < 0 ? QString() : this->*kGameAttributeFields[i];
 }
 
 bool GameRecord::setAttribute(const QString& name, const QString& value) {
-    QString* f = field(*this, attributeIndex(name));
-    if (!f) return false;
-    *f = value;
+    const int i = gameAttributeIndex(name);
+    if (i < 0) return false;
+    this->*kGameAttributeFields[i] = value;
     return true;
 }
 

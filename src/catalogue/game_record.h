@@ -2,6 +2,8 @@
 // One game set of the catalogue (record type "MAME").
 
 #include <QString>
+#include <QStringView>
+#include <string_view>
 
 namespace vorlane {
 
@@ -24,5 +26,24 @@ struct GameRecord {
 
 inline constexpr const char* kGameAttributeNames[] = {"romid", "parentid", "title", "titlejp",
                                                       "year", "oem", "status"};
+// The record's members in the order of kGameAttributeNames.
+inline constexpr QString GameRecord::* kGameAttributeFields[] = {
+    &GameRecord::romid, &GameRecord::parentid, &GameRecord::title, &GameRecord::titlejp,
+    &GameRecord::year,  &GameRecord::oem,      &GameRecord::status};
+
+// Position of an attribute name in kGameAttributeNames; -1 for another name.
+// (A switch on the length: the file readers call it for every attribute.)
+inline int gameAttributeIndex(std::string_view name) {
+    switch (name.size()) {
+    case 3: return name == "oem" ? 5 : -1;
+    case 4: return name == "year" ? 4 : -1;
+    case 5: return name == "romid" ? 0 : name == "title" ? 2 : -1;
+    case 6: return name == "status" ? 6 : -1;
+    case 7: return name == "titlejp" ? 3 : -1;
+    case 8: return name == "parentid" ? 1 : -1;
+    default: return -1;
+    }
+}
+int gameAttributeIndex(QStringView name);
 
 }  // namespace vorlane
