@@ -286,19 +286,11 @@ QByteArray catalogueFileBytes(const std::vector<GameRecord>& records, const QStr
                               int nextObjectId) {
     QByteArray out;
     out.reserve(qsizetype(400 + records.size() * 480));
-    out.append("<?xml version=\"1.0\"?>\n"
-               "<!DOCTYPE database SYSTEM \"file:///System/Library/DTDs/CoreData.dtd\">\n"
-               "\n"
-               "<database>\n"
-               "<databaseInfo>\n"
-               "<version>134481920</version>\n"
-               "<UUID>");
+    out.append(kCatalogueHead);
     appendEscapedXml(out, uuid);
-    out.append("</UUID>\n<nextObjectID>");
+    out.append(kCatalogueUuidToObjectId);
     out.append(QByteArray::number(nextObjectId));
-    out.append("</nextObjectID>\n"
-               "<metadata></metadata>\n"
-               "</databaseInfo>\n");
+    out.append(kCatalogueInfoEnd);
     for (const GameRecord& r : records) {
         out.append("<object type=\"MAME\" id=\"");
         appendEscapedXml(out, r.objectId);

@@ -58,6 +58,23 @@ bool isCanonicalCatalogueUuid(const QString& uuid);
 // highest number used afterwards (101 for no records), i.e. nextObjectID.
 int assignObjectIds(std::vector<GameRecord>& records);
 
+// The fixed text of that layout, shared by every writer of it: the lines up
+// to the UUID's value, between the UUID and the nextObjectID number, and from
+// after that number to the first object.
+inline constexpr char kCatalogueHead[] =
+    "<?xml version=\"1.0\"?>\n"
+    "<!DOCTYPE database SYSTEM \"file:///System/Library/DTDs/CoreData.dtd\">\n"
+    "\n"
+    "<database>\n"
+    "<databaseInfo>\n"
+    "<version>134481920</version>\n"
+    "<UUID>";
+inline constexpr char kCatalogueUuidToObjectId[] = "</UUID>\n<nextObjectID>";
+inline constexpr char kCatalogueInfoEnd[] =
+    "</nextObjectID>\n"
+    "<metadata></metadata>\n"
+    "</databaseInfo>\n";
+
 // The file bytes in the builder's layout (no indentation, LF line ends, no
 // line feed after the last line). Records must carry ids (assignObjectIds).
 QByteArray catalogueFileBytes(const std::vector<GameRecord>& records, const QString& uuid,

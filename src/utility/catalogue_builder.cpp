@@ -1,10 +1,10 @@
 #include "utility/catalogue_builder.h"
 
+#include "catalogue/catalogue_file.h"
 #include "platform/files.h"
 #include "platform/platform.h"
 
 #include <QFileInfo>
-#include <QUuid>
 #include <algorithm>
 #include <charconv>
 #include <cstring>
@@ -26,9 +26,7 @@ QString readError(const QString& path, const QString& reason) {
 }
 }  // namespace BuilderText
 
-QString issueuuid() {
-    return QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper();
-}
+QString issueuuid() { return newCatalogueUuid(); }
 
 namespace {
 
@@ -327,15 +325,9 @@ qint64 buildCatalogueText(std::string_view listxml, const Mame32jpList* titles,
     // end, so the header is put in front of the records then, into room left
     // free at the start of the buffer (dropping that room moves nothing).
     QByteArray head;
-    head.append("<?xml version=\"1.0\"?>\n"
-                "<!DOCTYPE database SYSTEM \"file:///System/Library/DTDs/CoreData.dtd\">\n"
-                "\n"
-                "<database>\n"
-                "<databaseInfo>\n"
-                "<version>134481920</version>\n"
-                "<UUID>");
+    head.append(kCatalogueHead);
     head.append(uuid.toUtf8());
-    head.append("</UUID>\n<nextObjectID>");
+    head.append(kCatalogueUuidToObjectId);
     const qsizetype room = head.size() + 24;
     out.clear();
     // About one output byte for every twelve input bytes on the emulator's
@@ -343,9 +335,7 @@ qint64 buildCatalogueText(std::string_view listxml, const Mame32jpList* titles,
     out.reserve(room + qsizetype(t.size / 6) + 4096);
     out.resize(room);
     Sink w(out, room);
-    w.append("</nextObjectID>\n"
-             "<metadata></metadata>\n"
-             "</databaseInfo>\n");
+    w.append(kCatalogueInfoEnd);
 
     const std::string_view starts[2] = {"<game ", "<machine "};
     qint64 k = 102;
