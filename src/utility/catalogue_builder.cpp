@@ -71,36 +71,55 @@ Pos scanRecordScalar(const Text& t, Pos from, Pos to, const std::string_view* ne
 }
 
 #if defined(__x86_64__) && defined(__GNUC__)
-__attribute__((target("avx2,bmi"))) Pos scanRecordAvx2(const Text& t, Pos from, Pos to,
-                                                        const std::string_view* needles, int count,
-                                                        Pos* first) {
-    // For each needle compare three of its characters (first, second, last)
-    // at 32 positions at a time; candidates are checked in full.
+#define VORLANE_AVX2 __attribute__((target("avx2,bmi")))
+
+// For each needle three of its characters (first, second, last), each
+// repeated 32 times: a place where all three match is a candidate, to be
+// checked in full.
+struct NeedleVectors {
     __m256i c0[kMaxNeedles], c1[kMaxNeedles], cl[kMaxNeedles];
+    size_t size[kMaxNeedles];
     size_t longest = 0;
+
+    VORLANE_AVX2 NeedleVectors(const std::string_view* needles, int count) {
+        for (int j = 0; j < count; ++j) {
+            const std::string_view n = needles[j];
+            c0[j] = _mm256_set1_epi8(n[0]);
+            c1[j] = _mm256_set1_epi8(n[1]);
+            cl[j] = _mm256_set1_epi8(n[n.size() - 1]);
+            size[j] = n.size();
+            longest = std::max(longest, n.size());
+        }
+    }
+    // The candidates for needle j among the 32 places from p (bit k for
+    // p + k); a and s hold the 32 bytes from p and from p + 1.
+    VORLANE_AVX2 __attribute__((always_inline)) uint32_t candidates(int j, const char* p, __m256i a,
+                                                                    __m256i s) const {
+        const __m256i l = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + size[j] - 1));
+        const __m256i eq = _mm256_and_si256(_mm256_and_si256(_mm256_cmpeq_epi8(a, c0[j]), _mm256_cmpeq_epi8(s, c1[j])),
+                                            _mm256_cmpeq_epi8(l, cl[j]));
+        return uint32_t(_mm256_movemask_epi8(eq));
+    }
+};
+
+VORLANE_AVX2 Pos scanRecordAvx2(const Text& t, Pos from, Pos to, const std::string_view* needles, int count,
+                                Pos* first) {
+    // Compares 32 places at a time.
+    const NeedleVectors v(needles, count);
     bool open[kMaxNeedles];
     for (int j = 0; j < count; ++j) {
-        const std::string_view n = needles[j];
-        c0[j] = _mm256_set1_epi8(n[0]);
-        c1[j] = _mm256_set1_epi8(n[1]);
-        cl[j] = _mm256_set1_epi8(n[n.size() - 1]);
-        longest = std::max(longest, n.size());
         first[j] = npos;
         open[j] = true;
     }
     const char* b = t.base;
     Pos i = from;
-    while (i + longest - 1 + 32 <= to) {
+    while (i + v.longest - 1 + 32 <= to) {
         uint32_t masks[kMaxNeedles];
         for (int j = 0; j < count; ++j) {
             if (!open[j]) { masks[j] = 0; continue; }
-            const size_t m = needles[j].size();
             const __m256i a = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(b + i));
             const __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(b + i + 1));
-            const __m256i l = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(b + i + m - 1));
-            const __m256i eq = _mm256_and_si256(_mm256_and_si256(_mm256_cmpeq_epi8(a, c0[j]), _mm256_cmpeq_epi8(s, c1[j])),
-                                                _mm256_cmpeq_epi8(l, cl[j]));
-            masks[j] = uint32_t(_mm256_movemask_epi8(eq));
+            masks[j] = v.candidates(j, b + i, a, s);
         }
         // The closing tag first: it bounds the others.
         Pos stop = npos;
@@ -163,33 +182,20 @@ Pos scanFirstOfScalar(const Text& t, Pos from, Pos to, const std::string_view* n
 }
 
 #if defined(__x86_64__) && defined(__GNUC__)
-__attribute__((target("avx2,bmi"))) Pos scanFirstOfAvx2(const Text& t, Pos from, Pos to,
-                                                         const std::string_view* needles, int count,
-                                                         int* which) {
-    __m256i c0[kMaxNeedles], c1[kMaxNeedles], cl[kMaxNeedles];
-    size_t longest = 0;
-    for (int j = 0; j < count; ++j) {
-        const std::string_view n = needles[j];
-        c0[j] = _mm256_set1_epi8(n[0]);
-        c1[j] = _mm256_set1_epi8(n[1]);
-        cl[j] = _mm256_set1_epi8(n[n.size() - 1]);
-        longest = std::max(longest, n.size());
-    }
+VORLANE_AVX2 Pos scanFirstOfAvx2(const Text& t, Pos from, Pos to, const std::string_view* needles, int count,
+                                 int* which) {
+    const NeedleVectors v(needles, count);
     const char* b = t.base;
     Pos i = from;
-    while (i + longest - 1 + 32 <= to) {
+    while (i + v.longest - 1 + 32 <= to) {
         const __m256i a = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(b + i));
         const __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(b + i + 1));
         Pos best = npos;
         for (int j = 0; j < count; ++j) {
-            const size_t m = needles[j].size();
-            const __m256i l = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(b + i + m - 1));
-            const __m256i eq = _mm256_and_si256(_mm256_and_si256(_mm256_cmpeq_epi8(a, c0[j]), _mm256_cmpeq_epi8(s, c1[j])),
-                                                _mm256_cmpeq_epi8(l, cl[j]));
-            for (uint32_t mask = uint32_t(_mm256_movemask_epi8(eq)); mask; mask &= mask - 1) {
+            for (uint32_t mask = v.candidates(j, b + i, a, s); mask; mask &= mask - 1) {
                 const Pos p = i + Pos(__builtin_ctz(mask));
                 if (best != npos && p >= best) break;
-                if (std::memcmp(b + p, needles[j].data(), m) == 0) {
+                if (std::memcmp(b + p, needles[j].data(), needles[j].size()) == 0) {
                     best = p;
                     *which = j;
                     break;
