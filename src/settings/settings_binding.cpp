@@ -59,7 +59,10 @@ void bindLineEdit(QLineEdit* edit, SettingsStore& store, const QString& key, boo
         // A value typed into the field comes back here: leave the text alone
         // while it says the stored value, so "0." can become "0.5".
         if (asReal && v.isValid() && edit->text().toDouble() == v.toDouble() && !edit->text().isEmpty()) return;
-        edit->setText(asReal && v.isValid() ? QString::number(v.toDouble()) : v.toString());
+        const QString text = asReal && v.isValid() ? QString::number(v.toDouble()) : v.toString();
+        // setText() puts the cursor at the end even for the same text, which
+        // would throw a user editing the middle of a path to its end.
+        if (edit->text() != text) edit->setText(text);
     });
     QObject::connect(edit, &QLineEdit::textEdited, edit, [&store, key, asReal](const QString& t) {
         if (asReal) store.setFloat(key, t.toDouble());

@@ -5,7 +5,9 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <gtest/gtest.h>
 
@@ -95,6 +97,21 @@ TEST_F(ColorTransformerTest, CheckOnColoursByPresence) {
     s->removeObject("RomsPath");
     EXPECT_EQ(colour("zipped"), SettingsColor::grey(1.0, 0.4).toQColor());
     EXPECT_FALSE(ColorTransformer(*s).transformedValue(QString()).has_value());
+}
+
+TEST(SettingsBinding, TypingInTheMiddleOfATextFieldKeepsTheCursorThere) {
+    TempSettings s;
+    QLineEdit edit;
+    bindLineEdit(&edit, *s, "RomsPath");
+    edit.setText("/tmp/roms");
+    edit.setCursorPosition(4);
+    for (const char* key : {"X", "Y"}) {  // each key stores the text, which comes back to the field
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString::fromLatin1(key));
+        QCoreApplication::sendEvent(&edit, &press);
+    }
+    EXPECT_EQ(edit.text().toStdString(), "/tmpXY/roms");
+    EXPECT_EQ(s->stringForKey("RomsPath").toStdString(), "/tmpXY/roms");
+    EXPECT_EQ(edit.cursorPosition(), 6);
 }
 
 TEST(SettingsBinding, ControlsShowInitialValueStoreChangesAndFollowRevert) {
