@@ -38,6 +38,9 @@ struct LookupCase {
     QString historyPart;  // expected, before the mameinfo part
 };
 
+// Test names and failure messages show the case's name, not its bytes.
+void PrintTo(const LookupCase& c, std::ostream* os) { *os << c.name; }
+
 class HistoryLookupTable : public ::testing::TestWithParam<LookupCase> {};
 
 TEST_P(HistoryLookupTable, HistoryPart) {
