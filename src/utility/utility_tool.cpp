@@ -13,64 +13,101 @@
 #include <QMap>
 #include <QSet>
 #include <cstdio>
+#include <optional>
+#include <utility>
 
 namespace vorlane {
 
 namespace {
 
-// Positional arguments plus "-o OUT" and the named options a verb accepts.
+// What a verb accepts: a fixed number of positional arguments, "-o OUT"
+// (needed, or not allowed) and named options with a value or without.
+struct VerbSyntax {
+    const char* verb;
+    const char* usage;
+    int positional;
+    bool output;
+    const char* needs;  // the message when positional arguments or -o OUT are off
+    QSet<QString> valueOptions = {};
+    QSet<QString> flags = {};
+};
+
+const VerbSyntax kBuildCatalogue{"build-catalogue", "build-catalogue LISTXML MAME32JP -o OUT", 2, true,
+                                 "needs LISTXML, MAME32JP and -o OUT"};
+const VerbSyntax kImportCatalogue{"import-catalogue",
+                                  "import-catalogue [--emulator PATH] [--japanese MAME32JP] -o OUT",
+                                  0,
+                                  true,
+                                  "needs -o OUT",
+                                  {QStringLiteral("--emulator"), QStringLiteral("--japanese")}};
+const VerbSyntax kExistenceReport{"existence-report", "existence-report LISTFULL ROMDIR -o OUT", 2, true,
+                                  "needs LISTFULL, ROMDIR and -o OUT"};
+const VerbSyntax kSeparateRoms{"separate-roms",
+                               "separate-roms LISTFULL ROMDIR MOVEDIR [--dry-run]",
+                               3,
+                               false,
+                               "needs LISTFULL, ROMDIR and MOVEDIR",
+                               {},
+                               {QStringLiteral("--dry-run")}};
+const VerbSyntax kConvertVerifyroms{"convert-verifyroms",
+                                    "convert-verifyroms INPUT -o OUT [--category KEY ...]",
+                                    1,
+                                    true,
+                                    "needs INPUT and -o OUT",
+                                    {QStringLiteral("--category")}};
+
 struct ParsedArgs {
     QStringList positional;
     QString output;
     QMap<QString, QStringList> options;  // option -> values (flags: one empty value)
-    QString error;
 };
 
-ParsedArgs parseArgs(const QStringList& args, const QSet<QString>& valueOptions, const QSet<QString>& flags) {
+int usageError(QTextStream& err, const VerbSyntax& syntax, const QString& why) {
+    err << "vorlane-tool " << syntax.verb << ": " << why << "\nusage: vorlane-tool " << syntax.usage << '\n';
+    return 2;
+}
+
+// The arguments as `syntax` reads them; nothing (after the usage message on
+// `err`) when they do not fit it.
+std::optional<ParsedArgs> parseArgs(const VerbSyntax& syntax, const QStringList& args, QTextStream& err) {
     ParsedArgs p;
     for (qsizetype i = 0; i < args.size(); ++i) {
         const QString& a = args[i];
-        if (a == QLatin1String("-o") || valueOptions.contains(a)) {
+        if (a == QLatin1String("-o") || syntax.valueOptions.contains(a)) {
             if (i + 1 >= args.size()) {
-                p.error = QStringLiteral("%1 needs a value").arg(a);
-                return p;
+                usageError(err, syntax, QStringLiteral("%1 needs a value").arg(a));
+                return std::nullopt;
             }
             if (a == QLatin1String("-o")) p.output = args[++i];
             else p.options[a] << args[++i];
-        } else if (flags.contains(a)) {
+        } else if (syntax.flags.contains(a)) {
             p.options[a] << QString();
         } else if (a.startsWith(QLatin1Char('-')) && a.size() > 1) {
-            p.error = QStringLiteral("unknown option %1").arg(a);
-            return p;
+            usageError(err, syntax, QStringLiteral("unknown option %1").arg(a));
+            return std::nullopt;
         } else {
             p.positional << a;
         }
     }
+    if (p.positional.size() != syntax.positional || p.output.isEmpty() == syntax.output) {
+        usageError(err, syntax, QString::fromLatin1(syntax.needs));
+        return std::nullopt;
+    }
     return p;
-}
-
-int usageError(QTextStream& err, const QString& verb, const QString& usage, const QString& why) {
-    err << "vorlane-tool " << verb << ": " << why << "\nusage: vorlane-tool " << usage << '\n';
-    return 2;
 }
 
 void printWarnings(QTextStream& err, const QStringList& warnings) {
     for (const QString& w : warnings) err << w << '\n';
 }
 
-int runBuildCatalogue(const QStringList& args, QTextStream& out, QTextStream& err) {
-    const QString usage = QStringLiteral("build-catalogue LISTXML MAME32JP -o OUT");
-    const ParsedArgs p = parseArgs(args, {}, {});
-    if (!p.error.isEmpty()) return usageError(err, QStringLiteral("build-catalogue"), usage, p.error);
-    if (p.positional.size() != 2 || p.output.isEmpty())
-        return usageError(err, QStringLiteral("build-catalogue"), usage, QStringLiteral("needs LISTXML, MAME32JP and -o OUT"));
-    CatalogueBuildResult r = buildCatalogueRequiringJapanese(p.positional[0], p.positional[1]);
+// Saves a built catalogue at `output` and prints the result line.
+int saveBuiltCatalogue(const CatalogueBuildResult& r, const QString& output, QTextStream& out, QTextStream& err) {
     if (!r.ok()) {
         err << r.statusText << '\n';
         return 1;
     }
     QString failure;
-    if (!saveCatalogue(p.output, r.output, &failure)) {
+    if (!saveCatalogue(output, r.output, &failure)) {
         err << failure << '\n';
         return 1;
     }
@@ -78,15 +115,19 @@ int runBuildCatalogue(const QStringList& args, QTextStream& out, QTextStream& er
     return 0;
 }
 
+int runBuildCatalogue(const QStringList& args, QTextStream& out, QTextStream& err) {
+    const auto p = parseArgs(kBuildCatalogue, args, err);
+    if (!p) return 2;
+    const CatalogueBuildResult r = buildCatalogueRequiringJapanese(p->positional[0], p->positional[1]);
+    return saveBuiltCatalogue(r, p->output, out, err);
+}
+
 int runImportCatalogue(const QStringList& args, QTextStream& out, QTextStream& err) {
-    const QString usage = QStringLiteral("import-catalogue [--emulator PATH] [--japanese MAME32JP] -o OUT");
-    const ParsedArgs p = parseArgs(args, {QStringLiteral("--emulator"), QStringLiteral("--japanese")}, {});
-    if (!p.error.isEmpty()) return usageError(err, QStringLiteral("import-catalogue"), usage, p.error);
-    if (!p.positional.isEmpty() || p.output.isEmpty())
-        return usageError(err, QStringLiteral("import-catalogue"), usage, QStringLiteral("needs -o OUT"));
+    const auto p = parseArgs(kImportCatalogue, args, err);
+    if (!p) return 2;
     CatalogueImport import;
-    import.setEmulator(p.options.value(QStringLiteral("--emulator")).value(0));
-    import.setJapaneseList(p.options.value(QStringLiteral("--japanese")).value(0));
+    import.setEmulator(p->options.value(QStringLiteral("--emulator")).value(0));
+    import.setJapaneseList(p->options.value(QStringLiteral("--japanese")).value(0));
     qint64 lastMb = -1;
     QObject::connect(&import, &CatalogueImport::progress, [&](qint64 bytes, qint64 records) {
         const qint64 mb = bytes >> 23;  // a line every 8 MB
@@ -99,26 +140,13 @@ int runImportCatalogue(const QStringList& args, QTextStream& out, QTextStream& e
     const CatalogueBuildResult r = import.runBlocking();
     if (lastMb >= 0) err << '\n';
     printWarnings(err, r.warnings);
-    if (!r.ok()) {
-        err << r.statusText << '\n';
-        return 1;
-    }
-    QString failure;
-    if (!saveCatalogue(p.output, r.output, &failure)) {
-        err << failure << '\n';
-        return 1;
-    }
-    out << r.statusText << '\n';
-    return 0;
+    return saveBuiltCatalogue(r, p->output, out, err);
 }
 
 int runExistenceReport(const QStringList& args, QTextStream& out, QTextStream& err) {
-    const QString usage = QStringLiteral("existence-report LISTFULL ROMDIR -o OUT");
-    const ParsedArgs p = parseArgs(args, {}, {});
-    if (!p.error.isEmpty()) return usageError(err, QStringLiteral("existence-report"), usage, p.error);
-    if (p.positional.size() != 2 || p.output.isEmpty())
-        return usageError(err, QStringLiteral("existence-report"), usage, QStringLiteral("needs LISTFULL, ROMDIR and -o OUT"));
-    const ExistenceResult r = checkRomExistence(p.positional[0], p.positional[1]);
+    const auto p = parseArgs(kExistenceReport, args, err);
+    if (!p) return 2;
+    const ExistenceResult r = checkRomExistence(p->positional[0], p->positional[1]);
     if (!r.ok) {
         err << r.statusText << '\n';
         return 1;
@@ -129,26 +157,23 @@ int runExistenceReport(const QStringList& args, QTextStream& out, QTextStream& e
         return 1;
     }
     const QByteArray report = existenceReportText(r.rows, r.fNumber, r.nNumber);
-    if (!saveExistenceReport(p.output, report)) return 1;  // the reason went to the system log
+    if (!saveExistenceReport(p->output, report)) return 1;  // the reason went to the system log
     out << r.statusText << '\n';
     return 0;
 }
 
 int runSeparateRoms(const QStringList& args, QTextStream& out, QTextStream& err) {
-    const QString usage = QStringLiteral("separate-roms LISTFULL ROMDIR MOVEDIR [--dry-run]");
-    const ParsedArgs p = parseArgs(args, {}, {QStringLiteral("--dry-run")});
-    if (!p.error.isEmpty()) return usageError(err, QStringLiteral("separate-roms"), usage, p.error);
-    if (p.positional.size() != 3 || !p.output.isEmpty())
-        return usageError(err, QStringLiteral("separate-roms"), usage, QStringLiteral("needs LISTFULL, ROMDIR and MOVEDIR"));
-    const QString& listfull = p.positional[0];
-    const QString& romDir = p.positional[1];
-    const QString& moveDir = p.positional[2];
+    const auto p = parseArgs(kSeparateRoms, args, err);
+    if (!p) return 2;
+    const QString& listfull = p->positional[0];
+    const QString& romDir = p->positional[1];
+    const QString& moveDir = p->positional[2];
     SeparationListing listing = listRomFolder(romDir, listfull);
     if (!listing.ok) {
         err << listing.statusText << '\n';
         return 1;
     }
-    const bool dryRun = p.options.contains(QStringLiteral("--dry-run"));
+    const bool dryRun = p->options.contains(QStringLiteral("--dry-run"));
     const SeparationResult r = separateRoms(listing.rows, romDir, listfull, moveDir, dryRun);
     if (!r.ok) {
         err << r.statusText << '\n';
@@ -163,20 +188,17 @@ int runSeparateRoms(const QStringList& args, QTextStream& out, QTextStream& err)
 }
 
 int runConvertVerifyroms(const QStringList& args, QTextStream& out, QTextStream& err) {
-    const QString usage = QStringLiteral("convert-verifyroms INPUT -o OUT [--category KEY ...]");
-    const ParsedArgs p = parseArgs(args, {QStringLiteral("--category")}, {});
-    if (!p.error.isEmpty()) return usageError(err, QStringLiteral("convert-verifyroms"), usage, p.error);
-    if (p.positional.size() != 1 || p.output.isEmpty())
-        return usageError(err, QStringLiteral("convert-verifyroms"), usage, QStringLiteral("needs INPUT and -o OUT"));
+    const auto p = parseArgs(kConvertVerifyroms, args, err);
+    if (!p) return 2;
     QSet<QString> ticked;
-    if (p.options.contains(QStringLiteral("--category"))) {
+    if (p->options.contains(QStringLiteral("--category"))) {
         QSet<QString> known;
         for (const VerifyromsCategory& c : kVerifyromsCategories) known.insert(QLatin1String(c.settingsKey));
-        for (const QString& key : p.options.value(QStringLiteral("--category"))) {
+        for (const QString& key : p->options.value(QStringLiteral("--category"))) {
             if (!known.contains(key)) {
                 QStringList names(known.begin(), known.end());
                 names.sort();
-                return usageError(err, QStringLiteral("convert-verifyroms"), usage,
+                return usageError(err, kConvertVerifyroms,
                                   QStringLiteral("unknown category %1 (one of %2)").arg(key, names.join(QLatin1String(", "))));
             }
             ticked.insert(key);
@@ -184,13 +206,13 @@ int runConvertVerifyroms(const QStringList& args, QTextStream& out, QTextStream&
     } else {
         ticked = storedVerifyromsCategories();
     }
-    const VerifyromsResult r = convertVerifyroms(p.positional[0], ticked);
+    const VerifyromsResult r = convertVerifyroms(p->positional[0], ticked);
     if (!r.ok) {
         err << r.statusText << '\n';
         return 1;
     }
     QString status;
-    const bool saved = saveVerifyroms(p.output, r.output, &status);
+    const bool saved = saveVerifyroms(p->output, r.output, &status);
     (saved ? out : err) << status << '\n';
     return saved ? 0 : 1;
 }
@@ -198,17 +220,12 @@ int runConvertVerifyroms(const QStringList& args, QTextStream& out, QTextStream&
 }  // namespace
 
 void registerUtilityVerbs(ToolVerbs& verbs) {
-    verbs.push_back({QStringLiteral("build-catalogue"), QStringLiteral("build-catalogue LISTXML MAME32JP -o OUT"),
-                     runBuildCatalogue});
-    verbs.push_back({QStringLiteral("import-catalogue"),
-                     QStringLiteral("import-catalogue [--emulator PATH] [--japanese MAME32JP] -o OUT"),
-                     runImportCatalogue});
-    verbs.push_back({QStringLiteral("existence-report"), QStringLiteral("existence-report LISTFULL ROMDIR -o OUT"),
-                     runExistenceReport});
-    verbs.push_back({QStringLiteral("separate-roms"),
-                     QStringLiteral("separate-roms LISTFULL ROMDIR MOVEDIR [--dry-run]"), runSeparateRoms});
-    verbs.push_back({QStringLiteral("convert-verifyroms"),
-                     QStringLiteral("convert-verifyroms INPUT -o OUT [--category KEY ...]"), runConvertVerifyroms});
+    const std::pair<const VerbSyntax*, int (*)(const QStringList&, QTextStream&, QTextStream&)> tools[] = {
+        {&kBuildCatalogue, runBuildCatalogue},   {&kImportCatalogue, runImportCatalogue},
+        {&kExistenceReport, runExistenceReport}, {&kSeparateRoms, runSeparateRoms},
+        {&kConvertVerifyroms, runConvertVerifyroms}};
+    for (const auto& [syntax, run] : tools)
+        verbs.push_back({QString::fromLatin1(syntax->verb), QString::fromLatin1(syntax->usage), run});
 
     // ---- launch script maker: the `make-script` verb is registered here ----
     verbs.push_back({QStringLiteral("make-script"), QString::fromLatin1(kMakeScriptUsage), runMakeScriptVerb});
