@@ -6,6 +6,7 @@
 #include "catalogue/catalogue_store.h"
 #include "catalogue/edit_window_controller.h"
 #include "catalogue/game_table_controller.h"
+#include "media/snapshot_controller.h"
 #include "test_support.h"
 
 #include <QApplication>
@@ -14,6 +15,8 @@
 #include <QFile>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QKeyEvent>
+#include <QMenu>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTableView>
@@ -505,3 +508,93 @@ TEST_F(AppTest, WindowLayoutResetAndPreferencesReset) {
 }
 
 }  // namespace
+
+namespace {
+
+void choose(QComboBox* pop, int position) {
+    pop->setCurrentIndex(position);
+    emit pop->activated(position);
+    QCoreApplication::processEvents();
+}
+
+void typeInto(QLineEdit* edit, const QString& text) {
+    for (const QChar c : text) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QCoreApplication::sendEvent(edit, &press);
+    }
+}
+
+}  // namespace
+
+// The preferences bind the download template fields to the user's own
+// templates while the download-site choice fills them with the built-in ones:
+// the field shows what the download uses, and only what the user typed for
+// "Other site" is stored.
+TEST_F(AppTest, DownloadTemplateFieldShowsWhatTheDownloadUses) {
+    start();
+    QWidget* prefs = app->prefsWindow();
+    ASSERT_TRUE(prefs);
+    auto* pop = prefs->findChild<QComboBox*>(QStringLiteral("snapdownsitePop"));
+    auto* field = prefs->findChild<QLineEdit*>(QStringLiteral("snapdownTextField"));
+    ASSERT_TRUE(pop && field && app->snapshot());
+    const QString ownKey = QStringLiteral("snapdownloadPath");
+
+    EXPECT_EQ(pop->currentIndex(), 0);
+    EXPECT_FALSE(field->isEnabled());
+    EXPECT_TRUE(field->text().startsWith("http://") && field->text().endsWith("/arcadehits_snaps/{$gamename}"))
+        << field->text().toStdString();
+    EXPECT_EQ(app->snapshot()->snapDLpath(), field->text());
+    EXPECT_FALSE(settings->contains(ownKey));
+
+    choose(pop, 2);  // "Other site"
+    EXPECT_TRUE(field->isEnabled());
+    EXPECT_EQ(field->text(), "");
+    typeInto(field, QStringLiteral("http://own.example/{$gamename}"));
+    EXPECT_EQ(settings->stringForKey(ownKey), "http://own.example/{$gamename}");
+    EXPECT_EQ(app->snapshot()->snapDLpath(), "http://own.example/{$gamename}");
+
+    choose(pop, 1);
+    EXPECT_FALSE(field->isEnabled());
+    EXPECT_TRUE(field->text().endsWith("/progettosnaps/ingame/{$gamename}")) << field->text().toStdString();
+    EXPECT_EQ(app->snapshot()->snapDLpath(), field->text());
+    EXPECT_EQ(settings->stringForKey(ownKey), "http://own.example/{$gamename}");
+
+    choose(pop, 2);
+    EXPECT_EQ(field->text(), "http://own.example/{$gamename}");
+
+    // The preferences reset puts the site back to the first one; the field follows.
+    app->DefaultAction();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(pop->currentIndex(), 0);
+    EXPECT_FALSE(field->isEnabled());
+    EXPECT_TRUE(field->text().endsWith("/arcadehits_snaps/{$gamename}")) << field->text().toStdString();
+    EXPECT_EQ(app->snapshot()->snapDLpath(), field->text());
+
+    auto* infoPop = prefs->findChild<QComboBox*>(QStringLiteral("infositePop"));
+    auto* infoField = prefs->findChild<QLineEdit*>(QStringLiteral("rominfoTextField"));
+    ASSERT_TRUE(infoPop && infoField);
+    EXPECT_EQ(infoField->text(), infoPop->currentText());
+}
+
+// No favorites, mini or help window exists yet: the commands that would look
+// at them, the window toggles and the layout reset do nothing harmful.
+TEST_F(AppTest, CommandsNamingWindowsThatDoNotExistDoNoHarm) {
+    writeCatalogue();
+    start();
+    selectRom("galaga");
+    QMenu* windows = app->menuNamed(QStringLiteral("Window"));
+    QMenu* game = app->menuNamed(QStringLiteral("Game"));
+    ASSERT_TRUE(windows && game);
+    emit windows->aboutToShow();
+    for (QAction* a : windows->actions())
+        if (!a->isSeparator() && a->isVisible() && a->text() != QLatin1String("Utility")) {
+            a->trigger();
+            a->trigger();  // toggles back
+        }
+    app->windowinitialize();
+    for (QAction* a : game->actions())
+        if (a->text() == QLatin1String("Look Up History") || a->text() == QLatin1String("Open Information Site")) a->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(fake->alerts.isEmpty());
+    EXPECT_EQ(app->tableViewSelectionROM(), "galaga");
+}
