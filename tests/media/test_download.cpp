@@ -182,6 +182,9 @@ struct FailureCase {
     const char* informative;  // part of the alert's text
 };
 
+// Shown by GoogleTest for GetParam(); without it the case is printed as raw bytes.
+void PrintTo(const FailureCase& c, std::ostream* os) { *os << c.name; }
+
 class DownloadFailureTest : public DownloadTest, public ::testing::WithParamInterface<FailureCase> {};
 
 TEST_P(DownloadFailureTest, EndsCleanlyAndLeavesNothing) {
