@@ -4,12 +4,14 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <cstdio>
 
 namespace vorlane::test {
 
 QString sourceDir() { return QStringLiteral(VORLANE_SOURCE_DIR); }
 QString binaryDir() { return QStringLiteral(VORLANE_BINARY_DIR); }
 QString fixturePath(const QString& relative) { return sourceDir() + QStringLiteral("/tests/") + relative; }
+QString toolPath() { return binaryDir() + QStringLiteral("/src/app/vorlane-tool"); }
 
 QString writeFile(const QString& path, const QByteArray& data) {
     QDir().mkpath(QFileInfo(path).absolutePath());
@@ -21,6 +23,10 @@ QString writeFile(const QString& path, const QByteArray& data) {
 QByteArray readFile(const QString& path) {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void writeRawName(const QByteArray& path) {
+    if (FILE* f = std::fopen(path.constData(), "wb")) std::fclose(f);
 }
 
 TempSettings::TempSettings()

@@ -18,10 +18,14 @@ QString sourceDir();
 QString binaryDir();
 // A file below tests/ (e.g. "catalogue/fixtures/two.xml").
 QString fixturePath(const QString& relative);
+// The vorlane-tool program of the build tree.
+QString toolPath();
 
 // Writes `data` to `path`, creating folders; returns the path.
 QString writeFile(const QString& path, const QByteArray& data);
 QByteArray readFile(const QString& path);
+// Creates an empty file whose name is the given bytes (not necessarily UTF-8).
+void writeRawName(const QByteArray& path);
 
 // A settings store over a fresh file in its own temporary folder, with the
 // initial values installed.

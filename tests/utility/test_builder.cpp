@@ -41,8 +41,6 @@ QByteArray object(int id, const QList<QByteArray>& v) {
     return o + "</object>\n";
 }
 
-QString toolPath() { return binaryDir() + QStringLiteral("/src/app/vorlane-tool"); }
-
 }  // namespace
 
 TEST(CatalogueBuilder, GameListGivesTheCatalogueBytesLaidOutByHand) {

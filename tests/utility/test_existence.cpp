@@ -7,7 +7,6 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <cstdio>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -15,11 +14,6 @@ using namespace vorlane;
 using namespace vorlane::test;
 
 namespace {
-
-// A file whose name is the given bytes (not UTF-8).
-void writeRawName(const QByteArray& path) {
-    if (FILE* f = std::fopen(path.constData(), "wb")) std::fclose(f);
-}
 
 const QByteArray kListfull =
     "Name:             Description:\n"
@@ -120,7 +114,7 @@ TEST(ExistenceReportTool, WritesTheReportAndPrintsTheStatusLine) {
     const QString listfull = writeFile(dir.filePath("listfull.txt"), "Name: Description:\nmissing \"M\"\npacman \"P\"\n");
     const QString out = dir.filePath("report.txt");
     QProcess tool;
-    tool.start(binaryDir() + "/src/app/vorlane-tool", {"existence-report", listfull, roms.path(), "-o", out});
+    tool.start(toolPath(), {"existence-report", listfull, roms.path(), "-o", out});
     ASSERT_TRUE(tool.waitForFinished(20000));
     EXPECT_EQ(tool.exitCode(), 0) << tool.readAllStandardError().toStdString();
     EXPECT_EQ(tool.readAllStandardOutput(), "2 ROMs ( Found: 1 / Not found: 1 )\n");

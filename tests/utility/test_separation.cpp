@@ -7,7 +7,6 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <cstdio>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -16,11 +15,6 @@ using namespace vorlane;
 using namespace vorlane::test;
 
 namespace {
-
-// A file whose name is the given bytes (not UTF-8).
-void writeRawName(const QByteArray& path) {
-    if (FILE* f = std::fopen(path.constData(), "wb")) std::fclose(f);
-}
 
 const QByteArray kListfull =
     "Name:             Description:\n"
@@ -142,7 +136,7 @@ TEST(RomSeparation, MovesAcrossFileSystemsByCopying) {
 TEST(RomSeparationTool, DryRunPrintsEveryDecisionAndMovesNothing) {
     Folders f;
     QProcess tool;
-    tool.start(binaryDir() + "/src/app/vorlane-tool",
+    tool.start(toolPath(),
                {"separate-roms", f.listfull, f.roms.path(), f.moved.path(), "--dry-run"});
     ASSERT_TRUE(tool.waitForFinished(20000));
     EXPECT_EQ(tool.exitCode(), 0) << tool.readAllStandardError().toStdString();

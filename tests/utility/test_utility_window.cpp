@@ -60,8 +60,6 @@ QString makeExecutable(const QString& path, const QByteArray& script) {
     return path;
 }
 
-QString toolPath() { return binaryDir() + QStringLiteral("/src/app/vorlane-tool"); }
-
 int runTool(const QStringList& args, QString* out = nullptr, QString* err = nullptr) {
     QProcess p;
     p.start(toolPath(), args);

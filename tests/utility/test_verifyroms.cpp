@@ -86,7 +86,7 @@ TEST(VerifyromsTool, StoredCheckBoxesOrNamedCategories) {
     QTemporaryDir dir;
     const QString in = writeFile(dir.filePath("verifyroms.txt"), kInput);
     const QString out = dir.filePath("out.txt");
-    const QString tool = binaryDir() + "/src/app/vorlane-tool";
+    const QString tool = toolPath();
     QProcess p;
     // Nothing stored: the initial values (only "is bad" on).
     p.start(tool, {"convert-verifyroms", in, "-o", out});
