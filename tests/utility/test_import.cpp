@@ -58,7 +58,7 @@ TEST(CatalogueImport, RunsTheEmulatorAndBuildsItsList) {
     EXPECT_EQ(lastRecords, 2);  // the device is not counted
     // Without a Japanese list every titlejp is the title.
     EXPECT_TRUE(r.output.contains("<attribute name=\"titlejp\" type=\"string\">Pong Doubles</attribute>\n"
-                                  "<attribute name=\"year\" type=\"string\">????</attribute>"));
+                                  "<attribute name=\"year\" type=\"string\">????" "</attribute>"));
     EXPECT_TRUE(r.output.contains("<attribute name=\"parentid\" type=\"string\">pong</attribute>"));
     EXPECT_TRUE(r.output.contains("<nextObjectID>103</nextObjectID>"));
 }
