@@ -135,17 +135,21 @@ void EmulatorTask::onEndOfData() {
         // The output closed; a process on its way out gets a moment to end
         // by itself before it is asked to terminate.
         waitForExit(500);
-        if (m_process->state() != QProcess::NotRunning) {
-            m_process->terminate();
-            waitForExit(m_drainMs);
-        }
-        if (m_process->state() != QProcess::NotRunning) {
-            m_process->kill();
-            m_process->waitForFinished(2000);
-        }
+        if (m_process->state() != QProcess::NotRunning) terminateOrKill();
     }
     drainAndFinish();
     emit ended(m_exitCode, m_crashed);
+}
+
+void EmulatorTask::terminateOrKill() {
+    m_process->terminate();
+    // Output still arrives while waiting, so a flooding process cannot
+    // fill memory; after the bounded wait it is killed.
+    waitForExit(m_drainMs);
+    if (m_process->state() != QProcess::NotRunning) {
+        m_process->kill();
+        m_process->waitForFinished(2000);
+    }
 }
 
 void EmulatorTask::drainAndFinish() {
@@ -179,16 +183,7 @@ void EmulatorTask::finishExport() {
 void EmulatorTask::stopProcess() {
     if (!m_process || m_ended) return;
     m_stopped = true;
-    if (m_process->state() != QProcess::NotRunning) {
-        m_process->terminate();
-        // Output still arrives while waiting, so a flooding process cannot
-        // fill memory; after the bounded wait it is killed.
-        waitForExit(m_drainMs);
-        if (m_process->state() != QProcess::NotRunning) {
-            m_process->kill();
-            m_process->waitForFinished(2000);
-        }
-    }
+    if (m_process->state() != QProcess::NotRunning) terminateOrKill();
     drainAndFinish();
 }
 

@@ -87,6 +87,9 @@ private:
     void consume(const QByteArray& bytes);
     void onEndOfData();
     void waitForExit(int ms);
+    // Asks the running process to terminate and kills it when it has not
+    // ended within the drain time.
+    void terminateOrKill();
     void drainAndFinish();
     void finishExport();
 
