@@ -69,46 +69,48 @@ namespace {
 
 QString errnoText(int e) { return QString::fromLocal8Bit(std::strerror(e)); }
 
+// Puts the reason of the system call that just failed into *error; false.
+bool failed(QString* error) {
+    *error = errnoText(errno);
+    return false;
+}
+
+// Calls visit(name) for each entry of a folder but "." and ".." until it
+// returns false; false (with the reason) when the folder cannot be opened.
+template <typename Visit>
+bool forEachEntry(const QByteArray& path, QString* error, Visit visit) {
+    DIR* dir = ::opendir(path.constData());
+    if (!dir) return failed(error);
+    while (dirent* e = ::readdir(dir)) {
+        const char* n = e->d_name;
+        if (n[0] == '.' && (n[1] == 0 || (n[1] == '.' && n[2] == 0))) continue;
+        if (!visit(n)) break;
+    }
+    ::closedir(dir);
+    return true;
+}
+
 // Removes a file, link or whole folder (without following links).
 bool removeTree(const QByteArray& path, QString* error) {
     struct stat st {};
-    if (::lstat(path.constData(), &st) != 0) {
-        *error = errnoText(errno);
-        return false;
-    }
+    if (::lstat(path.constData(), &st) != 0) return failed(error);
     if (S_ISDIR(st.st_mode)) {
-        DIR* dir = ::opendir(path.constData());
-        if (!dir) {
-            *error = errnoText(errno);
-            return false;
-        }
         bool ok = true;
-        while (dirent* e = ::readdir(dir)) {
-            const char* n = e->d_name;
-            if (n[0] == '.' && (n[1] == 0 || (n[1] == '.' && n[2] == 0))) continue;
+        const bool listed = forEachEntry(path, error, [&](const char* n) {
             if (!removeTree(path + '/' + n, error)) ok = false;
-        }
-        ::closedir(dir);
-        if (!ok) return false;
-        if (::rmdir(path.constData()) != 0) {
-            *error = errnoText(errno);
-            return false;
-        }
+            return true;  // removes what it can
+        });
+        if (!listed || !ok) return false;
+        if (::rmdir(path.constData()) != 0) return failed(error);
         return true;
     }
-    if (::unlink(path.constData()) != 0) {
-        *error = errnoText(errno);
-        return false;
-    }
+    if (::unlink(path.constData()) != 0) return failed(error);
     return true;
 }
 
 bool copyFile(const QByteArray& from, const QByteArray& to, const struct stat& st, QString* error) {
     int in = ::open(from.constData(), O_RDONLY | O_CLOEXEC);
-    if (in < 0) {
-        *error = errnoText(errno);
-        return false;
-    }
+    if (in < 0) return failed(error);
     int out = ::open(to.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, st.st_mode & 07777);
     if (out < 0) {
         *error = errnoText(errno);
@@ -145,41 +147,23 @@ bool copyFile(const QByteArray& from, const QByteArray& to, const struct stat& s
 // Copies a file, link or folder to a path where nothing exists yet.
 bool copyTree(const QByteArray& from, const QByteArray& to, QString* error) {
     struct stat st {};
-    if (::lstat(from.constData(), &st) != 0) {
-        *error = errnoText(errno);
-        return false;
-    }
+    if (::lstat(from.constData(), &st) != 0) return failed(error);
     if (S_ISLNK(st.st_mode)) {
         QByteArray target(qsizetype(st.st_size > 0 ? st.st_size : 4096) + 1, '\0');
         ssize_t n = ::readlink(from.constData(), target.data(), size_t(target.size()));
-        if (n < 0) {
-            *error = errnoText(errno);
-            return false;
-        }
+        if (n < 0) return failed(error);
         target.truncate(n);
-        if (::symlink(target.constData(), to.constData()) != 0) {
-            *error = errnoText(errno);
-            return false;
-        }
+        if (::symlink(target.constData(), to.constData()) != 0) return failed(error);
         return true;
     }
     if (S_ISDIR(st.st_mode)) {
-        if (::mkdir(to.constData(), (st.st_mode & 07777) | S_IRWXU) != 0) {
-            *error = errnoText(errno);
-            return false;
-        }
-        DIR* dir = ::opendir(from.constData());
-        if (!dir) {
-            *error = errnoText(errno);
-            return false;
-        }
+        if (::mkdir(to.constData(), (st.st_mode & 07777) | S_IRWXU) != 0) return failed(error);
         bool ok = true;
-        while (dirent* e = ::readdir(dir)) {
-            const char* n = e->d_name;
-            if (n[0] == '.' && (n[1] == 0 || (n[1] == '.' && n[2] == 0))) continue;
-            if (!copyTree(from + '/' + n, to + '/' + n, error)) { ok = false; break; }
-        }
-        ::closedir(dir);
+        const bool listed = forEachEntry(from, error, [&](const char* n) {
+            ok = copyTree(from + '/' + n, to + '/' + n, error);
+            return ok;  // stops at the first failure
+        });
+        if (!listed) return false;
         if (ok) ::chmod(to.constData(), st.st_mode & 07777);
         return ok;
     }
@@ -188,19 +172,21 @@ bool copyTree(const QByteArray& from, const QByteArray& to, QString* error) {
     return false;
 }
 
+QString destinationTaken() { return QStringLiteral("The destination already holds an entry of that name"); }
+
 QString moveEntry(const QByteArray& from, const QByteArray& to) {
     struct stat st {};
-    if (::lstat(to.constData(), &st) == 0) return QStringLiteral("The destination already holds an entry of that name");
+    if (::lstat(to.constData(), &st) == 0) return destinationTaken();
     if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0)
         return {};
     int e = errno;
     if (e == EINVAL || e == ENOSYS) {
         // File systems without "no replace": the check above has to serve.
-        if (::lstat(to.constData(), &st) == 0) return QStringLiteral("The destination already holds an entry of that name");
+        if (::lstat(to.constData(), &st) == 0) return destinationTaken();
         if (::rename(from.constData(), to.constData()) == 0) return {};
         e = errno;
     }
-    if (e == EEXIST || e == ENOTEMPTY) return QStringLiteral("The destination already holds an entry of that name");
+    if (e == EEXIST || e == ENOTEMPTY) return destinationTaken();
     if (e != EXDEV) return errnoText(e);
 
     // Another file system: copy, and delete the original only once the copy is whole.
