@@ -47,6 +47,26 @@ QString optionName(const QString& option) { return option.startsWith(QLatin1Char
 
 bool isOption(const QString& word) { return word.size() > 1 && word.startsWith(QLatin1Char('-')); }
 
+// Option names are words of letters, digits and underscores ("rompath",
+// "beam_width_min"); a banner or an error message is none.
+bool isOptionName(const QString& name) {
+    static const QRegularExpression word(QStringLiteral("^[A-Za-z0-9_]+$"));
+    return word.match(name).hasMatch();
+}
+
+// Whether the probe learnt anything the builders could use: at least one
+// option they emit, or one a rule maps to. A program that names none of them
+// is no emulator this translation knows how to speak to.
+bool namesABuilderOption(const ProgramOptions& o) {
+    for (auto it = o.options.constBegin(); it != o.options.constEnd(); ++it) {
+        const QString option = QStringLiteral("-") + it.key();
+        if (optionArity(option) >= 0) return true;
+        for (const OptionRule& rule : optionRules())
+            if (rule.to.contains(option)) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 bool ProgramOptions::acceptsSwitch(const QString& option) const {
@@ -69,7 +89,7 @@ void parseShowConfig(const QString& text, ProgramOptions& into) {
         if (line.isEmpty() || line.startsWith(QLatin1Char('#')) || line.startsWith(QLatin1Char('<'))) continue;
         const qsizetype gap = line.indexOf(QRegularExpression(QStringLiteral("\\s")));
         const QString name = gap < 0 ? line : line.left(gap);
-        if (name.startsWith(QLatin1Char('-'))) continue;  // not a configuration line
+        if (!isOptionName(name)) continue;  // not a configuration line ("Error: ...", "-flag")
         const QString value = gap < 0 ? QStringLiteral("") : line.mid(gap).trimmed();
         into.options.insert(name, value.isNull() ? QStringLiteral("") : value);
     }
@@ -83,7 +103,7 @@ void parseShowUsage(const QString& text, ProgramOptions& into) {
         while (end < line.size() && !line.at(end).isSpace()) ++end;
         // "-name / -alias" lists of older builds
         const QString name = line.mid(1, end - 1);
-        if (!name.isEmpty() && !into.options.contains(name)) into.options.insert(name, QString());
+        if (isOptionName(name) && !into.options.contains(name)) into.options.insert(name, QString());
     }
 }
 
@@ -233,7 +253,7 @@ std::optional<ProgramOptions> OptionTranslator::probe(const QString& program, qi
         return std::nullopt;
     }
     parseShowUsage(run(QStringLiteral("-showusage"), &ok), o);
-    if (o.options.isEmpty()) {
+    if (!namesABuilderOption(o)) {
         if (error) *error = QStringLiteral("%1 named no options.").arg(program);
         return std::nullopt;
     }
@@ -279,7 +299,7 @@ std::optional<ProgramOptions> OptionTranslator::loadCached(const QString& progra
         const QString n = v.toString();
         if (!n.isEmpty() && !o.options.contains(n)) o.options.insert(n, QString());
     }
-    if (o.options.isEmpty()) return std::nullopt;
+    if (!namesABuilderOption(o)) return std::nullopt;
     return o;
 }
 

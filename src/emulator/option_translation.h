@@ -11,7 +11,8 @@
 //  - any other option is left out together with its value, with one log
 //    line per option.
 // A program that knows every option gets the list unchanged; a program that
-// cannot be asked (not startable, prints nothing) gets it unchanged too.
+// cannot be asked (not startable, prints nothing, or names none of the
+// options the builders emit) gets it unchanged too.
 
 #include <QHash>
 #include <QString>

@@ -186,15 +186,25 @@ TEST(Translation, ProgramThatCannotBeAskedGetsTheListUnchanged) {
     const QString plain = test::writeFile(dir.filePath("plain"), "not a program");
     const QString hung = test::writeFile(dir.filePath("hung"), "#!/bin/sh\nexec sleep 30\n");
     QFile::setPermissions(hung, QFile::permissions(hung) | QFile::ExeOwner);
+    // Prints something for every probe, but no option of its own.
+    const QString chatty = test::writeFile(dir.filePath("chatty"),
+                                           "#!/bin/sh\n"
+                                           "echo \"Usage: chatty [options]\"\n"
+                                           "echo \"Error: unknown option: $1\"\n"
+                                           "echo \"hello world\"\n"
+                                           "echo \"-- see the manual\"\n");
+    QFile::setPermissions(chatty, QFile::permissions(chatty) | QFile::ExeOwner);
     OptionTranslator t(dir.filePath("options.json"));
     t.setProbeTimeout(300);
     QElapsedTimer clock;
     clock.start();
-    for (const QString& p : {silent, plain, hung, dir.filePath("missing")}) {
+    for (const QString& p : {silent, plain, hung, chatty, dir.filePath("missing")}) {
         QString error;
-        EXPECT_FALSE(t.programOptions(p, &error));
+        EXPECT_FALSE(t.programOptions(p, &error)) << p.toStdString();
         EXPECT_FALSE(error.isEmpty());
-        EXPECT_EQ(t.translate(p, initialProcessList()).arguments, initialProcessList());
+        const TranslatedArguments r = t.translate(p, initialProcessList());
+        EXPECT_EQ(r.arguments, initialProcessList()) << p.toStdString();
+        EXPECT_TRUE(r.logLines.isEmpty()) << p.toStdString();
     }
     EXPECT_FALSE(QFile::exists(dir.filePath("options.json")));
     EXPECT_LT(clock.elapsed(), 5000);  // the hung program was given up on
