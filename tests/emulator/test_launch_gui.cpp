@@ -20,6 +20,29 @@
 using namespace vorlane;
 using namespace vorlane::test;
 
+namespace {
+
+// Chooses MacMAME, with a stand-in application in the fixture's folder;
+// returns its path.
+QString useMacMame(LaunchFixture& f) {
+    const QString app = writeFile(f.dir.filePath(QStringLiteral("MacMAME")), "#!/bin/sh\n");
+    QFile::setPermissions(app, QFile::ReadOwner | QFile::ExeOwner);
+    f.settings->setString(QStringLiteral("ApplicationPath"), app);
+    f.settings->setFloat(QStringLiteral("Launchgamesusing"), 2);
+    return app;
+}
+
+// Launches with HOME at the fixture's folder, where MacMAME's
+// "~/Documents/MacMAME User Data/ROMs" is then looked for.
+void launchWithHomeInFixture(LaunchFixture& f, const QString& file) {
+    const QByteArray home = qgetenv("HOME");
+    qputenv("HOME", f.dir.path().toLocal8Bit());
+    f.emu->Launchusing(file);
+    qputenv("HOME", home);
+}
+
+}  // namespace
+
 TEST(Launch, RunsTheEmulatorWithGameAndOptionsAndCapturesItsOutput) {
     LaunchFixture f;
     f.useEmulator(f.emulatorPath);
@@ -151,14 +174,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, EmulatorAlerts, ::testing::ValuesIn(kAlertCases)
 
 TEST(EmulatorAlerts, MacMameWithoutItsRomShowsAlert4AndOpensNothing) {
     LaunchFixture f;
-    const QString app = writeFile(f.dir.filePath(QStringLiteral("MacMAME")), "#!/bin/sh\n");
-    QFile::setPermissions(app, QFile::ReadOwner | QFile::ExeOwner);
-    f.settings->setString(QStringLiteral("ApplicationPath"), app);
-    f.settings->setFloat(QStringLiteral("Launchgamesusing"), 2);
-    const QByteArray home = qgetenv("HOME");
-    qputenv("HOME", f.dir.path().toLocal8Bit());  // no ~/Documents/MacMAME User Data
-    f.emu->Launchusing(QStringLiteral("pacman"));
-    qputenv("HOME", home);
+    useMacMame(f);
+    launchWithHomeInFixture(f, QStringLiteral("pacman"));  // no ~/Documents/MacMAME User Data
     ASSERT_EQ(f.fake->alerts.size(), 1);
     EXPECT_EQ(f.fake->alerts[0].message, QStringLiteral("MacMAME was not able to launch it."));
     EXPECT_EQ(f.fake->alerts[0].informative,
@@ -340,15 +357,9 @@ TEST(Launch, MameOsxBundleRunsItsExecutableWithGameAndOptions) {
 
 TEST(Launch, MacMameIsHandedTheRomArchiveFromItsOwnFolder) {
     LaunchFixture f;
-    const QString app = writeFile(f.dir.filePath(QStringLiteral("MacMAME")), "#!/bin/sh\n");
-    QFile::setPermissions(app, QFile::ReadOwner | QFile::ExeOwner);
-    f.settings->setString(QStringLiteral("ApplicationPath"), app);
-    f.settings->setFloat(QStringLiteral("Launchgamesusing"), 2);
+    const QString app = useMacMame(f);
     const QString rom = writeFile(f.dir.filePath(QStringLiteral("Documents/MacMAME User Data/ROMs/pacman.zip")), "PK");
-    const QByteArray home = qgetenv("HOME");
-    qputenv("HOME", f.dir.path().toLocal8Bit());
-    f.emu->Launchusing(QStringLiteral("/elsewhere/pacman.zip"));  // only the name counts
-    qputenv("HOME", home);
+    launchWithHomeInFixture(f, QStringLiteral("/elsewhere/pacman.zip"));  // only the name counts
     ASSERT_EQ(f.fake->openedWith.size(), 1);
     EXPECT_EQ(f.fake->openedWith[0].path, rom);
     EXPECT_EQ(f.fake->openedWith[0].application, app);
