@@ -94,7 +94,9 @@ Vorlane_AppDelegate::Vorlane_AppDelegate(SettingsStore& settings, QObject* paren
     connect(m_catalogue, &CatalogueStore::rowChanged, this, [this] { refreshSelectionFields(); });
     connect(m_catalogue, &CatalogueStore::arrangedChanged, this, [this] { refreshSelectionFields(); });
     connect(&m_settings, &SettingsStore::valueChanged, this, [this](const QString& key) {
-        if (key == QLatin1String("WindowColor") || key == QLatin1String("LogWindowColor")) tableviewColor();
+        if (key == QLatin1String("WindowColor") || key == QLatin1String("LogWindowColor") ||
+            key == QLatin1String("TableViewTextColor"))
+            tableviewColor();
     });
 
     buildMenus();
@@ -332,11 +334,16 @@ void Vorlane_AppDelegate::languagePopAction() {
 void Vorlane_AppDelegate::tableviewColor() {
     const QColor tables = m_settings.colorValue(QStringLiteral("WindowColor")).value_or(SettingsColor::grey(0, 0.8)).toQColor();
     const QColor log = m_settings.colorValue(QStringLiteral("LogWindowColor")).value_or(SettingsColor::grey(0, 0.8)).toQColor();
+    // The history text lies on the tables' background, so it takes the
+    // tables' text colour: the palette's own dark text is unreadable there.
+    const QColor tableText =
+        m_settings.colorValue(QStringLiteral("TableViewTextColor")).value_or(SettingsColor::grey(1.0, 0.9)).toQColor();
     m_gameTable->setBackgroundColor(tables);
-    auto paint = [](QWidget* view, const QColor& colour) {
+    auto paint = [](QWidget* view, const QColor& colour, const QColor& text = QColor()) {
         if (!view) return;
         QPalette pal = view->palette();
         pal.setColor(QPalette::Base, colour);
+        if (text.isValid()) pal.setColor(QPalette::Text, text);
         view->setPalette(pal);
         view->update();
     };
@@ -346,7 +353,7 @@ void Vorlane_AppDelegate::tableviewColor() {
         QWidget* w = it.value();
         if (!w) continue;
         paint(w->findChild<QWidget*>(QStringLiteral("favoritesTableView")), tables);
-        paint(w->findChild<QWidget*>(QStringLiteral("historyinfoTextView")), tables);
+        paint(w->findChild<QWidget*>(QStringLiteral("historyinfoTextView")), tables, tableText);
         paint(w->findChild<QWidget*>(QStringLiteral("infomationTextView")), log);
     }
 }

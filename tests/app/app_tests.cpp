@@ -598,3 +598,18 @@ TEST_F(AppTest, CommandsNamingWindowsThatDoNotExistDoNoHarm) {
     EXPECT_TRUE(fake->alerts.isEmpty());
     EXPECT_EQ(app->tableViewSelectionROM(), "galaga");
 }
+
+// The history text is drawn on the tables' dark background in the tables'
+// light text colour, and follows both settings.
+TEST_F(AppTest, HistoryTextIsReadableOnTheTableBackground) {
+    start();
+    QWidget* history = app->windowNamed(QStringLiteral("historyWindow"));
+    ASSERT_TRUE(history);
+    QWidget* text = history->findChild<QWidget*>(QStringLiteral("historyinfoTextView"));
+    ASSERT_TRUE(text);
+    EXPECT_EQ(text->palette().color(QPalette::Base), SettingsColor::grey(0, 0.8).toQColor());
+    EXPECT_EQ(text->palette().color(QPalette::Text), SettingsColor::grey(1.0, 0.9).toQColor());
+    const SettingsColor yellow = SettingsColor::rgb(1, 1, 0, 1);
+    settings->setColor(QStringLiteral("TableViewTextColor"), yellow);
+    EXPECT_EQ(text->palette().color(QPalette::Text), yellow.toQColor());
+}
