@@ -252,40 +252,43 @@ void EmulatorController::pick(QLineEdit* field, const QString& key, bool files, 
     if (refreshPicture) m_delegate.tableViewSelectionDidChange();
 }
 
-void EmulatorController::exeSelect() {
-    pick(m_prefs->ui().exeTextField, QStringLiteral("ExecutionPath"), true, false, {}, false, false);
+void EmulatorController::pickFile(QLineEdit* field, const QString& key) {
+    pick(field, key, true, false, {}, false, false);
 }
-void EmulatorController::osxSelect() {
-    pick(m_prefs->ui().osxTextField, QStringLiteral("MameosxPath"), true, false, {}, false, false);
+void EmulatorController::pickFolder(QLineEdit* field, const QString& key, bool refreshPicture) {
+    pick(field, key, false, true, {}, false, refreshPicture);
 }
-void EmulatorController::appSelect() {
-    pick(m_prefs->ui().appTextField, QStringLiteral("ApplicationPath"), true, false, {}, false, false);
+void EmulatorController::pickFileName(QLineEdit* field, const QString& key, const QString& subfolder) {
+    const QString folder = QFileInfo(m_prefs->ui().exeTextField->text()).absolutePath() + QLatin1Char('/') + subfolder;
+    pick(field, key, true, false, folder, true, false);
 }
+
+void EmulatorController::exeSelect() { pickFile(m_prefs->ui().exeTextField, QStringLiteral("ExecutionPath")); }
+void EmulatorController::osxSelect() { pickFile(m_prefs->ui().osxTextField, QStringLiteral("MameosxPath")); }
+void EmulatorController::appSelect() { pickFile(m_prefs->ui().appTextField, QStringLiteral("ApplicationPath")); }
 void EmulatorController::romfolSelect() {
-    pick(m_prefs->ui().romsTextField, QStringLiteral("RomsPath"), false, true, {}, false, false);
+    pickFolder(m_prefs->ui().romsTextField, QStringLiteral("RomsPath"), false);
 }
 void EmulatorController::snapfolSelect() {
-    pick(m_prefs->ui().snapTextField, QStringLiteral("SnapPath"), false, true, {}, false, true);
+    pickFolder(m_prefs->ui().snapTextField, QStringLiteral("SnapPath"), true);
 }
 void EmulatorController::titlefolSelect() {
-    pick(m_prefs->ui().titlesnapTextField, QStringLiteral("TitlesnapPath"), false, true, {}, false, true);
+    pickFolder(m_prefs->ui().titlesnapTextField, QStringLiteral("TitlesnapPath"), true);
 }
 void EmulatorController::fryerfolSelect() {
-    pick(m_prefs->ui().flyerTextField, QStringLiteral("GameflyersPath"), false, true, {}, false, true);
+    pickFolder(m_prefs->ui().flyerTextField, QStringLiteral("GameflyersPath"), true);
 }
 void EmulatorController::historybatSelect() {
-    pick(m_prefs->ui().historyTextField, QStringLiteral("HistoryPath"), true, false, {}, false, false);
+    pickFile(m_prefs->ui().historyTextField, QStringLiteral("HistoryPath"));
 }
 void EmulatorController::mameinfobatSelect() {
-    pick(m_prefs->ui().mameinfoTextField, QStringLiteral("MameinfoPath"), true, false, {}, false, false);
+    pickFile(m_prefs->ui().mameinfoTextField, QStringLiteral("MameinfoPath"));
 }
 void EmulatorController::playbackfileSelect() {
-    const QString folder = QFileInfo(m_prefs->ui().exeTextField->text()).absolutePath() + QStringLiteral("/inp");
-    pick(m_prefs->ui().textfildPlayback, QStringLiteral("Playbackfilename"), true, false, folder, true, false);
+    pickFileName(m_prefs->ui().textfildPlayback, QStringLiteral("Playbackfilename"), QStringLiteral("inp"));
 }
 void EmulatorController::effectfileSelect() {
-    const QString folder = QFileInfo(m_prefs->ui().exeTextField->text()).absolutePath() + QStringLiteral("/artwork");
-    pick(m_prefs->ui().effectTextField, QStringLiteral("Effectname"), true, false, folder, true, false);
+    pickFileName(m_prefs->ui().effectTextField, QStringLiteral("Effectname"), QStringLiteral("artwork"));
 }
 
 void EmulatorController::LaunchemuCheck() {
