@@ -563,10 +563,8 @@ void EmulatorController::saveOpenRecent(const QString& path) {
 void EmulatorController::saveLogAction() {
     const QString text = m_logPane->text();
     if (text.isEmpty()) { platform().beep(); return; }
-    SavePanelRequest r;
-    r.title = QStringLiteral("Save Log");
-    r.defaultFileName = QStringLiteral("Log output.txt");
-    const QString path = platform().runSavePanel(r);
+    const QString path = platform().runSavePanel(
+        {.title = QStringLiteral("Save Log"), .defaultFileName = QStringLiteral("Log output.txt")});
     if (path.isEmpty()) return;
     QString error;
     if (!writeFileAtomically(path, text.toUtf8(), &error))
@@ -645,10 +643,8 @@ void EmulatorController::exportAction() {
         u.exportButton->setEnabled(true);
         return;
     }
-    SavePanelRequest r;
-    r.title = exportPanelTitle(index);
-    r.defaultFileName = exportFileName(index);
-    const QString path = platform().runSavePanel(r);
+    const QString path = platform().runSavePanel(
+        {.title = exportPanelTitle(index), .defaultFileName = exportFileName(index)});
     if (path.isEmpty()) {
         u.exportButton->setEnabled(true);
         return;

@@ -297,10 +297,8 @@ void UtilityObject::xmloutputAction() {
         if (r.shouldBeep()) platform().beep();
         return;
     }
-    SavePanelRequest save;
-    save.title = QStringLiteral("Save XMLlist file");
-    save.defaultFileName = QStringLiteral("Vorlane.xml");
-    const QString path = platform().runSavePanel(save);
+    const QString path = platform().runSavePanel(
+        {.title = QStringLiteral("Save XMLlist file"), .defaultFileName = QStringLiteral("Vorlane.xml")});
     if (path.isEmpty()) return;
     QString status;
     if (saveCatalogue(path, r.output, &status)) {
@@ -450,10 +448,8 @@ void UtilityObject::saveAction() {
     for (int i = 0; i < _reportController->rowCount(); ++i)
         rows.append({_reportController->item(i, 0)->text(), _reportController->item(i, 1)->text()});
     reportString = existenceReportText(rows, fNumber, nNumber);
-    SavePanelRequest save;
-    save.title = QStringLiteral("Save Report file");
-    save.defaultFileName = QStringLiteral("ROM Existence Report.txt");
-    const QString path = platform().runSavePanel(save);
+    const QString path = platform().runSavePanel(
+        {.title = QStringLiteral("Save Report file"), .defaultFileName = QStringLiteral("ROM Existence Report.txt")});
     if (path.isEmpty()) return;
     saveExistenceReport(path, reportString);
 }
@@ -527,10 +523,8 @@ void UtilityObject::converter2Action() {
         indicator_stop();
         return;
     }
-    SavePanelRequest save;
-    save.title = QStringLiteral("Save Verifyroms text");
-    save.defaultFileName = QStringLiteral("verifyroms_convert.txt");
-    const QString path = platform().runSavePanel(save);
+    const QString path = platform().runSavePanel(
+        {.title = QStringLiteral("Save Verifyroms text"), .defaultFileName = QStringLiteral("verifyroms_convert.txt")});
     if (path.isEmpty()) {
         infoTextField4->setText(QString::fromLatin1(VerifyromsText::kCancel));
     } else {
@@ -580,10 +574,8 @@ void UtilityObject::makingAction() {
     in.macMameApplication = appTextField->text();
     const QString text = makeScriptText(in);
 
-    SavePanelRequest save;
-    save.title = QStringLiteral("Save Script file");
-    save.defaultFileName = makeScriptFileName(in);
-    const QString path = platform().runSavePanel(save);
+    const QString path = platform().runSavePanel(
+        {.title = QStringLiteral("Save Script file"), .defaultFileName = makeScriptFileName(in)});
     if (path.isEmpty()) {
         infoTextField3->setText(QStringLiteral("Canceled."));
         indicator_stop();
