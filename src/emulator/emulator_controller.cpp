@@ -319,10 +319,12 @@ void EmulatorController::displayAlert(int alert) {
     }
 }
 
-QAction* EmulatorController::findMenuItemNamed(const QString& title, QMenu* menu) {
-    if (!menu) return nullptr;
+namespace {
+// The first item called `title`, level by level from the given items down
+// through their submenus.
+QAction* findItemBreadthFirst(const QString& title, const QList<QAction*>& top) {
     QQueue<QList<QAction*>> queue;
-    queue.enqueue(menu->actions());
+    queue.enqueue(top);
     while (!queue.isEmpty()) {
         const QList<QAction*> items = queue.dequeue();
         for (QAction* a : items)
@@ -332,20 +334,15 @@ QAction* EmulatorController::findMenuItemNamed(const QString& title, QMenu* menu
     }
     return nullptr;
 }
+}  // namespace
+
+QAction* EmulatorController::findMenuItemNamed(const QString& title, QMenu* menu) {
+    return menu ? findItemBreadthFirst(title, menu->actions()) : nullptr;
+}
 
 QAction* EmulatorController::findMenuItemNamed(const QString& title, QMenuBar* bar) {
-    if (!bar) return nullptr;
     // The main menu is searched as one menu whose items are the menu titles.
-    QQueue<QList<QAction*>> queue;
-    queue.enqueue(bar->actions());
-    while (!queue.isEmpty()) {
-        const QList<QAction*> items = queue.dequeue();
-        for (QAction* a : items)
-            if (!a->isSeparator() && a->text() == title) return a;
-        for (QAction* a : items)
-            if (a->menu()) queue.enqueue(a->menu()->actions());
-    }
-    return nullptr;
+    return bar ? findItemBreadthFirst(title, bar->actions()) : nullptr;
 }
 
 QAction* EmulatorController::launchUsingMenuItem(int kind) const {
