@@ -18,12 +18,6 @@ namespace BuilderText {
 QString finished(qint64 games) {
     return QStringLiteral("The conversion work is finished.  ( %1 games )").arg(games);
 }
-QString writeError(const QString& path, const QString& reason) {
-    return QStringLiteral("Error writing file at %1 - %2").arg(path, reason);
-}
-QString readError(const QString& path, const QString& reason) {
-    return QStringLiteral("Error reading file at %1 - %2").arg(path, reason);
-}
 }  // namespace BuilderText
 
 QString issueuuid() { return newCatalogueUuid(); }

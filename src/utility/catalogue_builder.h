@@ -10,6 +10,7 @@
 
 #include "utility/mame32jp.h"
 #include "utility/utility_progress.h"
+#include "utility/utility_text.h"
 
 #include <QByteArray>
 #include <QString>
@@ -25,10 +26,8 @@ inline constexpr const char* kListxmlNotFound = "listxml.xml file is not found."
 inline constexpr const char* kMame32jpNotFound = "mame32jp.lst file is not found.";
 // "The conversion work is finished.  ( N games )" (two blanks after the stop)
 QString finished(qint64 games);
-// "Error writing file at PATH - REASON"
-QString writeError(const QString& path, const QString& reason);
-// "Error reading file at PATH - REASON" (a path that exists but cannot be read)
-QString readError(const QString& path, const QString& reason);
+using UtilityText::writeError;
+using UtilityText::readError;
 inline constexpr const char* kCancelled = "The conversion was cancelled.";
 }  // namespace BuilderText
 

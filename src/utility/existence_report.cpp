@@ -17,9 +17,6 @@ namespace ExistenceText {
 QString summary(qint64 rows, qint64 found, qint64 notFound) {
     return QStringLiteral("%1 ROMs ( Found: %2 / Not found: %3 )").arg(rows).arg(found).arg(notFound);
 }
-QString readError(const QString& path, const QString& reason) {
-    return QStringLiteral("Error reading file at %1 - %2").arg(path, reason);
-}
 QString saveErrorLog(const QString& path, const QString& reason) {
     return QStringLiteral("Error writing file at %1\n%2").arg(path, reason);
 }

@@ -4,6 +4,7 @@
 // -listfull files shared with ROM separation.
 
 #include "utility/utility_progress.h"
+#include "utility/utility_text.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -23,8 +24,7 @@ inline constexpr const char* kNotFound = "Not found";
 inline constexpr const char* kCancelled = "The check was cancelled.";
 // "%d ROMs ( Found: %d / Not found: %d )"
 QString summary(qint64 rows, qint64 found, qint64 notFound);
-// "Error reading file at PATH - REASON"
-QString readError(const QString& path, const QString& reason);
+using UtilityText::readError;
 // System-log line of a failed save: "Error writing file at %@\n%@"
 QString saveErrorLog(const QString& path, const QString& reason);
 }  // namespace ExistenceText

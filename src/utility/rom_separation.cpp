@@ -22,9 +22,6 @@ QString listed(qint64 rows) { return QStringLiteral("All: %1 ROMs").arg(rows); }
 QString summary(qint64 total, qint64 support, qint64 moved) {
     return QStringLiteral("%1 ROMs ( Support: %2 / Moved: %3 )").arg(total).arg(support).arg(moved);
 }
-QString readError(const QString& path, const QString& reason) {
-    return QStringLiteral("Error reading file at %1 - %2").arg(path, reason);
-}
 }  // namespace SeparationText
 
 QList<SeparationRow> romlist(const QString& romFolder) {

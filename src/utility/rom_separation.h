@@ -6,6 +6,7 @@
 // overwritten: that entry stays and the failure goes to the system log.
 
 #include "utility/utility_progress.h"
+#include "utility/utility_text.h"
 
 #include <QByteArray>
 #include <QList>
@@ -28,8 +29,7 @@ inline constexpr const char* kCancelled = "The separation was cancelled.";
 QString listed(qint64 rows);
 // "%d ROMs ( Support: %d / Moved: %d )"
 QString summary(qint64 total, qint64 support, qint64 moved);
-// "Error reading file at PATH - REASON"
-QString readError(const QString& path, const QString& reason);
+using UtilityText::readError;
 }  // namespace SeparationText
 
 struct SeparationRow {

@@ -8,6 +8,7 @@
 #include "platform/bundle.h"
 #include "platform/files.h"
 #include "settings/settings_store.h"
+#include "utility/utility_text.h"
 
 #include <QDir>
 #include <QFile>
@@ -295,7 +296,7 @@ int runMakeScriptVerb(const QStringList& args, QTextStream& out, QTextStream& er
     const QString path = QDir(dir).filePath(makeScriptFileName(in));
     QString error;
     if (!writeScriptFile(path, makeScriptText(in), format, &error)) {
-        err << QStringLiteral("Error writing file at %1 - %2").arg(path, error) << '\n';
+        err << UtilityText::writeError(path, error) << '\n';
         return 1;
     }
     out << path << '\n';

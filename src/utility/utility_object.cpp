@@ -11,6 +11,7 @@
 #include "utility/catalogue_import.h"
 #include "utility/script_maker.h"
 #include "utility/verifyroms_converter.h"
+#include "utility/utility_text.h"
 
 #include "ui_UtilityWindow.h"
 
@@ -585,7 +586,7 @@ void UtilityObject::makingAction() {
     if (writeScriptFile(path, text, in.format, &error))
         infoTextField3->setText(QStringLiteral("Saved a Script file."));
     else
-        infoTextField3->setText(QStringLiteral("Error writing file at %1 - %2").arg(path, error));
+        infoTextField3->setText(UtilityText::writeError(path, error));
     platform().playSound(QString::fromLatin1(kSound));
     indicator_stop();
 }

@@ -9,15 +9,6 @@
 
 namespace vorlane {
 
-namespace VerifyromsText {
-QString writeError(const QString& path, const QString& reason) {
-    return QStringLiteral("Error writing file at %1 - %2").arg(path, reason);
-}
-QString readError(const QString& path, const QString& reason) {
-    return QStringLiteral("Error reading file at %1 - %2").arg(path, reason);
-}
-}  // namespace VerifyromsText
-
 const std::array<VerifyromsCategory, 12> kVerifyromsCategories = {{
     {"verifyromsButton_isgood", "verifyButton1", "is good", false, "is good"},
     {"verifyromsButton_isbesta", "verifyButton2", "is best available", false, "is best available"},

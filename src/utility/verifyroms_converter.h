@@ -2,6 +2,8 @@
 // The verifyroms report converter: regroups a saved -verifyroms output by
 // verdict, one section per ticked category, each ending with a count line.
 
+#include "utility/utility_text.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QSet>
@@ -16,10 +18,8 @@ inline constexpr const char* kInputNotFound = "verifyroms.txt file is not found.
 inline constexpr const char* kNothing = "Not found.";
 inline constexpr const char* kCancel = "Cancel.";
 inline constexpr const char* kSaved = "Saved a Verifyroms text.";
-// "Error writing file at %@ - %@"
-QString writeError(const QString& path, const QString& reason);
-// "Error reading file at %@ - %@"
-QString readError(const QString& path, const QString& reason);
+using UtilityText::writeError;
+using UtilityText::readError;
 }  // namespace VerifyromsText
 
 struct VerifyromsCategory {
