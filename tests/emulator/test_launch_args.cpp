@@ -27,9 +27,18 @@ QString makeExecutable(const QString& path, const QByteArray& body) {
     return path;
 }
 
-// A program that knows no options at all: -showusage lists one command.
+// A program that knows two of the builders' options: -showusage lists them
+// and one command; everything else is left out.
 QString ignorantProgram(const QString& path) {
-    return makeExecutable(path, "#!/bin/sh\n[ \"$1\" = -showusage ] && echo '-help    show help'\nexit 0\n");
+    return makeExecutable(path, "#!/bin/sh\n[ \"$1\" = -showusage ] && printf '%s\\n' '-help    show help' "
+                                "'-video    output method' '-window    windowed'\nexit 0\n");
+}
+
+// The options a launch with `o` keeps for that program.
+const QStringList kKnownToIgnorant = {"-video", "soft", "-window"};
+
+int optionCount(const OptionSnapshot& o) {
+    return toProcessArguments(argumentsArray(o)).filter(QRegularExpression("^-[a-z]")).size();
 }
 
 QString toolBinary() { return test::binaryDir() + "/src/app/vorlane-tool"; }
@@ -75,8 +84,8 @@ TEST(LaunchPlan, Sdlmame) {
     EXPECT_EQ(p.program, prog);
     EXPECT_EQ(p.workingDirectory, dir.filePath("bin"));
     EXPECT_EQ(p.launchLine, "SDLMAME :  pong  Launch...\n\n");
-    EXPECT_EQ(p.arguments, QStringList{"pong"});  // every option left out, one line each
-    EXPECT_EQ(p.logLinesLeftOut.size(), toProcessArguments(argumentsArray(o)).filter(QRegularExpression("^-[a-z]")).size());
+    EXPECT_EQ(p.arguments, QStringList{"pong"} + kKnownToIgnorant);  // the rest left out, one line each
+    EXPECT_EQ(p.logLinesLeftOut.size(), optionCount(o) - 2);
     EXPECT_EQ(p.recentDocument, dir.filePath("bin/roms/pong.zip"));
 
     env.translate = false;
@@ -168,13 +177,13 @@ TEST(LaunchArgs, ToolPrintsTheProcess) {
     }
     ToolRun r = runTool(config.path(), {"launch-args", "pong"});
     EXPECT_EQ(r.status, 0) << r.err.toStdString();
-    EXPECT_EQ(r.out, prog + "\npong\n");
+    EXPECT_EQ(r.out, prog + "\npong\n" + kKnownToIgnorant.join('\n') + "\n");
     EXPECT_TRUE(r.err.contains("Option -nosound is not known to this emulator; left out.\n")) << r.err.toStdString();
-    EXPECT_EQ(r.err.count('\n'), toProcessArguments(argumentsArray([] {
+    EXPECT_EQ(r.err.count('\n'), optionCount([] {
                                       OptionSnapshot s;
                                       s.soundOutput = false;
                                       return s;
-                                  }())).filter(QRegularExpression("^-[a-z]")).size());
+                                  }()) - 2);
 
     // A stored path where nothing is: exit 1 with a message.
     {
