@@ -18,7 +18,7 @@ int runHistory(const QStringList& args, QTextStream& out, QTextStream& err) {
         const QString& a = args[i];
         if (a == QLatin1String("--history") || a == QLatin1String("--mameinfo")) {
             if (i + 1 >= args.size()) {
-                err << "history: " << a << " needs a file\n";
+                err << "vorlane-tool history: " << a << " needs a file\n";
                 return 2;
             }
             (a == QLatin1String("--history") ? historyPath : mameinfoPath) = args[++i];
@@ -27,7 +27,7 @@ int runHistory(const QStringList& args, QTextStream& out, QTextStream& err) {
             key = a;
             haveKey = true;
         } else {
-            err << "history: unexpected argument '" << a << "'\n";
+            err << "vorlane-tool history: unexpected argument '" << a << "'\n";
             return 2;
         }
     }
@@ -40,7 +40,7 @@ int runHistory(const QStringList& args, QTextStream& out, QTextStream& err) {
     out << composeHistoryText(key, historyPath, mameinfoPath);
     if (key.isEmpty()) {
         out.flush();
-        err << "\nhistory: no set name given\n";
+        err << "\nvorlane-tool history: no set name given\n";
         return 1;
     }
     return 0;

@@ -20,7 +20,7 @@ int runPictureVerb(const QStringList& args, QTextStream& out, QTextStream& err) 
         const QString& a = args[i];
         if (a == QLatin1String("--parent") || a == QLatin1String("--folder")) {
             if (i + 1 >= args.size()) {
-                err << "picture: " << a << " needs a value\n";
+                err << "vorlane-tool picture: " << a << " needs a value\n";
                 return 2;
             }
             if (a == QLatin1String("--parent")) parent = args[++i];
@@ -31,7 +31,7 @@ int runPictureVerb(const QStringList& args, QTextStream& out, QTextStream& err) 
             set = a;
             haveSet = true;
         } else {
-            err << "picture: unexpected argument '" << a << "'\n";
+            err << "vorlane-tool picture: unexpected argument '" << a << "'\n";
             return 2;
         }
     }
@@ -44,11 +44,11 @@ int runPictureVerb(const QStringList& args, QTextStream& out, QTextStream& err) 
         folder = settings.stringValue(pictureFolderKey(position));
     }
     if (folder.isEmpty()) {
-        err << "picture: no picture folder is set\n";
+        err << "vorlane-tool picture: no picture folder is set\n";
         return 1;
     }
     if (!QFileInfo(folder).isDir()) {
-        err << "picture: the picture folder " << folder << " does not exist\n";
+        err << "vorlane-tool picture: the picture folder " << folder << " does not exist\n";
         return 1;
     }
     out << choosePicture(folder, set, parent, suppress) << '\n';
