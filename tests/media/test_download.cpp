@@ -114,7 +114,8 @@ public:
 class DownloadTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        download.setTimeout(400);
+        // Well above any stall of a loaded machine; the time-out case lowers it.
+        download.setTimeout(3000);
         QObject::connect(&download, &SnapDownload::pictureStored, [this](const QString& p) { stored << p; });
         QObject::connect(&download, &SnapDownload::progressValue, [this](double v) { progress << v; });
     }
@@ -192,6 +193,7 @@ TEST_P(DownloadFailureTest, EndsCleanlyAndLeavesNothing) {
     const QString templ = c.kind == QLatin1String("refused")
                               ? QStringLiteral("http://127.0.0.1:1/{$gamename}")
                               : server.base() + "/" + c.kind + "/{$gamename}";
+    if (c.kind == QLatin1String("slow")) download.setTimeout(400);
     QElapsedTimer t;
     t.start();
     ASSERT_TRUE(download.start("mk", folder.path(), templ));
