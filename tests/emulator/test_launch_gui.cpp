@@ -261,7 +261,10 @@ TEST(Pong, DoubleClickInTheTableRunsTheRealGameToExitZero) {
         // No X server: no window at all.
         f.settings->setFloat(QStringLiteral("Videodriver"), double(videoDriverItems().indexOf(QStringLiteral("none"))));
     }
-    f.emu->setExtraLaunchArguments({QStringLiteral("-seconds_to_run"), QStringLiteral("2")});
+    // mame prints its closing "Average speed" line only once it has counted a
+    // full second of steady emulation, which a loaded machine may not reach
+    // in a two-second run.
+    f.emu->setExtraLaunchArguments({QStringLiteral("-seconds_to_run"), QStringLiteral("4")});
     f.selectGame(QStringLiteral("pong"), QStringLiteral("Pong (Rev E)"));
     QTableView* table = f.delegate->tableView();
     ASSERT_NE(table, nullptr);
