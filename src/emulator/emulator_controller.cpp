@@ -468,12 +468,14 @@ void EmulatorController::Launchusing(const QString& game) {
     redrawLog();
     for (const QString& line : plan.logLinesLeftOut) log.appendText(ensureNewline(line));
 
+    // The recent document is noted before the start, so a program that
+    // cannot be started still leaves it (alert 4 leaves none).
+    if (!plan.recentDocument.isEmpty()) saveOpenRecent(plan.recentDocument);
     if (!plan.ok()) {
         if (plan.alert == 4) displayAlert(4);
         else if (!plan.error.isEmpty()) log.appendText(ensureNewline(plan.error));
         return;
     }
-    if (!plan.recentDocument.isEmpty()) saveOpenRecent(plan.recentDocument);
     if (plan.openWithApplication) {
         platform().openFileWithApplication(plan.arguments.value(0), plan.application);
         emit launched();

@@ -319,6 +319,18 @@ TEST(ShowInFileManager, ProgramIsShownWhenItExists) {
     EXPECT_EQ(f.fake->beeps, 1);
 }
 
+TEST(Launch, MissingProgramStillShowsTheLaunchLineAndNotesTheRecentDocument) {
+    LaunchFixture f;
+    f.useEmulator(f.dir.filePath(QStringLiteral("gone/mame")));
+    f.fake->alertAnswers = {1};  // "Cancel" on alert 1
+    f.emu->Launchusing(QStringLiteral("pong"));
+    ASSERT_EQ(f.fake->alerts.size(), 1);
+    EXPECT_EQ(f.fake->alerts[0].message, QStringLiteral("The execution file of SDLMAME is not found."));
+    EXPECT_TRUE(f.logText().startsWith(QStringLiteral("SDLMAME :  pong  Launch...\n\n")));
+    EXPECT_EQ(f.fake->recent, QStringList{f.dir.filePath(QStringLiteral("gone/roms/pong.zip"))});
+    EXPECT_EQ(f.emu->currentTask(), nullptr);
+}
+
 TEST(Launch, StoredChoiceOutsideThePopUpLaunchesNothing) {
     LaunchFixture f;
     f.useEmulator(f.emulatorPath);
