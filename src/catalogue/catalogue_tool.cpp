@@ -23,29 +23,14 @@ QString oneLine(QString v) {
     return v;
 }
 
+const VerbSyntax kListSyntax{"list", "list [CATALOGUE] [--sort KEY]", 0, 1, false,
+                             "takes at most one CATALOGUE", {QStringLiteral("--sort")}};
+
 int runList(const QStringList& args, QTextStream& out, QTextStream& err) {
-    QString file;
-    QString sortKey;
-    for (int i = 0; i < args.size(); ++i) {
-        const QString& a = args[i];
-        if (a == QLatin1String("--sort")) {
-            if (i + 1 >= args.size()) {
-                err << "vorlane-tool list: --sort needs an attribute name\n";
-                return 2;
-            }
-            sortKey = args[++i];
-        } else if (a.startsWith(QLatin1String("--sort="))) {
-            sortKey = a.mid(7);
-        } else if (a.startsWith(QLatin1Char('-')) && a.size() > 1) {
-            err << "vorlane-tool list: unknown option '" << a << "'\n";
-            return 2;
-        } else if (file.isNull()) {
-            file = a;
-        } else {
-            err << "vorlane-tool list: more than one catalogue file given\n";
-            return 2;
-        }
-    }
+    const auto p = parseToolArgs(kListSyntax, args, err);
+    if (!p) return 2;
+    QString file = p->positional.value(0, QString());
+    QString sortKey = p->has(QStringLiteral("--sort")) ? p->value(QStringLiteral("--sort")) : QString();
     if (sortKey.isNull()) {
         // The title column of the game table: 0 English, 1 Japanese.
         sortKey = SettingsStore::shared().indexValue(QStringLiteral("Language")) == 1
@@ -82,7 +67,7 @@ int runList(const QStringList& args, QTextStream& out, QTextStream& err) {
 }  // namespace
 
 void registerCatalogueVerbs(ToolVerbs& verbs) {
-    verbs.push_back({QStringLiteral("list"), QStringLiteral("list [CATALOGUE] [--sort KEY]"), runList});
+    verbs.push_back(toolVerb(kListSyntax, runList));
 }
 
 }  // namespace vorlane

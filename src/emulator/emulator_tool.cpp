@@ -8,12 +8,13 @@ namespace vorlane {
 
 namespace {
 
+const VerbSyntax kLaunchArgsSyntax{"launch-args", "launch-args SETNAME", 1, 1, false, "needs SETNAME"};
+
 // launch-args SETNAME: the process a launch of SETNAME would start now.
 int launchArgs(const QStringList& args, QTextStream& out, QTextStream& err) {
-    if (args.size() != 1 || args.at(0).isEmpty()) {
-        err << "usage: vorlane-tool launch-args SETNAME\n";
-        return 2;
-    }
+    const auto p = parseToolArgs(kLaunchArgsSyntax, args, err);
+    if (!p) return 2;
+    if (p->positional[0].isEmpty()) return toolUsageError(err, kLaunchArgsSyntax, QStringLiteral("needs SETNAME"));
     SettingsStore& store = SettingsStore::shared();
     const int index = store.indexValue(QStringLiteral("Launchgamesusing"));
     const auto kind = emulatorKindFromIndex(index);
@@ -23,9 +24,9 @@ int launchArgs(const QStringList& args, QTextStream& out, QTextStream& err) {
     }
     OptionSnapshot options = OptionSnapshot::fromSettings(store);
     options.executionPath = sdlmameProgram(store);
-    options.setName = args.at(0);
+    options.setName = p->positional[0];
 
-    const LaunchPlan plan = planLaunch(*kind, args.at(0), options);
+    const LaunchPlan plan = planLaunch(*kind, p->positional[0], options);
     if (!plan.ok()) {
         if (plan.alert >= 1 && plan.alert <= 3) {
             QString path = store.stringForKey(emulatorPathKey(*kind));
@@ -47,7 +48,7 @@ int launchArgs(const QStringList& args, QTextStream& out, QTextStream& err) {
 }  // namespace
 
 void registerEmulatorVerbs(ToolVerbs& verbs) {
-    verbs.push_back({QStringLiteral("launch-args"), QStringLiteral("launch-args SETNAME"), launchArgs});
+    verbs.push_back(toolVerb(kLaunchArgsSyntax, launchArgs));
 }
 
 }  // namespace vorlane

@@ -9,34 +9,20 @@ namespace vorlane {
 namespace {
 
 // history KEY [--history FILE] [--mameinfo FILE]: the history window's text.
+const VerbSyntax kHistorySyntax{"history", "history KEY [--history FILE] [--mameinfo FILE]", 1, 1, false,
+                                "needs KEY", {QStringLiteral("--history"), QStringLiteral("--mameinfo")}};
+
 int runHistory(const QStringList& args, QTextStream& out, QTextStream& err) {
-    QString key;
-    bool haveKey = false;
-    QString historyPath, mameinfoPath;
-    bool haveHistory = false, haveMameinfo = false;
-    for (qsizetype i = 0; i < args.size(); ++i) {
-        const QString& a = args[i];
-        if (a == QLatin1String("--history") || a == QLatin1String("--mameinfo")) {
-            if (i + 1 >= args.size()) {
-                err << "vorlane-tool history: " << a << " needs a file\n";
-                return 2;
-            }
-            (a == QLatin1String("--history") ? historyPath : mameinfoPath) = args[++i];
-            (a == QLatin1String("--history") ? haveHistory : haveMameinfo) = true;
-        } else if (!haveKey) {
-            key = a;
-            haveKey = true;
-        } else {
-            err << "vorlane-tool history: unexpected argument '" << a << "'\n";
-            return 2;
-        }
-    }
-    if (!haveKey) {
-        err << "usage: vorlane-tool history KEY [--history FILE] [--mameinfo FILE]\n";
-        return 2;
-    }
-    if (!haveHistory) historyPath = SettingsStore::shared().stringForKey(QStringLiteral("HistoryPath"));
-    if (!haveMameinfo) mameinfoPath = SettingsStore::shared().stringForKey(QStringLiteral("MameinfoPath"));
+    const auto p = parseToolArgs(kHistorySyntax, args, err);
+    if (!p) return 2;
+    const QString key = p->positional[0];
+    // A file named on the command line, else the stored path.
+    auto path = [&](const char* option, const char* settingsKey) {
+        const QString o = QString::fromLatin1(option);
+        return p->has(o) ? p->value(o) : SettingsStore::shared().stringForKey(QString::fromLatin1(settingsKey));
+    };
+    const QString historyPath = path("--history", "HistoryPath");
+    const QString mameinfoPath = path("--mameinfo", "MameinfoPath");
     out << composeHistoryText(key, historyPath, mameinfoPath);
     if (key.isEmpty()) {
         out.flush();
@@ -49,13 +35,11 @@ int runHistory(const QStringList& args, QTextStream& out, QTextStream& err) {
 }  // namespace
 
 // picture SET [--parent P] [--folder F] [--suppress-parent] (picture_tool.cpp).
-int runPictureVerb(const QStringList& args, QTextStream& out, QTextStream& err);
+void registerPictureVerb(ToolVerbs& verbs);
 
 void registerMediaVerbs(ToolVerbs& verbs) {
-    verbs.push_back({QStringLiteral("picture"),
-                     QStringLiteral("picture SET [--parent P] [--folder F] [--suppress-parent]"), runPictureVerb});
-    verbs.push_back({QStringLiteral("history"),
-                     QStringLiteral("history KEY [--history FILE] [--mameinfo FILE]"), runHistory});
+    registerPictureVerb(verbs);
+    verbs.push_back(toolVerb(kHistorySyntax, runHistory));
 }
 
 }  // namespace vorlane

@@ -1,6 +1,7 @@
 // vorlane-tool picture: which picture file the main window would show.
 
 #include "media/picture_rule.h"
+#include "platform/tool_verbs.h"
 #include "settings/settings_store.h"
 
 #include <QFileInfo>
@@ -11,34 +12,21 @@ namespace vorlane {
 // picture SET [--parent P] [--folder F] [--suppress-parent]
 // Without --folder, the folder of the stored screen-folder choice; without
 // --suppress-parent, the stored "Suppress_PS".
+namespace {
+
+const VerbSyntax kPictureSyntax{"picture", "picture SET [--parent P] [--folder F] [--suppress-parent]", 1, 1, false,
+                                "needs SET", {QStringLiteral("--parent"), QStringLiteral("--folder")},
+                                {QStringLiteral("--suppress-parent")}};
+
 int runPictureVerb(const QStringList& args, QTextStream& out, QTextStream& err) {
+    const auto p = parseToolArgs(kPictureSyntax, args, err);
+    if (!p) return 2;
     SettingsStore& settings = SettingsStore::shared();
-    QString set, parent, folder;
-    bool haveSet = false, haveFolder = false;
-    bool suppress = settings.boolValue(QStringLiteral("Suppress_PS"));
-    for (qsizetype i = 0; i < args.size(); ++i) {
-        const QString& a = args[i];
-        if (a == QLatin1String("--parent") || a == QLatin1String("--folder")) {
-            if (i + 1 >= args.size()) {
-                err << "vorlane-tool picture: " << a << " needs a value\n";
-                return 2;
-            }
-            if (a == QLatin1String("--parent")) parent = args[++i];
-            else { folder = args[++i]; haveFolder = true; }
-        } else if (a == QLatin1String("--suppress-parent")) {
-            suppress = true;
-        } else if (!haveSet && !a.startsWith(QLatin1String("--"))) {
-            set = a;
-            haveSet = true;
-        } else {
-            err << "vorlane-tool picture: unexpected argument '" << a << "'\n";
-            return 2;
-        }
-    }
-    if (!haveSet) {
-        err << "usage: vorlane-tool picture SET [--parent P] [--folder F] [--suppress-parent]\n";
-        return 2;
-    }
+    const QString set = p->positional[0];
+    const QString parent = p->value(QStringLiteral("--parent"));
+    QString folder = p->value(QStringLiteral("--folder"));
+    const bool haveFolder = p->has(QStringLiteral("--folder"));
+    const bool suppress = p->has(QStringLiteral("--suppress-parent")) || settings.boolValue(QStringLiteral("Suppress_PS"));
     if (!haveFolder) {
         const int position = settings.indexValue(QStringLiteral("Screenfolder"));
         folder = settings.stringValue(pictureFolderKey(position));
@@ -54,5 +42,9 @@ int runPictureVerb(const QStringList& args, QTextStream& out, QTextStream& err) 
     out << choosePicture(folder, set, parent, suppress) << '\n';
     return 0;
 }
+
+}  // namespace
+
+void registerPictureVerb(ToolVerbs& verbs) { verbs.push_back(toolVerb(kPictureSyntax, runPictureVerb)); }
 
 }  // namespace vorlane

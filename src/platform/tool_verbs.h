@@ -4,9 +4,12 @@
 // argument. A verb returns the exit status: 0 on success, 1 on bad input or
 // failure (after a one-line message on `err`), 2 on a usage error.
 
+#include <QMap>
+#include <QSet>
 #include <QStringList>
 #include <QTextStream>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace vorlane {
@@ -17,6 +20,40 @@ struct ToolVerb {
     std::function<int(const QStringList& args, QTextStream& out, QTextStream& err)> run;
 };
 using ToolVerbs = std::vector<ToolVerb>;
+
+// What a verb accepts: positional arguments (between minPositional and
+// maxPositional of them), "-o OUT" (needed, or not allowed) and named options
+// with a value ("--opt V" or "--opt=V", repeatable) or without (flags).
+struct VerbSyntax {
+    const char* verb;
+    const char* usage;  // e.g. "list [CATALOGUE] [--sort KEY]"
+    int minPositional;
+    int maxPositional;
+    bool output;
+    const char* needs;  // the message when positional arguments or -o OUT are off
+    QSet<QString> valueOptions = {};
+    QSet<QString> flags = {};
+};
+
+struct ParsedArgs {
+    QStringList positional;
+    QString output;
+    QMap<QString, QStringList> options;  // option -> values (flags: one empty value)
+    bool has(const QString& option) const { return options.contains(option); }
+    QString value(const QString& option) const { return options.value(option).value(0); }
+};
+
+// The verb `syntax` describes, run by `run`.
+inline ToolVerb toolVerb(const VerbSyntax& syntax,
+                         std::function<int(const QStringList&, QTextStream&, QTextStream&)> run) {
+    return {QString::fromLatin1(syntax.verb), QString::fromLatin1(syntax.usage), std::move(run)};
+}
+
+// One line on `err`: "vorlane-tool VERB: WHY (usage: ...)"; returns 2.
+int toolUsageError(QTextStream& err, const VerbSyntax& syntax, const QString& why);
+// The arguments as `syntax` reads them; nothing (after the usage message on
+// `err`) when they do not fit it.
+std::optional<ParsedArgs> parseToolArgs(const VerbSyntax& syntax, const QStringList& args, QTextStream& err);
 
 void registerCatalogueVerbs(ToolVerbs& verbs);
 void registerEmulatorVerbs(ToolVerbs& verbs);

@@ -1,5 +1,7 @@
 #include "utility/script_maker.h"
 
+#include "platform/tool_verbs.h"
+
 #include "catalogue/catalogue_file.h"
 #include "catalogue/catalogue_store.h"
 #include "emulator/command_line.h"
@@ -225,41 +227,31 @@ void fillScriptEmulatorInputs(ScriptInputs& in, const SettingsStore& settings, O
 }
 
 int runMakeScriptVerb(const QStringList& args, QTextStream& out, QTextStream& err) {
-    const QString usage = QString::fromLatin1(kMakeScriptUsage);
-    auto usageError = [&](const QString& why) {
-        err << "vorlane-tool make-script: " << why << "\nusage: vorlane-tool " << usage << '\n';
-        return 2;
-    };
-    QStringList positional;
-    QString dir;
-    int format = -1, emulator = -1, filename = -1;
-    bool withOptions = true;
-    for (qsizetype i = 0; i < args.size(); ++i) {
-        const QString& a = args[i];
-        if (a == QLatin1String("--no-options")) {
-            withOptions = false;
-        } else if (a == QLatin1String("-o") || a == QLatin1String("--format") || a == QLatin1String("--emulator") ||
-                   a == QLatin1String("--filename")) {
-            if (i + 1 >= args.size()) return usageError(QStringLiteral("%1 needs a value").arg(a));
-            const QString v = args[++i];
-            if (a == QLatin1String("-o")) {
-                dir = v;
-                continue;
-            }
-            bool ok = false;
-            const int n = v.toInt(&ok);
-            const int last = a == QLatin1String("--filename") ? 6 : 2;
-            if (!ok || n < 0 || n > last)
-                return usageError(QStringLiteral("%1 takes a number from 0 to %2, not '%3'").arg(a).arg(last).arg(v));
-            (a == QLatin1String("--format") ? format : a == QLatin1String("--emulator") ? emulator : filename) = n;
-        } else if (a.startsWith(QLatin1Char('-')) && a.size() > 1) {
-            return usageError(QStringLiteral("unknown option %1").arg(a));
-        } else {
-            positional << a;
-        }
+    static const VerbSyntax syntax{"make-script", kMakeScriptUsage, 1, 1, true,
+                                   "needs SETNAME, --format, --emulator, --filename and -o DIR",
+                                   {QStringLiteral("--format"), QStringLiteral("--emulator"), QStringLiteral("--filename")},
+                                   {QStringLiteral("--no-options")}};
+    const auto p = parseToolArgs(syntax, args, err);
+    if (!p) return 2;
+    // Each of the three menus' positions: needed, and within the menu.
+    int chosen[3] = {-1, -1, -1};
+    const char* menus[3] = {"--format", "--emulator", "--filename"};
+    for (int m = 0; m < 3; ++m) {
+        const QString option = QString::fromLatin1(menus[m]);
+        if (!p->has(option)) return toolUsageError(err, syntax, QString::fromLatin1(syntax.needs));
+        const QString v = p->value(option);
+        bool ok = false;
+        const int n = v.toInt(&ok);
+        const int last = m == 2 ? 6 : 2;
+        if (!ok || n < 0 || n > last)
+            return toolUsageError(err, syntax,
+                                  QStringLiteral("%1 takes a number from 0 to %2, not '%3'").arg(option).arg(last).arg(v));
+        chosen[m] = n;
     }
-    if (positional.size() != 1 || format < 0 || emulator < 0 || filename < 0 || dir.isEmpty())
-        return usageError(QStringLiteral("needs SETNAME, --format, --emulator, --filename and -o DIR"));
+    const int format = chosen[0], emulator = chosen[1], filename = chosen[2];
+    const bool withOptions = !p->has(QStringLiteral("--no-options"));
+    const QStringList& positional = p->positional;
+    const QString& dir = p->output;
     if (positional[0].isEmpty()) {
         err << "Game is not selected.\n";
         return 1;

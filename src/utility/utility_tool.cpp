@@ -20,81 +20,29 @@ namespace vorlane {
 
 namespace {
 
-// What a verb accepts: a fixed number of positional arguments, "-o OUT"
-// (needed, or not allowed) and named options with a value or without.
-struct VerbSyntax {
-    const char* verb;
-    const char* usage;
-    int positional;
-    bool output;
-    const char* needs;  // the message when positional arguments or -o OUT are off
-    QSet<QString> valueOptions = {};
-    QSet<QString> flags = {};
-};
-
-const VerbSyntax kBuildCatalogue{"build-catalogue", "build-catalogue LISTXML MAME32JP -o OUT", 2, true,
+const VerbSyntax kBuildCatalogue{"build-catalogue", "build-catalogue LISTXML MAME32JP -o OUT", 2, 2, true,
                                  "needs LISTXML, MAME32JP and -o OUT"};
 const VerbSyntax kImportCatalogue{"import-catalogue",
                                   "import-catalogue [--emulator PATH] [--japanese MAME32JP] -o OUT",
-                                  0,
+                                  0, 0,
                                   true,
                                   "needs -o OUT",
                                   {QStringLiteral("--emulator"), QStringLiteral("--japanese")}};
-const VerbSyntax kExistenceReport{"existence-report", "existence-report LISTFULL ROMDIR -o OUT", 2, true,
+const VerbSyntax kExistenceReport{"existence-report", "existence-report LISTFULL ROMDIR -o OUT", 2, 2, true,
                                   "needs LISTFULL, ROMDIR and -o OUT"};
 const VerbSyntax kSeparateRoms{"separate-roms",
                                "separate-roms LISTFULL ROMDIR MOVEDIR [--dry-run]",
-                               3,
+                               3, 3,
                                false,
                                "needs LISTFULL, ROMDIR and MOVEDIR",
                                {},
                                {QStringLiteral("--dry-run")}};
 const VerbSyntax kConvertVerifyroms{"convert-verifyroms",
                                     "convert-verifyroms INPUT -o OUT [--category KEY ...]",
-                                    1,
+                                    1, 1,
                                     true,
                                     "needs INPUT and -o OUT",
                                     {QStringLiteral("--category")}};
-
-struct ParsedArgs {
-    QStringList positional;
-    QString output;
-    QMap<QString, QStringList> options;  // option -> values (flags: one empty value)
-};
-
-int usageError(QTextStream& err, const VerbSyntax& syntax, const QString& why) {
-    err << "vorlane-tool " << syntax.verb << ": " << why << "\nusage: vorlane-tool " << syntax.usage << '\n';
-    return 2;
-}
-
-// The arguments as `syntax` reads them; nothing (after the usage message on
-// `err`) when they do not fit it.
-std::optional<ParsedArgs> parseArgs(const VerbSyntax& syntax, const QStringList& args, QTextStream& err) {
-    ParsedArgs p;
-    for (qsizetype i = 0; i < args.size(); ++i) {
-        const QString& a = args[i];
-        if (a == QLatin1String("-o") || syntax.valueOptions.contains(a)) {
-            if (i + 1 >= args.size()) {
-                usageError(err, syntax, QStringLiteral("%1 needs a value").arg(a));
-                return std::nullopt;
-            }
-            if (a == QLatin1String("-o")) p.output = args[++i];
-            else p.options[a] << args[++i];
-        } else if (syntax.flags.contains(a)) {
-            p.options[a] << QString();
-        } else if (a.startsWith(QLatin1Char('-')) && a.size() > 1) {
-            usageError(err, syntax, QStringLiteral("unknown option %1").arg(a));
-            return std::nullopt;
-        } else {
-            p.positional << a;
-        }
-    }
-    if (p.positional.size() != syntax.positional || p.output.isEmpty() == syntax.output) {
-        usageError(err, syntax, QString::fromLatin1(syntax.needs));
-        return std::nullopt;
-    }
-    return p;
-}
 
 void printWarnings(QTextStream& err, const QStringList& warnings) {
     for (const QString& w : warnings) err << w << '\n';
@@ -116,14 +64,14 @@ int saveBuiltCatalogue(const CatalogueBuildResult& r, const QString& output, QTe
 }
 
 int runBuildCatalogue(const QStringList& args, QTextStream& out, QTextStream& err) {
-    const auto p = parseArgs(kBuildCatalogue, args, err);
+    const auto p = parseToolArgs(kBuildCatalogue, args, err);
     if (!p) return 2;
     const CatalogueBuildResult r = buildCatalogueRequiringJapanese(p->positional[0], p->positional[1]);
     return saveBuiltCatalogue(r, p->output, out, err);
 }
 
 int runImportCatalogue(const QStringList& args, QTextStream& out, QTextStream& err) {
-    const auto p = parseArgs(kImportCatalogue, args, err);
+    const auto p = parseToolArgs(kImportCatalogue, args, err);
     if (!p) return 2;
     CatalogueImport import;
     import.setEmulator(p->options.value(QStringLiteral("--emulator")).value(0));
@@ -144,7 +92,7 @@ int runImportCatalogue(const QStringList& args, QTextStream& out, QTextStream& e
 }
 
 int runExistenceReport(const QStringList& args, QTextStream& out, QTextStream& err) {
-    const auto p = parseArgs(kExistenceReport, args, err);
+    const auto p = parseToolArgs(kExistenceReport, args, err);
     if (!p) return 2;
     const ExistenceResult r = checkRomExistence(p->positional[0], p->positional[1]);
     if (!r.ok) {
@@ -163,7 +111,7 @@ int runExistenceReport(const QStringList& args, QTextStream& out, QTextStream& e
 }
 
 int runSeparateRoms(const QStringList& args, QTextStream& out, QTextStream& err) {
-    const auto p = parseArgs(kSeparateRoms, args, err);
+    const auto p = parseToolArgs(kSeparateRoms, args, err);
     if (!p) return 2;
     const QString& listfull = p->positional[0];
     const QString& romDir = p->positional[1];
@@ -188,7 +136,7 @@ int runSeparateRoms(const QStringList& args, QTextStream& out, QTextStream& err)
 }
 
 int runConvertVerifyroms(const QStringList& args, QTextStream& out, QTextStream& err) {
-    const auto p = parseArgs(kConvertVerifyroms, args, err);
+    const auto p = parseToolArgs(kConvertVerifyroms, args, err);
     if (!p) return 2;
     QSet<QString> ticked;
     if (p->options.contains(QStringLiteral("--category"))) {
@@ -198,7 +146,7 @@ int runConvertVerifyroms(const QStringList& args, QTextStream& out, QTextStream&
             if (!known.contains(key)) {
                 QStringList names(known.begin(), known.end());
                 names.sort();
-                return usageError(err, kConvertVerifyroms,
+                return toolUsageError(err, kConvertVerifyroms,
                                   QStringLiteral("unknown category %1 (one of %2)").arg(key, names.join(QLatin1String(", "))));
             }
             ticked.insert(key);
@@ -224,8 +172,7 @@ void registerUtilityVerbs(ToolVerbs& verbs) {
         {&kBuildCatalogue, runBuildCatalogue},   {&kImportCatalogue, runImportCatalogue},
         {&kExistenceReport, runExistenceReport}, {&kSeparateRoms, runSeparateRoms},
         {&kConvertVerifyroms, runConvertVerifyroms}};
-    for (const auto& [syntax, run] : tools)
-        verbs.push_back({QString::fromLatin1(syntax->verb), QString::fromLatin1(syntax->usage), run});
+    for (const auto& [syntax, run] : tools) verbs.push_back(toolVerb(*syntax, run));
 
     // ---- launch script maker: the `make-script` verb is registered here ----
     verbs.push_back({QStringLiteral("make-script"), QString::fromLatin1(kMakeScriptUsage), runMakeScriptVerb});
