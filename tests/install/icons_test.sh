@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The committed PNGs of the icon are the ones scripts/render-icons.sh makes
-# from the SVG today (an edited drawing needs its PNGs rendered again).
+# from the SVG today (an edited drawing needs its PNGs rendered again), and
+# GTK's image loader, which menus and launchers use, reads the SVG.
 #   icons_test.sh SOURCE_DIR
 set -euo pipefail
 src=$1
@@ -18,4 +19,6 @@ for png in "$tmp"/*/apps/*.png; do
     status=1
   fi
 done
+gdk-pixbuf-thumbnailer -s 48 "$src/resources/icons/org.vorlane.Vorlane.svg" "$tmp/loaded.png" ||
+  { echo "FAIL: gdk-pixbuf cannot load the SVG icon" >&2; status=1; }
 exit $status
