@@ -66,8 +66,16 @@ man=$share/man/man1/vorlane-tool.1.gz
 [ -f "$man" ] || fail "manual page missing"
 page=$(MANWIDTH=100 man -P cat -l "$man" 2>"$tmp/man.err") || fail "man -l $man"
 [ ! -s "$tmp/man.err" ] || { cat "$tmp/man.err" >&2; fail "man warns"; }
-for word in "vorlane-tool $version" build-catalogue make-script "EXIT STATUS" --version; do
+for word in "vorlane-tool $version" "EXIT STATUS" --version; do
   grep -qF -- "$word" <<<"$page" || fail "the manual page lacks '$word'"
+done
+# Every verb of the tool has its synopsis line and a paragraph under VERBS.
+verbs=$("$root/usr/bin/vorlane-tool" --help | sed -n 's/^\(Usage:\|  or:\) *vorlane-tool \([a-z][a-z-]*\).*/\2/p')
+[ -n "$verbs" ] || fail "vorlane-tool --help names no verbs"
+described=$(sed -n '/^VERBS/,/^[A-Z]/p' <<<"$page")
+for verb in $verbs; do
+  grep -qE "^ +vorlane-tool +$verb( |$)" <<<"$page" || fail "the synopsis lacks $verb"
+  grep -qE "^ {7}$verb( |$)" <<<"$described" || fail "the manual page's VERBS lack $verb (data/vorlane-tool.h2m)"
 done
 
 grep -q '^complete -F .* vorlane-tool$' "$share/bash-completion/completions/vorlane-tool" ||
