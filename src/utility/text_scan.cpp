@@ -64,7 +64,7 @@ VORLANE_AVX2 Pos scanRecordAvx2(const Text& t, Pos from, Pos to, const std::stri
     const char* b = t.base;
     Pos i = from;
     while (i + v.longest - 1 + 32 <= to) {
-        uint32_t masks[kMaxNeedles];
+        uint32_t masks[kMaxNeedles] = {};
         for (int j = 0; j < count; ++j) {
             if (!open[j]) { masks[j] = 0; continue; }
             const __m256i a = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(b + i));

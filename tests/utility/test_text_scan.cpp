@@ -91,7 +91,9 @@ TEST(TextScan, FirstOfTakesTheEarliestAndAtOnePlaceTheLowerIndex) {
             int which = -1;
             const Pos at = scanFirstOf(t, 0, c.to == npos ? t.size : c.to, overlap ? overlapping : needles, 2, &which);
             EXPECT_EQ(at, c.at);
-            if (c.at != npos) EXPECT_EQ(which, c.which);
+            if (c.at != npos) {
+                EXPECT_EQ(which, c.which);
+            }
         }
     }
 }
@@ -122,7 +124,9 @@ TEST(TextScan, VectorisedAndPlainAgreeOnEveryStartAndEnd) {
             ASSERT_EQ(fastFirst[1], plainFirst[1]) << from << ".." << to;
             ASSERT_EQ(fastFirst[2], plainFirst[2]) << from << ".." << to;
             ASSERT_EQ(fastAt, plainAt) << from << ".." << to;
-            if (fastAt != npos) ASSERT_EQ(fastWhich, plainWhich) << from << ".." << to;
+            if (fastAt != npos) {
+                ASSERT_EQ(fastWhich, plainWhich) << from << ".." << to;
+            }
         }
     }
 }

@@ -96,9 +96,9 @@ protected:
     void SetUp() override {
         QFile::remove(CatalogueStore::defaultCatalogueFile());
         store = &SettingsStore::shared();
-        for (const QString& k : {"ExecutionPath", "ImportOffered", "listfullPath", "RomsPath", "romsfolderPath",
+        for (const char* k : {"ExecutionPath", "ImportOffered", "listfullPath", "RomsPath", "romsfolderPath",
                                  "movefolderPath", "mame32jPath", "listxmlPath", "verifyromsText"})
-            store->removeObject(k);
+            store->removeObject(QString::fromLatin1(k));
         installInitialValues(*store);
         store->revertToInitialValues();
         store->synchronize();
