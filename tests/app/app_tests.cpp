@@ -449,7 +449,9 @@ TEST_F(AppTest, BiggerAndSmallerTextStayWithinRange) {
         c.bigger ? app->makeTextBigger() : app->makeTextSmaller();
         EXPECT_EQ(settings->realValue(QStringLiteral("fontSize")), c.size2);
         EXPECT_EQ(fake->beeps - beeps, c.beeps ? 1 : 0);
-        if (!c.beeps) EXPECT_EQ(settings->floatForKey(QStringLiteral("rowHeight")), c.row2);
+        if (!c.beeps) {
+            EXPECT_EQ(settings->floatForKey(QStringLiteral("rowHeight")), c.row2);
+        }
     }
     settings->setString(QStringLiteral("fontSize"), QStringLiteral("abc"));
     app->makeTextBigger();
