@@ -7,6 +7,7 @@
 #include "emulator/preferences_controller.h"
 #include "ui_PreferencesWindow.h"
 
+#include <QMainWindow>
 #include <QDir>
 #include <QPushButton>
 #include <gtest/gtest.h>

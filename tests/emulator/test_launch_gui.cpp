@@ -189,25 +189,25 @@ TEST(EmulatorAlerts, MacMameWithoutItsRomShowsAlert4AndOpensNothing) {
 
 TEST(LaunchUsing, MenuChoiceAndPopUpChoiceStayInStep) {
     LaunchFixture f;
-    f.delegate->awakeFromNib();
+    f.delegate->prepareWindows();
     QAction* sdl = f.emu->launchUsingMenuItem(0);
     QAction* osx = f.emu->launchUsingMenuItem(1);
     ASSERT_TRUE(sdl && osx);
     EXPECT_TRUE(sdl->isChecked());
-    EXPECT_EQ(f.delegate->window()->windowTitle(), QStringLiteral("Vorlane  |  SDLMAME"));
+    EXPECT_EQ(f.delegate->mainWindow().window()->windowTitle(), QStringLiteral("Vorlane  |  SDLMAME"));
 
     f.emu->MenuLaunchusing(osx);
     EXPECT_TRUE(osx->isChecked());
     EXPECT_FALSE(sdl->isChecked());
     EXPECT_EQ(f.emu->preferences().ui().launchusingPop->currentIndex(), 1);
     EXPECT_EQ(f.settings->floatForKey(QStringLiteral("Launchgamesusing")), 1.0);
-    EXPECT_EQ(f.delegate->window()->windowTitle(), QStringLiteral("Vorlane  |  MAME OS X"));
+    EXPECT_EQ(f.delegate->mainWindow().window()->windowTitle(), QStringLiteral("Vorlane  |  MAME OS X"));
 
     // The reset brings back the initial choice, and the menu follows.
-    f.delegate->DefaultAction();
+    f.delegate->resetPreferences();
     EXPECT_TRUE(sdl->isChecked());
     EXPECT_FALSE(osx->isChecked());
-    EXPECT_EQ(f.delegate->window()->windowTitle(), QStringLiteral("Vorlane  |  SDLMAME"));
+    EXPECT_EQ(f.delegate->mainWindow().window()->windowTitle(), QStringLiteral("Vorlane  |  SDLMAME"));
 }
 
 TEST(LaunchUsing, MenuSearchIsBreadthFirst) {
@@ -266,7 +266,7 @@ TEST(Pong, DoubleClickInTheTableRunsTheRealGameToExitZero) {
     // in a two-second run.
     f.emu->setExtraLaunchArguments({QStringLiteral("-seconds_to_run"), QStringLiteral("4")});
     f.selectGame(QStringLiteral("pong"), QStringLiteral("Pong (Rev E)"));
-    QTableView* table = f.delegate->tableView();
+    QTableView* table = f.delegate->mainWindow().tableView();
     ASSERT_NE(table, nullptr);
     emit table->doubleClicked(table->model()->index(0, 0));
     ASSERT_NE(f.emu->currentTask(), nullptr);
@@ -295,7 +295,7 @@ TEST(ShowInFileManager, RomFallsBackToTheUnpackedFolderThenTheRomFolder) {
     for (const auto& c : cases) {
         f.fake->shownInFileManager.clear();
         f.fake->openedFiles.clear();
-        f.delegate->catalogue()->setSelectedRows({});
+        f.delegate->catalogue().setSelectedRows({});
         f.selectGame(QString::fromLatin1(c.set));
         f.emu->openROMfolder();
         EXPECT_EQ(f.fake->shownInFileManager.value(0), c.shown) << c.set;
@@ -303,7 +303,7 @@ TEST(ShowInFileManager, RomFallsBackToTheUnpackedFolderThenTheRomFolder) {
     }
     EXPECT_EQ(f.fake->beeps, 0);
     // Nothing selected, or no folder at all: a beep.
-    f.delegate->catalogue()->setSelectedRows({});
+    f.delegate->catalogue().setSelectedRows({});
     f.emu->openROMfolder();
     f.emu->openSnapfolder();
     EXPECT_EQ(f.fake->beeps, 2);
