@@ -8,7 +8,7 @@
 #include "emulator/log_pane.h"
 #include "emulator/preferences_controller.h"
 #include "media/aspect_view.h"
-#include "media/history_object.h"
+#include "media/history_window_controller.h"
 #include "media/snapshot_controller.h"
 #include "media/web_sites_controller.h"
 #include "platform/platform.h"
@@ -58,7 +58,7 @@ public:
     FileOpenFilter(EmulatorController* emulator, QObject* parent) : QObject(parent), m_emulator(emulator) {}
     bool eventFilter(QObject* o, QEvent* e) override {
         if (e->type() == QEvent::FileOpen) {
-            m_emulator->applicationOpenFile(static_cast<QFileOpenEvent*>(e)->file());
+            m_emulator->launchFile(static_cast<QFileOpenEvent*>(e)->file());
             return true;
         }
         return QObject::eventFilter(o, e);
@@ -97,7 +97,7 @@ Application::Application(SettingsStore& settings, QObject* parent)
     m_emulator = std::make_unique<EmulatorController>(m_settings, m_selection);
     // 4. The picture area, the history window and the web-site commands.
     m_snapshot = std::make_unique<SnapshotController>(m_settings, logPane(), m_selection);
-    m_history = std::make_unique<HistoryObject>(m_settings);
+    m_history = std::make_unique<HistoryWindowController>(m_settings);
     m_webSites = std::make_unique<WebSitesController>(m_settings);
     // 5. The utility window.
     m_utility = std::make_unique<UtilityObject>(m_settings, *m_catalogue, m_selection);
@@ -107,7 +107,7 @@ Application::Application(SettingsStore& settings, QObject* parent)
         {WindowId::Edit, m_mainWindow->editWindowController()->window()},
         {WindowId::Preferences, m_emulator->prefsWindow()},
         {WindowId::Log, m_emulator->logWindow()},
-        {WindowId::History, m_history->historyWindow()},
+        {WindowId::History, m_history->window()},
         {WindowId::Utility, m_utility->utilityWindow},
     };
     for (const auto& [id, window] : windows) m_windows.insert(id, window);
@@ -141,7 +141,7 @@ void Application::connectControllers() {
     });
 
     // Launches.
-    connect(main->tableView(), &QTableView::doubleClicked, emulator, [emulator] { emulator->tableViewDoubleAction(); });
+    connect(main->tableView(), &QTableView::doubleClicked, emulator, [emulator] { emulator->launchSelectedGame(); });
     connect(emulator, &EmulatorController::launchUsingChanged, main->window(), [main](const QString& title) {
         main->window()->setWindowTitle(QStringLiteral("Vorlane  |  %1").arg(title));
     });
@@ -150,17 +150,17 @@ void Application::connectControllers() {
     connect(emulator, &EmulatorController::preferencesResetRequested, this, &Application::resetPreferences);
     connect(emulator, &EmulatorController::pictureFoldersChanged, main, &MainWindowController::refreshFromSelection);
     // After a reset the launch-using choice is applied again.
-    connect(this, &Application::preferencesReset, emulator, [emulator] { emulator->LaunchemuPopAction(); });
+    connect(this, &Application::preferencesReset, emulator, [emulator] { emulator->applyLaunchUsingChoice(); });
     if (qApp) qApp->installEventFilter(new FileOpenFilter(emulator, this));
 
     // The picture follows the selection; the game commands of the history
     // window and the web sites act on the window in front.
     connect(main, &MainWindowController::selectionChanged, m_snapshot.get(),
-            [this] { m_snapshot->Setsnapshot(m_selection.selectedSetName()); });
-    connect(m_history.get(), &HistoryObject::lookUpRequested, this,
-            [this] { m_history->searchHistoryinfo(frontWindow(), historySources()); });
+            [this] { m_snapshot->showPicture(m_selection.selectedSetName()); });
+    connect(m_history.get(), &HistoryWindowController::lookUpRequested, this,
+            [this] { m_history->lookUpFrontGame(frontWindow(), historySources()); });
     connect(m_webSites.get(), &WebSitesController::informationSiteRequested, this,
-            [this] { m_webSites->openROMinfo(frontWindow(), historySources()); });
+            [this] { m_webSites->openInformationSite(frontWindow(), historySources()); });
     connect(qApp, &QGuiApplication::focusWindowChanged, this, [this] { noteFocusWindow(); });
 
     // The import installs a new catalogue.
@@ -174,7 +174,7 @@ void Application::createPictureArea() {
     label->setObjectName(QStringLiteral("shotTextField"));
     label->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     container->layout()->addWidget(label);
-    m_snapshot->setShotLabel(label);
+    m_snapshot->setFolderLabel(label);
     m_snapshot->attach(container, m_mainWindow->aspectPopUp(), m_aspectMenu);
     auto* bar = new QProgressBar(container);
     bar->setObjectName(QStringLiteral("progressInd2"));
@@ -185,8 +185,8 @@ void Application::createPictureArea() {
     PreferencesController& prefs = m_emulator->preferences();
     m_snapshot->setDownloadTemplateFields(prefs.downloadTemplateField(0), prefs.downloadTemplateField(1),
                                           prefs.downloadTemplateField(2));
-    m_snapshot->Setsnapfolder();
-    m_snapshot->snapviewAction();
+    m_snapshot->applyPictureFolder();
+    m_snapshot->applyAspectChoice();
 }
 
 // The history paths, the site pop-ups and the "Visit" buttons of the
@@ -203,10 +203,10 @@ void Application::connectPreferenceControls() {
     controls.titleScreensTemplate = prefs.downloadTemplateField(1);
     controls.flyersTemplate = prefs.downloadTemplateField(2);
     m_webSites->attach(controls);
-    connect(prefs.visitUrlButton(), &QPushButton::clicked, m_webSites.get(), &WebSitesController::openURL);
+    connect(prefs.visitUrlButton(), &QPushButton::clicked, m_webSites.get(), &WebSitesController::openWebPage);
     connect(prefs.visitInformationSiteButton(), &QPushButton::clicked, m_webSites.get(),
-            [this] { m_webSites->openROMinfo(frontWindow(), historySources()); });
-    connect(prefs.urlField(), &QLineEdit::returnPressed, m_webSites.get(), &WebSitesController::openURL);
+            [this] { m_webSites->openInformationSite(frontWindow(), historySources()); });
+    connect(prefs.urlField(), &QLineEdit::returnPressed, m_webSites.get(), &WebSitesController::openWebPage);
 }
 
 LogSink& Application::logPane() { return *m_emulator->logPane(); }
@@ -262,9 +262,9 @@ HistoryFront Application::frontWindow() const {
 
 HistorySources Application::historySources() const {
     HistorySources s;
-    s.selectionROM = m_selection.selectedSetName();
-    s.selectionParentROM = m_selection.selectedParentSetName();
-    s.historyParentText = m_history->parentTextField()->text();
+    s.selectedSetName = m_selection.selectedSetName();
+    s.selectedParentSetName = m_selection.selectedParentSetName();
+    s.historyParentText = m_history->parentField()->text();
     return s;
 }
 
@@ -277,7 +277,7 @@ void Application::launchFrontGame() {
         platform().beep();
         return;
     }
-    m_emulator->Launchusing(set);
+    m_emulator->launchGame(set);
 }
 
 void Application::pickRandomGame() {
@@ -297,14 +297,14 @@ void Application::scrollFrontWindowToTop() {
     const std::optional<WindowId> key = keyWindow();
     if (key == WindowId::Main) m_mainWindow->scrollToTop();
     else if (key == WindowId::Log) pageView(m_emulator->logPane(), false);
-    else if (key == WindowId::History) pageView(m_history->historyinfoTextView(), false);
+    else if (key == WindowId::History) pageView(m_history->textView(), false);
 }
 
 void Application::scrollFrontWindowToEnd() {
     const std::optional<WindowId> key = keyWindow();
     if (key == WindowId::Main) m_mainWindow->scrollToEnd();
     else if (key == WindowId::Log) pageView(m_emulator->logPane(), true);
-    else if (key == WindowId::History) pageView(m_history->historyinfoTextView(), true);
+    else if (key == WindowId::History) pageView(m_history->textView(), true);
 }
 
 void Application::applyTableColors() {
@@ -315,7 +315,7 @@ void Application::applyTableColors() {
         m_settings.colorValue(QStringLiteral("TableViewTextColor")).value_or(SettingsColor::grey(1.0, 0.9)).toQColor();
     m_mainWindow->setTableBackground(tables);
     // The log pane follows its own colours ("LogWindowColor", "LogTextColor").
-    QWidget* history = m_history->historyinfoTextView();
+    QWidget* history = m_history->textView();
     QPalette pal = history->palette();
     pal.setColor(QPalette::Base, tables);
     pal.setColor(QPalette::Text, tableText);

@@ -26,7 +26,7 @@ namespace vorlane {
 
 class CatalogueStore;
 class EmulatorController;
-class HistoryObject;
+class HistoryWindowController;
 class MainWindowController;
 class SettingsStore;
 class SnapshotController;
@@ -54,7 +54,7 @@ public:
     MainWindowController& mainWindow() { return *m_mainWindow; }
     EmulatorController& emulator() { return *m_emulator; }
     SnapshotController& snapshot() { return *m_snapshot; }
-    HistoryObject& history() { return *m_history; }
+    HistoryWindowController& history() { return *m_history; }
     WebSitesController& webSites() { return *m_webSites; }
     UtilityObject& utility() { return *m_utility; }
     // The log window's text view.
@@ -128,7 +128,7 @@ private:
     std::unique_ptr<MainWindowController> m_mainWindow;
     std::unique_ptr<EmulatorController> m_emulator;
     std::unique_ptr<SnapshotController> m_snapshot;
-    std::unique_ptr<HistoryObject> m_history;
+    std::unique_ptr<HistoryWindowController> m_history;
     std::unique_ptr<WebSitesController> m_webSites;
     std::unique_ptr<UtilityObject> m_utility;
 

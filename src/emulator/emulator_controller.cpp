@@ -70,31 +70,31 @@ void EmulatorController::connectPreferences() {
     auto on = [this](QPushButton* b, void (EmulatorController::*f)()) {
         connect(b, &QPushButton::clicked, this, [this, f] { (this->*f)(); });
     };
-    on(u.buttonexe, &EmulatorController::exeSelect);
-    on(u.buttonosx, &EmulatorController::osxSelect);
-    on(u.buttonapp, &EmulatorController::appSelect);
-    on(u.buttonroms, &EmulatorController::romfolSelect);
-    on(u.buttonsnap, &EmulatorController::snapfolSelect);
-    on(u.buttontitle, &EmulatorController::titlefolSelect);
-    on(u.buttonflayer, &EmulatorController::fryerfolSelect);
-    on(u.buttonhistory, &EmulatorController::historybatSelect);
-    on(u.buttonmameinfo, &EmulatorController::mameinfobatSelect);
-    on(u.buttonplayback, &EmulatorController::playbackfileSelect);
-    on(u.buttoneffect, &EmulatorController::effectfileSelect);
-    on(u.openExefileButton, &EmulatorController::openExefile);
-    on(u.openROMfolderButton, &EmulatorController::openROMfolder);
-    on(u.openSnapfolderButton, &EmulatorController::openSnapfolder);
-    on(u.returnButton, &EmulatorController::commandAction);
-    on(u.exportButton, &EmulatorController::exportAction);
+    on(u.buttonexe, &EmulatorController::chooseSdlmameProgram);
+    on(u.buttonosx, &EmulatorController::chooseMameosxApplication);
+    on(u.buttonapp, &EmulatorController::chooseMacMameApplication);
+    on(u.buttonroms, &EmulatorController::chooseRomFolder);
+    on(u.buttonsnap, &EmulatorController::chooseSnapshotFolder);
+    on(u.buttontitle, &EmulatorController::chooseTitleScreenFolder);
+    on(u.buttonflayer, &EmulatorController::chooseFlyerFolder);
+    on(u.buttonhistory, &EmulatorController::chooseHistoryFile);
+    on(u.buttonmameinfo, &EmulatorController::chooseMameinfoFile);
+    on(u.buttonplayback, &EmulatorController::choosePlaybackFile);
+    on(u.buttoneffect, &EmulatorController::chooseEffectFile);
+    on(u.openExefileButton, &EmulatorController::showProgramInFileManager);
+    on(u.openROMfolderButton, &EmulatorController::showRomInFileManager);
+    on(u.openSnapfolderButton, &EmulatorController::showPictureInFileManager);
+    on(u.returnButton, &EmulatorController::runCommand);
+    on(u.exportButton, &EmulatorController::exportList);
     connect(u.defaultButton, &QPushButton::clicked, this, &EmulatorController::preferencesResetRequested);
     // The binding stores the choice; the menu and the titles follow here.
-    connect(u.launchusingPop, &QComboBox::activated, this, [this] { LaunchemuPopAction(); });
+    connect(u.launchusingPop, &QComboBox::activated, this, [this] { applyLaunchUsingChoice(); });
 }
 
 void EmulatorController::createActions() {
     m_openRomFile = new QAction(QStringLiteral("Open ROM File…"), this);
     m_openRomFile->setShortcut(QKeySequence::Open);
-    connect(m_openRomFile, &QAction::triggered, this, [this] { openROMfile(); });
+    connect(m_openRomFile, &QAction::triggered, this, [this] { openRomFile(); });
     m_recentMenu = std::make_unique<QMenu>(QStringLiteral("Open Recent"));
     m_recentMenu->setObjectName(QStringLiteral("openRecentMenu"));
     connect(m_recentMenu.get(), &QMenu::aboutToShow, this, [this] { rebuildRecentMenu(); });
@@ -109,13 +109,13 @@ void EmulatorController::createActions() {
     for (const QString& title : kinds) {
         QAction* item = new QAction(title, this);
         item->setCheckable(true);
-        connect(item, &QAction::triggered, this, [this, item] { MenuLaunchusing(item); });
+        connect(item, &QAction::triggered, this, [this, item] { chooseLaunchUsingItem(item); });
         m_launchUsingItems << item;
     }
     const QList<QPair<const char*, void (EmulatorController::*)()>> shows = {
-        {"Show Program", &EmulatorController::openExefile},
-        {"Show ROM", &EmulatorController::openROMfolder},
-        {"Show Picture", &EmulatorController::openSnapfolder},
+        {"Show Program", &EmulatorController::showProgramInFileManager},
+        {"Show ROM", &EmulatorController::showRomInFileManager},
+        {"Show Picture", &EmulatorController::showPictureInFileManager},
     };
     for (const auto& [title, f] : shows) {
         QAction* a = new QAction(QString::fromLatin1(title), this);
@@ -123,18 +123,18 @@ void EmulatorController::createActions() {
         m_showActions << a;
     }
     m_commandsMenu = std::make_unique<QMenu>(QStringLiteral("Commands"));
-    m_commandsMenu->addAction(QStringLiteral("Run Command"), this, [this] { commandAction(); });
-    m_commandsMenu->addAction(QStringLiteral("Export List…"), this, [this] { exportAction(); });
+    m_commandsMenu->addAction(QStringLiteral("Run Command"), this, [this] { runCommand(); });
+    m_commandsMenu->addAction(QStringLiteral("Export List…"), this, [this] { exportList(); });
     m_commandsMenu->addSeparator();
     const QList<QPair<const char*, int>> audits = {
         {"Verify ROMs", 17}, {"Verify Samples", 18}, {"List ROMs", 14}, {"List Samples", 15},
         {"List Clones", 11}, {"Show Usage", 5}};
     for (const auto& [title, tag] : audits)
-        m_commandsMenu->addAction(QString::fromLatin1(title), this, [this, tag = tag] { MiniAudit(tag); });
+        m_commandsMenu->addAction(QString::fromLatin1(title), this, [this, tag = tag] { runInfoCommand(tag); });
 
     m_bringLogToFront = new QAction(QStringLiteral("Bring Log to Front"), this);
     m_bringLogToFront->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
-    connect(m_bringLogToFront, &QAction::triggered, this, [this] { windowLog(); });
+    connect(m_bringLogToFront, &QAction::triggered, this, [this] { bringLogToFront(); });
 }
 
 QList<QAction*> EmulatorController::launchUsingActions() const {
@@ -150,7 +150,7 @@ void EmulatorController::rebuildRecentMenu() {
     for (const QString& path : recent) {
         QAction* a = m_recentMenu->addAction(QFileInfo(path).fileName());
         a->setToolTip(path);
-        connect(a, &QAction::triggered, this, [this, path] { applicationOpenFile(path); });
+        connect(a, &QAction::triggered, this, [this, path] { launchFile(path); });
     }
     if (!recent.isEmpty()) m_recentMenu->addSeparator();
     QAction* clear = m_recentMenu->addAction(QStringLiteral("Clear Menu"), this,
@@ -159,7 +159,7 @@ void EmulatorController::rebuildRecentMenu() {
 }
 
 void EmulatorController::awakeFromNib() {
-    LaunchemuPopAction();
+    applyLaunchUsingChoice();
 }
 
 void EmulatorController::applicationDidFinishLaunching() {
@@ -167,7 +167,7 @@ void EmulatorController::applicationDidFinishLaunching() {
     // a new user can launch at once.
     const QString adopted = adoptDefaultMame(m_settings);
     if (!adopted.isEmpty()) m_logPane->appendText(ensureNewline(adopted));
-    LaunchemuCheck();
+    checkEmulator();
 }
 
 // --- paths and checks -------------------------------------------------------------
@@ -187,7 +187,7 @@ std::optional<EmulatorKind> EmulatorController::currentKind() const {
     return emulatorKindFromIndex(m_prefs->ui().launchusingPop->currentIndex());
 }
 
-QString EmulatorController::openPanelpath(bool files, bool folders, const QString& startFolder) {
+QString EmulatorController::askForPath(bool files, bool folders, const QString& startFolder) {
     OpenPanelRequest r;
     r.canChooseFiles = files;
     r.canChooseDirectories = folders;
@@ -199,7 +199,7 @@ QString EmulatorController::openPanelpath(bool files, bool folders, const QStrin
 
 void EmulatorController::pick(QLineEdit* field, const QString& key, bool files, bool folders,
                               const QString& startFolder, bool nameOnly, bool refreshPicture) {
-    const QString path = openPanelpath(files, folders, startFolder);
+    const QString path = askForPath(files, folders, startFolder);
     if (path.isEmpty()) return;
     const QString value = nameOnly ? QFileInfo(path).fileName() : path;
     field->setText(value);
@@ -219,45 +219,45 @@ void EmulatorController::pickFileName(QLineEdit* field, const QString& key, cons
     pick(field, key, true, false, folder, true, false);
 }
 
-void EmulatorController::exeSelect() { pickFile(m_prefs->ui().exeTextField, QStringLiteral("ExecutionPath")); }
-void EmulatorController::osxSelect() { pickFile(m_prefs->ui().osxTextField, QStringLiteral("MameosxPath")); }
-void EmulatorController::appSelect() { pickFile(m_prefs->ui().appTextField, QStringLiteral("ApplicationPath")); }
-void EmulatorController::romfolSelect() {
+void EmulatorController::chooseSdlmameProgram() { pickFile(m_prefs->ui().exeTextField, QStringLiteral("ExecutionPath")); }
+void EmulatorController::chooseMameosxApplication() { pickFile(m_prefs->ui().osxTextField, QStringLiteral("MameosxPath")); }
+void EmulatorController::chooseMacMameApplication() { pickFile(m_prefs->ui().appTextField, QStringLiteral("ApplicationPath")); }
+void EmulatorController::chooseRomFolder() {
     pickFolder(m_prefs->ui().romsTextField, QStringLiteral("RomsPath"), false);
 }
-void EmulatorController::snapfolSelect() {
+void EmulatorController::chooseSnapshotFolder() {
     pickFolder(m_prefs->ui().snapTextField, QStringLiteral("SnapPath"), true);
 }
-void EmulatorController::titlefolSelect() {
+void EmulatorController::chooseTitleScreenFolder() {
     pickFolder(m_prefs->ui().titlesnapTextField, QStringLiteral("TitlesnapPath"), true);
 }
-void EmulatorController::fryerfolSelect() {
+void EmulatorController::chooseFlyerFolder() {
     pickFolder(m_prefs->ui().flyerTextField, QStringLiteral("GameflyersPath"), true);
 }
-void EmulatorController::historybatSelect() {
+void EmulatorController::chooseHistoryFile() {
     pickFile(m_prefs->ui().historyTextField, QStringLiteral("HistoryPath"));
 }
-void EmulatorController::mameinfobatSelect() {
+void EmulatorController::chooseMameinfoFile() {
     pickFile(m_prefs->ui().mameinfoTextField, QStringLiteral("MameinfoPath"));
 }
-void EmulatorController::playbackfileSelect() {
+void EmulatorController::choosePlaybackFile() {
     pickFileName(m_prefs->ui().textfildPlayback, QStringLiteral("Playbackfilename"), QStringLiteral("inp"));
 }
-void EmulatorController::effectfileSelect() {
+void EmulatorController::chooseEffectFile() {
     pickFileName(m_prefs->ui().effectTextField, QStringLiteral("Effectname"), QStringLiteral("artwork"));
 }
 
-void EmulatorController::LaunchemuCheck() {
+void EmulatorController::checkEmulator() {
     const auto kind = currentKind();
     if (!kind) return;
-    if (int alert = launchemuCheckAlert(*kind, pathField(*kind)->text())) displayAlert(alert);
+    if (int alert = emulatorCheckAlert(*kind, pathField(*kind)->text())) showEmulatorAlert(alert);
 }
 
-bool EmulatorController::romsfolder_FoundCheck() const {
-    return romsFolderFound(m_prefs->ui().romsTextField->text());
+bool EmulatorController::isRomFolderFound() const {
+    return isRomsFolder(m_prefs->ui().romsTextField->text());
 }
 
-void EmulatorController::displayAlert(int alert) {
+void EmulatorController::showEmulatorAlert(int alert) {
     const EmulatorAlertText text = emulatorAlertText(alert);
     platform().beep();
     AlertRequest r;
@@ -268,9 +268,9 @@ void EmulatorController::displayAlert(int alert) {
     const AlertAnswer answer = platform().runAlert(r);
     if (answer != 0) return;
     switch (alert) {
-    case 1: exeSelect(); break;
-    case 2: osxSelect(); break;
-    case 3: appSelect(); break;
+    case 1: chooseSdlmameProgram(); break;
+    case 2: chooseMameosxApplication(); break;
+    case 3: chooseMacMameApplication(); break;
     default: break;
     }
 }
@@ -292,11 +292,11 @@ QAction* findItemBreadthFirst(const QString& title, const QList<QAction*>& top) 
 }
 }  // namespace
 
-QAction* EmulatorController::findMenuItemNamed(const QString& title, QMenu* menu) {
+QAction* EmulatorController::findMenuItem(const QString& title, QMenu* menu) {
     return menu ? findItemBreadthFirst(title, menu->actions()) : nullptr;
 }
 
-QAction* EmulatorController::findMenuItemNamed(const QString& title, QMenuBar* bar) {
+QAction* EmulatorController::findMenuItem(const QString& title, QMenuBar* bar) {
     // The main menu is searched as one menu whose items are the menu titles.
     return bar ? findItemBreadthFirst(title, bar->actions()) : nullptr;
 }
@@ -305,31 +305,31 @@ QAction* EmulatorController::launchUsingMenuItem(int kind) const {
     return kind >= 0 && kind < m_launchUsingItems.size() ? m_launchUsingItems[kind].data() : nullptr;
 }
 
-void EmulatorController::LaunchemuPopAction() {
-    if (m_oldselectLaunchemu) m_oldselectLaunchemu->setChecked(false);
+void EmulatorController::applyLaunchUsingChoice() {
+    if (m_checkedLaunchUsingItem) m_checkedLaunchUsingItem->setChecked(false);
     QAction* item = findItemBreadthFirst(m_prefs->ui().launchusingPop->currentText(), launchUsingActions());
     if (item) item->setChecked(true);
-    m_oldselectLaunchemu = item;
-    Setwindowtitle();
+    m_checkedLaunchUsingItem = item;
+    announceLaunchUsing();
 }
 
-void EmulatorController::MenuLaunchusing(QAction* item) {
+void EmulatorController::chooseLaunchUsingItem(QAction* item) {
     if (!item) return;
-    if (m_oldselectLaunchemu) m_oldselectLaunchemu->setChecked(false);
+    if (m_checkedLaunchUsingItem) m_checkedLaunchUsingItem->setChecked(false);
     item->setChecked(true);
     QComboBox* pop = m_prefs->ui().launchusingPop;
     pop->setCurrentIndex(pop->findText(item->text()));
     m_settings.setFloat(QStringLiteral("Launchgamesusing"), double(pop->currentIndex()));
     m_settings.synchronize();
-    m_oldselectLaunchemu = item;
-    Setwindowtitle();
+    m_checkedLaunchUsingItem = item;
+    announceLaunchUsing();
 }
 
-void EmulatorController::Setwindowtitle() {
+void EmulatorController::announceLaunchUsing() {
     emit launchUsingChanged(m_prefs->ui().launchusingPop->currentText());
 }
 
-void EmulatorController::openExefile() {
+void EmulatorController::showProgramInFileManager() {
     const auto kind = currentKind();
     const QString path = kind ? pathField(*kind)->text() : QString();
     if (!path.isEmpty() && QFileInfo::exists(path) && platform().showInFileManager(path)) return;
@@ -345,14 +345,14 @@ void EmulatorController::showInFileViewer(const QString& folder, const QString& 
     platform().beep();
 }
 
-void EmulatorController::openROMfolder() {
+void EmulatorController::showRomInFileManager() {
     const QString set = m_selection.selectedSetName();
     if (set.isEmpty()) { platform().beep(); return; }
     const QString folder = m_prefs->ui().romsTextField->text();
     showInFileViewer(folder, QStringLiteral("%1/%2.zip").arg(folder, set));
 }
 
-void EmulatorController::openSnapfolder() {
+void EmulatorController::showPictureInFileManager() {
     const QString set = m_selection.selectedSetName();
     if (set.isEmpty()) { platform().beep(); return; }
     Ui::PreferencesWindow& u = m_prefs->ui();
@@ -368,10 +368,10 @@ void EmulatorController::openSnapfolder() {
 
 // --- launch and capture -------------------------------------------------------------
 
-EmulatorTask* EmulatorController::newTask(bool examineExit) {
+EmulatorTask* EmulatorController::createTask(bool examineExit) {
     m_task = std::make_unique<EmulatorTask>(m_logPane);
     // An export's exit status is not examined: the file holds what it printed.
-    if (examineExit) connect(m_task.get(), &EmulatorTask::ended, this, &EmulatorController::taskDidEnd);
+    if (examineExit) connect(m_task.get(), &EmulatorTask::ended, this, &EmulatorController::reportTaskEnd);
     else connect(m_task.get(), &EmulatorTask::ended, this, &EmulatorController::taskEnded);
     return m_task.get();
 }
@@ -380,7 +380,7 @@ void EmulatorController::redrawLog() {
     if (m_logWindow && m_logWindow->isVisible()) m_logWindow->repaint();
 }
 
-void EmulatorController::Launchusing(const QString& game) {
+void EmulatorController::launchGame(const QString& game) {
     if (m_waiting) { platform().beep(); return; }
     // A game still running is stopped, its remaining output kept, no alert.
     if (m_task && m_task->isRunning()) {
@@ -393,7 +393,7 @@ void EmulatorController::Launchusing(const QString& game) {
         platform().beep();
         return;
     }
-    LaunchemuCheck();
+    checkEmulator();
 
     OptionSnapshot options = OptionSnapshot::fromSettings(m_settings);
     options.setName = m_selection.selectedSetName();
@@ -415,9 +415,9 @@ void EmulatorController::Launchusing(const QString& game) {
 
     // The recent document is noted before the start, so a program that
     // cannot be started still leaves it (alert 4 leaves none).
-    if (!plan.recentDocument.isEmpty()) saveOpenRecent(plan.recentDocument);
+    if (!plan.recentDocument.isEmpty()) rememberRecentDocument(plan.recentDocument);
     if (!plan.ok()) {
-        if (plan.alert == 4) displayAlert(4);
+        if (plan.alert == 4) showEmulatorAlert(4);
         else if (!plan.error.isEmpty()) log.appendText(ensureNewline(plan.error));
         return;
     }
@@ -428,7 +428,7 @@ void EmulatorController::Launchusing(const QString& game) {
     }
     QStringList arguments = plan.arguments;
     if (kind == EmulatorKind::SDLMAME) arguments += m_extraArguments;
-    EmulatorTask* task = newTask(true);
+    EmulatorTask* task = createTask(true);
     if (!task->start(plan.program, arguments, plan.workingDirectory))
         log.appendText(QStringLiteral("The emulator could not be started: %1\n").arg(task->errorString()));
     emit launched();
@@ -438,40 +438,40 @@ void EmulatorController::stopProcess() {
     if (m_task) m_task->stopProcess();
 }
 
-void EmulatorController::taskDidEnd(int exitCode, bool crashed) {
+void EmulatorController::reportTaskEnd(int exitCode, bool crashed) {
     if (crashed)
         m_logPane->appendText(QStringLiteral("\nThe emulator was stopped by signal %1.\n").arg(exitCode));
-    if (exitCode != 0) errerAlert(QString::number(exitCode));
+    if (exitCode != 0) showExitStatusAlert(QString::number(exitCode));
     emit taskEnded(exitCode, crashed);
 }
 
-void EmulatorController::errerAlert(const QString& status) {
+void EmulatorController::showExitStatusAlert(const QString& status) {
     platform().beep();
     AlertRequest r;
     r.style = AlertStyle::Warning;
     r.message = QStringLiteral("Problem generation in MAME.\nterminationStatus %1").arg(status);
     r.informative = QStringLiteral("Please refer to 'Log' for details.");
     r.buttons = {QStringLiteral("OK"), QStringLiteral("Log")};
-    if (platform().runAlert(r) == 1) windowLog();
+    if (platform().runAlert(r) == 1) bringLogToFront();
 }
 
-void EmulatorController::tableViewDoubleAction() {
+void EmulatorController::launchSelectedGame() {
     const QString set = m_selection.selectedSetName();
     if (set.isEmpty()) { platform().beep(); return; }
-    Launchusing(set);
+    launchGame(set);
 }
 
-void EmulatorController::openROMfile() {
+void EmulatorController::openRomFile() {
     OpenPanelRequest r;
     r.canChooseFiles = true;
     r.canChooseDirectories = false;
     r.fileTypes = {QStringLiteral("zip")};
     const QStringList chosen = platform().runOpenPanel(r);
-    if (!chosen.isEmpty()) Launchusing(chosen.first());
+    if (!chosen.isEmpty()) launchGame(chosen.first());
 }
 
-bool EmulatorController::applicationOpenFile(const QString& path) {
-    if (!path.isEmpty()) Launchusing(path);
+bool EmulatorController::launchFile(const QString& path) {
+    if (!path.isEmpty()) launchGame(path);
     return true;
 }
 
@@ -479,11 +479,11 @@ void EmulatorController::openFilesFromArguments(const QStringList& arguments) {
     for (const QString& arg : arguments) {
         if (arg.isEmpty() || arg.startsWith(QLatin1Char('-'))) continue;
         const QFileInfo fi(arg);
-        applicationOpenFile(fi.exists() ? fi.absoluteFilePath() : arg);
+        launchFile(fi.exists() ? fi.absoluteFilePath() : arg);
     }
 }
 
-void EmulatorController::saveOpenRecent(const QString& path) {
+void EmulatorController::rememberRecentDocument(const QString& path) {
     platform().noteRecentDocument(path);
 }
 
@@ -498,7 +498,7 @@ void EmulatorController::saveLog() {
         platform().presentError(QStringLiteral("The log could not be saved to %1.").arg(path), error);
 }
 
-void EmulatorController::windowLog() {
+void EmulatorController::bringLogToFront() {
     if (m_logPane) m_logPane->bringToFront();
 }
 
@@ -507,12 +507,12 @@ void EmulatorController::windowLog() {
 
 void EmulatorController::setProgress(bool running) { emit busyChanged(running); }
 
-void EmulatorController::commandAction() {
+void EmulatorController::runCommand() {
     Ui::PreferencesWindow& u = m_prefs->ui();
     if (m_waiting || (m_task && m_task->isRunning())) { platform().beep(); return; }
     const QString program = u.exeTextField->text();
-    if (launchemuCheckAlert(EmulatorKind::SDLMAME, program) != 0) {
-        displayAlert(1);
+    if (emulatorCheckAlert(EmulatorKind::SDLMAME, program) != 0) {
+        showEmulatorAlert(1);
         u.returnButton->setEnabled(true);
         return;
     }
@@ -522,7 +522,7 @@ void EmulatorController::commandAction() {
         platform().beep();
         return;
     }
-    const QString romident = romidentArchive(set, u.checkboxRompath->isChecked(), u.romsTextField->text(), program);
+    const QString romident = romidentArchivePath(set, u.checkboxRompath->isChecked(), u.romsTextField->text(), program);
     const QStringList arguments = commandArguments(index, set, romident);
 
     setProgress(true);
@@ -532,7 +532,7 @@ void EmulatorController::commandAction() {
     const TranslatedArguments translated = OptionTranslator::shared().translate(program, arguments);
     for (const QString& line : translated.logLines) log.appendText(ensureNewline(line));
 
-    EmulatorTask* task = newTask(true);
+    EmulatorTask* task = createTask(true);
     if (task->start(program, translated.arguments, QFileInfo(program).absolutePath())) {
         m_waiting = true;
         task->waitUntilEnded();
@@ -541,17 +541,17 @@ void EmulatorController::commandAction() {
         log.appendText(QStringLiteral("The emulator could not be started: %1\n").arg(task->errorString()));
     }
     platform().playSound(QStringLiteral("Pop"));
-    windowLog();
+    bringLogToFront();
     setProgress(false);
 }
 
-void EmulatorController::exportAction() {
+void EmulatorController::exportList() {
     Ui::PreferencesWindow& u = m_prefs->ui();
     if (m_waiting || (m_task && m_task->isRunning())) { platform().beep(); return; }
     u.exportButton->setEnabled(false);
     const QString program = u.exeTextField->text();
-    if (launchemuCheckAlert(EmulatorKind::SDLMAME, program) != 0) {
-        displayAlert(1);
+    if (emulatorCheckAlert(EmulatorKind::SDLMAME, program) != 0) {
+        showEmulatorAlert(1);
         u.exportButton->setEnabled(true);
         return;
     }
@@ -576,7 +576,7 @@ void EmulatorController::exportAction() {
     redrawLog();
     for (const QString& line : translated.logLines) log.appendText(ensureNewline(line));
 
-    EmulatorTask* task = newTask(false);
+    EmulatorTask* task = createTask(false);
     bool saved = false;
     if (task->startExport(program, translated.arguments, QFileInfo(program).absolutePath(), path)) {
         m_waiting = true;
@@ -585,20 +585,20 @@ void EmulatorController::exportAction() {
         saved = task->fileSaved();
     }
     platform().playSound(QStringLiteral("Pop"));
-    windowLog();
+    bringLogToFront();
     if (saved) log.appendText(QString::fromLatin1(kExportCompleted));
     else log.appendText(QStringLiteral("File save was not completed: %1\n").arg(task->errorString()));
     setProgress(false);
     u.exportButton->setEnabled(true);
 }
 
-void EmulatorController::MiniAudit(int tag) {
+void EmulatorController::runInfoCommand(int tag) {
     if (tag == 0) return;
     QComboBox* pop = m_prefs->ui().commandPop;
     if (tag < 0 || tag >= pop->count()) { platform().beep(); return; }
     pop->setCurrentIndex(tag);
     m_settings.setFloat(QStringLiteral("Commandoption"), double(tag));
-    commandAction();
+    runCommand();
 }
 
 }  // namespace vorlane

@@ -16,7 +16,7 @@ bool commandNeedsGame(int index);
 QString commandOption(int index);
 // The ROM archive "-romident" looks at: romsFolder/set.zip when the ROM-path
 // check box is on and that folder exists, else <program folder>/roms/set.zip.
-QString romidentArchive(const QString& setName, bool romsPathCheck, const QString& romsFolder,
+QString romidentArchivePath(const QString& setName, bool romsPathCheck, const QString& romsFolder,
                         const QString& program);
 // The arguments of command `index` (empty for a separator or out of range).
 QStringList commandArguments(int index, const QString& setName, const QString& romidentPath);

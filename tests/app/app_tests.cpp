@@ -550,7 +550,7 @@ TEST_F(AppTest, DownloadTemplateFieldShowsWhatTheDownloadUses) {
     EXPECT_FALSE(field->isEnabled());
     EXPECT_TRUE(field->text().startsWith("http://") && field->text().endsWith("/arcadehits_snaps/{$gamename}"))
         << field->text().toStdString();
-    EXPECT_EQ(app->snapshot().snapDLpath(), field->text());
+    EXPECT_EQ(app->snapshot().downloadTemplate(), field->text());
     EXPECT_FALSE(settings->contains(ownKey));
 
     choose(pop, 2);  // "Other site"
@@ -558,12 +558,12 @@ TEST_F(AppTest, DownloadTemplateFieldShowsWhatTheDownloadUses) {
     EXPECT_EQ(field->text(), "");
     typeInto(field, QStringLiteral("http://own.example/{$gamename}"));
     EXPECT_EQ(settings->stringForKey(ownKey), "http://own.example/{$gamename}");
-    EXPECT_EQ(app->snapshot().snapDLpath(), "http://own.example/{$gamename}");
+    EXPECT_EQ(app->snapshot().downloadTemplate(), "http://own.example/{$gamename}");
 
     choose(pop, 1);
     EXPECT_FALSE(field->isEnabled());
     EXPECT_TRUE(field->text().endsWith("/progettosnaps/ingame/{$gamename}")) << field->text().toStdString();
-    EXPECT_EQ(app->snapshot().snapDLpath(), field->text());
+    EXPECT_EQ(app->snapshot().downloadTemplate(), field->text());
     EXPECT_EQ(settings->stringForKey(ownKey), "http://own.example/{$gamename}");
 
     choose(pop, 2);
@@ -575,7 +575,7 @@ TEST_F(AppTest, DownloadTemplateFieldShowsWhatTheDownloadUses) {
     EXPECT_EQ(pop->currentIndex(), 0);
     EXPECT_FALSE(field->isEnabled());
     EXPECT_TRUE(field->text().endsWith("/arcadehits_snaps/{$gamename}")) << field->text().toStdString();
-    EXPECT_EQ(app->snapshot().snapDLpath(), field->text());
+    EXPECT_EQ(app->snapshot().downloadTemplate(), field->text());
 
     auto* infoPop = prefs->findChild<QComboBox*>(QStringLiteral("infositePop"));
     auto* infoField = prefs->findChild<QLineEdit*>(QStringLiteral("rominfoTextField"));
