@@ -193,20 +193,20 @@ void Application::createPictureArea() {
 // preferences window; the site fields are filled once.
 void Application::connectPreferenceControls() {
     PreferencesController& prefs = m_emulator->preferences();
-    m_history->setPreferenceFields(prefs.historyPathField(), prefs.mameinfoPathField());
+    m_history->setPreferenceFields(prefs.field(PreferencesField::History), prefs.field(PreferencesField::Mameinfo));
     WebSiteControls controls;
-    controls.url = prefs.urlField();
-    controls.informationSite = prefs.informationSitePopUp();
-    controls.informationTemplate = prefs.informationSiteField();
-    controls.downloadSite = prefs.downloadSitePopUp();
+    controls.url = prefs.field(PreferencesField::Url);
+    controls.informationSite = prefs.popUp(PreferencesPopUp::InformationSite);
+    controls.informationTemplate = prefs.field(PreferencesField::RomInfo);
+    controls.downloadSite = prefs.popUp(PreferencesPopUp::DownloadSite);
     controls.snapshotsTemplate = prefs.downloadTemplateField(0);
     controls.titleScreensTemplate = prefs.downloadTemplateField(1);
     controls.flyersTemplate = prefs.downloadTemplateField(2);
     m_webSites->attach(controls);
-    connect(prefs.visitUrlButton(), &QPushButton::clicked, m_webSites.get(), &WebSitesController::openWebPage);
-    connect(prefs.visitInformationSiteButton(), &QPushButton::clicked, m_webSites.get(),
+    connect(prefs.button(PreferencesButton::VisitUrl), &QPushButton::clicked, m_webSites.get(), &WebSitesController::openWebPage);
+    connect(prefs.button(PreferencesButton::VisitRomInfo), &QPushButton::clicked, m_webSites.get(),
             [this] { m_webSites->openInformationSite(frontWindow(), historySources()); });
-    connect(prefs.urlField(), &QLineEdit::returnPressed, m_webSites.get(), &WebSitesController::openWebPage);
+    connect(prefs.field(PreferencesField::Url), &QLineEdit::returnPressed, m_webSites.get(), &WebSitesController::openWebPage);
 }
 
 LogSink& Application::logPane() { return *m_emulator->logPane(); }
@@ -507,11 +507,11 @@ void Application::prepareWindows() {
     // Recording and replay never carry over from one run to the next.
     m_settings.setBool(QStringLiteral("Movierecord"), false);
     m_settings.setBool(QStringLiteral("Replaymove"), false);
-    m_emulator->awakeFromNib();  // launch-using check mark and window title
+    m_emulator->applyLaunchUsingChoice();  // launch-using check mark and window title
 }
 
 void Application::finishLaunching() {
-    m_emulator->applicationDidFinishLaunching();  // first-run mame, emulator check
+    m_emulator->checkEmulatorAtStart();  // first-run mame, emulator check
     m_utility->offerFirstImport();  // no catalogue yet: offer the import once
 }
 

@@ -13,10 +13,10 @@
 #include "settings/settings_store.h"
 
 #include "ui_LogWindow.h"
-#include "ui_PreferencesWindow.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFileInfo>
 #include <QFileOpenEvent>
@@ -66,29 +66,28 @@ EmulatorController::~EmulatorController() {
 QWidget* EmulatorController::prefsWindow() const { return m_prefs->window(); }
 
 void EmulatorController::connectPreferences() {
-    Ui::PreferencesWindow& u = m_prefs->ui();
     auto on = [this](QPushButton* b, void (EmulatorController::*f)()) {
         connect(b, &QPushButton::clicked, this, [this, f] { (this->*f)(); });
     };
-    on(u.buttonexe, &EmulatorController::chooseSdlmameProgram);
-    on(u.buttonosx, &EmulatorController::chooseMameosxApplication);
-    on(u.buttonapp, &EmulatorController::chooseMacMameApplication);
-    on(u.buttonroms, &EmulatorController::chooseRomFolder);
-    on(u.buttonsnap, &EmulatorController::chooseSnapshotFolder);
-    on(u.buttontitle, &EmulatorController::chooseTitleScreenFolder);
-    on(u.buttonflayer, &EmulatorController::chooseFlyerFolder);
-    on(u.buttonhistory, &EmulatorController::chooseHistoryFile);
-    on(u.buttonmameinfo, &EmulatorController::chooseMameinfoFile);
-    on(u.buttonplayback, &EmulatorController::choosePlaybackFile);
-    on(u.buttoneffect, &EmulatorController::chooseEffectFile);
-    on(u.openExefileButton, &EmulatorController::showProgramInFileManager);
-    on(u.openROMfolderButton, &EmulatorController::showRomInFileManager);
-    on(u.openSnapfolderButton, &EmulatorController::showPictureInFileManager);
-    on(u.returnButton, &EmulatorController::runCommand);
-    on(u.exportButton, &EmulatorController::exportList);
-    connect(u.defaultButton, &QPushButton::clicked, this, &EmulatorController::preferencesResetRequested);
+    on(m_prefs->button(PreferencesButton::ChooseExecution), &EmulatorController::chooseSdlmameProgram);
+    on(m_prefs->button(PreferencesButton::ChooseMameosx), &EmulatorController::chooseMameosxApplication);
+    on(m_prefs->button(PreferencesButton::ChooseApplication), &EmulatorController::chooseMacMameApplication);
+    on(m_prefs->button(PreferencesButton::ChooseRoms), &EmulatorController::chooseRomFolder);
+    on(m_prefs->button(PreferencesButton::ChooseSnap), &EmulatorController::chooseSnapshotFolder);
+    on(m_prefs->button(PreferencesButton::ChooseTitlesnap), &EmulatorController::chooseTitleScreenFolder);
+    on(m_prefs->button(PreferencesButton::ChooseFlyer), &EmulatorController::chooseFlyerFolder);
+    on(m_prefs->button(PreferencesButton::ChooseHistory), &EmulatorController::chooseHistoryFile);
+    on(m_prefs->button(PreferencesButton::ChooseMameinfo), &EmulatorController::chooseMameinfoFile);
+    on(m_prefs->button(PreferencesButton::ChoosePlayback), &EmulatorController::choosePlaybackFile);
+    on(m_prefs->button(PreferencesButton::ChooseEffect), &EmulatorController::chooseEffectFile);
+    on(m_prefs->button(PreferencesButton::ShowExecution), &EmulatorController::showProgramInFileManager);
+    on(m_prefs->button(PreferencesButton::ShowRoms), &EmulatorController::showRomInFileManager);
+    on(m_prefs->button(PreferencesButton::ShowSnap), &EmulatorController::showPictureInFileManager);
+    on(m_prefs->button(PreferencesButton::RunCommand), &EmulatorController::runCommand);
+    on(m_prefs->button(PreferencesButton::Export), &EmulatorController::exportList);
+    connect(m_prefs->button(PreferencesButton::Reset), &QPushButton::clicked, this, &EmulatorController::preferencesResetRequested);
     // The binding stores the choice; the menu and the titles follow here.
-    connect(u.launchusingPop, &QComboBox::activated, this, [this] { applyLaunchUsingChoice(); });
+    connect(m_prefs->popUp(PreferencesPopUp::LaunchUsing), &QComboBox::activated, this, [this] { applyLaunchUsingChoice(); });
 }
 
 void EmulatorController::createActions() {
@@ -126,11 +125,12 @@ void EmulatorController::createActions() {
     m_commandsMenu->addAction(QStringLiteral("Run Command"), this, [this] { runCommand(); });
     m_commandsMenu->addAction(QStringLiteral("Export List…"), this, [this] { exportList(); });
     m_commandsMenu->addSeparator();
-    const QList<QPair<const char*, int>> audits = {
-        {"Verify ROMs", 17}, {"Verify Samples", 18}, {"List ROMs", 14}, {"List Samples", 15},
-        {"List Clones", 11}, {"Show Usage", 5}};
-    for (const auto& [title, tag] : audits)
-        m_commandsMenu->addAction(QString::fromLatin1(title), this, [this, tag = tag] { runInfoCommand(tag); });
+    const std::pair<const char*, InfoCommand> commands[] = {
+        {"Verify ROMs", InfoCommand::VerifyRoms}, {"Verify Samples", InfoCommand::VerifySamples},
+        {"List ROMs", InfoCommand::ListRoms},     {"List Samples", InfoCommand::ListSamples},
+        {"List Clones", InfoCommand::ListClones}, {"Show Usage", InfoCommand::ShowUsage}};
+    for (const auto& [title, command] : commands)
+        m_commandsMenu->addAction(QString::fromLatin1(title), this, [this, c = command] { runInfoCommand(c); });
 
     m_bringLogToFront = new QAction(QStringLiteral("Bring Log to Front"), this);
     m_bringLogToFront->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
@@ -158,11 +158,7 @@ void EmulatorController::rebuildRecentMenu() {
     clear->setEnabled(!recent.isEmpty());
 }
 
-void EmulatorController::awakeFromNib() {
-    applyLaunchUsingChoice();
-}
-
-void EmulatorController::applicationDidFinishLaunching() {
+void EmulatorController::checkEmulatorAtStart() {
     // First run: a mame found on PATH or where Debian puts it is adopted, so
     // a new user can launch at once.
     const QString adopted = adoptDefaultMame(m_settings);
@@ -173,18 +169,17 @@ void EmulatorController::applicationDidFinishLaunching() {
 // --- paths and checks -------------------------------------------------------------
 
 QLineEdit* EmulatorController::pathField(EmulatorKind kind) const {
-    Ui::PreferencesWindow& u = m_prefs->ui();
     switch (kind) {
-    case EmulatorKind::MAMEOSX: return u.osxTextField;
-    case EmulatorKind::MacMAME: return u.appTextField;
+    case EmulatorKind::MAMEOSX: return m_prefs->field(PreferencesField::Mameosx);
+    case EmulatorKind::MacMAME: return m_prefs->field(PreferencesField::Application);
     case EmulatorKind::SDLMAME: break;
     }
-    return u.exeTextField;
+    return m_prefs->field(PreferencesField::Execution);
 }
 
 std::optional<EmulatorKind> EmulatorController::currentKind() const {
     // None when the stored choice is outside the pop-up's items.
-    return emulatorKindFromIndex(m_prefs->ui().launchusingPop->currentIndex());
+    return emulatorKindFromIndex(m_prefs->popUp(PreferencesPopUp::LaunchUsing)->currentIndex());
 }
 
 QString EmulatorController::askForPath(bool files, bool folders, const QString& startFolder) {
@@ -215,36 +210,36 @@ void EmulatorController::pickFolder(QLineEdit* field, const QString& key, bool r
     pick(field, key, false, true, {}, false, refreshPicture);
 }
 void EmulatorController::pickFileName(QLineEdit* field, const QString& key, const QString& subfolder) {
-    const QString folder = QFileInfo(m_prefs->ui().exeTextField->text()).absolutePath() + QLatin1Char('/') + subfolder;
+    const QString folder = QFileInfo(m_prefs->field(PreferencesField::Execution)->text()).absolutePath() + QLatin1Char('/') + subfolder;
     pick(field, key, true, false, folder, true, false);
 }
 
-void EmulatorController::chooseSdlmameProgram() { pickFile(m_prefs->ui().exeTextField, QStringLiteral("ExecutionPath")); }
-void EmulatorController::chooseMameosxApplication() { pickFile(m_prefs->ui().osxTextField, QStringLiteral("MameosxPath")); }
-void EmulatorController::chooseMacMameApplication() { pickFile(m_prefs->ui().appTextField, QStringLiteral("ApplicationPath")); }
+void EmulatorController::chooseSdlmameProgram() { pickFile(m_prefs->field(PreferencesField::Execution), QStringLiteral("ExecutionPath")); }
+void EmulatorController::chooseMameosxApplication() { pickFile(m_prefs->field(PreferencesField::Mameosx), QStringLiteral("MameosxPath")); }
+void EmulatorController::chooseMacMameApplication() { pickFile(m_prefs->field(PreferencesField::Application), QStringLiteral("ApplicationPath")); }
 void EmulatorController::chooseRomFolder() {
-    pickFolder(m_prefs->ui().romsTextField, QStringLiteral("RomsPath"), false);
+    pickFolder(m_prefs->field(PreferencesField::Roms), QStringLiteral("RomsPath"), false);
 }
 void EmulatorController::chooseSnapshotFolder() {
-    pickFolder(m_prefs->ui().snapTextField, QStringLiteral("SnapPath"), true);
+    pickFolder(m_prefs->field(PreferencesField::Snap), QStringLiteral("SnapPath"), true);
 }
 void EmulatorController::chooseTitleScreenFolder() {
-    pickFolder(m_prefs->ui().titlesnapTextField, QStringLiteral("TitlesnapPath"), true);
+    pickFolder(m_prefs->field(PreferencesField::Titlesnap), QStringLiteral("TitlesnapPath"), true);
 }
 void EmulatorController::chooseFlyerFolder() {
-    pickFolder(m_prefs->ui().flyerTextField, QStringLiteral("GameflyersPath"), true);
+    pickFolder(m_prefs->field(PreferencesField::Flyer), QStringLiteral("GameflyersPath"), true);
 }
 void EmulatorController::chooseHistoryFile() {
-    pickFile(m_prefs->ui().historyTextField, QStringLiteral("HistoryPath"));
+    pickFile(m_prefs->field(PreferencesField::History), QStringLiteral("HistoryPath"));
 }
 void EmulatorController::chooseMameinfoFile() {
-    pickFile(m_prefs->ui().mameinfoTextField, QStringLiteral("MameinfoPath"));
+    pickFile(m_prefs->field(PreferencesField::Mameinfo), QStringLiteral("MameinfoPath"));
 }
 void EmulatorController::choosePlaybackFile() {
-    pickFileName(m_prefs->ui().textfildPlayback, QStringLiteral("Playbackfilename"), QStringLiteral("inp"));
+    pickFileName(m_prefs->field(PreferencesField::Playback), QStringLiteral("Playbackfilename"), QStringLiteral("inp"));
 }
 void EmulatorController::chooseEffectFile() {
-    pickFileName(m_prefs->ui().effectTextField, QStringLiteral("Effectname"), QStringLiteral("artwork"));
+    pickFileName(m_prefs->field(PreferencesField::Effect), QStringLiteral("Effectname"), QStringLiteral("artwork"));
 }
 
 void EmulatorController::checkEmulator() {
@@ -254,7 +249,7 @@ void EmulatorController::checkEmulator() {
 }
 
 bool EmulatorController::isRomFolderFound() const {
-    return isRomsFolder(m_prefs->ui().romsTextField->text());
+    return isRomsFolder(m_prefs->field(PreferencesField::Roms)->text());
 }
 
 void EmulatorController::showEmulatorAlert(int alert) {
@@ -307,7 +302,7 @@ QAction* EmulatorController::launchUsingMenuItem(int kind) const {
 
 void EmulatorController::applyLaunchUsingChoice() {
     if (m_checkedLaunchUsingItem) m_checkedLaunchUsingItem->setChecked(false);
-    QAction* item = findItemBreadthFirst(m_prefs->ui().launchusingPop->currentText(), launchUsingActions());
+    QAction* item = findItemBreadthFirst(m_prefs->popUp(PreferencesPopUp::LaunchUsing)->currentText(), launchUsingActions());
     if (item) item->setChecked(true);
     m_checkedLaunchUsingItem = item;
     announceLaunchUsing();
@@ -317,7 +312,7 @@ void EmulatorController::chooseLaunchUsingItem(QAction* item) {
     if (!item) return;
     if (m_checkedLaunchUsingItem) m_checkedLaunchUsingItem->setChecked(false);
     item->setChecked(true);
-    QComboBox* pop = m_prefs->ui().launchusingPop;
+    QComboBox* pop = m_prefs->popUp(PreferencesPopUp::LaunchUsing);
     pop->setCurrentIndex(pop->findText(item->text()));
     m_settings.setFloat(QStringLiteral("Launchgamesusing"), double(pop->currentIndex()));
     m_settings.synchronize();
@@ -326,7 +321,7 @@ void EmulatorController::chooseLaunchUsingItem(QAction* item) {
 }
 
 void EmulatorController::announceLaunchUsing() {
-    emit launchUsingChanged(m_prefs->ui().launchusingPop->currentText());
+    emit launchUsingChanged(m_prefs->popUp(PreferencesPopUp::LaunchUsing)->currentText());
 }
 
 void EmulatorController::showProgramInFileManager() {
@@ -348,19 +343,18 @@ void EmulatorController::showInFileViewer(const QString& folder, const QString& 
 void EmulatorController::showRomInFileManager() {
     const QString set = m_selection.selectedSetName();
     if (set.isEmpty()) { platform().beep(); return; }
-    const QString folder = m_prefs->ui().romsTextField->text();
+    const QString folder = m_prefs->field(PreferencesField::Roms)->text();
     showInFileViewer(folder, QStringLiteral("%1/%2.zip").arg(folder, set));
 }
 
 void EmulatorController::showPictureInFileManager() {
     const QString set = m_selection.selectedSetName();
     if (set.isEmpty()) { platform().beep(); return; }
-    Ui::PreferencesWindow& u = m_prefs->ui();
     QString folder;
-    switch (u.screenfolderPop->currentIndex()) {
-    case 0: folder = u.snapTextField->text(); break;
-    case 1: folder = u.titlesnapTextField->text(); break;
-    case 2: folder = u.flyerTextField->text(); break;
+    switch (m_prefs->popUp(PreferencesPopUp::ScreenFolder)->currentIndex()) {
+    case 0: folder = m_prefs->field(PreferencesField::Snap)->text(); break;
+    case 1: folder = m_prefs->field(PreferencesField::Titlesnap)->text(); break;
+    case 2: folder = m_prefs->field(PreferencesField::Flyer)->text(); break;
     default: platform().beep(); return;
     }
     showInFileViewer(folder, QStringLiteral("%1/%2.png").arg(folder, set));
@@ -400,11 +394,10 @@ void EmulatorController::launchGame(const QString& game) {
     options.titleE = m_selection.selectedTitle();
     options.titleJ = m_selection.selectedJapaneseTitle();
     // The path fields are what the launchers use.
-    Ui::PreferencesWindow& u = m_prefs->ui();
-    options.executionPath = u.exeTextField->text();
-    options.mameosxPath = u.osxTextField->text();
-    options.applicationPath = u.appTextField->text();
-    options.romsPath = u.romsTextField->text();
+    options.executionPath = m_prefs->field(PreferencesField::Execution)->text();
+    options.mameosxPath = m_prefs->field(PreferencesField::Mameosx)->text();
+    options.applicationPath = m_prefs->field(PreferencesField::Application)->text();
+    options.romsPath = m_prefs->field(PreferencesField::Roms)->text();
     const EmulatorKind kind = *chosen;
     const LaunchPlan plan = planLaunch(kind, game, options);
 
@@ -508,26 +501,25 @@ void EmulatorController::bringLogToFront() {
 void EmulatorController::setProgress(bool running) { emit busyChanged(running); }
 
 void EmulatorController::runCommand() {
-    Ui::PreferencesWindow& u = m_prefs->ui();
     if (m_waiting || (m_task && m_task->isRunning())) { platform().beep(); return; }
-    const QString program = u.exeTextField->text();
+    const QString program = m_prefs->field(PreferencesField::Execution)->text();
     if (emulatorCheckAlert(EmulatorKind::SDLMAME, program) != 0) {
         showEmulatorAlert(1);
-        u.returnButton->setEnabled(true);
+        m_prefs->button(PreferencesButton::RunCommand)->setEnabled(true);
         return;
     }
     const QString set = m_selection.selectedSetName();
-    const int index = u.commandPop->currentIndex();
+    const int index = m_prefs->popUp(PreferencesPopUp::Command)->currentIndex();
     if (commandOption(index).isEmpty() || (commandNeedsGame(index) && set.isEmpty())) {
         platform().beep();
         return;
     }
-    const QString romident = romidentArchivePath(set, u.checkboxRompath->isChecked(), u.romsTextField->text(), program);
+    const QString romident = romidentArchivePath(set, m_prefs->romsPathCheckBox()->isChecked(), m_prefs->field(PreferencesField::Roms)->text(), program);
     const QStringList arguments = commandArguments(index, set, romident);
 
     setProgress(true);
     LogSink& log = *m_logPane;
-    log.replaceText(commandLogLine(index, u.commandPop->currentText(), set));
+    log.replaceText(commandLogLine(index, m_prefs->popUp(PreferencesPopUp::Command)->currentText(), set));
     redrawLog();
     const TranslatedArguments translated = OptionTranslator::shared().translate(program, arguments);
     for (const QString& line : translated.logLines) log.appendText(ensureNewline(line));
@@ -546,33 +538,32 @@ void EmulatorController::runCommand() {
 }
 
 void EmulatorController::exportList() {
-    Ui::PreferencesWindow& u = m_prefs->ui();
     if (m_waiting || (m_task && m_task->isRunning())) { platform().beep(); return; }
-    u.exportButton->setEnabled(false);
-    const QString program = u.exeTextField->text();
+    m_prefs->button(PreferencesButton::Export)->setEnabled(false);
+    const QString program = m_prefs->field(PreferencesField::Execution)->text();
     if (emulatorCheckAlert(EmulatorKind::SDLMAME, program) != 0) {
         showEmulatorAlert(1);
-        u.exportButton->setEnabled(true);
+        m_prefs->button(PreferencesButton::Export)->setEnabled(true);
         return;
     }
-    const int index = u.exportPop->currentIndex();
+    const int index = m_prefs->popUp(PreferencesPopUp::Export)->currentIndex();
     const QString option = exportOption(index);
     if (option.isEmpty()) {
         platform().beep();
-        u.exportButton->setEnabled(true);
+        m_prefs->button(PreferencesButton::Export)->setEnabled(true);
         return;
     }
     const QString path = platform().runSavePanel(
         {.title = exportPanelTitle(index), .defaultFileName = exportFileName(index)});
     if (path.isEmpty()) {
-        u.exportButton->setEnabled(true);
+        m_prefs->button(PreferencesButton::Export)->setEnabled(true);
         return;
     }
     const TranslatedArguments translated = OptionTranslator::shared().translate(program, {option});
 
     setProgress(true);
     LogSink& log = *m_logPane;
-    log.replaceText(exportLogLine(u.exportPop->currentText()));
+    log.replaceText(exportLogLine(m_prefs->popUp(PreferencesPopUp::Export)->currentText()));
     redrawLog();
     for (const QString& line : translated.logLines) log.appendText(ensureNewline(line));
 
@@ -589,15 +580,16 @@ void EmulatorController::exportList() {
     if (saved) log.appendText(QString::fromLatin1(kExportCompleted));
     else log.appendText(QStringLiteral("File save was not completed: %1\n").arg(task->errorString()));
     setProgress(false);
-    u.exportButton->setEnabled(true);
+    m_prefs->button(PreferencesButton::Export)->setEnabled(true);
 }
 
-void EmulatorController::runInfoCommand(int tag) {
-    if (tag == 0) return;
-    QComboBox* pop = m_prefs->ui().commandPop;
-    if (tag < 0 || tag >= pop->count()) { platform().beep(); return; }
-    pop->setCurrentIndex(tag);
-    m_settings.setFloat(QStringLiteral("Commandoption"), double(tag));
+void EmulatorController::runInfoCommand(InfoCommand command) {
+    if (command == InfoCommand::None) return;
+    const int position = int(command);
+    QComboBox* pop = m_prefs->popUp(PreferencesPopUp::Command);
+    if (position >= pop->count()) { platform().beep(); return; }
+    pop->setCurrentIndex(position);
+    m_settings.setFloat(QStringLiteral("Commandoption"), double(position));
     runCommand();
 }
 

@@ -6,6 +6,7 @@
 // puts them into its menus.
 
 #include "emulator/emulator_paths.h"
+#include "emulator/info_commands.h"
 
 #include <QObject>
 #include <QPointer>
@@ -52,11 +53,9 @@ public:
     PreferencesController& preferences() { return *m_prefs; }
     EmulatorTask* currentTask() const { return m_task.get(); }
 
-    // Start-up steps: the emulator choice (menu check mark, titles), then,
-    // when launching has finished, the first-run search for mame and the
+    // When launching has finished: the first-run search for mame, then the
     // emulator check.
-    void awakeFromNib();
-    void applicationDidFinishLaunching();
+    void checkEmulatorAtStart();
 
     // --- paths and checks ---
     QString askForPath(bool files, bool folders, const QString& startFolder = QString());
@@ -103,7 +102,7 @@ public:
     // --- information commands ---
     void runCommand();
     void exportList();
-    void runInfoCommand(int tag);
+    void runInfoCommand(InfoCommand command);
 
     // Arguments added after every SDLMAME game launch's own (for runs that
     // must end by themselves, e.g. "-seconds_to_run 2").

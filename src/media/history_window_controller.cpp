@@ -21,7 +21,8 @@ HistoryWindowController::HistoryWindowController(SettingsStore& settings, QObjec
     m_lookUp = new QAction(QStringLiteral("Look Up History"), this);
     m_lookUp->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
     connect(m_lookUp, &QAction::triggered, this, &HistoryWindowController::lookUpRequested);
-    awakeFromNib();
+    // An 8-point margin round the text.
+    m_ui->historyinfoTextView->document()->setDocumentMargin(8);
 }
 
 HistoryWindowController::~HistoryWindowController() = default;
@@ -33,11 +34,6 @@ QLineEdit* HistoryWindowController::parentField() const { return m_ui->parentTex
 void HistoryWindowController::setPreferenceFields(QLineEdit* historyTextField, QLineEdit* mameinfoTextField) {
     m_historyTextField = historyTextField;
     m_mameinfoTextField = mameinfoTextField;
-}
-
-void HistoryWindowController::awakeFromNib() {
-    // An 8-point margin round the text.
-    m_ui->historyinfoTextView->document()->setDocumentMargin(8);
 }
 
 QString HistoryWindowController::historyPath() const {

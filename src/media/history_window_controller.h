@@ -43,7 +43,6 @@ public:
     // the same text.
     QString text() const { return m_text; }
 
-    void awakeFromNib();
     // The search field's action: looks up exactly the typed text.
     void searchAction();
     // Composes and shows the text for `key`.

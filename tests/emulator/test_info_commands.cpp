@@ -5,8 +5,9 @@
 
 #include "emulator/info_commands.h"
 #include "emulator/preferences_controller.h"
-#include "ui_PreferencesWindow.h"
 
+#include <QComboBox>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QDir>
 #include <QPushButton>
@@ -33,7 +34,9 @@ struct InfoFixture : LaunchFixture {
         writeFile(emulatorPath, kInfoEmulator);
         useEmulator(emulatorPath);
     }
-    Ui::PreferencesWindow& ui() { return emu->preferences().ui(); }
+    QPushButton* returnButton() { return emu->preferences().button(PreferencesButton::RunCommand); }
+    QPushButton* exportButton() { return emu->preferences().button(PreferencesButton::Export); }
+    QComboBox* commandPop() { return emu->preferences().popUp(PreferencesPopUp::Command); }
     void choose(int commandIndex) { settings->setFloat(QStringLiteral("Commandoption"), commandIndex); }
 };
 
@@ -125,17 +128,17 @@ TEST(InfoCommands, Refusals) {
     f.emu->runCommand();
     ASSERT_EQ(f.fake->alerts.size(), 1);
     EXPECT_EQ(f.fake->alerts[0].message, QStringLiteral("The execution file of SDLMAME is not found."));
-    EXPECT_TRUE(f.ui().returnButton->isEnabled());
+    EXPECT_TRUE(f.returnButton()->isEnabled());
 }
 
-TEST(InfoCommands, MiniAuditRunsTheCommandAtItsTag) {
+TEST(InfoCommands, CommandsMenuRunsTheCommandAtItsPosition) {
     InfoFixture f;
     f.selectGame(QStringLiteral("pong"));
-    f.emu->runInfoCommand(17);
-    EXPECT_EQ(f.ui().commandPop->currentIndex(), 17);
+    f.emu->runInfoCommand(InfoCommand::VerifyRoms);
+    EXPECT_EQ(f.commandPop()->currentIndex(), 17);
     EXPECT_EQ(f.recordedArguments(), (QStringList{QStringLiteral("pong"), QStringLiteral("-verifyroms")}));
-    f.emu->runInfoCommand(0);  // does nothing
-    EXPECT_EQ(f.ui().commandPop->currentIndex(), 17);
+    f.emu->runInfoCommand(InfoCommand::None);  // does nothing
+    EXPECT_EQ(f.commandPop()->currentIndex(), 17);
 }
 
 TEST(Export, ReplacesTheChosenFileWhenTheRunEnds) {
@@ -149,7 +152,7 @@ TEST(Export, ReplacesTheChosenFileWhenTheRunEnds) {
     EXPECT_EQ(f.fake->savePanels[0].defaultFileName, QStringLiteral("listfull.txt"));
     EXPECT_EQ(readFile(target), QByteArray("pong     \"Pong (Rev E)\"\npacman   \"Pac-Man\"\n"));
     EXPECT_EQ(f.logText(), QStringLiteral("Command:  mame  -listfull , is executing...\n\nFile save was completed.\n"));
-    EXPECT_TRUE(f.ui().exportButton->isEnabled());
+    EXPECT_TRUE(f.exportButton()->isEnabled());
     EXPECT_EQ(QDir(f.dir.filePath(QStringLiteral("out"))).entryList(QDir::Files),
               QStringList{QStringLiteral("listfull.txt")});
 }
@@ -192,5 +195,5 @@ TEST(Export, CancelledPanelRunsNothing) {
     f.emu->exportList();
     EXPECT_EQ(f.fake->savePanels.size(), 1);
     EXPECT_EQ(f.emu->currentTask(), nullptr);
-    EXPECT_TRUE(f.ui().exportButton->isEnabled());
+    EXPECT_TRUE(f.exportButton()->isEnabled());
 }

@@ -7,10 +7,11 @@
 #include "emulator/command_line.h"
 #include "platform/plist_reader.h"
 #include "emulator/preferences_controller.h"
-#include "ui_PreferencesWindow.h"
 
 #include <QAction>
 #include <QDir>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -164,8 +165,9 @@ TEST_P(EmulatorAlerts, CheckShowsTheKindsAlertAndSelectPicksTheProgram) {
     EXPECT_EQ(f.fake->alerts[0].buttons, (QStringList{QStringLiteral("Select"), QStringLiteral("Cancel")}));
     EXPECT_EQ(f.fake->beeps, 1);
     EXPECT_EQ(f.settings->stringForKey(keys[c.kind]), picked);
-    Ui::PreferencesWindow& u = f.emu->preferences().ui();
-    const QLineEdit* fields[] = {u.exeTextField, u.osxTextField, u.appTextField};
+    const PreferencesController& prefs = f.emu->preferences();
+    const QLineEdit* fields[] = {prefs.field(PreferencesField::Execution), prefs.field(PreferencesField::Mameosx),
+                                 prefs.field(PreferencesField::Application)};
     EXPECT_EQ(fields[c.kind]->text(), picked);
 }
 
@@ -199,7 +201,7 @@ TEST(LaunchUsing, MenuChoiceAndPopUpChoiceStayInStep) {
     f.emu->chooseLaunchUsingItem(osx);
     EXPECT_TRUE(osx->isChecked());
     EXPECT_FALSE(sdl->isChecked());
-    EXPECT_EQ(f.emu->preferences().ui().launchusingPop->currentIndex(), 1);
+    EXPECT_EQ(f.emu->preferences().popUp(PreferencesPopUp::LaunchUsing)->currentIndex(), 1);
     EXPECT_EQ(f.settings->floatForKey(QStringLiteral("Launchgamesusing")), 1.0);
     EXPECT_EQ(f.delegate->mainWindow().window()->windowTitle(), QStringLiteral("Vorlane  |  MAME OS X"));
 
@@ -234,7 +236,7 @@ TEST(Pickers, PlaybackFileStoresOnlyItsNameAndStartsBesideTheProgram) {
     ASSERT_EQ(f.fake->openPanels.size(), 1);
     EXPECT_EQ(f.fake->openPanels[0].startFolder, QFileInfo(f.emulatorPath).absolutePath() + QStringLiteral("/inp"));
     EXPECT_EQ(f.settings->stringForKey(QStringLiteral("Playbackfilename")), QStringLiteral("game1.inp"));
-    EXPECT_EQ(f.emu->preferences().ui().textfildPlayback->text(), QStringLiteral("game1.inp"));
+    EXPECT_EQ(f.emu->preferences().field(PreferencesField::Playback)->text(), QStringLiteral("game1.inp"));
     // A cancelled panel changes nothing.
     f.emu->chooseRomFolder();
     EXPECT_FALSE(f.settings->contains(QStringLiteral("RomsPath")));
@@ -243,9 +245,9 @@ TEST(Pickers, PlaybackFileStoresOnlyItsNameAndStartsBesideTheProgram) {
 TEST(FirstRun, AdoptsTheInstalledMameAndSaysSoInTheLog) {
     if (installedMame().isEmpty()) GTEST_SKIP() << "mame is not installed";
     LaunchFixture f;
-    f.emu->applicationDidFinishLaunching();
+    f.emu->checkEmulatorAtStart();
     EXPECT_EQ(f.settings->stringForKey(QStringLiteral("ExecutionPath")), installedMame());
-    EXPECT_EQ(f.emu->preferences().ui().exeTextField->text(), installedMame());
+    EXPECT_EQ(f.emu->preferences().field(PreferencesField::Execution)->text(), installedMame());
     EXPECT_TRUE(f.logText().contains(installedMame()));
     EXPECT_TRUE(f.fake->alerts.isEmpty());
 }
