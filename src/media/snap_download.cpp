@@ -49,7 +49,7 @@ void SnapDownload::setDownloading(bool on) {
 }
 
 bool SnapDownload::start(const QString& setName, const QString& folder, const QString& urlTemplate) {
-    if (setName.isEmpty() || folder.isEmpty() || m_downloading) {
+    if (!isPlainFileName(setName) || folder.isEmpty() || m_downloading) {
         platform().beep();
         return false;
     }

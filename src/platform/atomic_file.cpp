@@ -148,6 +148,11 @@ void AtomicFileWriter::cancel() {
     }
 }
 
+bool isPlainFileName(const QString& name) {
+    return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..") &&
+           !name.contains(QLatin1Char('/')) && !name.contains(QChar(0));
+}
+
 bool writeFileAtomically(const QString& path, const QByteArray& data, QString* error) {
     AtomicFileWriter f(path);
     if (f.open() && f.write(data) && f.commit()) return true;

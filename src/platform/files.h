@@ -55,6 +55,11 @@ void setFileWriteFunctions(FileWriteFunction write, FileSyncFunction sync);
 // The text of an errno value ("No space left on device").
 QString systemErrorText(int error);
 
+// Whether `name` (a set name) can stand for a file in a folder: one plain
+// path component, not "", "." or "..", without '/' or NUL. Other names never
+// name a file.
+bool isPlainFileName(const QString& name);
+
 // A read-only view of a whole file (memory-mapped; empty files give an empty
 // view). ok() is false when the file could not be opened or mapped.
 class MappedFile {

@@ -230,6 +230,15 @@ INSTANTIATE_TEST_SUITE_P(Outcomes, DownloadFailureTest,
                       FailureCase{"connection_refused", "refused", true, "refused"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(DownloadTest, SetNamesThatAreNoFileNameAreRefusedWithABeep) {
+    for (const char* name : {"..", ".", "../outside", "a/b"}) {
+        EXPECT_FALSE(download.start(name, folder.path(), server.base() + "/img/{$gamename}")) << name;
+        EXPECT_FALSE(download.downloadstate());
+    }
+    EXPECT_EQ(fake->beeps, 4);
+    EXPECT_TRUE(log.lines.isEmpty());
+}
+
 TEST_F(DownloadTest, FullDiskEndsInTheFailureAlertAndKeepsTheOldPicture) {
     test::writeFile(folder.filePath("mk.png"), "old picture");
     fake->alertAnswers = {0};  // overwrite
