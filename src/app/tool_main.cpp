@@ -15,6 +15,10 @@ int main(int argc, char** argv) {
     QCoreApplication::setOrganizationName(QStringLiteral("Vorlane"));
     QCoreApplication::setApplicationName(QStringLiteral("Vorlane"));
     installInitialValues(SettingsStore::shared());
+    {
+        QTextStream settingsErr(stderr);
+        reportSettingsLoadProblem(SettingsStore::shared(), &settingsErr);
+    }
 
     ToolVerbs verbs;
     registerCatalogueVerbs(verbs);
