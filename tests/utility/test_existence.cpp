@@ -31,7 +31,7 @@ const QByteArray kListfull =
     "../outside        \"Beside the folder\"\n";
 
 struct RomFolder {
-    QTemporaryDir dir;
+    TempDir dir;
     QString path() const { return dir.path(); }
     RomFolder() {
         writeFile(dir.filePath("pacman.zip"), "zip");

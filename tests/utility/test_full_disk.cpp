@@ -83,8 +83,9 @@ TEST_P(FullDiskWriters, FailThroughTheSeamAndKeepThePreviousFile) {
             FullDiskSeam seam(budget);
             EXPECT_FALSE(GetParam().write(path, 13769, &why)) << budget;
         }
-        if (!QString(GetParam().name).contains("Existence"))  // that one reports to the system log
+        if (!QString(GetParam().name).contains("Existence")) {  // that one reports to the system log
             EXPECT_TRUE(why.contains("No space left on device")) << why.toStdString();
+        }
         EXPECT_EQ(readFile(path), kPrevious);
         EXPECT_EQ(entries(dir.path()), QStringList{"out"});
     }
