@@ -162,7 +162,9 @@ bool writeFileAtomically(const QString& path, const QByteArray& data, QString* e
 
 MappedFile::MappedFile(const QString& path) {
     const QByteArray native = path.toLocal8Bit();
-    int fd = ::open(native.constData(), O_RDONLY | O_CLOEXEC);
+    // Non-blocking, so that a FIFO does not wait for a writer; only regular
+    // files are read.
+    int fd = ::open(native.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) {
         m_error = QString::fromLocal8Bit(std::strerror(errno));
         return;
@@ -175,6 +177,11 @@ MappedFile::MappedFile(const QString& path) {
     }
     if (S_ISDIR(st.st_mode)) {
         m_error = QStringLiteral("Is a directory");
+        ::close(fd);
+        return;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        m_error = QStringLiteral("Not a regular file");
         ::close(fd);
         return;
     }

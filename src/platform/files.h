@@ -61,7 +61,9 @@ QString systemErrorText(int error);
 bool isPlainFileName(const QString& name);
 
 // A read-only view of a whole file (memory-mapped; empty files give an empty
-// view). ok() is false when the file could not be opened or mapped.
+// view). ok() is false when the file could not be opened or mapped, and for
+// anything that is not a regular file (a folder, a FIFO, a device), which is
+// refused without waiting on it.
 class MappedFile {
 public:
     explicit MappedFile(const QString& path);
