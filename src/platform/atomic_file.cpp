@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -57,21 +58,37 @@ bool AtomicFileWriter::open() {
     m_error.clear();
     m_target = resolvedTarget(m_path);
     struct stat st {};
-    if (::stat(m_target.constData(), &st) == 0 && S_ISDIR(st.st_mode)) {
-        m_error = systemErrorText(EISDIR);
+    if (::stat(m_target.constData(), &st) == 0 && !S_ISREG(st.st_mode)) {
+        // A folder, a device, a FIFO: never replaced by a file.
+        m_error = S_ISDIR(st.st_mode) ? systemErrorText(EISDIR) : QStringLiteral("Not a regular file");
         return false;
     }
     const qsizetype slash = m_target.lastIndexOf('/');
     const QByteArray folder = slash >= 0 ? m_target.left(slash + 1) : QByteArray();
     const QByteArray name = slash >= 0 ? m_target.mid(slash + 1) : m_target;
-    QByteArray pattern = folder + '.' + name + ".tmp-XXXXXX";
-    int fd = ::mkostemp(pattern.data(), O_CLOEXEC);
-    if (fd < 0) {
-        m_error = systemErrorText(errno);
-        return false;
+    // An unnamed file in the target's folder, named only once it is whole:
+    // a write killed midway leaves nothing behind. File systems without
+    // O_TMPFILE get a hidden temporary name at once.
+    int fd = ::open(folder.isEmpty() ? "." : folder.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+    if (fd >= 0) {
+        m_unnamed = true;
+        m_temporary.clear();
+        m_namePattern = folder + '.' + name + ".tmp-XXXXXX";
+    } else {
+        if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) {
+            m_error = systemErrorText(errno);
+            return false;
+        }
+        QByteArray pattern = folder + '.' + name + ".tmp-XXXXXX";
+        fd = ::mkostemp(pattern.data(), O_CLOEXEC);
+        if (fd < 0) {
+            m_error = systemErrorText(errno);
+            return false;
+        }
+        m_unnamed = false;
+        m_temporary = pattern;
     }
     m_fd = fd;
-    m_temporary = pattern;
     // The permissions of the file it replaces, else what a new file gets.
     mode_t mode;
     if (::stat(m_target.constData(), &st) == 0) {
@@ -109,6 +126,21 @@ bool AtomicFileWriter::commit() {
         return false;
     }
     if (callSync(m_fd) != 0) return failWith(errno);
+    if (m_unnamed) {
+        // Give the whole file its temporary name beside the target.
+        const QByteArray self = "/proc/self/fd/" + QByteArray::number(m_fd);
+        for (int attempt = 0;; ++attempt) {
+            QByteArray name = m_namePattern;
+            static const char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+            for (qsizetype i = name.size() - 6; i < name.size(); ++i)
+                name[i] = kLetters[QRandomGenerator::global()->bounded(62)];
+            if (::linkat(AT_FDCWD, self.constData(), AT_FDCWD, name.constData(), AT_SYMLINK_FOLLOW) == 0) {
+                m_temporary = name;
+                break;
+            }
+            if (errno != EEXIST || attempt > 100) return failWith(errno);
+        }
+    }
     const int fd = m_fd;
     m_fd = -1;
     if (::close(fd) != 0) {

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 using namespace vorlane;
 
@@ -131,6 +132,8 @@ TEST(Files, StreamingWriterShowsNothingUntilCommitAndKeepsModeAndLinks) {
         ASSERT_TRUE(w.write("ne"));
         ASSERT_TRUE(w.write(QByteArray("w")));
         EXPECT_EQ(test::readFile(p), "old");
+        // Unnamed until it is whole: a kill now leaves nothing behind.
+        EXPECT_EQ(allEntries(d.path()), (QStringList{"link.sh", "target.sh"}));
         ASSERT_TRUE(w.commit());
     }
     EXPECT_EQ(test::readFile(p), "new");
@@ -146,4 +149,12 @@ TEST(Files, StreamingWriterShowsNothingUntilCommitAndKeepsModeAndLinks) {
     AtomicFileWriter folder(d.path());
     EXPECT_FALSE(folder.open());
     EXPECT_EQ(folder.errorString(), "Is a directory");
+    // What is no regular file (a FIFO here; a device such as /dev/full the
+    // same) is never replaced by one.
+    const QString fifo = d.filePath("fifo");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    QString err;
+    EXPECT_FALSE(writeFileAtomically(fifo, "data", &err));
+    EXPECT_EQ(err, "Not a regular file");
+    EXPECT_FALSE(QFileInfo(fifo).isFile());
 }
