@@ -179,6 +179,7 @@ QString makeScriptFileName(const ScriptInputs& in) {
     default: break;
     }
     part.replace(QLatin1Char('/'), QLatin1Char('_'));
+    if (part == QLatin1String(".") || part == QLatin1String("..")) part.fill(QLatin1Char('_'));
     return part + scriptExtension(in.format);
 }
 

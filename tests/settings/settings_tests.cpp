@@ -9,6 +9,8 @@
 #include <QDir>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QTemporaryDir>
+#include <unistd.h>
 #include <gtest/gtest.h>
 
 using namespace vorlane;
@@ -139,4 +141,185 @@ TEST(SettingsBinding, ControlsShowInitialValueStoreChangesAndFollowRevert) {
     EXPECT_TRUE(box.isChecked());
     EXPECT_EQ(combo.currentIndex(), 3);
     EXPECT_EQ(edit.text(), "none");
+}
+
+// --- damaged, unreadable and implausible settings files ----------------------
+
+namespace {
+
+// A settings file as the store writes it: every kind of value.
+QByteArray goodSettingsFile() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("good.conf");
+    {
+        SettingsStore s(path);
+        installInitialValues(s);
+        s.setFloat("Language", 0);
+        s.setFloat("fontSize", 13.5);
+        s.setBool("Keepaspect", false);
+        s.setInteger("FavoriteTable", 3);
+        s.setString("ExecutionPath", "/opt/mame, \"quoted\"; =odd \\ path @home");
+        s.setString("Effectname", "@leading at and caf\u00e9 \u30d1\u30c3\u30af");
+        s.setString("MainWindow", "{{10, 20}, {800, 600}}");
+        s.setColor("WindowColor", SettingsColor::rgb(0.1, 0.2, 0.3, 0.4));
+        s.setObject("Other/nested key", QStringLiteral(" spaced "));
+        s.synchronize();
+    }
+    return test::readFile(path);
+}
+
+QStringList folderEntries(const QString& folder) {
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+}
+
+}  // namespace
+
+TEST(SettingsFile, WhatTheStoreWritesReadsBackWithoutComplaint) {
+    QTemporaryDir dir;
+    const QString path = test::writeFile(dir.filePath("Vorlane.conf"), goodSettingsFile());
+    SettingsStore s(path);
+    installInitialValues(s);
+    EXPECT_EQ(s.loadProblem(), "");
+    EXPECT_TRUE(s.writesToFile());
+    EXPECT_EQ(s.indexValue("Language"), 0);
+    EXPECT_EQ(s.realValue("fontSize"), 13.5);
+    EXPECT_FALSE(s.boolValue("Keepaspect"));
+    EXPECT_EQ(s.stringForKey("ExecutionPath"), "/opt/mame, \"quoted\"; =odd \\ path @home");
+    EXPECT_EQ(s.stringForKey("Effectname"), "@leading at and caf\u00e9 \u30d1\u30c3\u30af");
+    EXPECT_EQ(s.stringForKey("Other/nested key"), " spaced ");
+    ASSERT_TRUE(s.colorForKey("WindowColor").has_value());
+    EXPECT_EQ(*s.colorForKey("WindowColor"), SettingsColor::rgb(0.1, 0.2, 0.3, 0.4));
+    EXPECT_EQ(folderEntries(dir.path()), QStringList{"Vorlane.conf"});
+}
+
+TEST(SettingsFile, ADamagedFileIsKeptAsideBeforeAnythingIsWritten) {
+    const QByteArray good = goodSettingsFile();
+    QByteArray random(4096, '\0');
+    quint32 seed = 11;
+    for (char& c : random) c = char((seed = seed * 1103515245u + 12345u) >> 24);
+    QByteArray utf16;
+    for (QChar c : QString::fromUtf8(good)) utf16.append(char(c.unicode() & 0xff)).append(char(c.unicode() >> 8));
+    const qsizetype inByteArray = good.indexOf("@ByteArray(") + 20;
+    const qsizetype inKey = good.indexOf("\nfontSize") + 5;
+    const struct {
+        const char* name;
+        QByteArray bytes;
+    } cases[] = {
+        {"random bytes", random},
+        {"UTF-16", utf16},
+        {"cut in a colour", good.left(inByteArray)},
+        {"cut in a key", good.left(inKey)},
+        {"Latin-1 bytes", "[General]\nEffectname=caf\xe9\n"},
+        {"control bytes", "[General]\nEffectname=a\x1b[2Jb\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        const QString path = test::writeFile(dir.filePath("Vorlane.conf"), c.bytes);
+        SettingsStore s(path);
+        installInitialValues(s);
+        EXPECT_TRUE(s.loadProblem().contains("was damaged")) << s.loadProblem().toStdString();
+        EXPECT_TRUE(s.loadProblem().contains(path + ".damaged")) << s.loadProblem().toStdString();
+        EXPECT_EQ(test::readFile(path + ".damaged"), c.bytes);
+        // Nothing of the damaged file is taken for a setting.
+        EXPECT_FALSE(s.contains("Language"));
+        EXPECT_FALSE(s.contains("fontSize"));
+        s.setFloat("fontSize", 14);
+        s.synchronize();
+        EXPECT_EQ(SettingsStore(path).realValue("fontSize"), 14);
+        EXPECT_EQ(test::readFile(path + ".damaged"), c.bytes);
+    }
+    // An earlier damaged copy is not overwritten.
+    QTemporaryDir dir;
+    const QString path = test::writeFile(dir.filePath("Vorlane.conf"), random);
+    test::writeFile(path + ".damaged", "the first one");
+    SettingsStore s(path);
+    EXPECT_TRUE(s.loadProblem().contains(path + ".damaged.2"));
+    EXPECT_EQ(test::readFile(path + ".damaged"), "the first one");
+    EXPECT_EQ(test::readFile(path + ".damaged.2"), random);
+}
+
+TEST(SettingsFile, AFileThatCannotBeReadIsNeverWritten) {
+    QTemporaryDir dir;
+    // A folder where the file should be (unreadable as a file for anyone).
+    const QString folderPath = dir.filePath("folder.conf");
+    ASSERT_TRUE(QDir().mkpath(folderPath + "/inside"));
+    SettingsStore s(folderPath);
+    installInitialValues(s);
+    EXPECT_TRUE(s.loadProblem().contains("no settings are saved")) << s.loadProblem().toStdString();
+    EXPECT_FALSE(s.writesToFile());
+    s.setString("ExecutionPath", "/usr/games/mame");
+    s.synchronize();
+    EXPECT_EQ(s.stringForKey("ExecutionPath"), "/usr/games/mame");  // for this run
+    EXPECT_TRUE(QFileInfo(folderPath).isDir());
+    EXPECT_EQ(folderEntries(dir.path()), QStringList{"folder.conf"});
+}
+
+TEST(SettingsFile, AFileWithoutReadPermissionIsNeverWritten) {
+    if (::geteuid() == 0) GTEST_SKIP() << "a file without read permission is readable by root";
+    QTemporaryDir dir;
+    const QString path = test::writeFile(dir.filePath("Vorlane.conf"), "[General]\nExecutionPath=/mine\n");
+    ASSERT_TRUE(QFile::setPermissions(path, QFile::WriteOwner));
+    SettingsStore locked(path);
+    EXPECT_TRUE(locked.loadProblem().contains("could not be read"));
+    locked.setString("ExecutionPath", "/other");
+    locked.synchronize();
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+    EXPECT_EQ(test::readFile(path), "[General]\nExecutionPath=/mine\n");
+}
+
+TEST(SettingsFile, ValuesThatCannotBeValidReadAsAbsentWithALogLine) {
+    ScopedFakePlatform fake;
+    QTemporaryDir dir;
+    const QByteArray hugeFont(100 * 1024 * 1024 / 64, 'F');  // 1.6 MB
+    const QByteArray hugeNumber(1024 * 1024, '9');
+    const QString path = test::writeFile(dir.filePath("Vorlane.conf"),
+                                         "[General]\nTablefontName=" + hugeFont + "\nfontSize=" + hugeNumber +
+                                             "\nFavoritefontName=\"Sans,12\"\nrowHeight=20\n");
+    SettingsStore s(path);
+    installInitialValues(s);
+    EXPECT_EQ(s.loadProblem(), "");
+    EXPECT_FALSE(s.contains("TablefontName"));
+    EXPECT_TRUE(s.stringForKey("TablefontName").isNull());
+    EXPECT_EQ(s.stringValue("TablefontName"), s.initialValue("TablefontName").toString());
+    EXPECT_EQ(s.realValue("fontSize"), 12.0);
+    EXPECT_EQ(s.stringForKey("FavoritefontName"), "Sans,12");
+    EXPECT_EQ(s.realValue("rowHeight"), 20.0);
+    s.stringValue("TablefontName");  // logged once per key
+    ASSERT_EQ(fake->logLines.filter("cannot be valid").size(), 2) << fake->logLines.join('\n').toStdString();
+    EXPECT_TRUE(fake->logLines.filter("cannot be valid")[0].contains("TablefontName"));
+    // A value written in this run is valid again.
+    s.setString("TablefontName", "Sans,13");
+    EXPECT_EQ(s.stringForKey("TablefontName"), "Sans,13");
+}
+
+TEST(SettingsFile, TheProblemIsShownInAnAlertOrOnTheToolsErrorStream) {
+    QTemporaryDir dir;
+    const QString path = test::writeFile(dir.filePath("Vorlane.conf"), QByteArray("\xff\xfe[\0G\0", 6));
+    SettingsStore s(path);
+    {
+        ScopedFakePlatform fake;
+        reportSettingsLoadProblem(s);
+        ASSERT_EQ(fake->alerts.size(), 1);
+        EXPECT_EQ(fake->alerts[0].message, "The settings could not be read.");
+        EXPECT_EQ(fake->alerts[0].informative, s.loadProblem());
+        QString text;
+        QTextStream err(&text);
+        reportSettingsLoadProblem(s, &err);
+        EXPECT_EQ(text, "vorlane-tool: " + s.loadProblem() + "\n");
+        EXPECT_EQ(fake->alerts.size(), 1);
+    }
+    // The tool says so on stderr and keeps the damaged file aside.
+    QTemporaryDir config;
+    const QByteArray damaged("\xff\xfeL\0a\0n\0", 8);
+    const QString conf = test::writeFile(config.filePath("Vorlane/Vorlane.conf"), damaged);
+    const test::ToolRun r = test::runToolProgram({"launch-args", "pong"}, config.path());
+    EXPECT_TRUE(r.err.startsWith("vorlane-tool: The settings file " + conf + " was damaged")) << r.err.toStdString();
+    EXPECT_EQ(test::readFile(conf + ".damaged"), damaged);
+    // A settings file that cannot be read: said, and left alone.
+    QTemporaryDir config2;
+    QDir().mkpath(config2.filePath("Vorlane/Vorlane.conf"));
+    const test::ToolRun r2 = test::runToolProgram({"launch-args", "pong"}, config2.path());
+    EXPECT_TRUE(r2.err.contains("no settings are saved in this run")) << r2.err.toStdString();
+    EXPECT_TRUE(QFileInfo(config2.filePath("Vorlane/Vorlane.conf")).isDir());
 }
