@@ -85,7 +85,8 @@ bool FavoritesFile::save(const FavoritesList& list) {
 
     const QString folder = QFileInfo(m_path).absolutePath();
     if (!QDir().mkpath(folder)) {
-        m_error = QStringLiteral("Could not create the folder %1").arg(folder);
+        m_error = QStringLiteral("Could not write %1 - the folder %2 could not be created").arg(m_path, folder);
+        platform().systemLog(m_error);
         return false;
     }
     if (m_damagedAtPath && (QFileInfo::exists(m_path) || QFileInfo(m_path).isSymLink())) {
