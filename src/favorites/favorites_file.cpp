@@ -4,6 +4,7 @@
 #include "platform/files.h"
 #include "platform/platform.h"
 #include "platform/plist_reader.h"
+#include "platform/version.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,7 +19,7 @@ namespace vorlane {
 
 namespace {
 
-QString fileName() { return QLatin1String(kApplicationIdentifier) + QStringLiteral("_Favorites.xml"); }
+QString fileName() { return QLatin1String(kApplicationId) + QStringLiteral("_Favorites.xml"); }
 
 struct PlistFree {
     void operator()(plist_t node) const { plist_free(node); }

@@ -11,14 +11,12 @@ namespace vorlane {
 
 class FavoritesList;
 
-// The fixed reverse-domain identifier that names the file.
-inline constexpr const char* kApplicationIdentifier = "org.vorlane.Vorlane";
-
 class FavoritesFile {
 public:
     enum class LoadResult { Loaded, Missing, Damaged };
 
-    // $XDG_CONFIG_HOME/Vorlane/org.vorlane.Vorlane_Favorites.xml
+    // $XDG_CONFIG_HOME/Vorlane/org.vorlane.Vorlane_Favorites.xml, named by
+    // the application identifier (kApplicationId).
     static QString defaultPath();
     // ~/Library/Preferences/org.vorlane.Vorlane_Favorites.xml: read when the
     // default file does not exist (a list carried over from another desktop).
