@@ -30,6 +30,7 @@ HelpWindowController::HelpWindowController(Platform& platform, QObject* parent)
     m_ui->helpTextView->viewport()->setAutoFillBackground(false);
 
     QTextBrowser* browser = m_ui->helpTextView;
+    browser->document()->setDocumentMargin(12);
     browser->setOpenLinks(false);
     browser->setOpenExternalLinks(false);
     connect(browser, &QTextBrowser::anchorClicked, this, &HelpWindowController::followLink);
