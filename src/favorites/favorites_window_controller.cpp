@@ -79,6 +79,11 @@ FavoritesWindowController::FavoritesWindowController(SettingsStore& settings, Fa
     connect(m_ui->expandButton, &QToolButton::clicked, this, &FavoritesWindowController::toggleWindowHeight);
 
     m_ui->favorimageView->setSettings(&m_settings);
+
+    m_showWindow = new QAction(QStringLiteral("Favorites"), this);
+    m_showWindow->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_3));
+    m_showWindow->setShortcutContext(Qt::ApplicationShortcut);
+    connect(m_showWindow, &QAction::triggered, this, &FavoritesWindowController::showWindow);
 }
 
 FavoritesWindowController::~FavoritesWindowController() = default;

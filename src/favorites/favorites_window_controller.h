@@ -17,6 +17,7 @@
 #include <optional>
 #include <vector>
 
+class QAction;
 class QLabel;
 class QPropertyAnimation;
 class QTableView;
@@ -49,6 +50,8 @@ public:
     QLabel* rominfoTextField2() const;  // "year  |  manufacturer"
     QLabel* rominfoTextField3() const;  // title in the current language
     FavoritesTableModel* model() const { return m_model; }
+    // "Favorites" (Ctrl+3, in every window): brings the window to the front.
+    QAction* showWindowAction() const { return m_showWindow; }
 
     // --- start-up and quit ---
     // Reads the file and shows the selection's picture; after a successful
@@ -131,6 +134,7 @@ private:
     std::unique_ptr<Ui::FavoritesWindow> m_ui;
     std::unique_ptr<QWidget> m_window;
     FavoritesTableModel* m_model = nullptr;
+    QAction* m_showWindow = nullptr;
     QPointer<QPropertyAnimation> m_heightAnimation;
     std::vector<int> m_selectedContent;  // content positions of the selected entries
     bool m_hasShadow = true;

@@ -3,6 +3,7 @@
 #include "platform/platform.h"
 #include "ui_HelpWindow.h"
 
+#include <QAction>
 #include <QPalette>
 #include <QTextBrowser>
 #include <QToolButton>
@@ -41,6 +42,11 @@ HelpWindowController::HelpWindowController(Platform& platform, QObject* parent)
     });
     m_ui->helpBackButton->setEnabled(false);
     browser->setSource(contentsUrl());
+
+    m_showWindow = new QAction(QStringLiteral("Vorlane Help"), this);
+    m_showWindow->setShortcut(QKeySequence::HelpContents);
+    m_showWindow->setShortcutContext(Qt::ApplicationShortcut);
+    connect(m_showWindow, &QAction::triggered, this, &HelpWindowController::showWindow);
 }
 
 HelpWindowController::~HelpWindowController() = default;
@@ -52,6 +58,10 @@ void HelpWindowController::toggleWindow() {
         m_window->close();
         return;
     }
+    showWindow();
+}
+
+void HelpWindowController::showWindow() {
     m_window->show();
     m_window->raise();
     m_window->activateWindow();

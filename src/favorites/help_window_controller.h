@@ -7,6 +7,7 @@
 #include <QUrl>
 #include <memory>
 
+class QAction;
 class QTextBrowser;
 class QWidget;
 
@@ -28,8 +29,12 @@ public:
     QWidget* helpWindow() const { return m_window.get(); }
     QTextBrowser* helpTextView() const;
 
+    // "Vorlane Help" (F1, in every window): brings the window to the front.
+    QAction* showWindowAction() const { return m_showWindow; }
+
     // Closes the window when it is visible, else brings it to the front.
     void toggleWindow();
+    void showWindow();
     // A link of the page: pages and anchors of the guide open in the
     // browser itself, other addresses in the desktop's web browser (a beep
     // when that fails).
@@ -39,6 +44,7 @@ private:
     Platform& m_platform;
     std::unique_ptr<Ui::HelpWindow> m_ui;
     std::unique_ptr<QWidget> m_window;
+    QAction* m_showWindow = nullptr;
 };
 
 }  // namespace vorlane
