@@ -7,6 +7,7 @@
 #include "catalogue/edit_window_controller.h"
 #include "catalogue/game_table_controller.h"
 #include "media/snapshot_controller.h"
+#include "platform/version.h"
 #include "test_support.h"
 
 #include <QApplication>
@@ -17,8 +18,10 @@
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMenuBar>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QTableView>
 #include <QUndoStack>
 #include <gtest/gtest.h>
@@ -614,4 +617,135 @@ TEST_F(AppTest, HistoryTextIsReadableOnTheTableBackground) {
     const SettingsColor yellow = SettingsColor::rgb(1, 1, 0, 1);
     settings->setColor(QStringLiteral("TableViewTextColor"), yellow);
     EXPECT_EQ(text->palette().color(QPalette::Text), yellow.toQColor());
+}
+
+// Help > About names the version the build was made with.
+TEST_F(AppTest, AboutShowsTheVersion) {
+    start();
+    QMenu* help = app->menuNamed(QStringLiteral("Help"));
+    ASSERT_TRUE(help);
+    QAction* about = nullptr;
+    for (QAction* a : help->actions())
+        if (a->text() == QLatin1String("About Vorlane")) about = a;
+    ASSERT_TRUE(about);
+    about->trigger();
+    ASSERT_EQ(fake->alerts.size(), 1);
+    const QString version = QString::fromLatin1(kApplicationVersion);
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d+(\\.\\d+)+$")).match(version).hasMatch()) << version.toStdString();
+    EXPECT_TRUE(fake->alerts[0].informative.startsWith(QStringLiteral("Version ") + version + QLatin1Char('\n')))
+        << fake->alerts[0].informative.toStdString();
+}
+
+namespace {
+
+// The menu bar as a user meets it: every item with its shortcut, shortcut
+// reach, check state, enabled and visible states, submenus indented.
+void describeMenu(const QList<QAction*>& actions, int depth, QString& out) {
+    for (QAction* a : actions) {
+        out += QString(depth * 2, QLatin1Char(' '));
+        if (a->isSeparator()) {
+            out += QStringLiteral("---\n");
+            continue;
+        }
+        if (QMenu* sub = a->menu()) emit sub->aboutToShow();
+        out += a->text();
+        if (!a->shortcut().isEmpty())
+            out += QStringLiteral(" [%1%2]").arg(a->shortcut().toString(QKeySequence::PortableText),
+                                                a->shortcutContext() == Qt::ApplicationShortcut ? QStringLiteral(" app")
+                                                                                               : QString());
+        if (a->isCheckable()) out += a->isChecked() ? QStringLiteral(" (x)") : QStringLiteral(" ( )");
+        if (!a->isEnabled()) out += QStringLiteral(" disabled");
+        if (!a->isVisible()) out += QStringLiteral(" hidden");
+        if (!a->objectName().isEmpty()) out += QStringLiteral(" #") + a->objectName();
+        if (a->menu() && !a->menu()->objectName().isEmpty()) out += QStringLiteral(" #") + a->menu()->objectName();
+        out += QLatin1Char('\n');
+        if (QMenu* sub = a->menu()) describeMenu(sub->actions(), depth + 1, out);
+    }
+}
+
+}  // namespace
+
+// Titles, order, shortcuts and states of the whole menu bar after start-up.
+TEST_F(AppTest, MenuBarLayout) {
+    start();
+    QString out;
+    describeMenu(app->window()->menuBar()->actions(), 0, out);
+    EXPECT_EQ(out.toStdString(), R"(File
+  Open ROM File… [Ctrl+O]
+  Open Recent #openRecentMenu
+    Clear Menu disabled
+  Save Log…
+  ---
+  Save [Ctrl+S app]
+  ---
+  Quit Vorlane [Ctrl+Q app]
+Edit
+  Undo [Ctrl+Z app] disabled
+  Redo [Ctrl+Y app] disabled
+  ---
+  Edit Record… [Ctrl+E app]
+  Remove Record… [Ctrl+Backspace app]
+  ---
+  Find [Ctrl+F]
+  ---
+  Show Fonts [Ctrl+T app]
+  Bigger [Ctrl++ app]
+  Smaller [Ctrl+- app]
+Game
+  Run [Ctrl+R]
+  ---
+  SDLMAME (x)
+  MAME OS X ( )
+  MacMAME ( )
+  ---
+  Show Program
+  Show ROM
+  Show Picture
+  Commands
+    Run Command
+    Export List…
+    ---
+    Verify ROMs
+    Verify Samples
+    List ROMs
+    List Samples
+    List Clones
+    Show Usage
+  ---
+  Random Pick [Ctrl+J app]
+  Scroll to Top [Ctrl+Home app]
+  Scroll to End [Ctrl+End app]
+  ---
+  History Window [Ctrl+Shift+H]
+  Look Up History [Ctrl+H]
+  Open Information Site [Ctrl+Shift+I]
+  Open Web Page
+Picture
+  Next Picture Folder [Ctrl+Shift+P]
+  Download Picture [Ctrl+Shift+D]
+  Open Picture [Ctrl+Shift+O]
+  ---
+  Aspect Ratio #Menu_aspect
+    Original (x)
+    ---
+    1 : 1 ( )
+    4 : 3 ( )
+    16 : 9 ( )
+    ---
+    6 : 4 ( )
+    8 : 3 ( )
+    12 : 3 ( )
+Window
+  Main Window [Ctrl+1 app]
+  Mini Window disabled hidden
+  Preferences
+  Log Window
+  Help Window disabled hidden
+  Utility
+  ---
+  Reset Window Layout
+  Bring Log to Front [Ctrl+L]
+Help
+  About Vorlane
+)") << out.toStdString();
 }
