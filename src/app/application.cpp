@@ -7,6 +7,9 @@
 #include "emulator/emulator_controller.h"
 #include "emulator/log_pane.h"
 #include "emulator/preferences_controller.h"
+#include "favorites/favorites_window_controller.h"
+#include "favorites/help_window_controller.h"
+#include "favorites/mini_window_controller.h"
 #include "media/aspect_view.h"
 #include "media/history_window_controller.h"
 #include "media/snapshot_controller.h"
@@ -85,7 +88,7 @@ const FrontCandidate kFrontCandidates[] = {
 
 Application::Application(SettingsStore& settings, QObject* parent)
     : QObject(parent), m_settings(settings), m_catalogue(std::make_unique<CatalogueStore>()),
-      m_selection(*m_catalogue) {
+      m_selection(*m_catalogue), m_random(std::mt19937::result_type(QDateTime::currentMSecsSinceEpoch())) {
     static const bool resourcesReady = (initVorlaneResources(), true);
     Q_UNUSED(resourcesReady);
     // 1. The catalogue opens before any window shows it.
@@ -101,6 +104,12 @@ Application::Application(SettingsStore& settings, QObject* parent)
     m_webSites = std::make_unique<WebSitesController>(m_settings);
     // 5. The utility window.
     m_utility = std::make_unique<UtilityObject>(m_settings, *m_catalogue, m_selection);
+    // 6. The favorites window over its list (read from its file below), the
+    //    mini window and the help window.
+    m_favorites = std::make_unique<FavoritesWindowController>(
+        m_settings, m_favoritesList, m_favoritesFile, [this] { return m_snapshot->pictureFolder(); }, platform());
+    m_mini = std::make_unique<MiniWindowController>(platform());
+    m_help = std::make_unique<HelpWindowController>(platform());
 
     const std::pair<WindowId, QWidget*> windows[] = {
         {WindowId::Main, m_mainWindow->window()},
@@ -109,6 +118,9 @@ Application::Application(SettingsStore& settings, QObject* parent)
         {WindowId::Log, m_emulator->logWindow()},
         {WindowId::History, m_history->window()},
         {WindowId::Utility, m_utility->utilityWindow},
+        {WindowId::Favorites, m_favorites->favoritesWindow()},
+        {WindowId::Mini, m_mini->window2()},
+        {WindowId::Help, m_help->helpWindow()},
     };
     for (const auto& [id, window] : windows) m_windows.insert(id, window);
 
@@ -117,11 +129,19 @@ Application::Application(SettingsStore& settings, QObject* parent)
     createMenus();
     createPictureArea();
     connectPreferenceControls();
+
+    // 7. The favorites are read as the windows load, in the order of the
+    //    current title language (the stored selection is a position in it).
+    m_favorites->applyTitleLanguage(m_settings.indexValue(QStringLiteral("Language")));
+    m_favorites->loadFavorites();
 }
 
 Application::~Application() {
     // The controllers go in the reverse order of their making.
     m_mainWindow->window()->removeEventFilter(this);
+    m_help.reset();
+    m_mini.reset();
+    m_favorites.reset();
     m_utility.reset();
     m_webSites.reset();
     m_history.reset();
@@ -163,6 +183,22 @@ void Application::connectControllers() {
             [this] { m_webSites->openInformationSite(frontWindow(), historySources()); });
     connect(qApp, &QGuiApplication::focusWindowChanged, this, [this] { noteFocusWindow(); });
 
+    // The favorites and the mini window launch through the emulator control
+    // with the main window's emulator choice; the mini window is named after
+    // that choice; the favorites table follows the title language.
+    connect(m_favorites.get(), &FavoritesWindowController::launchRequested, emulator, &EmulatorController::launchGame);
+    connect(m_mini.get(), &MiniWindowController::launchRequested, emulator, &EmulatorController::launchGame);
+    connect(m_mini.get(), &MiniWindowController::mainWindowRequested, this, &Application::showMainWindow);
+    connect(emulator, &EmulatorController::launchUsingChanged, m_mini.get(), &MiniWindowController::setEmulatorTitle);
+    connect(main, &MainWindowController::titleLanguageChanged, m_favorites.get(),
+            [this] { m_favorites->applyTitleLanguage(m_settings.indexValue(QStringLiteral("Language"))); });
+    // The favorites and the mini window have a shadow while the application is active.
+    connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
+        const bool active = state == Qt::ApplicationActive;
+        m_favorites->setHasShadow(active);
+        m_mini->setHasShadow(active);
+    });
+
     // The import installs a new catalogue.
     connect(m_utility.get(), &UtilityObject::catalogueInstalled, this, &Application::reloadCatalogue);
 }
@@ -182,6 +218,7 @@ void Application::createPictureArea() {
     bar->setMaximumHeight(8);
     container->layout()->addWidget(bar);
     m_snapshot->setProgressBar(bar);
+    m_snapshot->addPictureView(m_favorites->favorimageView());
     PreferencesController& prefs = m_emulator->preferences();
     m_snapshot->setDownloadTemplateFields(prefs.downloadTemplateField(0), prefs.downloadTemplateField(1),
                                           prefs.downloadTemplateField(2));
@@ -265,6 +302,9 @@ HistorySources Application::historySources() const {
     s.selectedSetName = m_selection.selectedSetName();
     s.selectedParentSetName = m_selection.selectedParentSetName();
     s.historyParentText = m_history->parentField()->text();
+    s.favoriteSetName = m_favorites->selectedSetName();
+    s.favoriteParentSetName = m_favorites->selectedParent();
+    s.miniSetName = m_mini->setName();
     return s;
 }
 
@@ -272,7 +312,10 @@ HistorySources Application::historySources() const {
 
 void Application::launchFrontGame() {
     const std::optional<WindowId> key = keyWindow();
-    const QString set = key == WindowId::Main || key == WindowId::Edit ? m_selection.selectedSetName() : QString();
+    QString set;
+    if (key == WindowId::Favorites) set = m_favorites->selectedSetName();
+    else if (key == WindowId::Mini) set = m_mini->setName();
+    else if (key == WindowId::Main || key == WindowId::Edit) set = m_selection.selectedSetName();
     if (set.isEmpty()) {
         platform().beep();
         return;
@@ -281,7 +324,15 @@ void Application::launchFrontGame() {
 }
 
 void Application::pickRandomGame() {
-    if (keyWindow() == WindowId::Main) m_mainWindow->selectRandomGame();
+    const std::optional<WindowId> key = keyWindow();
+    if (key == WindowId::Main) {
+        m_mainWindow->selectRandomGame();
+    } else if (key == WindowId::Favorites) {
+        m_favorites->pickRandomFavorite(m_random());
+    } else if (key == WindowId::Mini) {
+        m_mainWindow->selectRandomGame();
+        m_mini->setSetName(m_selection.selectedSetName());
+    }
 }
 
 namespace {
@@ -298,6 +349,7 @@ void Application::scrollFrontWindowToTop() {
     if (key == WindowId::Main) m_mainWindow->scrollToTop();
     else if (key == WindowId::Log) pageView(m_emulator->logPane(), false);
     else if (key == WindowId::History) pageView(m_history->textView(), false);
+    else if (key == WindowId::Favorites) m_favorites->scrollToFirstRow();
 }
 
 void Application::scrollFrontWindowToEnd() {
@@ -305,6 +357,13 @@ void Application::scrollFrontWindowToEnd() {
     if (key == WindowId::Main) m_mainWindow->scrollToEnd();
     else if (key == WindowId::Log) pageView(m_emulator->logPane(), true);
     else if (key == WindowId::History) pageView(m_history->textView(), true);
+    else if (key == WindowId::Favorites) m_favorites->scrollToLastRow();
+}
+
+void Application::addFavorite() {
+    const std::vector<int> rows = m_catalogue->selectedRows();
+    m_favorites->addFavorite(rows.empty() ? std::nullopt
+                                          : std::optional<GameRecord>(m_catalogue->arrangedRecord(rows.front())));
 }
 
 void Application::applyTableColors() {
@@ -314,6 +373,7 @@ void Application::applyTableColors() {
     const QColor tableText =
         m_settings.colorValue(QStringLiteral("TableViewTextColor")).value_or(SettingsColor::grey(1.0, 0.9)).toQColor();
     m_mainWindow->setTableBackground(tables);
+    m_favorites->setBackgroundColor(tables);
     // The log pane follows its own colours ("LogWindowColor", "LogTextColor").
     QWidget* history = m_history->textView();
     QPalette pal = history->palette();
@@ -405,8 +465,9 @@ void Application::createActions() {
     a.randomPick = make("Random Pick", QKeySequence(Qt::CTRL | Qt::Key_J), [this] { pickRandomGame(); });
     a.scrollToTop = make("Scroll to Top", QKeySequence(Qt::CTRL | Qt::Key_Home), [this] { scrollFrontWindowToTop(); });
     a.scrollToEnd = make("Scroll to End", QKeySequence(Qt::CTRL | Qt::Key_End), [this] { scrollFrontWindowToEnd(); });
+    a.addFavorite = make("Add to Favorites", QKeySequence(Qt::CTRL | Qt::Key_D), [this] { addFavorite(); });
     a.mainWindow = make("Main Window", QKeySequence(Qt::CTRL | Qt::Key_1), [this] { showMainWindow(); });
-    a.miniWindow = make("Mini Window", QKeySequence(), [this] { showMiniWindow(); });
+    a.miniWindow = make("Mini Window", QKeySequence(Qt::CTRL | Qt::Key_2), [this] { showMiniWindow(); });
     a.preferences = make("Preferences", QKeySequence(), [this] { toggleWindow(WindowId::Preferences); });
     a.logWindow = make("Log Window", QKeySequence(), [this] { toggleWindow(WindowId::Log); });
     a.helpWindow = make("Help Window", QKeySequence(), [this] { toggleWindow(WindowId::Help); });
@@ -425,8 +486,15 @@ void Application::createActions() {
     // Find stays with the main window's search field.
     const MainWindowController::Actions& m = m_mainWindow->actions();
     for (QAction* action : {m.save, a.quit, m.undo, m.redo, m.editRecord, m.removeRecord, m.showFonts, m.bigger,
-                            m.smaller, a.randomPick, a.scrollToTop, a.scrollToEnd, a.mainWindow})
+                            m.smaller, a.randomPick, a.scrollToTop, a.scrollToEnd, a.addFavorite, a.mainWindow,
+                            a.miniWindow})
         action->setShortcutContext(Qt::ApplicationShortcut);
+
+    // The game commands of the menu bar also answer in the favorites and
+    // the mini window, which act on their own game; the mini window stands
+    // in for the main window and its menu bar.
+    for (QWidget* w : {m_favorites->favoritesWindow(), m_mini->window2()})
+        w->addActions({m_emulator->runAction(), m_history->lookUpAction(), m_webSites->informationSiteAction()});
 }
 
 void Application::createMenus() {
@@ -461,6 +529,7 @@ void Application::createMenus() {
     game->addMenu(m_emulator->commandsMenu());
     game->addSeparator();
     game->addActions({a.randomPick, a.scrollToTop, a.scrollToEnd});
+    game->addAction(a.addFavorite);
     game->addSeparator();
     game->addActions({m_history->showWindowAction(), m_history->lookUpAction(),
                       m_webSites->informationSiteAction(), m_webSites->webPageAction()});
@@ -473,9 +542,10 @@ void Application::createMenus() {
 
     QMenu* windows = bar->addMenu(QStringLiteral("Window"));
     windows->addAction(a.mainWindow);
+    windows->addAction(a.miniWindow);
+    windows->addAction(m_favorites->showWindowAction());
     // Toggles for windows that may not exist: shown when their window does.
-    const QList<QPair<QAction*, WindowId>> optional = {{a.miniWindow, WindowId::Mini},
-                                                       {a.preferences, WindowId::Preferences},
+    const QList<QPair<QAction*, WindowId>> optional = {{a.preferences, WindowId::Preferences},
                                                        {a.logWindow, WindowId::Log},
                                                        {a.helpWindow, WindowId::Help}};
     for (const auto& [action, id] : optional) windows->addAction(action);
@@ -490,6 +560,8 @@ void Application::createMenus() {
     showExisting();
 
     QMenu* help = bar->addMenu(QStringLiteral("Help"));
+    help->addAction(m_help->showWindowAction());
+    help->addSeparator();
     help->addAction(a.about);
 
     m_menus = {{AppMenu::File, file},       {AppMenu::Edit, edit},     {AppMenu::Game, game},
@@ -511,6 +583,8 @@ void Application::prepareWindows() {
 }
 
 void Application::finishLaunching() {
+    // The favorites window comes back when it was open at the last quit.
+    if (m_settings.boolForKey(QStringLiteral("favoritesVisible"))) m_favorites->showWindow();
     m_emulator->checkEmulatorAtStart();  // first-run mame, emulator check
     m_utility->offerFirstImport();  // no catalogue yet: offer the import once
 }
@@ -533,6 +607,9 @@ bool Application::confirmQuit() {
     m_settings.setBool(QStringLiteral("Movierecord"), false);
     m_settings.setBool(QStringLiteral("Replaymove"), false);
     m_settings.synchronize();
+    // The favorites' settings, and their file when the list changed; a
+    // failed write asks whether to quit all the same.
+    if (quitNow) quitNow = m_favorites->saveFavoritesBeforeQuit();
     return quitNow;
 }
 

@@ -8,6 +8,8 @@
 
 #include "app/window_id.h"
 #include "catalogue/current_selection.h"
+#include "favorites/favorites_file.h"
+#include "favorites/favorites_list.h"
 #include "platform/log_sink.h"
 
 #include <QHash>
@@ -16,6 +18,7 @@
 #include <QString>
 #include <memory>
 #include <optional>
+#include <random>
 
 class QAction;
 class QMenu;
@@ -26,8 +29,11 @@ namespace vorlane {
 
 class CatalogueStore;
 class EmulatorController;
+class FavoritesWindowController;
+class HelpWindowController;
 class HistoryWindowController;
 class MainWindowController;
+class MiniWindowController;
 class SettingsStore;
 class SnapshotController;
 class UtilityObject;
@@ -57,6 +63,9 @@ public:
     HistoryWindowController& history() { return *m_history; }
     WebSitesController& webSites() { return *m_webSites; }
     UtilityObject& utility() { return *m_utility; }
+    FavoritesWindowController& favorites() { return *m_favorites; }
+    MiniWindowController& mini() { return *m_mini; }
+    HelpWindowController& help() { return *m_help; }
     // The log window's text view.
     LogSink& logPane();
 
@@ -85,6 +94,9 @@ public:
     void pickRandomGame();
     void scrollFrontWindowToTop();
     void scrollFrontWindowToEnd();
+    // Copies the selected game into the favorites ("shutter"); a beep
+    // without a selection.
+    void addFavorite();
 
     // --- start-up and quit ---
     // As the windows are loaded: the main window's frame, the title column,
@@ -131,11 +143,17 @@ private:
     std::unique_ptr<HistoryWindowController> m_history;
     std::unique_ptr<WebSitesController> m_webSites;
     std::unique_ptr<UtilityObject> m_utility;
+    FavoritesList m_favoritesList;
+    FavoritesFile m_favoritesFile;
+    std::unique_ptr<FavoritesWindowController> m_favorites;
+    std::unique_ptr<MiniWindowController> m_mini;
+    std::unique_ptr<HelpWindowController> m_help;
 
     QHash<WindowId, QPointer<QWidget>> m_windows;
     QHash<AppMenu, QMenu*> m_menus;
     QMenu* m_aspectMenu = nullptr;
     std::optional<WindowId> m_lastFrontWindow;
+    std::mt19937 m_random;
     bool m_quitting = false;
 
     // The commands of no single window.
@@ -144,6 +162,7 @@ private:
         QAction* randomPick = nullptr;
         QAction* scrollToTop = nullptr;
         QAction* scrollToEnd = nullptr;
+        QAction* addFavorite = nullptr;
         QAction* mainWindow = nullptr;
         QAction* miniWindow = nullptr;
         QAction* preferences = nullptr;
