@@ -17,7 +17,7 @@
 #include "platform/platform.h"
 #include "platform/version.h"
 #include "settings/settings_store.h"
-#include "utility/utility_object.h"
+#include "utility/utility_window_controller.h"
 
 #include <QAbstractScrollArea>
 #include <QAction>
@@ -103,7 +103,7 @@ Application::Application(SettingsStore& settings, QObject* parent)
     m_history = std::make_unique<HistoryWindowController>(m_settings);
     m_webSites = std::make_unique<WebSitesController>(m_settings);
     // 5. The utility window.
-    m_utility = std::make_unique<UtilityObject>(m_settings, *m_catalogue, m_selection);
+    m_utility = std::make_unique<UtilityWindowController>(m_settings, *m_catalogue, m_selection);
     // 6. The favorites window over its list (read from its file below), the
     //    mini window and the help window.
     m_favorites = std::make_unique<FavoritesWindowController>(
@@ -117,7 +117,7 @@ Application::Application(SettingsStore& settings, QObject* parent)
         {WindowId::Preferences, m_emulator->prefsWindow()},
         {WindowId::Log, m_emulator->logWindow()},
         {WindowId::History, m_history->window()},
-        {WindowId::Utility, m_utility->utilityWindow},
+        {WindowId::Utility, m_utility->window()},
         {WindowId::Favorites, m_favorites->favoritesWindow()},
         {WindowId::Mini, m_mini->window2()},
         {WindowId::Help, m_help->helpWindow()},
@@ -200,7 +200,7 @@ void Application::connectControllers() {
     });
 
     // The import installs a new catalogue.
-    connect(m_utility.get(), &UtilityObject::catalogueInstalled, this, &Application::reloadCatalogue);
+    connect(m_utility.get(), &UtilityWindowController::catalogueInstalled, this, &Application::reloadCatalogue);
 }
 
 void Application::createPictureArea() {

@@ -36,7 +36,7 @@ class MainWindowController;
 class MiniWindowController;
 class SettingsStore;
 class SnapshotController;
-class UtilityObject;
+class UtilityWindowController;
 class WebSitesController;
 enum class HistoryFront;
 struct HistorySources;
@@ -62,7 +62,7 @@ public:
     SnapshotController& snapshot() { return *m_snapshot; }
     HistoryWindowController& history() { return *m_history; }
     WebSitesController& webSites() { return *m_webSites; }
-    UtilityObject& utility() { return *m_utility; }
+    UtilityWindowController& utility() { return *m_utility; }
     FavoritesWindowController& favorites() { return *m_favorites; }
     MiniWindowController& mini() { return *m_mini; }
     HelpWindowController& help() { return *m_help; }
@@ -142,7 +142,7 @@ private:
     std::unique_ptr<SnapshotController> m_snapshot;
     std::unique_ptr<HistoryWindowController> m_history;
     std::unique_ptr<WebSitesController> m_webSites;
-    std::unique_ptr<UtilityObject> m_utility;
+    std::unique_ptr<UtilityWindowController> m_utility;
     FavoritesList m_favoritesList;
     FavoritesFile m_favoritesFile;
     std::unique_ptr<FavoritesWindowController> m_favorites;

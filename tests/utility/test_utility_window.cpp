@@ -6,7 +6,7 @@
 #include "catalogue/catalogue_file.h"
 #include "catalogue/catalogue_store.h"
 #include "test_support.h"
-#include "utility/utility_object.h"
+#include "utility/utility_window_controller.h"
 
 #include <QMainWindow>
 #include <QAction>
@@ -26,6 +26,7 @@
 #include <QTest>
 #include <QStandardItemModel>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -71,8 +72,52 @@ int runTool(const QStringList& args, QString* out = nullptr, QString* err = null
 
 // Records every importFinished(installed); wait() waits for the next one.
 struct FinishedSpy : QSignalSpy {
-    explicit FinishedSpy(UtilityObject& u) : QSignalSpy(&u, &UtilityObject::importFinished) {}
+    explicit FinishedSpy(UtilityWindowController& u) : QSignalSpy(&u, &UtilityWindowController::importFinished) {}
     bool last() const { return QSignalSpy::last().at(0).toBool(); }
+};
+
+// The window's controls by their object names in UtilityWindow.ui.
+struct UtilityForm {
+    explicit UtilityForm(QWidget* w) : window(w) {}
+    template <typename T> T* get(const char* name) const {
+        T* control = window->findChild<T*>(QLatin1String(name));
+        EXPECT_NE(control, nullptr) << name;
+        return control;
+    }
+    QWidget* window;
+    QLineEdit* listxmlField = get<QLineEdit>("listxmlTextField");
+    QLineEdit* japaneseListField = get<QLineEdit>("mame32jpTextField");
+    QLabel* builderStatus = get<QLabel>("infoTextField");
+    QPushButton* buildButton = get<QPushButton>("button_convert");
+    QPushButton* importButton = get<QPushButton>("button_import");
+    QPushButton* cancelImportButton = get<QPushButton>("button_cancelImport");
+    QTableView* reportTable = get<QTableView>("reportTable");
+    QLineEdit* existenceListfullField = get<QLineEdit>("listfullTextField2");
+    QLineEdit* existenceRomFolderField = get<QLineEdit>("rompathTextField2");
+    QLabel* existenceStatus = get<QLabel>("infoTextField2");
+    QPushButton* existenceListfullButton = get<QPushButton>("button_listfull2");
+    QPushButton* existenceRomFolderButton = get<QPushButton>("button_romfolder2");
+    QPushButton* checkRomsButton = get<QPushButton>("button_check2");
+    QPushButton* saveReportButton = get<QPushButton>("button_save");
+    QTableView* separatorTable = get<QTableView>("separatorTable");
+    QLineEdit* separationRomFolderField = get<QLineEdit>("rompathTextField1");
+    QLineEdit* separationListfullField = get<QLineEdit>("listfullTextField1");
+    QLineEdit* moveFolderField = get<QLineEdit>("movepathTextField");
+    QLabel* separationStatus = get<QLabel>("infoTextField1");
+    QPushButton* moveFolderButton = get<QPushButton>("button_movefolder");
+    QPushButton* listRomFolderButton = get<QPushButton>("button_check1");
+    QPushButton* separateButton = get<QPushButton>("button_separete");
+    QLineEdit* verifyromsField = get<QLineEdit>("verifyromsTextField");
+    QPushButton* convertButton = get<QPushButton>("button_convert2");
+    QLabel* verifyromsStatus = get<QLabel>("infoTextField4");
+    QLabel* scriptPicture = get<QLabel>("scriptimageView");
+    QComboBox* formatPop = get<QComboBox>("formatPop");
+    QComboBox* emulatorPop = get<QComboBox>("emulatorPop");
+    QComboBox* filenamePop = get<QComboBox>("filenamePop");
+    QComboBox* preoptionPop = get<QComboBox>("preoptionPop");
+    QLabel* scriptStatus = get<QLabel>("infoTextField3");
+    QPushButton* makeScriptButton = get<QPushButton>("button_make");
+    QLineEdit* scriptProgramField = get<QLineEdit>("exeTextField");
 };
 
 class UtilityWindowTest : public ::testing::Test {
@@ -100,7 +145,7 @@ protected:
     QTemporaryDir dir;
     SettingsStore* store = nullptr;
     std::unique_ptr<Application> delegate;
-    UtilityObject* utility = nullptr;
+    UtilityWindowController* utility = nullptr;
 };
 
 }  // namespace
@@ -112,87 +157,89 @@ TEST_F(UtilityWindowTest, ClosingEmptiesBothTablesAndTheStatusLinesButKeepsPaths
     writeFile(roms + "/unknown.zip", "x");
     QDir().mkpath(dir.filePath("moved"));
     makeWindow();
-    UtilityObject& u = *utility;
-    u.listfullTextField2->setText(listfull);
-    u.rompathTextField2->setText(roms);
-    u.romlistup();
-    EXPECT_EQ(u._reportController->rowCount(), 3);
-    EXPECT_EQ(u.infoTextField2->text(), QStringLiteral("3 ROMs ( Found: 1 / Not found: 2 )"));
-    u.listfullTextField1->setText(listfull);
-    u.rompathTextField1->setText(roms);
-    u.movepathTextField->setText(dir.filePath("moved"));
-    u.statuscheck();
-    EXPECT_EQ(u._separatorController->rowCount(), 2);
-    u.infoTextField->setText("a");
-    u.infoTextField3->setText("b");
-    u.infoTextField4->setText("c");
+    UtilityWindowController& u = *utility;
+    const UtilityForm form(u.window());
+    form.existenceListfullField->setText(listfull);
+    form.existenceRomFolderField->setText(roms);
+    form.checkRomsButton->click();
+    EXPECT_EQ(form.reportTable->model()->rowCount(), 3);
+    EXPECT_EQ(form.existenceStatus->text(), QStringLiteral("3 ROMs ( Found: 1 / Not found: 2 )"));
+    form.separationListfullField->setText(listfull);
+    form.separationRomFolderField->setText(roms);
+    form.moveFolderField->setText(dir.filePath("moved"));
+    form.listRomFolderButton->click();
+    EXPECT_EQ(form.separatorTable->model()->rowCount(), 2);
+    form.builderStatus->setText("a");
+    form.scriptStatus->setText("b");
+    form.verifyromsStatus->setText("c");
 
-    u.utilityOrderFront();
-    u.utilityWindow->close();
-    EXPECT_EQ(u._reportController->rowCount(), 0);
-    EXPECT_EQ(u._separatorController->rowCount(), 0);
-    for (QLabel* l : {u.infoTextField, u.infoTextField1, u.infoTextField2, u.infoTextField3, u.infoTextField4})
+    u.showWindow();
+    u.window()->close();
+    EXPECT_EQ(form.reportTable->model()->rowCount(), 0);
+    EXPECT_EQ(form.separatorTable->model()->rowCount(), 0);
+    for (QLabel* l : {form.builderStatus, form.separationStatus, form.existenceStatus, form.scriptStatus, form.verifyromsStatus})
         EXPECT_TRUE(l->text().isEmpty()) << l->objectName().toStdString();
-    EXPECT_EQ(u.listfullTextField2->text(), listfull);
-    EXPECT_EQ(u.movepathTextField->text(), dir.filePath("moved"));
+    EXPECT_EQ(form.existenceListfullField->text(), listfull);
+    EXPECT_EQ(form.moveFolderField->text(), dir.filePath("moved"));
 
     // After the close there is no report to save; separating has nothing to do.
-    u.saveAction();
-    EXPECT_EQ(u.infoTextField2->text(), QStringLiteral("No Report file."));
-    u.separateAction();
-    EXPECT_EQ(u.infoTextField1->text(), QStringLiteral("No Separating file."));
+    form.saveReportButton->click();
+    EXPECT_EQ(form.existenceStatus->text(), QStringLiteral("No Report file."));
+    form.separateButton->click();
+    EXPECT_EQ(form.separationStatus->text(), QStringLiteral("No Separating file."));
     EXPECT_TRUE(QFileInfo::exists(roms + "/unknown.zip"));
     EXPECT_EQ(fake->beeps, 2);
 }
 
 TEST_F(UtilityWindowTest, WindowMenuItemOpensTheWindow) {
     delegate = std::make_unique<Application>(*store);
-    UtilityObject* u = &delegate->utility();
-    EXPECT_EQ(delegate->windowFor(WindowId::Utility), u->utilityWindow);
+    UtilityWindowController* u = &delegate->utility();
+    EXPECT_EQ(delegate->windowFor(WindowId::Utility), u->window());
     QAction* item = nullptr;
     for (QAction* a : delegate->menu(AppMenu::Window)->actions())
         if (a->text() == QLatin1String("Utility")) item = a;
     ASSERT_TRUE(item);
-    EXPECT_FALSE(u->utilityWindow->isVisible());
+    EXPECT_FALSE(u->window()->isVisible());
     item->trigger();
-    EXPECT_TRUE(u->utilityWindow->isVisible());
+    EXPECT_TRUE(u->window()->isVisible());
 }
 
 TEST_F(UtilityWindowTest, ChoosersFillFieldAndSettingAndShareListfull) {
     makeWindow();
-    UtilityObject& u = *utility;
+    UtilityWindowController& u = *utility;
+    const UtilityForm form(u.window());
     fake->openPanelAnswers.push_back({dir.filePath("list.txt")});
-    u.button_listfull2->click();
-    EXPECT_EQ(u.listfullTextField2->text(), dir.filePath("list.txt"));
+    form.existenceListfullButton->click();
+    EXPECT_EQ(form.existenceListfullField->text(), dir.filePath("list.txt"));
     EXPECT_EQ(store->stringForKey("listfullPath"), dir.filePath("list.txt"));
-    EXPECT_EQ(u.listfullTextField1->text(), dir.filePath("list.txt"));  // one key for both tabs
+    EXPECT_EQ(form.separationListfullField->text(), dir.filePath("list.txt"));  // one key for both tabs
     ASSERT_EQ(fake->openPanels.size(), 1);
     EXPECT_TRUE(fake->openPanels[0].canChooseFiles);
     EXPECT_FALSE(fake->openPanels[0].canChooseDirectories);
 
     fake->openPanelAnswers.push_back({dir.filePath("roms")});
-    u.button_romfolder2->click();
+    form.existenceRomFolderButton->click();
     EXPECT_EQ(store->stringForKey("RomsPath"), dir.filePath("roms"));
     EXPECT_TRUE(fake->openPanels[1].canChooseDirectories);
-    u.button_movefolder->click();  // cancelled: nothing changes
-    EXPECT_TRUE(u.movepathTextField->text().isEmpty());
+    form.moveFolderButton->click();  // cancelled: nothing changes
+    EXPECT_TRUE(form.moveFolderField->text().isEmpty());
     EXPECT_FALSE(store->contains("movefolderPath"));
 
     // The converter's check boxes and the script menus keep their keys.
-    auto* isgood = u.utilityWindow->findChild<QCheckBox*>("verifyButton1");
-    auto* isbad = u.utilityWindow->findChild<QCheckBox*>("verifyButton6");
+    auto* isgood = u.window()->findChild<QCheckBox*>("verifyButton1");
+    auto* isbad = u.window()->findChild<QCheckBox*>("verifyButton6");
     ASSERT_TRUE(isgood && isbad);
     EXPECT_TRUE(isbad->isChecked());
     isgood->click();
     EXPECT_TRUE(store->boolForKey("verifyromsButton_isgood"));
-    u.formatPop->setCurrentIndex(2);
-    emit u.formatPop->activated(2);
+    form.formatPop->setCurrentIndex(2);
+    emit form.formatPop->activated(2);
     EXPECT_EQ(store->indexValue("script_format"), 2);
-    EXPECT_EQ(u.scriptimageView->pixmap().toImage(), QPixmap(":/images/script_apple.png").toImage());
+    EXPECT_EQ(form.scriptPicture->pixmap().toImage(), QPixmap(":/images/script_apple.png").toImage());
     // The picture follows the menu also when the setting changes elsewhere.
     store->setFloat("script_format", 1);
-    EXPECT_EQ(u.formatPop->currentIndex(), 1);
-    EXPECT_EQ(u.scriptimageView->pixmap().toImage(), QPixmap(":/images/script_sh.png").toImage());
+    EXPECT_EQ(form.formatPop->currentIndex(), 1);
+    EXPECT_EQ(form.scriptPicture->pixmap().toImage(), QPixmap(":/images/script_sh.png").toImage());
 }
 
 TEST_F(UtilityWindowTest, ToolsInTheWindowWriteWhatVorlaneToolWrites) {
@@ -206,15 +253,16 @@ TEST_F(UtilityWindowTest, ToolsInTheWindowWriteWhatVorlaneToolWrites) {
     const QString listxml = writeFile(dir.filePath("listxml.xml"), kListxml);
     const QString jp = writeFile(dir.filePath("mame32jp.lst"), "puckman\tPuck &amp; Man\n");
     makeWindow();
-    UtilityObject& u = *utility;
+    UtilityWindowController& u = *utility;
+    const UtilityForm form(u.window());
 
     // Existence report.
-    u.listfullTextField2->setText(listfull);
-    u.rompathTextField2->setText(roms);
-    u.romlistup();
+    form.existenceListfullField->setText(listfull);
+    form.existenceRomFolderField->setText(roms);
+    form.checkRomsButton->click();
     EXPECT_EQ(fake->sounds, QStringList{"st_ovenbell"});
     fake->savePanelAnswers.push_back(dir.filePath("window-report.txt"));
-    u.saveAction();
+    form.saveReportButton->click();
     ASSERT_EQ(runTool({"existence-report", listfull, roms, "-o", dir.filePath("tool-report.txt")}), 0);
     EXPECT_EQ(readFile(dir.filePath("window-report.txt")), readFile(dir.filePath("tool-report.txt")));
     EXPECT_TRUE(readFile(dir.filePath("window-report.txt")).startsWith("MAME ROM Existence Report\n"));
@@ -222,10 +270,10 @@ TEST_F(UtilityWindowTest, ToolsInTheWindowWriteWhatVorlaneToolWrites) {
     // Verifyroms converter with the stored check boxes.
     store->setBool("verifyromsButton_notfound", true);
     store->synchronize();
-    u.verifyromsTextField->setText(verify);
+    form.verifyromsField->setText(verify);
     fake->savePanelAnswers.push_back(dir.filePath("window-verify.txt"));
-    u.converter2Action();
-    EXPECT_EQ(u.infoTextField4->text(), QStringLiteral("Saved a Verifyroms text."));
+    form.convertButton->click();
+    EXPECT_EQ(form.verifyromsStatus->text(), QStringLiteral("Saved a Verifyroms text."));
     ASSERT_EQ(runTool({"convert-verifyroms", verify, "-o", dir.filePath("tool-verify.txt")}), 0);
     EXPECT_EQ(readFile(dir.filePath("window-verify.txt")), readFile(dir.filePath("tool-verify.txt")));
     EXPECT_EQ(readFile(dir.filePath("window-verify.txt")),
@@ -233,11 +281,11 @@ TEST_F(UtilityWindowTest, ToolsInTheWindowWriteWhatVorlaneToolWrites) {
                          "dkong: a.bin NOT FOUND\n\n(NOT FOUND: 1)\n\n"));
 
     // Catalogue builder: the same bytes but for the identifier of line 7.
-    u.listxmlTextField->setText(listxml);
-    u.mame32jpTextField->setText(jp);
+    form.listxmlField->setText(listxml);
+    form.japaneseListField->setText(jp);
     fake->savePanelAnswers.push_back(dir.filePath("window-catalogue.xml"));
-    u.xmloutputAction();
-    EXPECT_EQ(u.infoTextField->text(), QStringLiteral("The conversion work is finished.  ( 2 games )"));
+    form.buildButton->click();
+    EXPECT_EQ(form.builderStatus->text(), QStringLiteral("The conversion work is finished.  ( 2 games )"));
     ASSERT_EQ(fake->savePanels.size(), 3);
     EXPECT_EQ(fake->savePanels.last().title, QStringLiteral("Save XMLlist file"));
     EXPECT_EQ(fake->savePanels.last().defaultFileName, QStringLiteral("Vorlane.xml"));
@@ -257,13 +305,13 @@ TEST_F(UtilityWindowTest, ToolsInTheWindowWriteWhatVorlaneToolWrites) {
     writeFile(roms2 + "/junk.zip", "x");
     writeFile(roms2 + "/.DS_Store", "x");
     QDir().mkpath(moved);
-    u.rompathTextField1->setText(roms2);
-    u.listfullTextField1->setText(listfull);
-    u.movepathTextField->setText(moved);
-    u.statuscheck();
-    EXPECT_EQ(u.infoTextField1->text(), QStringLiteral("All: 2 ROMs"));
-    u.separateAction();
-    EXPECT_EQ(u.infoTextField1->text(), QStringLiteral("2 ROMs ( Support: 1 / Moved: 1 )"));
+    form.separationRomFolderField->setText(roms2);
+    form.separationListfullField->setText(listfull);
+    form.moveFolderField->setText(moved);
+    form.listRomFolderButton->click();
+    EXPECT_EQ(form.separationStatus->text(), QStringLiteral("All: 2 ROMs"));
+    form.separateButton->click();
+    EXPECT_EQ(form.separationStatus->text(), QStringLiteral("2 ROMs ( Support: 1 / Moved: 1 )"));
     EXPECT_TRUE(QFileInfo::exists(moved + "/junk.zip"));
     EXPECT_TRUE(QFileInfo::exists(roms2 + "/PUCKMAN.ZIP"));
     QString out;
@@ -286,13 +334,14 @@ TEST_F(UtilityWindowTest, ScriptFromTheWindowEqualsMakeScriptVerb) {
     store->setBool("Soundoutput", false);
     store->synchronize();
     makeWindow();
-    UtilityObject& u = *utility;
-    EXPECT_EQ(u.exeTextField->text(), program);
+    UtilityWindowController& u = *utility;
+    const UtilityForm form(u.window());
+    EXPECT_EQ(form.scriptProgramField->text(), program);
 
     // Nothing selected: nothing made.
     delegate->catalogue().setSelectedRows({});
-    u.makingAction();
-    EXPECT_EQ(u.infoTextField3->text(), QStringLiteral("Game is not selected."));
+    form.makeScriptButton->click();
+    EXPECT_EQ(form.scriptStatus->text(), QStringLiteral("Game is not selected."));
     EXPECT_EQ(fake->beeps, 1);
     EXPECT_TRUE(fake->savePanels.isEmpty());
 
@@ -314,14 +363,14 @@ TEST_F(UtilityWindowTest, ScriptFromTheWindowEqualsMakeScriptVerb) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        u.formatPop->setCurrentIndex(c.format);
-        u.emulatorPop->setCurrentIndex(c.emulator);
-        u.filenamePop->setCurrentIndex(c.filename);
-        u.preoptionPop->setCurrentIndex(c.options ? 0 : 1);
+        form.formatPop->setCurrentIndex(c.format);
+        form.emulatorPop->setCurrentIndex(c.emulator);
+        form.filenamePop->setCurrentIndex(c.filename);
+        form.preoptionPop->setCurrentIndex(c.options ? 0 : 1);
         const QString windowPath = dir.filePath(QStringLiteral("w%1").arg(c.format));
         fake->savePanelAnswers.push_back(windowPath);
-        u.makingAction();
-        EXPECT_EQ(u.infoTextField3->text(), QStringLiteral("Saved a Script file."));
+        form.makeScriptButton->click();
+        EXPECT_EQ(form.scriptStatus->text(), QStringLiteral("Saved a Script file."));
         EXPECT_EQ(fake->savePanels.last().title, QStringLiteral("Save Script file"));
         EXPECT_EQ(fake->savePanels.last().defaultFileName, QString::fromUtf8(c.name));
 
@@ -345,12 +394,12 @@ TEST_F(UtilityWindowTest, ScriptFromTheWindowEqualsMakeScriptVerb) {
 
     // A failed write says where and why; cancelling says so.
     fake->savePanelAnswers.push_back(dir.filePath("missing/x.tool"));
-    u.makingAction();
-    EXPECT_TRUE(u.infoTextField3->text().startsWith("Error writing file at " + dir.filePath("missing/x.tool") + " - "))
-        << u.infoTextField3->text().toStdString();
+    form.makeScriptButton->click();
+    EXPECT_TRUE(form.scriptStatus->text().startsWith("Error writing file at " + dir.filePath("missing/x.tool") + " - "))
+        << form.scriptStatus->text().toStdString();
     EXPECT_EQ(fake->sounds.count("st_ovenbell"), 4);
-    u.makingAction();
-    EXPECT_EQ(u.infoTextField3->text(), QStringLiteral("Canceled."));
+    form.makeScriptButton->click();
+    EXPECT_EQ(form.scriptStatus->text(), QStringLiteral("Canceled."));
 
     // The verb refuses bad input with a message.
     QString err;
@@ -381,26 +430,27 @@ QString fixtureEmulator(const QString& folder, const QByteArray& listxml, const 
 TEST_F(UtilityWindowTest, ImportAsksThenInstallsTheCatalogueAndReloadsTheTable) {
     store->setString("ExecutionPath", fixtureEmulator(dir.filePath("emu"), kListxml));
     makeWindow();
-    UtilityObject& u = *utility;
+    UtilityWindowController& u = *utility;
+    const UtilityForm form(u.window());
     ASSERT_EQ(delegate->catalogue().records().size(), 0u);
 
     // Declined: nothing is installed.
     fake->alertAnswers.push_back(1);
     FinishedSpy finished(u);
-    u.button_import->click();
+    form.importButton->click();
     EXPECT_TRUE(u.isImporting());
-    EXPECT_TRUE(u.button_cancelImport->isEnabled());
+    EXPECT_TRUE(form.cancelImportButton->isEnabled());
     ASSERT_TRUE(finished.wait(10000));
     EXPECT_FALSE(finished.last());
     ASSERT_EQ(fake->alerts.size(), 1);
     EXPECT_EQ(fake->alerts[0].buttons, (QStringList{"Install", "Cancel"}));
     EXPECT_TRUE(fake->alerts[0].informative.contains(CatalogueStore::defaultCatalogueFile()));
     EXPECT_FALSE(QFileInfo::exists(CatalogueStore::defaultCatalogueFile()));
-    EXPECT_EQ(u.infoTextField->text(), QStringLiteral("The conversion work is finished.  ( 2 games )"));
+    EXPECT_EQ(form.builderStatus->text(), QStringLiteral("The conversion work is finished.  ( 2 games )"));
 
     // Accepted: written as the application's catalogue, and the table shows it.
     fake->alertAnswers.push_back(0);
-    u.importAction();
+    form.importButton->click();
     ASSERT_TRUE(finished.wait(10000));
     EXPECT_TRUE(finished.last());
     const CatalogueReadResult installed = readCatalogueFile(CatalogueStore::defaultCatalogueFile());
@@ -411,8 +461,8 @@ TEST_F(UtilityWindowTest, ImportAsksThenInstallsTheCatalogueAndReloadsTheTable) 
     EXPECT_EQ(installed.records[1].titlejp, QStringLiteral("Pac-Man (Midway)"));
     EXPECT_EQ(delegate->catalogue().records().size(), 2u);
     EXPECT_TRUE(fake->sounds.contains("st_ovenbell"));
-    EXPECT_FALSE(u.button_cancelImport->isEnabled());
-    EXPECT_TRUE(u.button_import->isEnabled());
+    EXPECT_FALSE(form.cancelImportButton->isEnabled());
+    EXPECT_TRUE(form.importButton->isEnabled());
 }
 
 TEST_F(UtilityWindowTest, ImportCanBeCancelledAndReportsAFailingEmulator) {
@@ -422,27 +472,28 @@ TEST_F(UtilityWindowTest, ImportCanBeCancelledAndReportsAFailingEmulator) {
                      makeExecutable(dir.filePath("slow/mame"),
                                     "#!/bin/sh\ncat \"$(dirname \"$0\")/listxml.xml\"\nexec sleep 20\n"));
     makeWindow();
-    UtilityObject& u = *utility;
+    UtilityWindowController& u = *utility;
+    const UtilityForm form(u.window());
     FinishedSpy finished(u);
-    u.importAction();
+    form.importButton->click();
     ASSERT_TRUE(u.isImporting());
     // The status line shows the growing count while the emulator runs.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return u.infoTextField->text().contains(QStringLiteral(" games )")); }, 5000));
-    EXPECT_TRUE(u.infoTextField->text().startsWith(QStringLiteral("Now importing..."))) << u.infoTextField->text().toStdString();
-    EXPECT_TRUE(u.infoTextField->text().contains(QStringLiteral(" games )"))) << u.infoTextField->text().toStdString();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return form.builderStatus->text().contains(QStringLiteral(" games )")); }, 5000));
+    EXPECT_TRUE(form.builderStatus->text().startsWith(QStringLiteral("Now importing..."))) << form.builderStatus->text().toStdString();
+    EXPECT_TRUE(form.builderStatus->text().contains(QStringLiteral(" games )"))) << form.builderStatus->text().toStdString();
     ASSERT_TRUE(u.isImporting());
-    u.button_cancelImport->click();
+    form.cancelImportButton->click();
     ASSERT_TRUE(finished.wait(5000));
-    EXPECT_EQ(u.infoTextField->text(), QStringLiteral("The import was cancelled."));
+    EXPECT_EQ(form.builderStatus->text(), QStringLiteral("The import was cancelled."));
     EXPECT_TRUE(fake->alerts.isEmpty());
     EXPECT_FALSE(QFileInfo::exists(CatalogueStore::defaultCatalogueFile()));
 
     // An emulator that fails gives its status line and a beep, no question.
     store->setString("ExecutionPath", makeExecutable(dir.filePath("bad/mame"), "#!/bin/sh\nexit 3\n"));
-    u.importAction();
+    form.importButton->click();
     ASSERT_TRUE(finished.wait(5000));
-    EXPECT_FALSE(u.infoTextField->text().isEmpty());
-    EXPECT_NE(u.infoTextField->text(), QStringLiteral("The import was cancelled."));
+    EXPECT_FALSE(form.builderStatus->text().isEmpty());
+    EXPECT_NE(form.builderStatus->text(), QStringLiteral("The import was cancelled."));
     EXPECT_GE(fake->beeps, 1);
     EXPECT_TRUE(fake->alerts.isEmpty());
     EXPECT_FALSE(QFileInfo::exists(CatalogueStore::defaultCatalogueFile()));
@@ -451,7 +502,8 @@ TEST_F(UtilityWindowTest, ImportCanBeCancelledAndReportsAFailingEmulator) {
 TEST_F(UtilityWindowTest, FirstStartOffersTheImportOnce) {
     store->setString("ExecutionPath", fixtureEmulator(dir.filePath("emu"), kListxml));
     makeWindow();
-    UtilityObject& u = *utility;
+    UtilityWindowController& u = *utility;
+    const UtilityForm form(u.window());
     FinishedSpy finished(u);
     fake->alertAnswers.push_back(0);  // "Import"
     ASSERT_TRUE(u.offerFirstImport());

@@ -1,0 +1,145 @@
+#include "utility/catalogue_builder_controller.h"
+
+#include "catalogue/catalogue_store.h"
+#include "emulator/emulator_paths.h"
+#include "platform/platform.h"
+#include "settings/settings_store.h"
+#include "utility/catalogue_builder.h"
+#include "utility/catalogue_import.h"
+#include "utility/utility_tool_frame.h"
+
+#include "ui_UtilityWindow.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace vorlane {
+
+CatalogueBuilderController::CatalogueBuilderController(Ui::UtilityWindow& form, UtilityToolFrame& frame,
+                                                       const CatalogueStore& catalogue, QObject* parent)
+    : QObject(parent), m_form(form), m_frame(frame), m_catalogue(catalogue) {
+    SettingsStore& s = m_frame.settings();
+    m_form.listxmlTextField->setText(s.stringValue(QStringLiteral("listxmlPath")));
+    m_form.mame32jpTextField->setText(s.stringValue(QStringLiteral("mame32jPath")));
+    connect(m_form.button_listxml, &QPushButton::clicked, this, &CatalogueBuilderController::chooseListxml);
+    connect(m_form.button_mame32jp, &QPushButton::clicked, this, &CatalogueBuilderController::chooseJapaneseList);
+    connect(m_form.button_convert, &QPushButton::clicked, this, &CatalogueBuilderController::buildCatalogue);
+    connect(m_form.button_import, &QPushButton::clicked, this, [this] { startImport(true); });
+    connect(m_form.button_cancelImport, &QPushButton::clicked, this, &CatalogueBuilderController::cancelImport);
+    m_form.button_cancelImport->setEnabled(false);
+}
+
+CatalogueBuilderController::~CatalogueBuilderController() {
+    if (m_import) m_import->disconnect(this);
+}
+
+void CatalogueBuilderController::chooseListxml() {
+    m_frame.choosePath(m_form.listxmlTextField, QStringLiteral("listxmlPath"), true, false);
+}
+
+void CatalogueBuilderController::chooseJapaneseList() {
+    m_frame.choosePath(m_form.mame32jpTextField, QStringLiteral("mame32jPath"), true, false);
+}
+
+void CatalogueBuilderController::clearStatus() { m_form.infoTextField->setText(QString()); }
+
+void CatalogueBuilderController::buildCatalogue() {
+    QLabel* status = m_form.infoTextField;
+    status->setText(QString::fromLatin1(BuilderText::kConverting));
+    m_frame.startIndicator();
+    CatalogueBuildResult r = buildCatalogueRequiringJapanese(m_form.listxmlTextField->text(),
+                                                             m_form.mame32jpTextField->text(),
+                                                             m_frame.paintingProgress());
+    m_frame.stopIndicator();
+    for (const QString& w : r.warnings) platform().systemLog(w);
+    status->setText(r.statusText);
+    if (!r.ok()) {
+        if (r.shouldBeep()) platform().beep();
+        return;
+    }
+    const QString path = platform().runSavePanel(
+        {.title = QStringLiteral("Save XMLlist file"), .defaultFileName = QStringLiteral("Vorlane.xml")});
+    if (path.isEmpty()) return;
+    QString error;
+    if (saveCatalogue(path, r.output, &error)) {
+        m_frame.playFinishedSound();
+    } else {
+        platform().beep();
+        status->setText(error);
+    }
+}
+
+bool CatalogueBuilderController::isImporting() const { return m_import && m_import->isRunning(); }
+
+void CatalogueBuilderController::cancelImport() {
+    if (isImporting()) m_import->cancel();
+}
+
+void CatalogueBuilderController::startImport(bool askBeforeInstall) {
+    if (isImporting()) {
+        platform().beep();
+        return;
+    }
+    m_askBeforeInstall = askBeforeInstall;
+    m_import = std::make_unique<CatalogueImport>();
+    m_import->setEmulator(sdlmameProgram(m_frame.settings()));
+    m_import->setJapaneseList(m_form.mame32jpTextField->text());
+    connect(m_import.get(), &CatalogueImport::progress, this, [this](qint64 bytes, qint64 records) {
+        m_form.infoTextField->setText(ImportText::progress(bytes, records));
+    });
+    connect(m_import.get(), &CatalogueImport::finished, this, &CatalogueBuilderController::finishImport,
+            Qt::QueuedConnection);
+    m_form.infoTextField->setText(QString::fromLatin1(ImportText::kImporting));
+    m_form.button_import->setEnabled(false);
+    m_form.button_convert->setEnabled(false);
+    m_form.button_cancelImport->setEnabled(true);
+    m_frame.startIndicator();
+    m_import->start();
+}
+
+void CatalogueBuilderController::finishImport() {
+    m_frame.stopIndicator();
+    m_form.button_import->setEnabled(true);
+    m_form.button_convert->setEnabled(true);
+    m_form.button_cancelImport->setEnabled(false);
+    const CatalogueBuildResult r = m_import->result();
+    for (const QString& w : r.warnings) platform().systemLog(w);
+    m_form.infoTextField->setText(r.statusText);
+    if (!r.ok()) {
+        if (r.shouldBeep()) platform().beep();
+        emit importFinished(false);
+        return;
+    }
+    const QString target = CatalogueStore::defaultCatalogueFile();
+    const bool replaces = QFileInfo::exists(target);
+    if (m_askBeforeInstall || replaces) {
+        AlertRequest ask;
+        ask.style = AlertStyle::Informational;
+        ask.message = QStringLiteral("Install the imported catalogue?");
+        ask.informative = replaces
+            ? QStringLiteral("%1 games were read from the emulator. They replace the game catalogue at %2.")
+                  .arg(QString::number(r.games), target)
+            : QStringLiteral("%1 games were read from the emulator. They become the game catalogue at %2.")
+                  .arg(QString::number(r.games), target);
+        if (m_catalogue.hasChanges())
+            ask.informative += QStringLiteral(" Unsaved changes to the game catalogue are lost.");
+        ask.buttons = {QStringLiteral("Install"), QStringLiteral("Cancel")};
+        if (platform().runAlert(ask) != 0) {
+            emit importFinished(false);
+            return;
+        }
+    }
+    QDir().mkpath(QFileInfo(target).absolutePath());
+    QString error;
+    if (!saveCatalogue(target, r.output, &error)) {
+        platform().beep();
+        m_form.infoTextField->setText(error);
+        emit importFinished(false);
+        return;
+    }
+    emit catalogueInstalled();
+    m_frame.playFinishedSound();
+    emit importFinished(true);
+}
+
+}  // namespace vorlane

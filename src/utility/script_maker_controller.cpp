@@ -1,0 +1,102 @@
+#include "utility/script_maker_controller.h"
+
+#include "catalogue/current_selection.h"
+#include "emulator/emulator_paths.h"
+#include "platform/platform.h"
+#include "settings/settings_binding.h"
+#include "settings/settings_store.h"
+#include "utility/script_maker.h"
+#include "utility/utility_text.h"
+#include "utility/utility_tool_frame.h"
+
+#include "ui_UtilityWindow.h"
+
+#include <QPixmap>
+
+namespace vorlane {
+
+ScriptMakerController::ScriptMakerController(Ui::UtilityWindow& form, UtilityToolFrame& frame,
+                                             const CurrentSelection& selection, QObject* parent)
+    : QObject(parent), m_form(form), m_frame(frame), m_selection(selection) {
+    SettingsStore& s = m_frame.settings();
+    const std::tuple<QComboBox*, QStringList, const char*> pops[] = {
+        {m_form.formatPop, scriptFormatTitles(), "script_format"},
+        {m_form.emulatorPop, scriptEmulatorTitles(), "script_emu"},
+        {m_form.filenamePop, scriptFilenameTitles(), "script_filename"},
+        {m_form.preoptionPop, scriptOptionTitles(), "script_option"},
+    };
+    for (const auto& [pop, titles, key] : pops) {
+        pop->addItems(titles);
+        bindComboBox(pop, s, QString::fromLatin1(key));
+    }
+    fillEmulatorFields();
+    // The program fields and the picture follow their settings, also when
+    // they change elsewhere.
+    connect(&s, &SettingsStore::valueChanged, this, [this](const QString& key) {
+        if (key == QLatin1String("script_format")) showFormatPicture();
+        if (key == QLatin1String("ExecutionPath") || key == QLatin1String("MameosxPath") ||
+            key == QLatin1String("ApplicationPath"))
+            fillEmulatorFields();
+    });
+    connect(m_form.formatPop, &QComboBox::currentIndexChanged, this, &ScriptMakerController::showFormatPicture);
+    connect(m_form.button_make, &QPushButton::clicked, this, &ScriptMakerController::makeScript);
+    showFormatPicture();
+}
+
+void ScriptMakerController::fillEmulatorFields() {
+    const SettingsStore& s = m_frame.settings();
+    m_form.exeTextField->setText(sdlmameProgram(s));
+    m_form.osxTextField->setText(s.stringValue(QStringLiteral("MameosxPath")));
+    m_form.appTextField->setText(s.stringValue(QStringLiteral("ApplicationPath")));
+}
+
+void ScriptMakerController::clearStatus() { m_form.infoTextField3->setText(QString()); }
+
+void ScriptMakerController::showFormatPicture() {
+    const QString name = scriptImageName(m_form.formatPop->currentIndex());
+    if (name.isEmpty()) return;
+    m_form.scriptimageView->setPixmap(QPixmap(QStringLiteral(":/images/%1.png").arg(name)));
+}
+
+void ScriptMakerController::makeScript() {
+    QLabel* status = m_form.infoTextField3;
+    status->setText(QStringLiteral("Now making..."));
+    const QString setName = m_selection.selectedSetName();
+    if (setName.isEmpty()) {
+        platform().beep();
+        status->setText(QStringLiteral("Game is not selected."));
+        return;
+    }
+    m_frame.startIndicator();
+    ScriptInputs in;
+    in.format = m_form.formatPop->currentIndex();
+    in.emulator = m_form.emulatorPop->currentIndex();
+    in.filename = m_form.filenamePop->currentIndex();
+    in.withOptions = m_form.preoptionPop->currentIndex() == 0;
+    in.setName = setName;
+    in.titleE = m_selection.selectedTitle();
+    in.titleJ = m_selection.selectedJapaneseTitle();
+    fillScriptEmulatorInputs(in, m_frame.settings());
+    // The paths as the window shows them.
+    in.programPath = m_form.exeTextField->text();
+    in.osxApplication = m_form.osxTextField->text();
+    in.macMameApplication = m_form.appTextField->text();
+    const QString text = makeScriptText(in);
+
+    const QString path = platform().runSavePanel(
+        {.title = QStringLiteral("Save Script file"), .defaultFileName = makeScriptFileName(in)});
+    if (path.isEmpty()) {
+        status->setText(QStringLiteral("Canceled."));
+        m_frame.stopIndicator();
+        return;
+    }
+    QString error;
+    if (writeScriptFile(path, text, in.format, &error))
+        status->setText(QStringLiteral("Saved a Script file."));
+    else
+        status->setText(UtilityText::writeError(path, error));
+    m_frame.playFinishedSound();
+    m_frame.stopIndicator();
+}
+
+}  // namespace vorlane

@@ -1,0 +1,34 @@
+#pragma once
+// The utility window's script tab: a launch script for the selected game in
+// one of three formats, for one of the three emulators.
+
+#include <QObject>
+
+namespace Ui { class UtilityWindow; }
+
+namespace vorlane {
+
+class CurrentSelection;
+class UtilityToolFrame;
+
+class ScriptMakerController : public QObject {
+    Q_OBJECT
+public:
+    // The script is for `selection`'s game.
+    ScriptMakerController(Ui::UtilityWindow& form, UtilityToolFrame& frame, const CurrentSelection& selection,
+                          QObject* parent = nullptr);
+
+    // The picture of the chosen format.
+    void showFormatPicture();
+    void makeScript();
+    void clearStatus();
+
+private:
+    void fillEmulatorFields();
+
+    Ui::UtilityWindow& m_form;
+    UtilityToolFrame& m_frame;
+    const CurrentSelection& m_selection;
+};
+
+}  // namespace vorlane

@@ -1,0 +1,119 @@
+#include "utility/utility_window_controller.h"
+
+#include "catalogue/catalogue_store.h"
+#include "emulator/emulator_paths.h"
+#include "platform/platform.h"
+#include "settings/settings_store.h"
+#include "utility/catalogue_builder_controller.h"
+#include "utility/existence_report_controller.h"
+#include "utility/rom_separation_controller.h"
+#include "utility/script_maker_controller.h"
+#include "utility/utility_tool_frame.h"
+#include "utility/verifyroms_converter_controller.h"
+
+#include "ui_UtilityWindow.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QEvent>
+#include <QFileInfo>
+#include <QHeaderView>
+
+namespace vorlane {
+
+namespace {
+const char kImportOffered[] = "ImportOffered";
+}  // namespace
+
+UtilityWindowController::UtilityWindowController(SettingsStore& settings, const CatalogueStore& catalogue,
+                                                 const CurrentSelection& selection, QObject* parent)
+    : QObject(parent), m_settings(settings), m_window(std::make_unique<QWidget>(nullptr, Qt::Window)),
+      m_form(std::make_unique<Ui::UtilityWindow>()) {
+    Ui::UtilityWindow& u = *m_form;
+    u.setupUi(m_window.get());
+    m_window->installEventFilter(this);
+    m_frame = std::make_unique<UtilityToolFrame>(m_settings, u.progressInd);
+
+    m_builder = new CatalogueBuilderController(u, *m_frame, catalogue, this);
+    m_existence = new ExistenceReportController(u, *m_frame, this);
+    m_separation = new RomSeparationController(u, *m_frame, this);
+    m_verifyroms = new VerifyromsConverterController(u, *m_frame, this);
+    m_scripts = new ScriptMakerController(u, *m_frame, selection, this);
+    connect(m_builder, &CatalogueBuilderController::importFinished, this, &UtilityWindowController::importFinished);
+    connect(m_builder, &CatalogueBuilderController::catalogueInstalled, this,
+            &UtilityWindowController::catalogueInstalled);
+
+    for (QTableView* t : {u.reportTable, u.separatorTable}) {
+        t->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+        t->horizontalHeader()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
+        t->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
+        t->verticalHeader()->setDefaultSectionSize(t->fontMetrics().height() + 4);
+    }
+    // No focus frame on the tab view and the input controls; the status
+    // lines, the progress indicator and the picture keep theirs.
+    QList<QWidget*> quiet{u.utilityTabView, u.formatPop, u.emulatorPop, u.filenamePop, u.preoptionPop};
+    for (QLineEdit* e : m_window->findChildren<QLineEdit*>())
+        if (e != u.exeTextField && e != u.osxTextField && e != u.appTextField) quiet << e;
+    for (QPushButton* b : m_window->findChildren<QPushButton*>()) quiet << b;
+    for (QCheckBox* b : m_window->findChildren<QCheckBox*>()) quiet << b;
+    for (QWidget* w : quiet) w->setAttribute(Qt::WA_MacShowFocusRect, false);
+
+    m_showAction = new QAction(QStringLiteral("Utility"), this);
+    connect(m_showAction, &QAction::triggered, this, &UtilityWindowController::showWindow);
+}
+
+UtilityWindowController::~UtilityWindowController() {
+    m_window->removeEventFilter(this);
+    // The tool controllers go before the form they work on.
+    delete m_scripts;
+    delete m_verifyroms;
+    delete m_separation;
+    delete m_existence;
+    delete m_builder;
+}
+
+QWidget* UtilityWindowController::window() const { return m_window.get(); }
+
+void UtilityWindowController::showWindow() {
+    m_window->show();
+    m_window->raise();
+    m_window->activateWindow();
+}
+
+bool UtilityWindowController::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_window.get() && event->type() == QEvent::Close) clearResults();
+    return QObject::eventFilter(watched, event);
+}
+
+void UtilityWindowController::clearResults() {
+    m_builder->clearStatus();
+    m_existence->clear();
+    m_separation->clear();
+    m_verifyroms->clearStatus();
+    m_scripts->clearStatus();
+}
+
+bool UtilityWindowController::isImporting() const { return m_builder->isImporting(); }
+
+bool UtilityWindowController::offerFirstImport() {
+    if (m_settings.boolForKey(QString::fromLatin1(kImportOffered))) return false;
+    if (QFileInfo::exists(CatalogueStore::defaultCatalogueFile())) return false;
+    const QFileInfo program(sdlmameProgram(m_settings));
+    if (!program.isFile() || !program.isExecutable()) return false;
+    m_settings.setBool(QString::fromLatin1(kImportOffered), true);
+    m_settings.synchronize();
+    AlertRequest ask;
+    ask.style = AlertStyle::Informational;
+    ask.message = QStringLiteral("There is no game catalogue yet.");
+    ask.informative = QStringLiteral("Vorlane can build it from the games the installed emulator knows (%1). "
+                                     "This takes a minute. You can do it later in the Utility window.")
+                          .arg(program.absoluteFilePath());
+    ask.buttons = {QStringLiteral("Import"), QStringLiteral("Not Now")};
+    if (platform().runAlert(ask) != 0) return false;
+    m_form->utilityTabView->setCurrentIndex(0);
+    showWindow();
+    m_builder->startImport(false);
+    return true;
+}
+
+}  // namespace vorlane

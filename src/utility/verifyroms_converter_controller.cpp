@@ -1,0 +1,63 @@
+#include "utility/verifyroms_converter_controller.h"
+
+#include "platform/platform.h"
+#include "settings/settings_binding.h"
+#include "settings/settings_store.h"
+#include "utility/utility_tool_frame.h"
+#include "utility/verifyroms_converter.h"
+
+#include "ui_UtilityWindow.h"
+
+#include <QCheckBox>
+#include <QSet>
+
+namespace vorlane {
+
+VerifyromsConverterController::VerifyromsConverterController(Ui::UtilityWindow& form, UtilityToolFrame& frame,
+                                                             QObject* parent)
+    : QObject(parent), m_form(form), m_frame(frame) {
+    SettingsStore& s = m_frame.settings();
+    // One check box per result category, each bound to its key.
+    for (const VerifyromsCategory& c : kVerifyromsCategories)
+        if (auto* box = m_form.tabVerify->findChild<QCheckBox*>(QString::fromLatin1(c.checkBox)))
+            bindCheckBox(box, s, QString::fromLatin1(c.settingsKey));
+    m_form.verifyromsTextField->setText(s.stringValue(QStringLiteral("verifyromsText")));
+    connect(m_form.button_verify, &QPushButton::clicked, this, &VerifyromsConverterController::chooseVerifyromsFile);
+    connect(m_form.button_convert2, &QPushButton::clicked, this, &VerifyromsConverterController::convert);
+}
+
+void VerifyromsConverterController::chooseVerifyromsFile() {
+    m_frame.choosePath(m_form.verifyromsTextField, QStringLiteral("verifyromsText"), true, false);
+}
+
+void VerifyromsConverterController::clearStatus() { m_form.infoTextField4->setText(QString()); }
+
+void VerifyromsConverterController::convert() {
+    QLabel* status = m_form.infoTextField4;
+    status->setText(QString::fromLatin1(VerifyromsText::kExtracting));
+    QSet<QString> ticked;
+    for (const VerifyromsCategory& c : kVerifyromsCategories)
+        if (m_frame.settings().boolValue(QString::fromLatin1(c.settingsKey)))
+            ticked.insert(QString::fromLatin1(c.settingsKey));
+    m_frame.startIndicator();
+    VerifyromsResult r = convertVerifyroms(m_form.verifyromsTextField->text(), ticked);
+    if (!r.ok) {
+        status->setText(r.statusText);
+        if (r.shouldBeep()) platform().beep();
+        m_frame.stopIndicator();
+        return;
+    }
+    const QString path = platform().runSavePanel(
+        {.title = QStringLiteral("Save Verifyroms text"), .defaultFileName = QStringLiteral("verifyroms_convert.txt")});
+    if (path.isEmpty()) {
+        status->setText(QString::fromLatin1(VerifyromsText::kCancel));
+    } else {
+        QString text;
+        const bool saved = saveVerifyroms(path, r.output, &text);
+        status->setText(text);
+        if (saved) m_frame.playFinishedSound();
+    }
+    m_frame.stopIndicator();
+}
+
+}  // namespace vorlane
