@@ -8,6 +8,7 @@
 #include "catalogue/catalogue_store.h"
 #include "settings/color_transformer.h"
 #include "settings/settings_color.h"
+#include "settings/settings_keys.h"
 #include "settings/settings_store.h"
 
 #include <QCoreApplication>
@@ -183,8 +184,8 @@ int main(int argc, char** argv) {
         else if (i % 3 == 1) QDir().mkpath(roms + QLatin1Char('/') + name);
     }
     SettingsStore settings(folder + QStringLiteral("/settings.conf"));
-    settings.setBool(QStringLiteral("RomsPathCheckButton"), true);
-    settings.setString(QStringLiteral("RomsPath"), roms);
+    settings.setBool(Key::RomsPathCheckButton, true);
+    settings.setString(Key::RomsPath, roms);
     const ColorTransformer transformer(settings);
     std::vector<double> screens;
     int coloured = 0;

@@ -2,6 +2,7 @@
 
 #include "catalogue/catalogue_store.h"
 #include "platform/tool_verbs.h"
+#include "settings/settings_keys.h"
 #include "settings/settings_store.h"
 
 #include <iterator>
@@ -47,7 +48,7 @@ int runList(const QStringList& args, QTextStream& out, QTextStream& err) {
     QString sortKey = p->has(QStringLiteral("--sort")) ? p->value(QStringLiteral("--sort")) : QString();
     if (sortKey.isNull()) {
         // The title column of the game table: 0 English, 1 Japanese.
-        sortKey = SettingsStore::shared().indexValue(QStringLiteral("Language")) == 1
+        sortKey = SettingsStore::shared().indexOrInitial(Key::Language) == 1
                       ? QStringLiteral("titlejp")
                       : QStringLiteral("title");
     } else if (!isAttributeName(sortKey)) {

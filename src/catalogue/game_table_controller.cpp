@@ -1,4 +1,5 @@
 #include "catalogue/game_table_controller.h"
+#include "settings/settings_keys.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -51,7 +52,7 @@ GameTableController::GameTableController(QTableView* table, CatalogueStore* stor
         fitLayoutColumns();
     });
     connect(&m_settings, &SettingsStore::valueChanged, this, [this](const QString& key) {
-        if (key == QLatin1String("rowHeight")) applyRowHeight();
+        if (key == Key::RowHeight) applyRowHeight();
     });
     connect(&m_settings, &SettingsStore::reverted, this, [this] { applyRowHeight(); });
     applyRowHeight();
@@ -183,7 +184,7 @@ void GameTableController::fitLayoutColumns() {
 void GameTableController::applyRowHeight() {
     // "rowHeight" follows the font size; the rows never get lower than the
     // font's own line height so that no text is clipped.
-    const double stored = m_settings.realValue(QStringLiteral("rowHeight"));
+    const double stored = m_settings.realOrInitial(Key::RowHeight);
     const int fontHeight = QFontMetrics(m_model->tableFont()).height() + 4;
     const int height = std::max(int(std::lround(stored)), fontHeight);
     m_table->verticalHeader()->setMinimumSectionSize(std::min(height, 8));

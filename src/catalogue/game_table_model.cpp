@@ -1,4 +1,5 @@
 #include "catalogue/game_table_model.h"
+#include "settings/settings_keys.h"
 
 #include <QGuiApplication>
 
@@ -17,10 +18,10 @@ GameTableModel::GameTableModel(CatalogueStore* store, SettingsStore& settings, Q
         emit dataChanged(index(row, 0), index(row, int(m_columns.size()) - 1));
     });
     connect(&m_settings, &SettingsStore::valueChanged, this, [this](const QString& key) {
-        if (key == QLatin1String("TablefontName") || key == QLatin1String("fontSize")) {
+        if (key == Key::TablefontName || key == Key::FontSize) {
             refreshFont();
-        } else if (key.startsWith(QLatin1String("TableViewTextColor")) || key == QLatin1String("RomsPath") ||
-                   key == QLatin1String("RomsPathCheckButton")) {
+        } else if (key.startsWith(Key::TableViewTextColor.name()) || key == Key::RomsPath ||
+                   key == Key::RomsPathCheckButton) {
             if (rowCount() > 0 && !m_columns.isEmpty())
                 emit dataChanged(index(0, 0), index(rowCount() - 1, int(m_columns.size()) - 1),
                                  {Qt::ForegroundRole});
@@ -64,7 +65,7 @@ bool GameTableModel::removeColumnWithIdentifier(const QString& identifier) {
 
 QFont GameTableModel::fontFromSettings(const SettingsStore& settings) {
     QFont font = QGuiApplication::font();
-    const QString face = settings.stringValue(QStringLiteral("TablefontName"));
+    const QString face = settings.stringOrInitial(Key::TablefontName);
     // The face is kept in QFont's text form ("Family,size,...,weight,...");
     // a bare family name serves too.
     if (face.contains(QLatin1Char(','))) {
@@ -73,7 +74,7 @@ QFont GameTableModel::fontFromSettings(const SettingsStore& settings) {
     } else if (!face.isEmpty()) {
         font.setFamily(face);
     }
-    const double size = settings.realValue(QStringLiteral("fontSize"));
+    const double size = settings.realOrInitial(Key::FontSize);
     if (size > 0) font.setPointSizeF(size);
     return font;
 }

@@ -1,5 +1,6 @@
 #include "emulator/command_line.h"
 #include "emulator/emulator_paths.h"
+#include "settings/settings_keys.h"
 #include "settings/settings_store.h"
 
 #include <QSet>
@@ -18,8 +19,8 @@ QString onOff(bool on, const char* name) {
 }
 
 // What a line edit bound to a real-number key shows.
-QString realText(const SettingsStore& store, const QString& key) {
-    QVariant v = store.value(key);
+QString realText(const SettingsStore& store, SettingsKey key) {
+    QVariant v = store.valueOrInitial(key);
     return v.isValid() ? QString::number(v.toDouble()) : QString();
 }
 
@@ -48,67 +49,67 @@ QVariant maximizeValueForState(int state) {
 }
 
 OptionSnapshot OptionSnapshot::fromSettings(const SettingsStore& st) {
-    auto b = [&](const char* k) { return st.boolValue(QLatin1String(k)); };
-    auto i = [&](const char* k) { return st.indexValue(QLatin1String(k)); };
-    auto t = [&](const char* k) { return st.stringValue(QLatin1String(k)); };
-    auto r = [&](const char* k) { return realText(st, QLatin1String(k)); };
+    auto b = [&](SettingsKey k) { return st.boolOrInitial(k); };
+    auto i = [&](SettingsKey k) { return st.indexOrInitial(k); };
+    auto t = [&](SettingsKey k) { return st.stringOrInitial(k); };
+    auto r = [&](SettingsKey k) { return realText(st, k); };
 
     OptionSnapshot s;
-    s.videoDriver = i("Videodriver");
-    s.displayMode = i("Displaymode");
-    s.scaling = i("Scaling");
-    s.maximize = maximizeStateFromValue(st.value(QStringLiteral("Maximize")));
-    s.keepAspect = b("Keepaspect");
-    s.unevenStretch = b("Unevenstretch");
-    s.switchResolution = b("Resolutionswitc");
-    s.waitVsync = b("Waitvsync");
-    s.multithreading = b("Multithreading");
-    s.frameSkip = i("Displayframeskip");
-    s.rotation = i("Displayrotation");
-    s.flip = i("Displayflip");
-    s.bilinear = b("Bilinear");
-    s.effect = b("Effect");
-    s.effectName = t("Effectname");
-    s.scaleModeArg = i("ScalemodeArgPop");
-    s.scaleMode = i("ScalemodePop");
-    s.artworkCrop = b("Artwork");
-    s.backdrops = b("Backdrops");
-    s.overlays = b("Overlays");
-    s.bezels = b("Bezels");
-    s.antialias = b("Antialiased");
-    s.beamText = r("Displaybeam");
-    s.flickerText = r("Displayflicker");
-    s.soundOutput = b("Soundoutput");
-    s.volumeText = r("Soundvolume");
-    s.sampleRate = i("Soundsmplerate");
-    s.audioLatencyText = t("Audiolatency");
-    s.soundSamples = b("Soundsmples");
-    s.movieRecord = b("Movierecord");
-    s.movieMatrix = i("Moviematrix");
-    s.wavName = t("Wavfilename");
-    s.mngName = t("Mngfilename");
-    s.aviName = t("Avifilename");
-    s.mouse = b("Mousecontrolle");
-    s.joystick = b("Joystickcontrolle");
-    s.lightgun = b("Lightguncontrolle");
-    s.offscreenReload = b("Offscreenreload");
-    s.steadyKey = b("Registersimultaneous");
-    s.errorLog = i("Debugoptions");
-    s.bios = i("Biostype");
-    s.replay = b("Replaymove");
-    s.replayMatrix = i("Replaymatrix");
-    s.recordFile = i("Recordfilepop");
-    s.playbackName = t("Playbackfilename");
-    s.cheat = b("Cheatsystem");
-    s.skipGameInfo = b("Gameinfo");
-    s.autoSave = b("Automaticsavestate");
-    s.romsPathCheck = b("RomsPathCheckButton");
-    s.romsPath = t("RomsPath");
-    s.executionPath = t("ExecutionPath");
-    s.mameosxPath = t("MameosxPath");
-    s.applicationPath = t("ApplicationPath");
+    s.videoDriver = i(Key::Videodriver);
+    s.displayMode = i(Key::Displaymode);
+    s.scaling = i(Key::Scaling);
+    s.maximize = maximizeStateFromValue(st.valueOrInitial(Key::Maximize));
+    s.keepAspect = b(Key::Keepaspect);
+    s.unevenStretch = b(Key::Unevenstretch);
+    s.switchResolution = b(Key::Resolutionswitc);
+    s.waitVsync = b(Key::Waitvsync);
+    s.multithreading = b(Key::Multithreading);
+    s.frameSkip = i(Key::Displayframeskip);
+    s.rotation = i(Key::Displayrotation);
+    s.flip = i(Key::Displayflip);
+    s.bilinear = b(Key::Bilinear);
+    s.effect = b(Key::Effect);
+    s.effectName = t(Key::Effectname);
+    s.scaleModeArg = i(Key::ScalemodeArgPop);
+    s.scaleMode = i(Key::ScalemodePop);
+    s.artworkCrop = b(Key::Artwork);
+    s.backdrops = b(Key::Backdrops);
+    s.overlays = b(Key::Overlays);
+    s.bezels = b(Key::Bezels);
+    s.antialias = b(Key::Antialiased);
+    s.beamText = r(Key::Displaybeam);
+    s.flickerText = r(Key::Displayflicker);
+    s.soundOutput = b(Key::Soundoutput);
+    s.volumeText = r(Key::Soundvolume);
+    s.sampleRate = i(Key::Soundsmplerate);
+    s.audioLatencyText = t(Key::Audiolatency);
+    s.soundSamples = b(Key::Soundsmples);
+    s.movieRecord = b(Key::Movierecord);
+    s.movieMatrix = i(Key::Moviematrix);
+    s.wavName = t(Key::Wavfilename);
+    s.mngName = t(Key::Mngfilename);
+    s.aviName = t(Key::Avifilename);
+    s.mouse = b(Key::Mousecontrolle);
+    s.joystick = b(Key::Joystickcontrolle);
+    s.lightgun = b(Key::Lightguncontrolle);
+    s.offscreenReload = b(Key::Offscreenreload);
+    s.steadyKey = b(Key::Registersimultaneous);
+    s.errorLog = i(Key::Debugoptions);
+    s.bios = i(Key::Biostype);
+    s.replay = b(Key::Replaymove);
+    s.replayMatrix = i(Key::Replaymatrix);
+    s.recordFile = i(Key::Recordfilepop);
+    s.playbackName = t(Key::Playbackfilename);
+    s.cheat = b(Key::Cheatsystem);
+    s.skipGameInfo = b(Key::Gameinfo);
+    s.autoSave = b(Key::Automaticsavestate);
+    s.romsPathCheck = b(Key::RomsPathCheckButton);
+    s.romsPath = t(Key::RomsPath);
+    s.executionPath = t(Key::ExecutionPath);
+    s.mameosxPath = t(Key::MameosxPath);
+    s.applicationPath = t(Key::ApplicationPath);
     s.mameosxIdentifier = vorlane::mameosxIdentifier(st);
-    s.launchUsing = i("Launchgamesusing");
+    s.launchUsing = i(Key::Launchgamesusing);
     return s;
 }
 

@@ -10,6 +10,7 @@
 #include "emulator/preferences_controller.h"
 #include "platform/files.h"
 #include "platform/platform.h"
+#include "settings/settings_keys.h"
 #include "settings/settings_store.h"
 
 #include "ui_LogWindow.h"
@@ -192,7 +193,7 @@ QString EmulatorController::askForPath(bool files, bool folders, const QString& 
     return chosen.isEmpty() ? QString() : chosen.first();
 }
 
-void EmulatorController::pick(QLineEdit* field, const QString& key, bool files, bool folders,
+void EmulatorController::pick(QLineEdit* field, SettingsKey key, bool files, bool folders,
                               const QString& startFolder, bool nameOnly, bool refreshPicture) {
     const QString path = askForPath(files, folders, startFolder);
     if (path.isEmpty()) return;
@@ -203,43 +204,43 @@ void EmulatorController::pick(QLineEdit* field, const QString& key, bool files, 
     if (refreshPicture) emit pictureFoldersChanged();
 }
 
-void EmulatorController::pickFile(QLineEdit* field, const QString& key) {
+void EmulatorController::pickFile(QLineEdit* field, SettingsKey key) {
     pick(field, key, true, false, {}, false, false);
 }
-void EmulatorController::pickFolder(QLineEdit* field, const QString& key, bool refreshPicture) {
+void EmulatorController::pickFolder(QLineEdit* field, SettingsKey key, bool refreshPicture) {
     pick(field, key, false, true, {}, false, refreshPicture);
 }
-void EmulatorController::pickFileName(QLineEdit* field, const QString& key, const QString& subfolder) {
+void EmulatorController::pickFileName(QLineEdit* field, SettingsKey key, const QString& subfolder) {
     const QString folder = QFileInfo(m_prefs->field(PreferencesField::Execution)->text()).absolutePath() + QLatin1Char('/') + subfolder;
     pick(field, key, true, false, folder, true, false);
 }
 
-void EmulatorController::chooseSdlmameProgram() { pickFile(m_prefs->field(PreferencesField::Execution), QStringLiteral("ExecutionPath")); }
-void EmulatorController::chooseMameosxApplication() { pickFile(m_prefs->field(PreferencesField::Mameosx), QStringLiteral("MameosxPath")); }
-void EmulatorController::chooseMacMameApplication() { pickFile(m_prefs->field(PreferencesField::Application), QStringLiteral("ApplicationPath")); }
+void EmulatorController::chooseSdlmameProgram() { pickFile(m_prefs->field(PreferencesField::Execution), Key::ExecutionPath); }
+void EmulatorController::chooseMameosxApplication() { pickFile(m_prefs->field(PreferencesField::Mameosx), Key::MameosxPath); }
+void EmulatorController::chooseMacMameApplication() { pickFile(m_prefs->field(PreferencesField::Application), Key::ApplicationPath); }
 void EmulatorController::chooseRomFolder() {
-    pickFolder(m_prefs->field(PreferencesField::Roms), QStringLiteral("RomsPath"), false);
+    pickFolder(m_prefs->field(PreferencesField::Roms), Key::RomsPath, false);
 }
 void EmulatorController::chooseSnapshotFolder() {
-    pickFolder(m_prefs->field(PreferencesField::Snap), QStringLiteral("SnapPath"), true);
+    pickFolder(m_prefs->field(PreferencesField::Snap), Key::SnapPath, true);
 }
 void EmulatorController::chooseTitleScreenFolder() {
-    pickFolder(m_prefs->field(PreferencesField::Titlesnap), QStringLiteral("TitlesnapPath"), true);
+    pickFolder(m_prefs->field(PreferencesField::Titlesnap), Key::TitlesnapPath, true);
 }
 void EmulatorController::chooseFlyerFolder() {
-    pickFolder(m_prefs->field(PreferencesField::Flyer), QStringLiteral("GameflyersPath"), true);
+    pickFolder(m_prefs->field(PreferencesField::Flyer), Key::GameflyersPath, true);
 }
 void EmulatorController::chooseHistoryFile() {
-    pickFile(m_prefs->field(PreferencesField::History), QStringLiteral("HistoryPath"));
+    pickFile(m_prefs->field(PreferencesField::History), Key::HistoryPath);
 }
 void EmulatorController::chooseMameinfoFile() {
-    pickFile(m_prefs->field(PreferencesField::Mameinfo), QStringLiteral("MameinfoPath"));
+    pickFile(m_prefs->field(PreferencesField::Mameinfo), Key::MameinfoPath);
 }
 void EmulatorController::choosePlaybackFile() {
-    pickFileName(m_prefs->field(PreferencesField::Playback), QStringLiteral("Playbackfilename"), QStringLiteral("inp"));
+    pickFileName(m_prefs->field(PreferencesField::Playback), Key::Playbackfilename, QStringLiteral("inp"));
 }
 void EmulatorController::chooseEffectFile() {
-    pickFileName(m_prefs->field(PreferencesField::Effect), QStringLiteral("Effectname"), QStringLiteral("artwork"));
+    pickFileName(m_prefs->field(PreferencesField::Effect), Key::Effectname, QStringLiteral("artwork"));
 }
 
 void EmulatorController::checkEmulator() {
@@ -314,7 +315,7 @@ void EmulatorController::chooseLaunchUsingItem(QAction* item) {
     item->setChecked(true);
     QComboBox* pop = m_prefs->popUp(PreferencesPopUp::LaunchUsing);
     pop->setCurrentIndex(pop->findText(item->text()));
-    m_settings.setFloat(QStringLiteral("Launchgamesusing"), double(pop->currentIndex()));
+    m_settings.setFloat(Key::Launchgamesusing, double(pop->currentIndex()));
     m_settings.synchronize();
     m_checkedLaunchUsingItem = item;
     announceLaunchUsing();
@@ -589,7 +590,7 @@ void EmulatorController::runInfoCommand(InfoCommand command) {
     QComboBox* pop = m_prefs->popUp(PreferencesPopUp::Command);
     if (position >= pop->count()) { platform().beep(); return; }
     pop->setCurrentIndex(position);
-    m_settings.setFloat(QStringLiteral("Commandoption"), double(position));
+    m_settings.setFloat(Key::Commandoption, double(position));
     runCommand();
 }
 

@@ -130,12 +130,12 @@ private:
     QLineEdit* pathField(EmulatorKind kind) const;
     std::optional<EmulatorKind> currentKind() const;
     // The path pickers: the chosen path goes into the field and the setting.
-    void pick(QLineEdit* field, const QString& key, bool files, bool folders,
+    void pick(QLineEdit* field, SettingsKey key, bool files, bool folders,
               const QString& startFolder, bool nameOnly, bool refreshPicture);
-    void pickFile(QLineEdit* field, const QString& key);
-    void pickFolder(QLineEdit* field, const QString& key, bool refreshPicture);
+    void pickFile(QLineEdit* field, SettingsKey key);
+    void pickFolder(QLineEdit* field, SettingsKey key, bool refreshPicture);
     // A file in `subfolder` of the SDLMAME program's folder; only its name is kept.
-    void pickFileName(QLineEdit* field, const QString& key, const QString& subfolder);
+    void pickFileName(QLineEdit* field, SettingsKey key, const QString& subfolder);
     void showInFileViewer(const QString& folder, const QString& file);
     EmulatorTask* createTask(bool examineExit);
     void reportTaskEnd(int exitCode, bool crashed);

@@ -1,6 +1,7 @@
 #include "emulator/emulator_paths.h"
 #include "platform/bundle.h"
 #include "platform/plist_reader.h"
+#include "settings/settings_keys.h"
 #include "settings/settings_store.h"
 
 #include <QDir>
@@ -21,13 +22,13 @@ QStringList launchUsingItems() {
 
 QString emulatorTitle(EmulatorKind kind) { return launchUsingItems().at(int(kind)); }
 
-QString emulatorPathKey(EmulatorKind kind) {
+SettingsKey emulatorPathKey(EmulatorKind kind) {
     switch (kind) {
-    case EmulatorKind::SDLMAME: return QStringLiteral("ExecutionPath");
-    case EmulatorKind::MAMEOSX: return QStringLiteral("MameosxPath");
-    case EmulatorKind::MacMAME: return QStringLiteral("ApplicationPath");
+    case EmulatorKind::MAMEOSX: return Key::MameosxPath;
+    case EmulatorKind::MacMAME: return Key::ApplicationPath;
+    case EmulatorKind::SDLMAME: break;
     }
-    return {};
+    return Key::ExecutionPath;
 }
 
 int missingProgramAlert(EmulatorKind kind) { return int(kind) + 1; }
@@ -125,21 +126,21 @@ QString findDefaultMame() {
 }
 
 QString sdlmameProgram(const SettingsStore& store) {
-    const QString stored = store.stringForKey(QStringLiteral("ExecutionPath"));
+    const QString stored = store.storedString(Key::ExecutionPath);
     return stored.isEmpty() ? findDefaultMame() : stored;
 }
 
 QString adoptDefaultMame(SettingsStore& store) {
-    if (!store.stringForKey(QStringLiteral("ExecutionPath")).isEmpty()) return {};
+    if (!store.storedString(Key::ExecutionPath).isEmpty()) return {};
     const QString found = findDefaultMame();
     if (found.isEmpty()) return {};
-    store.setString(QStringLiteral("ExecutionPath"), found);
+    store.setString(Key::ExecutionPath, found);
     store.synchronize();
     return QStringLiteral("SDLMAME program found at %1; its path is stored (Preferences > General).\n").arg(found);
 }
 
 QString mameosxIdentifier(const SettingsStore& store) {
-    const QString id = store.stringValue(QStringLiteral("MameosxIdentifier"));
+    const QString id = store.stringOrInitial(Key::MameosxIdentifier);
     return id.isEmpty() ? QString::fromLatin1(kDefaultMameosxIdentifier) : id;
 }
 

@@ -3,6 +3,8 @@
 // program, the alerts that go with them, alias resolution, and the places
 // where MAME OS X and MacMAME keep their ROMs.
 
+#include "settings/settings_key.h"
+
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -21,7 +23,7 @@ std::optional<EmulatorKind> emulatorKindFromIndex(int index);
 QStringList launchUsingItems();
 QString emulatorTitle(EmulatorKind kind);
 // "ExecutionPath", "MameosxPath", "ApplicationPath".
-QString emulatorPathKey(EmulatorKind kind);
+SettingsKey emulatorPathKey(EmulatorKind kind);
 // The missing-program alert of the kind: 1, 2 or 3.
 int missingProgramAlert(EmulatorKind kind);
 

@@ -2,6 +2,7 @@
 #include "emulator/emulator_paths.h"
 #include "emulator/launch_plan.h"
 #include "platform/tool_verbs.h"
+#include "settings/settings_keys.h"
 #include "settings/settings_store.h"
 
 namespace vorlane {
@@ -16,7 +17,7 @@ int launchArgs(const QStringList& args, QTextStream& out, QTextStream& err) {
     if (!p) return 2;
     if (p->positional[0].isEmpty()) return toolUsageError(err, kLaunchArgsSyntax, QStringLiteral("needs SETNAME"));
     SettingsStore& store = SettingsStore::shared();
-    const int index = store.indexValue(QStringLiteral("Launchgamesusing"));
+    const int index = store.indexOrInitial(Key::Launchgamesusing);
     const auto kind = emulatorKindFromIndex(index);
     if (!kind) {
         err << "vorlane-tool: the launch-using choice " << index << " names no emulator.\n";
@@ -29,7 +30,7 @@ int launchArgs(const QStringList& args, QTextStream& out, QTextStream& err) {
     const LaunchPlan plan = planLaunch(*kind, p->positional[0], options);
     if (!plan.ok()) {
         if (plan.alert >= 1 && plan.alert <= 3) {
-            QString path = store.stringForKey(emulatorPathKey(*kind));
+            QString path = store.storedString(emulatorPathKey(*kind));
             if (*kind == EmulatorKind::SDLMAME) path = options.executionPath;
             err << "vorlane-tool: the " << emulatorTitle(*kind) << " program is missing or unusable"
                 << (path.isEmpty() ? QStringLiteral(" (none is chosen and no mame was found)")

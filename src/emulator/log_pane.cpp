@@ -1,5 +1,6 @@
 #include "emulator/log_pane.h"
 
+#include "settings/settings_keys.h"
 #include "settings/settings_store.h"
 
 #include <QScrollBar>
@@ -10,8 +11,6 @@
 namespace vorlane {
 
 namespace {
-const QString kLogTextColor = QStringLiteral("LogTextColor");
-const QString kLogWindowColor = QStringLiteral("LogWindowColor");
 }  // namespace
 
 LogPane::LogPane(QWidget* parent) : QPlainTextEdit(parent) {
@@ -30,7 +29,7 @@ void LogPane::setSettings(SettingsStore* store) {
     m_store = store;
     if (store) {
         connect(store, &SettingsStore::valueChanged, this, [this](const QString& key) {
-            if (key == kLogTextColor || key == kLogWindowColor) applyColors();
+            if (key == Key::LogTextColor || key == Key::LogWindowColor) applyColors();
         });
         connect(store, &SettingsStore::reverted, this, &LogPane::applyColors);
     }
@@ -41,8 +40,8 @@ void LogPane::applyColors() {
     SettingsColor text = SettingsColor::grey(1.0, 0.9);
     SettingsColor back = SettingsColor::grey(0.0, 0.8);
     if (m_store) {
-        if (auto c = m_store->colorValue(kLogTextColor)) text = *c;
-        if (auto c = m_store->colorValue(kLogWindowColor)) back = *c;
+        if (auto c = m_store->colorOrInitial(Key::LogTextColor)) text = *c;
+        if (auto c = m_store->colorOrInitial(Key::LogWindowColor)) back = *c;
     }
     m_appendFormat.setForeground(text.toQColor());
     QPalette pal = palette();

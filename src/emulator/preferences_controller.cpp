@@ -6,6 +6,7 @@
 #include "media/web_sites.h"
 #include "settings/color_well.h"
 #include "settings/settings_binding.h"
+#include "settings/settings_keys.h"
 #include "settings/settings_store.h"
 #include "ui_PreferencesWindow.h"
 
@@ -23,11 +24,11 @@ void fillPopUp(QComboBox* pop, const QStringList& items) {
 }
 
 void bindMaximizeCheckBox(QCheckBox* box, SettingsStore& store) {
-    static const QString key = QStringLiteral("Maximize");
+    static constexpr SettingsKey key = Key::Maximize;
     box->setTristate(true);
     auto show = [box, &store] {
         QSignalBlocker b(box);
-        switch (maximizeStateFromValue(store.value(key))) {
+        switch (maximizeStateFromValue(store.valueOrInitial(key))) {
         case MaximizeOff: box->setCheckState(Qt::Unchecked); break;
         case MaximizeOn: box->setCheckState(Qt::Checked); break;
         default: box->setCheckState(Qt::PartiallyChecked); break;
@@ -186,67 +187,67 @@ void PreferencesController::bindControls() {
     Ui::PreferencesWindow& u = *m_ui;
     SettingsStore& s = m_settings;
 
-    const QList<QPair<QComboBox*, const char*>> pops = {
-        {u.launchusingPop, "Launchgamesusing"}, {u.screenfolderPop, "Screenfolder"},
-        {u.devicevideoPop, "Videodriver"}, {u.displaymodePop, "Displaymode"},
-        {u.scalingPop, "Scaling"}, {u.displayframePop, "Displayframeskip"},
-        {u.displayrotation, "Displayrotation"}, {u.displayflipPop, "Displayflip"},
-        {u.scalemodeArgPop, "ScalemodeArgPop"}, {u.scalemodePop, "ScalemodePop"},
-        {u.soundsampleratePop, "Soundsmplerate"}, {u.errorlogPop, "Debugoptions"},
-        {u.biosPop, "Biostype"}, {u.recordfilePop, "Recordfilepop"},
-        {u.commandPop, "Commandoption"}, {u.exportPop, "Commandexport"},
-        {u.infositePop, "Rominfosite"}, {u.snapdownsitePop, "Snapdownsite"},
+    const QList<QPair<QComboBox*, SettingsKey>> pops = {
+        {u.launchusingPop, Key::Launchgamesusing}, {u.screenfolderPop, Key::Screenfolder},
+        {u.devicevideoPop, Key::Videodriver}, {u.displaymodePop, Key::Displaymode},
+        {u.scalingPop, Key::Scaling}, {u.displayframePop, Key::Displayframeskip},
+        {u.displayrotation, Key::Displayrotation}, {u.displayflipPop, Key::Displayflip},
+        {u.scalemodeArgPop, Key::ScalemodeArgPop}, {u.scalemodePop, Key::ScalemodePop},
+        {u.soundsampleratePop, Key::Soundsmplerate}, {u.errorlogPop, Key::Debugoptions},
+        {u.biosPop, Key::Biostype}, {u.recordfilePop, Key::Recordfilepop},
+        {u.commandPop, Key::Commandoption}, {u.exportPop, Key::Commandexport},
+        {u.infositePop, Key::Rominfosite}, {u.snapdownsitePop, Key::Snapdownsite},
     };
-    for (const auto& [pop, key] : pops) bindComboBox(pop, s, QString::fromLatin1(key));
+    for (const auto& [pop, key] : pops) bindComboBox(pop, s, key);
 
-    const QList<QPair<QCheckBox*, const char*>> boxes = {
-        {u.checkboxRompath, "RomsPathCheckButton"}, {u.checkboxSuppress, "Suppress_PS"},
-        {u.checkboxAspect, "Keepaspect"}, {u.checkboxStretch, "Unevenstretch"},
-        {u.checkboxResolution, "Resolutionswitc"}, {u.checkboxWaitvsync, "Waitvsync"},
-        {u.checkboxMultithread, "Multithreading"}, {u.checkboxBilinear, "Bilinear"},
-        {u.checkboxEffect, "Effect"}, {u.checkboxArtwork, "Artwork"},
-        {u.checkboxBackdrops, "Backdrops"}, {u.checkboxOverlays, "Overlays"},
-        {u.checkboxBezels, "Bezels"}, {u.checkboxAntialias, "Antialiased"},
-        {u.checkboxSoundoutput, "Soundoutput"}, {u.checkboxSoundsamples, "Soundsmples"},
-        {u.checkMovierecord, "Movierecord"}, {u.checkboxMouse, "Mousecontrolle"},
-        {u.checkboxJoystick, "Joystickcontrolle"}, {u.checkboxLightgun, "Lightguncontrolle"},
-        {u.checkboxOffscreen, "Offscreenreload"}, {u.checkboxSteadykey, "Registersimultaneous"},
-        {u.checkBoxReplay, "Replaymove"}, {u.checkboxCheat, "Cheatsystem"},
-        {u.checkboxGameinfo, "Gameinfo"}, {u.checkboxAutosave, "Automaticsavestate"},
+    const QList<QPair<QCheckBox*, SettingsKey>> boxes = {
+        {u.checkboxRompath, Key::RomsPathCheckButton}, {u.checkboxSuppress, Key::SuppressPS},
+        {u.checkboxAspect, Key::Keepaspect}, {u.checkboxStretch, Key::Unevenstretch},
+        {u.checkboxResolution, Key::Resolutionswitc}, {u.checkboxWaitvsync, Key::Waitvsync},
+        {u.checkboxMultithread, Key::Multithreading}, {u.checkboxBilinear, Key::Bilinear},
+        {u.checkboxEffect, Key::Effect}, {u.checkboxArtwork, Key::Artwork},
+        {u.checkboxBackdrops, Key::Backdrops}, {u.checkboxOverlays, Key::Overlays},
+        {u.checkboxBezels, Key::Bezels}, {u.checkboxAntialias, Key::Antialiased},
+        {u.checkboxSoundoutput, Key::Soundoutput}, {u.checkboxSoundsamples, Key::Soundsmples},
+        {u.checkMovierecord, Key::Movierecord}, {u.checkboxMouse, Key::Mousecontrolle},
+        {u.checkboxJoystick, Key::Joystickcontrolle}, {u.checkboxLightgun, Key::Lightguncontrolle},
+        {u.checkboxOffscreen, Key::Offscreenreload}, {u.checkboxSteadykey, Key::Registersimultaneous},
+        {u.checkBoxReplay, Key::Replaymove}, {u.checkboxCheat, Key::Cheatsystem},
+        {u.checkboxGameinfo, Key::Gameinfo}, {u.checkboxAutosave, Key::Automaticsavestate},
     };
-    for (const auto& [box, key] : boxes) bindCheckBox(box, s, QString::fromLatin1(key));
+    for (const auto& [box, key] : boxes) bindCheckBox(box, s, key);
     bindMaximizeCheckBox(u.checkboxMaximize, s);
 
-    const QList<QPair<QLineEdit*, const char*>> texts = {
-        {u.exeTextField, "ExecutionPath"}, {u.osxTextField, "MameosxPath"},
-        {u.mameosxIdentifierTextField, "MameosxIdentifier"},
-        {u.appTextField, "ApplicationPath"}, {u.romsTextField, "RomsPath"},
-        {u.snapTextField, "SnapPath"}, {u.titlesnapTextField, "TitlesnapPath"},
-        {u.flyerTextField, "GameflyersPath"}, {u.historyTextField, "HistoryPath"},
-        {u.mameinfoTextField, "MameinfoPath"}, {u.effectTextField, "Effectname"},
-        {u.soundlatencytextField, "Audiolatency"}, {u.wavnameTextField, "Wavfilename"},
-        {u.mngnameTextField, "Mngfilename"}, {u.avinameTextField, "Avifilename"},
-        {u.textfildPlayback, "Playbackfilename"}, {u.urlTextField, "VisitedURLPath"},
-        {u.rominfoTextField, "VisitedRomPath"}, {u.snapdownTextField, "snapdownloadPath"},
-        {u.titlesdownTextField, "titlessdownloadPath"}, {u.flyersdownTextField, "flyersdownloadPath"},
+    const QList<QPair<QLineEdit*, SettingsKey>> texts = {
+        {u.exeTextField, Key::ExecutionPath}, {u.osxTextField, Key::MameosxPath},
+        {u.mameosxIdentifierTextField, Key::MameosxIdentifier},
+        {u.appTextField, Key::ApplicationPath}, {u.romsTextField, Key::RomsPath},
+        {u.snapTextField, Key::SnapPath}, {u.titlesnapTextField, Key::TitlesnapPath},
+        {u.flyerTextField, Key::GameflyersPath}, {u.historyTextField, Key::HistoryPath},
+        {u.mameinfoTextField, Key::MameinfoPath}, {u.effectTextField, Key::Effectname},
+        {u.soundlatencytextField, Key::Audiolatency}, {u.wavnameTextField, Key::Wavfilename},
+        {u.mngnameTextField, Key::Mngfilename}, {u.avinameTextField, Key::Avifilename},
+        {u.textfildPlayback, Key::Playbackfilename}, {u.urlTextField, Key::VisitedURLPath},
+        {u.rominfoTextField, Key::VisitedRomPath}, {u.snapdownTextField, Key::SnapdownloadPath},
+        {u.titlesdownTextField, Key::TitlessdownloadPath}, {u.flyersdownTextField, Key::FlyersdownloadPath},
     };
-    for (const auto& [edit, key] : texts) bindLineEdit(edit, s, QString::fromLatin1(key));
-    const QList<QPair<QLineEdit*, const char*>> reals = {
-        {u.beemTextField, "Displaybeam"}, {u.flickerTextField, "Displayflicker"},
-        {u.soundvolumetextField, "Soundvolume"}, {u.fontSizeTextField, "fontSize"},
+    for (const auto& [edit, key] : texts) bindLineEdit(edit, s, key);
+    const QList<QPair<QLineEdit*, SettingsKey>> reals = {
+        {u.beemTextField, Key::Displaybeam}, {u.flickerTextField, Key::Displayflicker},
+        {u.soundvolumetextField, Key::Soundvolume}, {u.fontSizeTextField, Key::FontSize},
     };
-    for (const auto& [edit, key] : reals) bindLineEdit(edit, s, QString::fromLatin1(key), true);
+    for (const auto& [edit, key] : reals) bindLineEdit(edit, s, key, true);
 
-    bindButtonGroup(u.recordMatrix, s, QStringLiteral("Moviematrix"));
-    bindButtonGroup(u.replayMatrix, s, QStringLiteral("Replaymatrix"));
+    bindButtonGroup(u.recordMatrix, s, Key::Moviematrix);
+    bindButtonGroup(u.replayMatrix, s, Key::Replaymatrix);
 
-    const QList<QPair<ColorWell*, const char*>> wells = {
-        {u.windowColorWell, "WindowColor"}, {u.textColorWell, "TextColor"},
-        {u.tabletextColorWell, "TableViewTextColor"}, {u.tabletextColorWell2, "TableViewTextColor2"},
-        {u.tabletextColorWell3, "TableViewTextColor3"}, {u.logtextColorWell, "LogTextColor"},
-        {u.logwindowColorWell, "LogWindowColor"}, {u.backgroundColorWell, "WindowColor"},
+    const QList<QPair<ColorWell*, SettingsKey>> wells = {
+        {u.windowColorWell, Key::WindowColor}, {u.textColorWell, Key::TextColor},
+        {u.tabletextColorWell, Key::TableViewTextColor}, {u.tabletextColorWell2, Key::TableViewTextColor2},
+        {u.tabletextColorWell3, Key::TableViewTextColor3}, {u.logtextColorWell, Key::LogTextColor},
+        {u.logwindowColorWell, Key::LogWindowColor}, {u.backgroundColorWell, Key::WindowColor},
     };
-    for (const auto& [well, key] : wells) bindColorWell(well, s, QString::fromLatin1(key));
+    for (const auto& [well, key] : wells) bindColorWell(well, s, key);
 }
 
 }  // namespace vorlane

@@ -5,6 +5,7 @@
 #include "favorites/favorites_file.h"
 #include "favorites/favorites_list.h"
 #include "platform/tool_verbs.h"
+#include "settings/settings_keys.h"
 #include "settings/settings_store.h"
 
 namespace vorlane {
@@ -51,7 +52,7 @@ int runFavorites(const QStringList& args, QTextStream& out, QTextStream& err) {
     FavoritesFile file;
     FavoritesList list;
     // The displayed order: by the title of the chosen language.
-    list.setSortKey(SettingsStore::shared().indexValue(QStringLiteral("Language")) == 1 ? FavoriteField::TitleJp
+    list.setSortKey(SettingsStore::shared().indexOrInitial(Key::Language) == 1 ? FavoriteField::TitleJp
                                                                                         : FavoriteField::TitleEn);
     const FavoritesFile::LoadResult loaded = file.load(list);
 

@@ -2,6 +2,7 @@
 
 #include "media/picture_loader.h"
 #include "platform/platform.h"
+#include "settings/settings_keys.h"
 #include "settings/settings_store.h"
 
 #include <QMouseEvent>
@@ -28,7 +29,7 @@ void AspectView::setLoader(PictureLoader* loader) {
 }
 
 int AspectView::rationum() const {
-    return m_settings ? int(m_settings->floatForKey(QStringLiteral("AspectRatio"))) : 0;
+    return m_settings ? int(m_settings->storedFloat(Key::AspectRatio)) : 0;
 }
 
 void AspectView::take(const DecodedPicture& picture) {

@@ -1,6 +1,7 @@
 #include "media/history_window_controller.h"
 
 #include "platform/platform.h"
+#include "settings/settings_keys.h"
 #include "settings/settings_store.h"
 #include "ui_HistoryWindow.h"
 
@@ -38,12 +39,12 @@ void HistoryWindowController::setPreferenceFields(QLineEdit* historyTextField, Q
 
 QString HistoryWindowController::historyPath() const {
     return m_historyTextField ? m_historyTextField->text()
-                              : m_settings.stringValue(QStringLiteral("HistoryPath"));
+                              : m_settings.stringOrInitial(Key::HistoryPath);
 }
 
 QString HistoryWindowController::mameinfoPath() const {
     return m_mameinfoTextField ? m_mameinfoTextField->text()
-                               : m_settings.stringValue(QStringLiteral("MameinfoPath"));
+                               : m_settings.stringOrInitial(Key::MameinfoPath);
 }
 
 void HistoryWindowController::searchAction() { showEntries(m_ui->titleSearchField->text()); }

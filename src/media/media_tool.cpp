@@ -1,5 +1,6 @@
 // vorlane-tool verbs of the game-information subsystem.
 
+#include "settings/settings_keys.h"
 #include "media/history_lookup.h"
 #include "platform/tool_verbs.h"
 #include "settings/settings_store.h"
@@ -17,12 +18,12 @@ int runHistory(const QStringList& args, QTextStream& out, QTextStream& err) {
     if (!p) return 2;
     const QString key = p->positional[0];
     // A file named on the command line, else the stored path.
-    auto path = [&](const char* option, const char* settingsKey) {
+    auto path = [&](const char* option, SettingsKey settingsKey) {
         const QString o = QString::fromLatin1(option);
-        return p->has(o) ? p->value(o) : SettingsStore::shared().stringForKey(QString::fromLatin1(settingsKey));
+        return p->has(o) ? p->value(o) : SettingsStore::shared().storedString(settingsKey);
     };
-    const QString historyPath = path("--history", "HistoryPath");
-    const QString mameinfoPath = path("--mameinfo", "MameinfoPath");
+    const QString historyPath = path("--history", Key::HistoryPath);
+    const QString mameinfoPath = path("--mameinfo", Key::MameinfoPath);
     bool filesRead = true;
     out << composeHistoryText(key, historyPath, mameinfoPath, &filesRead);
     if (key.isEmpty()) {

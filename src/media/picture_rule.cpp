@@ -1,4 +1,5 @@
 #include "media/picture_rule.h"
+#include "settings/settings_keys.h"
 
 #include "platform/files.h"
 
@@ -29,12 +30,12 @@ QString choosePicture(const QString& folder, const QString& set, const QString& 
     return placeholder.isEmpty() ? placeholderPath() : placeholder;
 }
 
-QString pictureFolderKey(int position) {
+std::optional<SettingsKey> pictureFolderKey(int position) {
     switch (position) {
-    case 0: return QStringLiteral("SnapPath");
-    case 1: return QStringLiteral("TitlesnapPath");
-    case 2: return QStringLiteral("GameflyersPath");
-    default: return {};
+    case 0: return Key::SnapPath;
+    case 1: return Key::TitlesnapPath;
+    case 2: return Key::GameflyersPath;
+    default: return std::nullopt;
     }
 }
 

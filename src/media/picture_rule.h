@@ -2,7 +2,10 @@
 // Which picture file shows for a game: the set's own picture in the chosen
 // picture folder, else its parent set's, else the application's placeholder.
 
+#include "settings/settings_key.h"
+
 #include <QString>
+#include <optional>
 #include <QStringList>
 
 namespace vorlane {
@@ -25,7 +28,7 @@ QString choosePicture(const QString& folder, const QString& set, const QString& 
 // The picture folder of a screen-folder position (0 snapshots, 1 title
 // screens, 2 flyers): its settings key and the label shown beside the
 // picture. Empty for any other position.
-QString pictureFolderKey(int position);
+std::optional<SettingsKey> pictureFolderKey(int position);
 QString pictureFolderLabel(int position);
 
 }  // namespace vorlane

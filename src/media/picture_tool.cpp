@@ -2,6 +2,7 @@
 
 #include "media/picture_rule.h"
 #include "platform/tool_verbs.h"
+#include "settings/settings_keys.h"
 #include "settings/settings_store.h"
 
 #include <QFileInfo>
@@ -26,10 +27,10 @@ int runPictureVerb(const QStringList& args, QTextStream& out, QTextStream& err) 
     const QString parent = p->value(QStringLiteral("--parent"));
     QString folder = p->value(QStringLiteral("--folder"));
     const bool haveFolder = p->has(QStringLiteral("--folder"));
-    const bool suppress = p->has(QStringLiteral("--suppress-parent")) || settings.boolValue(QStringLiteral("Suppress_PS"));
+    const bool suppress = p->has(QStringLiteral("--suppress-parent")) || settings.boolOrInitial(Key::SuppressPS);
     if (!haveFolder) {
-        const int position = settings.indexValue(QStringLiteral("Screenfolder"));
-        folder = settings.stringValue(pictureFolderKey(position));
+        const int position = settings.indexOrInitial(Key::Screenfolder);
+        if (const auto key = pictureFolderKey(position)) folder = settings.stringOrInitial(*key);
     }
     if (folder.isEmpty()) {
         err << "vorlane-tool picture: no picture folder is set\n";

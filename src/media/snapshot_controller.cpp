@@ -7,6 +7,7 @@
 #include "media/web_sites.h"
 #include "platform/platform.h"
 #include "settings/settings_binding.h"
+#include "settings/settings_keys.h"
 #include "settings/settings_store.h"
 
 #include <QAction>
@@ -24,8 +25,6 @@
 namespace vorlane {
 
 namespace {
-const QString kAspectRatio = QStringLiteral("AspectRatio");
-const QString kScreenfolder = QStringLiteral("Screenfolder");
 
 // The first item titled `title`, searching the menu and then its submenus
 // breadth-first.
@@ -94,14 +93,15 @@ SnapshotController::SnapshotController(SettingsStore& settings, LogSink& log, co
     // the picture changes at once. A change of the parent-picture switch or
     // of the ratio from elsewhere (a reset) is shown at once too.
     connect(&m_settings, &SettingsStore::valueChanged, this, [this](const QString& key) {
-        if (key == QLatin1String("SnapPath") || key == QLatin1String("TitlesnapPath") ||
-            key == QLatin1String("GameflyersPath")) {
-            if (pictureFolderKey(screenFolderPosition()) == key) applyPictureFolder();
-        } else if (key == kScreenfolder) {
+        if (key == Key::SnapPath || key == Key::TitlesnapPath ||
+            key == Key::GameflyersPath) {
+            if (const auto shown = pictureFolderKey(screenFolderPosition()); shown && *shown == key)
+                applyPictureFolder();
+        } else if (key == Key::Screenfolder) {
             if (!m_cycling) applyPictureFolder();
-        } else if (key == QLatin1String("Suppress_PS")) {
+        } else if (key == Key::SuppressPS) {
             refreshSelection();
-        } else if (key == kAspectRatio) {
+        } else if (key == Key::AspectRatio) {
             followAspectSetting();
         }
     });
@@ -130,7 +130,7 @@ void SnapshotController::attach(QWidget* container, QComboBox* aspectPop, QMenu*
             else
                 aspectPop->addItem(t);
         }
-        bindComboBox(aspectPop, m_settings, kAspectRatio);  // stores the choice first
+        bindComboBox(aspectPop, m_settings, Key::AspectRatio);  // stores the choice first
         connect(aspectPop, &QComboBox::activated, this, [this] { applyAspectChoice(); });
     }
     if (aspectMenu) {
@@ -173,20 +173,19 @@ void SnapshotController::addPictureView(AspectView* view) {
 }
 
 int SnapshotController::screenFolderPosition() const {
-    return m_screenFolderPopUp ? m_screenFolderPopUp->currentIndex() : m_settings.indexValue(kScreenfolder);
+    return m_screenFolderPopUp ? m_screenFolderPopUp->currentIndex() : m_settings.indexOrInitial(Key::Screenfolder);
 }
 
 void SnapshotController::showPicture(const QString& setName) {
     const QString parent = m_selection.selectedParentSetName();
-    m_picturePath = choosePicture(m_pictureFolder, setName, parent, m_settings.boolValue(QStringLiteral("Suppress_PS")));
+    m_picturePath = choosePicture(m_pictureFolder, setName, parent, m_settings.boolOrInitial(Key::SuppressPS));
     if (m_imageView) m_imageView->setPicturePath(m_picturePath);
 }
 
 void SnapshotController::applyPictureFolder() {
     const int position = screenFolderPosition();
-    const QString key = pictureFolderKey(position);
-    if (!key.isEmpty()) {
-        m_pictureFolder = m_settings.stringValue(key);
+    if (const auto key = pictureFolderKey(position)) {
+        m_pictureFolder = m_settings.stringOrInitial(*key);
         if (m_folderLabel) m_folderLabel->setText(pictureFolderLabel(position));
     }
     refreshSelection();
@@ -197,7 +196,7 @@ void SnapshotController::showNextPictureFolder() {
     const int next = current < 2 ? current + 1 : 0;
     m_cycling = true;
     if (m_screenFolderPopUp) m_screenFolderPopUp->setCurrentIndex(next);
-    m_settings.setFloat(kScreenfolder, double(next));
+    m_settings.setFloat(Key::Screenfolder, double(next));
     m_cycling = false;
     platform().playSound(QStringLiteral("typing"));
     applyPictureFolder();
@@ -231,7 +230,7 @@ void SnapshotController::chooseAspectItem(QAction* item) {
         position = m_aspectPop->currentIndex();
     }
     m_checkedAspectItem = item;
-    m_settings.setFloat(kAspectRatio, double(position));
+    m_settings.setFloat(Key::AspectRatio, double(position));
     redrawPictures();
 }
 
@@ -243,7 +242,7 @@ void SnapshotController::applyAspectChoice() {
 
 void SnapshotController::followAspectSetting() {
     if (m_aspectPop) {
-        const int i = m_settings.indexValue(kAspectRatio);
+        const int i = m_settings.indexOrInitial(Key::AspectRatio);
         QSignalBlocker block(m_aspectPop);
         m_aspectPop->setCurrentIndex(i >= 0 && i < m_aspectPop->count() ? i : -1);
         markMenuItem(m_aspectPop->currentText());
@@ -257,7 +256,7 @@ QString SnapshotController::downloadTemplate() const {
         return m_templateFields[position]->text();
     // Without the preference fields: what they show for the stored site.
     DownloadTemplates t;
-    const int site = m_settings.indexValue(QStringLiteral("Snapdownsite"));
+    const int site = m_settings.indexOrInitial(Key::Snapdownsite);
     if (!builtInDownloadTemplates(site, m_settings, &t)) {
         if (site != kDownloadsiteOther) return {};
         t = ownDownloadTemplates(m_settings);

@@ -1,5 +1,6 @@
 #include "media/web_sites.h"
 
+#include "settings/settings_keys.h"
 #include "settings/settings_store.h"
 
 namespace vorlane {
@@ -33,9 +34,8 @@ QStringList downloadSiteItems() {
 }
 
 QString downloadSiteHost(int position, const SettingsStore& settings) {
-    const char* key = position == 0 ? kArcadehitsHostKey : position == 1 ? kMawsHostKey : nullptr;
-    if (!key) return {};
-    QString stored = settings.stringForKey(QString::fromLatin1(key)).trimmed();
+    if (position != 0 && position != 1) return {};
+    const QString stored = settings.storedString(position == 0 ? Key::ArcadehitsHost : Key::MawsHost).trimmed();
     if (!stored.isEmpty()) return stored;
     return QString::fromLatin1(position == 0 ? kArcadehitsDefaultHost : kMawsDefaultHost);
 }
@@ -56,9 +56,9 @@ bool builtInDownloadTemplates(int position, const SettingsStore& settings, Downl
 }
 
 DownloadTemplates ownDownloadTemplates(const SettingsStore& settings) {
-    return {settings.stringForKey(QStringLiteral("snapdownloadPath")),
-            settings.stringForKey(QStringLiteral("titlessdownloadPath")),
-            settings.stringForKey(QStringLiteral("flyersdownloadPath"))};
+    return {settings.storedString(Key::SnapdownloadPath),
+            settings.storedString(Key::TitlessdownloadPath),
+            settings.storedString(Key::FlyersdownloadPath)};
 }
 
 QString fillUrlTemplate(const QString& urlTemplate, const QString& setName) {

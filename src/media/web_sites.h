@@ -39,10 +39,8 @@ inline constexpr int kDownloadsiteOther = 2;
 
 QStringList downloadSiteItems();
 
-// The settings holding the host of each built-in download site, and the
-// hosts used while nothing is stored.
-inline constexpr const char* kArcadehitsHostKey = "ArcadehitsHost";
-inline constexpr const char* kMawsHostKey = "MawsHost";
+// The hosts of the built-in download sites while nothing is stored under
+// Key::ArcadehitsHost and Key::MawsHost.
 inline constexpr const char* kArcadehitsDefaultHost = "www.arcadehits.net";
 inline constexpr const char* kMawsDefaultHost = "maws.mameworld.info";
 

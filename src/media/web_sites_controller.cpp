@@ -2,6 +2,7 @@
 
 #include "media/web_sites.h"
 #include "platform/platform.h"
+#include "settings/settings_keys.h"
 #include "settings/settings_store.h"
 
 #include <QAction>
@@ -17,7 +18,7 @@ namespace {
 
 // Refills `pop` with `items` (an empty title stands for a separator) and
 // selects the stored position of `key` again, without running any action.
-void fillPop(QComboBox* pop, const QStringList& items, const SettingsStore& settings, const QString& key) {
+void fillPop(QComboBox* pop, const QStringList& items, const SettingsStore& settings, SettingsKey key) {
     if (!pop) return;
     QSignalBlocker block(pop);
     pop->clear();
@@ -25,7 +26,7 @@ void fillPop(QComboBox* pop, const QStringList& items, const SettingsStore& sett
         if (item.isEmpty()) pop->insertSeparator(pop->count());
         else pop->addItem(item);
     }
-    const int i = settings.indexValue(key);
+    const int i = settings.indexOrInitial(key);
     pop->setCurrentIndex(i >= 0 && i < pop->count() && !items.at(i).isEmpty() ? i : -1);
 }
 
@@ -41,8 +42,8 @@ WebSitesController::WebSitesController(SettingsStore& settings, QObject* parent)
     // A revert or a write from elsewhere moves the pop-ups through their
     // bindings; the fields follow once the binding has run.
     auto follow = [this](const QString& key) {
-        if (key == QLatin1String("Rominfosite")) applyInformationSite();
-        else if (key == QLatin1String("Snapdownsite")) applyDownloadSite();
+        if (key == Key::Rominfosite) applyInformationSite();
+        else if (key == Key::Snapdownsite) applyDownloadSite();
     };
     connect(&m_settings, &SettingsStore::valueChanged, this, follow, Qt::QueuedConnection);
     connect(&m_settings, &SettingsStore::reverted, this, [this] {
@@ -64,25 +65,25 @@ void WebSitesController::attach(const WebSiteControls& controls) {
     m_flyersdownTextField = controls.flyersTemplate;
 
     if (m_infositePop) {
-        fillPop(m_infositePop, informationSiteItems(), m_settings, QStringLiteral("Rominfosite"));
+        fillPop(m_infositePop, informationSiteItems(), m_settings, Key::Rominfosite);
         connect(m_infositePop, &QComboBox::activated, this, &WebSitesController::applyInformationSite);
     }
     if (m_snapdownsitePop) {
-        fillPop(m_snapdownsitePop, downloadSiteItems(), m_settings, QStringLiteral("Snapdownsite"));
+        fillPop(m_snapdownsitePop, downloadSiteItems(), m_settings, Key::Snapdownsite);
         connect(m_snapdownsitePop, &QComboBox::activated, this, &WebSitesController::applyDownloadSite);
     }
     // Typing into an enabled own-template field stores it (the download
     // fields may not be bound by their window).
-    auto store = [this](QLineEdit* edit, const char* key) {
+    auto store = [this](QLineEdit* edit, SettingsKey key) {
         if (!edit) return;
         connect(edit, &QLineEdit::textEdited, this, [this, edit, key](const QString& t) {
-            if (edit->isEnabled()) m_settings.setString(QLatin1String(key), t);
+            if (edit->isEnabled()) m_settings.setString(key, t);
         });
     };
-    store(m_rominfoTextField, "VisitedRomPath");
-    store(m_snapdownTextField, "snapdownloadPath");
-    store(m_titlesdownTextField, "titlessdownloadPath");
-    store(m_flyersdownTextField, "flyersdownloadPath");
+    store(m_rominfoTextField, Key::VisitedRomPath);
+    store(m_snapdownTextField, Key::SnapdownloadPath);
+    store(m_titlesdownTextField, Key::TitlessdownloadPath);
+    store(m_flyersdownTextField, Key::FlyersdownloadPath);
 
     applyInformationSite();
     applyDownloadSite();
@@ -90,7 +91,7 @@ void WebSitesController::attach(const WebSiteControls& controls) {
 
 void WebSitesController::openWebPage() {
     const QString text = m_urlTextField ? m_urlTextField->text()
-                                        : m_settings.stringValue(QStringLiteral("VisitedURLPath"));
+                                        : m_settings.stringOrInitial(Key::VisitedURLPath);
     const QUrl url = urlFromText(text);
     if (!url.isValid() || !platform().openUrl(url)) platform().beep();
 }
@@ -120,7 +121,7 @@ void WebSitesController::applyInformationSite() {
     QSignalBlocker block(m_rominfoTextField);
     if (title == QLatin1String(kOtherSite)) {
         m_rominfoTextField->setEnabled(true);
-        m_rominfoTextField->setText(m_settings.stringForKey(QStringLiteral("VisitedRomPath")));
+        m_rominfoTextField->setText(m_settings.storedString(Key::VisitedRomPath));
     } else {
         m_rominfoTextField->setEnabled(false);
         m_rominfoTextField->setText(title);

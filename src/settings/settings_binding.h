@@ -23,12 +23,12 @@ namespace vorlane {
 
 class ColorWell;
 
-void bindCheckBox(QCheckBox* box, SettingsStore& store, const QString& key);
-void bindComboBox(QComboBox* combo, SettingsStore& store, const QString& key);
-void bindButtonGroup(QButtonGroup* group, SettingsStore& store, const QString& key);
-void bindLineEdit(QLineEdit* edit, SettingsStore& store, const QString& key, bool asReal = false);
-void bindSpinBox(QSpinBox* spin, SettingsStore& store, const QString& key);
-void bindDoubleSpinBox(QDoubleSpinBox* spin, SettingsStore& store, const QString& key);
-void bindColorWell(ColorWell* well, SettingsStore& store, const QString& key);
+void bindCheckBox(QCheckBox* box, SettingsStore& store, SettingsKey key);
+void bindComboBox(QComboBox* combo, SettingsStore& store, SettingsKey key);
+void bindButtonGroup(QButtonGroup* group, SettingsStore& store, SettingsKey key);
+void bindLineEdit(QLineEdit* edit, SettingsStore& store, SettingsKey key, bool asReal = false);
+void bindSpinBox(QSpinBox* spin, SettingsStore& store, SettingsKey key);
+void bindDoubleSpinBox(QDoubleSpinBox* spin, SettingsStore& store, SettingsKey key);
+void bindColorWell(ColorWell* well, SettingsStore& store, SettingsKey key);
 
 }  // namespace vorlane

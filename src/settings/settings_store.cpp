@@ -1,5 +1,7 @@
 #include "settings/settings_store.h"
 
+#include "settings/settings_keys.h"
+
 #include "platform/platform.h"
 
 #include <QCoreApplication>
@@ -131,18 +133,18 @@ SettingsStore& SettingsStore::shared() {
     return *s;
 }
 
-bool SettingsStore::hasStored(const QString& key) const {
-    return m_settings ? m_settings->contains(key) : m_memory.contains(key);
+bool SettingsStore::hasStored(SettingsKey key) const {
+    return m_settings ? m_settings->contains(key.toString()) : m_memory.contains(key.toString());
 }
 
-QVariant SettingsStore::stored(const QString& key) const {
+QVariant SettingsStore::stored(SettingsKey key) const {
     if (!hasStored(key)) return {};
-    QVariant v = m_settings ? m_settings->value(key) : m_memory.value(key);
+    QVariant v = m_settings ? m_settings->value(key.toString()) : m_memory.value(key.toString());
     // A value read back from the file is text (or data); one that cannot be
     // valid for its key is taken as absent.
     qsizetype limit = kMaxText;
     const int type = initialValue(key).typeId();
-    if (key == QLatin1String("TablefontName") || key == QLatin1String("FavoritefontName"))
+    if (key == Key::TablefontName || key == Key::FavoritefontName)
         limit = kMaxFontName;
     else if (type == QMetaType::Bool || type == QMetaType::Double || type == QMetaType::Int ||
              type == QMetaType::LongLong)
@@ -151,11 +153,11 @@ QVariant SettingsStore::stored(const QString& key) const {
     if (v.typeId() == QMetaType::QString) size = v.toString().size();
     else if (v.typeId() == QMetaType::QByteArray) size = v.toByteArray().size();
     if (size > limit) {
-        if (!m_reportedImplausible.contains(key)) {
-            m_reportedImplausible.insert(key);
+        if (!m_reportedImplausible.contains(key.toString())) {
+            m_reportedImplausible.insert(key.toString());
             platform().systemLog(QStringLiteral("Settings: the stored value of \"%1\" (%2 characters) cannot be "
                                                 "valid and is taken as absent.")
-                                     .arg(key)
+                                     .arg(key.toString())
                                      .arg(size));
         }
         return {};
@@ -165,13 +167,13 @@ QVariant SettingsStore::stored(const QString& key) const {
 
 void SettingsStore::setInitialValues(const InitialValues& values) { m_initial = values; }
 
-bool SettingsStore::hasInitialValue(const QString& key) const {
+bool SettingsStore::hasInitialValue(SettingsKey key) const {
     for (const auto& kv : m_initial)
         if (kv.first == key) return true;
     return false;
 }
 
-QVariant SettingsStore::initialValue(const QString& key) const {
+QVariant SettingsStore::initialValue(SettingsKey key) const {
     for (const auto& kv : m_initial)
         if (kv.first == key) return kv.second;
     return {};
@@ -179,68 +181,68 @@ QVariant SettingsStore::initialValue(const QString& key) const {
 
 void SettingsStore::revertToInitialValues() {
     for (const auto& kv : m_initial) {
-        if (m_settings) m_settings->remove(kv.first);
-        else m_memory.remove(kv.first);
+        if (m_settings) m_settings->remove(kv.first.toString());
+        else m_memory.remove(kv.first.toString());
     }
-    for (const auto& kv : m_initial) emit valueChanged(kv.first);
+    for (const auto& kv : m_initial) emit valueChanged(kv.first.toString());
     emit reverted();
 }
 
-bool SettingsStore::contains(const QString& key) const { return stored(key).isValid(); }
+bool SettingsStore::contains(SettingsKey key) const { return stored(key).isValid(); }
 
-QVariant SettingsStore::objectForKey(const QString& key) const { return stored(key); }
+QVariant SettingsStore::storedValue(SettingsKey key) const { return stored(key); }
 
-QString SettingsStore::stringForKey(const QString& key) const {
-    QVariant v = objectForKey(key);
+QString SettingsStore::storedString(SettingsKey key) const {
+    QVariant v = storedValue(key);
     return v.isValid() ? v.toString() : QString();
 }
 
-bool SettingsStore::boolForKey(const QString& key) const { return objectForKey(key).toBool(); }
-qint64 SettingsStore::integerForKey(const QString& key) const {
-    QVariant v = objectForKey(key);
+bool SettingsStore::storedBool(SettingsKey key) const { return storedValue(key).toBool(); }
+qint64 SettingsStore::storedInteger(SettingsKey key) const {
+    QVariant v = storedValue(key);
     bool ok = false;
     qint64 i = v.toLongLong(&ok);
     if (ok) return i;
     return qint64(v.toDouble());
 }
-double SettingsStore::floatForKey(const QString& key) const { return objectForKey(key).toDouble(); }
-QByteArray SettingsStore::dataForKey(const QString& key) const { return objectForKey(key).toByteArray(); }
+double SettingsStore::storedFloat(SettingsKey key) const { return storedValue(key).toDouble(); }
+QByteArray SettingsStore::storedData(SettingsKey key) const { return storedValue(key).toByteArray(); }
 
-std::optional<SettingsColor> SettingsStore::colorForKey(const QString& key) const {
+std::optional<SettingsColor> SettingsStore::storedColor(SettingsKey key) const {
     if (!contains(key)) return std::nullopt;
-    return SettingsColor::unarchive(dataForKey(key));
+    return SettingsColor::unarchive(storedData(key));
 }
 
-std::optional<SettingsColor> SettingsStore::colorValue(const QString& key) const {
-    QVariant v = value(key);
+std::optional<SettingsColor> SettingsStore::colorOrInitial(SettingsKey key) const {
+    QVariant v = valueOrInitial(key);
     if (!v.isValid()) return std::nullopt;
     return SettingsColor::unarchive(v.toByteArray());
 }
 
-void SettingsStore::setObject(const QString& key, const QVariant& value) {
+void SettingsStore::setObject(SettingsKey key, const QVariant& value) {
     if (!value.isValid()) { removeObject(key); return; }
-    if (m_settings) m_settings->setValue(key, value);
-    else m_memory.insert(key, value);
-    m_reportedImplausible.remove(key);
-    emit valueChanged(key);
+    if (m_settings) m_settings->setValue(key.toString(), value);
+    else m_memory.insert(key.toString(), value);
+    m_reportedImplausible.remove(key.toString());
+    emit valueChanged(key.toString());
 }
-void SettingsStore::setBool(const QString& key, bool v) { setObject(key, v); }
-void SettingsStore::setInteger(const QString& key, qint64 v) { setObject(key, v); }
-void SettingsStore::setFloat(const QString& key, double v) { setObject(key, v); }
-void SettingsStore::setString(const QString& key, const QString& v) { setObject(key, v); }
-void SettingsStore::setColor(const QString& key, const SettingsColor& c) { setObject(key, c.archive()); }
+void SettingsStore::setBool(SettingsKey key, bool v) { setObject(key, v); }
+void SettingsStore::setInteger(SettingsKey key, qint64 v) { setObject(key, v); }
+void SettingsStore::setFloat(SettingsKey key, double v) { setObject(key, v); }
+void SettingsStore::setString(SettingsKey key, const QString& v) { setObject(key, v); }
+void SettingsStore::setColor(SettingsKey key, const SettingsColor& c) { setObject(key, c.archive()); }
 
-void SettingsStore::removeObject(const QString& key) {
-    if (m_settings) m_settings->remove(key);
-    else m_memory.remove(key);
-    emit valueChanged(key);
+void SettingsStore::removeObject(SettingsKey key) {
+    if (m_settings) m_settings->remove(key.toString());
+    else m_memory.remove(key.toString());
+    emit valueChanged(key.toString());
 }
 
 void SettingsStore::synchronize() {
     if (m_settings) m_settings->sync();
 }
 
-QVariant SettingsStore::value(const QString& key) const {
+QVariant SettingsStore::valueOrInitial(SettingsKey key) const {
     const QVariant v = stored(key);
     return v.isValid() ? v : initialValue(key);
 }

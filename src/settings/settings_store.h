@@ -1,7 +1,7 @@
 #pragma once
 // The per-user settings: stored values over QSettings, and the initial
-// values held beside them. Direct reads (stringForKey, boolForKey, ...) see
-// stored values only; value() — what bound controls show — falls back to the
+// values held beside them. The stored...() reads see stored values only;
+// the ...OrInitial() reads — what bound controls show — fall back to the
 // initial value while nothing is stored.
 //
 // A settings file that is damaged (not text, UTF-16, a line cut short) is
@@ -13,6 +13,7 @@
 // absent, with a line in the system log.
 
 #include "settings/settings_color.h"
+#include "settings/settings_key.h"
 
 #include <QObject>
 #include <QSet>
@@ -26,7 +27,7 @@
 
 namespace vorlane {
 
-using InitialValues = std::vector<std::pair<QString, QVariant>>;
+using InitialValues = std::vector<std::pair<SettingsKey, QVariant>>;
 
 class SettingsStore : public QObject {
     Q_OBJECT
@@ -41,40 +42,40 @@ public:
     // --- initial values (the settings controller's layer) ---
     void setInitialValues(const InitialValues& values);
     const InitialValues& initialValues() const { return m_initial; }
-    bool hasInitialValue(const QString& key) const;
-    QVariant initialValue(const QString& key) const;
+    bool hasInitialValue(SettingsKey key) const;
+    QVariant initialValue(SettingsKey key) const;
     // Every key of the initial-values table takes its initial value again:
     // its stored value is removed, so bound controls show the initial value.
     // Other keys keep their stored values. Emits reverted().
     void revertToInitialValues();
 
     // --- direct reads: stored values only ---
-    bool contains(const QString& key) const;
-    QVariant objectForKey(const QString& key) const;           // invalid when absent
-    QString stringForKey(const QString& key) const;             // null QString when absent
-    bool boolForKey(const QString& key) const;                  // NO when absent
-    qint64 integerForKey(const QString& key) const;             // 0 when absent
-    double floatForKey(const QString& key) const;               // 0 when absent
-    QByteArray dataForKey(const QString& key) const;            // empty when absent
-    std::optional<SettingsColor> colorForKey(const QString& key) const;  // archived colour data
+    bool contains(SettingsKey key) const;
+    QVariant storedValue(SettingsKey key) const;           // invalid when absent
+    QString storedString(SettingsKey key) const;             // null QString when absent
+    bool storedBool(SettingsKey key) const;                  // NO when absent
+    qint64 storedInteger(SettingsKey key) const;             // 0 when absent
+    double storedFloat(SettingsKey key) const;               // 0 when absent
+    QByteArray storedData(SettingsKey key) const;            // empty when absent
+    std::optional<SettingsColor> storedColor(SettingsKey key) const;  // archived colour data
 
     // --- writes ---
-    void setObject(const QString& key, const QVariant& value);
-    void setBool(const QString& key, bool value);
-    void setInteger(const QString& key, qint64 value);
-    void setFloat(const QString& key, double value);
-    void setString(const QString& key, const QString& value);
-    void setColor(const QString& key, const SettingsColor& color);  // stores archived data
-    void removeObject(const QString& key);
+    void setObject(SettingsKey key, const QVariant& value);
+    void setBool(SettingsKey key, bool value);
+    void setInteger(SettingsKey key, qint64 value);
+    void setFloat(SettingsKey key, double value);
+    void setString(SettingsKey key, const QString& value);
+    void setColor(SettingsKey key, const SettingsColor& color);  // stores archived data
+    void removeObject(SettingsKey key);
     void synchronize();
 
     // --- what bound controls show: stored value, else initial value ---
-    QVariant value(const QString& key) const;
-    bool boolValue(const QString& key) const { return value(key).toBool(); }
-    double realValue(const QString& key) const { return value(key).toDouble(); }
-    int indexValue(const QString& key) const { return int(value(key).toDouble()); }
-    QString stringValue(const QString& key) const { return value(key).toString(); }
-    std::optional<SettingsColor> colorValue(const QString& key) const;
+    QVariant valueOrInitial(SettingsKey key) const;
+    bool boolOrInitial(SettingsKey key) const { return valueOrInitial(key).toBool(); }
+    double realOrInitial(SettingsKey key) const { return valueOrInitial(key).toDouble(); }
+    int indexOrInitial(SettingsKey key) const { return int(valueOrInitial(key).toDouble()); }
+    QString stringOrInitial(SettingsKey key) const { return valueOrInitial(key).toString(); }
+    std::optional<SettingsColor> colorOrInitial(SettingsKey key) const;
 
     QString fileName() const { return m_path; }
 
@@ -92,8 +93,8 @@ signals:
 private:
     SettingsStore();
     void openFile(const QString& path, QSettings::Format format);
-    bool hasStored(const QString& key) const;
-    QVariant stored(const QString& key) const;  // invalid when absent or not plausible
+    bool hasStored(SettingsKey key) const;
+    QVariant stored(SettingsKey key) const;  // invalid when absent or not plausible
     std::unique_ptr<QSettings> m_settings;       // null: the file is not written
     QVariantMap m_memory;                        // the values while the file is not written
     QString m_path;

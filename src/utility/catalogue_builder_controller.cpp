@@ -3,6 +3,7 @@
 #include "catalogue/catalogue_store.h"
 #include "emulator/emulator_paths.h"
 #include "platform/platform.h"
+#include "settings/settings_keys.h"
 #include "settings/settings_store.h"
 #include "utility/catalogue_builder.h"
 #include "utility/catalogue_import.h"
@@ -19,8 +20,8 @@ CatalogueBuilderController::CatalogueBuilderController(Ui::UtilityWindow& form, 
                                                        const CatalogueStore& catalogue, QObject* parent)
     : QObject(parent), m_form(form), m_frame(frame), m_catalogue(catalogue) {
     SettingsStore& s = m_frame.settings();
-    m_form.listxmlTextField->setText(s.stringValue(QStringLiteral("listxmlPath")));
-    m_form.mame32jpTextField->setText(s.stringValue(QStringLiteral("mame32jPath")));
+    m_form.listxmlTextField->setText(s.stringOrInitial(Key::ListxmlPath));
+    m_form.mame32jpTextField->setText(s.stringOrInitial(Key::Mame32jPath));
     connect(m_form.button_listxml, &QPushButton::clicked, this, &CatalogueBuilderController::chooseListxml);
     connect(m_form.button_mame32jp, &QPushButton::clicked, this, &CatalogueBuilderController::chooseJapaneseList);
     connect(m_form.button_convert, &QPushButton::clicked, this, &CatalogueBuilderController::buildCatalogue);
@@ -34,11 +35,11 @@ CatalogueBuilderController::~CatalogueBuilderController() {
 }
 
 void CatalogueBuilderController::chooseListxml() {
-    m_frame.choosePath(m_form.listxmlTextField, QStringLiteral("listxmlPath"), true, false);
+    m_frame.choosePath(m_form.listxmlTextField, Key::ListxmlPath, true, false);
 }
 
 void CatalogueBuilderController::chooseJapaneseList() {
-    m_frame.choosePath(m_form.mame32jpTextField, QStringLiteral("mame32jPath"), true, false);
+    m_frame.choosePath(m_form.mame32jpTextField, Key::Mame32jPath, true, false);
 }
 
 void CatalogueBuilderController::clearStatus() { m_form.infoTextField->setText(QString()); }

@@ -1,6 +1,7 @@
 #include "utility/catalogue_import.h"
 
 #include "platform/platform.h"
+#include "settings/settings_keys.h"
 #include "settings/settings_store.h"
 
 #include <QDir>
@@ -70,7 +71,7 @@ CatalogueImport::~CatalogueImport() {
 }
 
 QString CatalogueImport::defaultEmulator() {
-    QString stored = SettingsStore::shared().stringForKey(QStringLiteral("ExecutionPath"));
+    QString stored = SettingsStore::shared().storedString(Key::ExecutionPath);
     if (!stored.isEmpty()) return stored;
     QString onPath = QStandardPaths::findExecutable(QStringLiteral("mame"));
     if (!onPath.isEmpty()) return onPath;

@@ -1,6 +1,7 @@
 #include "utility/existence_report_controller.h"
 
 #include "platform/platform.h"
+#include "settings/settings_keys.h"
 #include "settings/settings_store.h"
 #include "utility/existence_report.h"
 #include "utility/utility_tool_frame.h"
@@ -18,8 +19,8 @@ ExistenceReportController::ExistenceReportController(Ui::UtilityWindow& form, Ut
     m_rows->setHorizontalHeaderLabels({QStringLiteral("ROM"), QStringLiteral("Existence")});
     m_form.reportTable->setModel(m_rows);
     SettingsStore& s = m_frame.settings();
-    m_form.listfullTextField2->setText(s.stringValue(QStringLiteral("listfullPath")));
-    m_form.rompathTextField2->setText(s.stringValue(QStringLiteral("RomsPath")));
+    m_form.listfullTextField2->setText(s.stringOrInitial(Key::ListfullPath));
+    m_form.rompathTextField2->setText(s.stringOrInitial(Key::RomsPath));
     // A path chosen elsewhere (the separation tab, the preferences) shows here too.
     connect(&s, &SettingsStore::valueChanged, this, &ExistenceReportController::followSetting);
     connect(m_form.button_listfull2, &QPushButton::clicked, this, &ExistenceReportController::chooseListfull);
@@ -29,18 +30,18 @@ ExistenceReportController::ExistenceReportController(Ui::UtilityWindow& form, Ut
 }
 
 void ExistenceReportController::followSetting(const QString& key) {
-    if (key == QLatin1String("listfullPath"))
-        m_form.listfullTextField2->setText(m_frame.settings().stringValue(key));
-    else if (key == QLatin1String("RomsPath"))
-        m_form.rompathTextField2->setText(m_frame.settings().stringValue(key));
+    if (key == Key::ListfullPath)
+        m_form.listfullTextField2->setText(m_frame.settings().stringOrInitial(Key::ListfullPath));
+    else if (key == Key::RomsPath)
+        m_form.rompathTextField2->setText(m_frame.settings().stringOrInitial(Key::RomsPath));
 }
 
 void ExistenceReportController::chooseListfull() {
-    m_frame.choosePath(m_form.listfullTextField2, QStringLiteral("listfullPath"), true, false);
+    m_frame.choosePath(m_form.listfullTextField2, Key::ListfullPath, true, false);
 }
 
 void ExistenceReportController::chooseRomFolder() {
-    m_frame.choosePath(m_form.rompathTextField2, QStringLiteral("RomsPath"), false, true);
+    m_frame.choosePath(m_form.rompathTextField2, Key::RomsPath, false, true);
 }
 
 void ExistenceReportController::clear() {

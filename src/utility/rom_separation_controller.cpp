@@ -1,6 +1,7 @@
 #include "utility/rom_separation_controller.h"
 
 #include "platform/platform.h"
+#include "settings/settings_keys.h"
 #include "settings/settings_store.h"
 #include "utility/utility_tool_frame.h"
 
@@ -16,12 +17,13 @@ RomSeparationController::RomSeparationController(Ui::UtilityWindow& form, Utilit
     m_model->setHorizontalHeaderLabels({QStringLiteral("ROM File"), QStringLiteral("Status")});
     m_form.separatorTable->setModel(m_model);
     SettingsStore& s = m_frame.settings();
-    m_form.listfullTextField1->setText(s.stringValue(QStringLiteral("listfullPath")));
-    m_form.rompathTextField1->setText(s.stringValue(QStringLiteral("romsfolderPath")));
-    m_form.movepathTextField->setText(s.stringValue(QStringLiteral("movefolderPath")));
+    m_form.listfullTextField1->setText(s.stringOrInitial(Key::ListfullPath));
+    m_form.rompathTextField1->setText(s.stringOrInitial(Key::RomsfolderPath));
+    m_form.movepathTextField->setText(s.stringOrInitial(Key::MovefolderPath));
     // The list chosen in the existence tab shows here too.
     connect(&s, &SettingsStore::valueChanged, this, [this](const QString& key) {
-        if (key == QLatin1String("listfullPath")) m_form.listfullTextField1->setText(m_frame.settings().stringValue(key));
+        if (key == Key::ListfullPath)
+            m_form.listfullTextField1->setText(m_frame.settings().stringOrInitial(Key::ListfullPath));
     });
     connect(m_form.button_romfolder1, &QPushButton::clicked, this, &RomSeparationController::chooseRomFolder);
     connect(m_form.button_listfull1, &QPushButton::clicked, this, &RomSeparationController::chooseListfull);
@@ -31,15 +33,15 @@ RomSeparationController::RomSeparationController(Ui::UtilityWindow& form, Utilit
 }
 
 void RomSeparationController::chooseRomFolder() {
-    m_frame.choosePath(m_form.rompathTextField1, QStringLiteral("romsfolderPath"), false, true);
+    m_frame.choosePath(m_form.rompathTextField1, Key::RomsfolderPath, false, true);
 }
 
 void RomSeparationController::chooseListfull() {
-    m_frame.choosePath(m_form.listfullTextField1, QStringLiteral("listfullPath"), true, false);
+    m_frame.choosePath(m_form.listfullTextField1, Key::ListfullPath, true, false);
 }
 
 void RomSeparationController::chooseMoveFolder() {
-    m_frame.choosePath(m_form.movepathTextField, QStringLiteral("movefolderPath"), false, true);
+    m_frame.choosePath(m_form.movepathTextField, Key::MovefolderPath, false, true);
 }
 
 void RomSeparationController::clear() {

@@ -4,6 +4,7 @@
 #include "emulator/emulator_paths.h"
 #include "platform/platform.h"
 #include "settings/settings_binding.h"
+#include "settings/settings_keys.h"
 #include "settings/settings_store.h"
 #include "utility/script_maker.h"
 #include "utility/utility_text.h"
@@ -19,23 +20,23 @@ ScriptMakerController::ScriptMakerController(Ui::UtilityWindow& form, UtilityToo
                                              const CurrentSelection& selection, QObject* parent)
     : QObject(parent), m_form(form), m_frame(frame), m_selection(selection) {
     SettingsStore& s = m_frame.settings();
-    const std::tuple<QComboBox*, QStringList, const char*> pops[] = {
-        {m_form.formatPop, scriptFormatTitles(), "script_format"},
-        {m_form.emulatorPop, scriptEmulatorTitles(), "script_emu"},
-        {m_form.filenamePop, scriptFilenameTitles(), "script_filename"},
-        {m_form.preoptionPop, scriptOptionTitles(), "script_option"},
+    const std::tuple<QComboBox*, QStringList, SettingsKey> pops[] = {
+        {m_form.formatPop, scriptFormatTitles(), Key::ScriptFormat},
+        {m_form.emulatorPop, scriptEmulatorTitles(), Key::ScriptEmu},
+        {m_form.filenamePop, scriptFilenameTitles(), Key::ScriptFilename},
+        {m_form.preoptionPop, scriptOptionTitles(), Key::ScriptOption},
     };
     for (const auto& [pop, titles, key] : pops) {
         pop->addItems(titles);
-        bindComboBox(pop, s, QString::fromLatin1(key));
+        bindComboBox(pop, s, key);
     }
     fillEmulatorFields();
     // The program fields and the picture follow their settings, also when
     // they change elsewhere.
     connect(&s, &SettingsStore::valueChanged, this, [this](const QString& key) {
-        if (key == QLatin1String("script_format")) showFormatPicture();
-        if (key == QLatin1String("ExecutionPath") || key == QLatin1String("MameosxPath") ||
-            key == QLatin1String("ApplicationPath"))
+        if (key == Key::ScriptFormat) showFormatPicture();
+        if (key == Key::ExecutionPath || key == Key::MameosxPath ||
+            key == Key::ApplicationPath)
             fillEmulatorFields();
     });
     connect(m_form.formatPop, &QComboBox::currentIndexChanged, this, &ScriptMakerController::showFormatPicture);
@@ -46,8 +47,8 @@ ScriptMakerController::ScriptMakerController(Ui::UtilityWindow& form, UtilityToo
 void ScriptMakerController::fillEmulatorFields() {
     const SettingsStore& s = m_frame.settings();
     m_form.exeTextField->setText(sdlmameProgram(s));
-    m_form.osxTextField->setText(s.stringValue(QStringLiteral("MameosxPath")));
-    m_form.appTextField->setText(s.stringValue(QStringLiteral("ApplicationPath")));
+    m_form.osxTextField->setText(s.stringOrInitial(Key::MameosxPath));
+    m_form.appTextField->setText(s.stringOrInitial(Key::ApplicationPath));
 }
 
 void ScriptMakerController::clearStatus() { m_form.infoTextField3->setText(QString()); }

@@ -141,7 +141,7 @@ int runConvertVerifyroms(const QStringList& args, QTextStream& out, QTextStream&
     QSet<QString> ticked;
     if (p->options.contains(QStringLiteral("--category"))) {
         QSet<QString> known;
-        for (const VerifyromsCategory& c : kVerifyromsCategories) known.insert(QLatin1String(c.settingsKey));
+        for (const VerifyromsCategory& c : kVerifyromsCategories) known.insert(c.settingsKey.toString());
         for (const QString& key : p->options.value(QStringLiteral("--category"))) {
             if (!known.contains(key)) {
                 QStringList names(known.begin(), known.end());

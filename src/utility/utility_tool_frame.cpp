@@ -21,7 +21,7 @@ void UtilityToolFrame::stopIndicator() {
     m_indicator->setValue(0);
 }
 
-void UtilityToolFrame::choosePath(QLineEdit* field, const QString& key, bool files, bool folders) {
+void UtilityToolFrame::choosePath(QLineEdit* field, SettingsKey key, bool files, bool folders) {
     OpenPanelRequest r;
     r.canChooseFiles = files;
     r.canChooseDirectories = folders;

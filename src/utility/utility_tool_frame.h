@@ -4,6 +4,7 @@
 // progress callback that keeps the window painted while a tool runs on the
 // main thread.
 
+#include "settings/settings_key.h"
 #include "utility/utility_progress.h"
 
 #include <QString>
@@ -27,7 +28,7 @@ public:
     void stopIndicator();
     // Asks for one file or folder; a chosen path goes into `field` and into
     // the setting `key`, which is flushed.
-    void choosePath(QLineEdit* field, const QString& key, bool files, bool folders);
+    void choosePath(QLineEdit* field, SettingsKey key, bool files, bool folders);
     // Pumps paint events now and then (never user input).
     ProgressCallback paintingProgress() const;
     void playFinishedSound() const;

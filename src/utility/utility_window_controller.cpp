@@ -1,3 +1,4 @@
+#include "settings/settings_keys.h"
 #include "utility/utility_window_controller.h"
 
 #include "catalogue/catalogue_store.h"
@@ -20,10 +21,6 @@
 #include <QHeaderView>
 
 namespace vorlane {
-
-namespace {
-const char kImportOffered[] = "ImportOffered";
-}  // namespace
 
 UtilityWindowController::UtilityWindowController(SettingsStore& settings, const CatalogueStore& catalogue,
                                                  const CurrentSelection& selection, QObject* parent)
@@ -96,11 +93,11 @@ void UtilityWindowController::clearResults() {
 bool UtilityWindowController::isImporting() const { return m_builder->isImporting(); }
 
 bool UtilityWindowController::offerFirstImport() {
-    if (m_settings.boolForKey(QString::fromLatin1(kImportOffered))) return false;
+    if (m_settings.storedBool(Key::ImportOffered)) return false;
     if (QFileInfo::exists(CatalogueStore::defaultCatalogueFile())) return false;
     const QFileInfo program(sdlmameProgram(m_settings));
     if (!program.isFile() || !program.isExecutable()) return false;
-    m_settings.setBool(QString::fromLatin1(kImportOffered), true);
+    m_settings.setBool(Key::ImportOffered, true);
     m_settings.synchronize();
     AlertRequest ask;
     ask.style = AlertStyle::Informational;

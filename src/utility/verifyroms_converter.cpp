@@ -10,18 +10,18 @@
 namespace vorlane {
 
 const std::array<VerifyromsCategory, 12> kVerifyromsCategories = {{
-    {"verifyromsButton_isgood", "verifyButton1", "is good", false, "is good"},
-    {"verifyromsButton_isbesta", "verifyButton2", "is best available", false, "is best available"},
-    {"verifyromsButton_iclength", "verifyButton9", "INCORRECT LENGTH", false, "INCORRECT LENGTH"},
-    {"verifyromsButton_iccsum", "verifyButton10", "INCORRECT CHECKSUM", false, "INCORRECT CHECKSUM"},
-    {"verifyromsButton_nredump", "verifyButton3", "NEEDS REDUMP", false, "NEEDS REDUMP"},
-    {"verifyromsButton_ngdk", "verifyButton4", "NO GOOD DUMP KNOWN", false, "NO GOOD DUMP KNOWN"},
-    {"verifyromsButton_isbad", "verifyButton6", "is bad", false, "is bad"},
-    {"verifyromsButton_notfound", "verifyButton7", "NOT FOUND", true, "NOT FOUND"},
-    {"verifyromsButton_nfsparent", "verifyButton8", "(shared with parent)", false, "NOT FOUND (shared with parent)"},
-    {"verifyromsButton_nfngd", "verifyButton_nfngd", "NOT FOUND - NO GOOD DUMP KNOWN", false, "NOT FOUND - NO GOOD DUMP KNOWN"},
-    {"verifyromsButton_nfbo", "verifyButton_nfbo", "NOT FOUND BUT OPTIONAL", false, "NOT FOUND BUT OPTIONAL"},
-    {"verifyromsButton_other", "verifyButton5", "Other", false, "Other"},
+    {Key::VerifyromsButtonIsgood, "verifyButton1", "is good", false, "is good"},
+    {Key::VerifyromsButtonIsbesta, "verifyButton2", "is best available", false, "is best available"},
+    {Key::VerifyromsButtonIclength, "verifyButton9", "INCORRECT LENGTH", false, "INCORRECT LENGTH"},
+    {Key::VerifyromsButtonIccsum, "verifyButton10", "INCORRECT CHECKSUM", false, "INCORRECT CHECKSUM"},
+    {Key::VerifyromsButtonNredump, "verifyButton3", "NEEDS REDUMP", false, "NEEDS REDUMP"},
+    {Key::VerifyromsButtonNgdk, "verifyButton4", "NO GOOD DUMP KNOWN", false, "NO GOOD DUMP KNOWN"},
+    {Key::VerifyromsButtonIsbad, "verifyButton6", "is bad", false, "is bad"},
+    {Key::VerifyromsButtonNotfound, "verifyButton7", "NOT FOUND", true, "NOT FOUND"},
+    {Key::VerifyromsButtonNfsparent, "verifyButton8", "(shared with parent)", false, "NOT FOUND (shared with parent)"},
+    {Key::VerifyromsButtonNfngd, "verifyButton_nfngd", "NOT FOUND - NO GOOD DUMP KNOWN", false, "NOT FOUND - NO GOOD DUMP KNOWN"},
+    {Key::VerifyromsButtonNfbo, "verifyButton_nfbo", "NOT FOUND BUT OPTIONAL", false, "NOT FOUND BUT OPTIONAL"},
+    {Key::VerifyromsButtonOther, "verifyButton5", "Other", false, "Other"},
 }};
 
 QByteArray convertVerifyromsText(QByteArrayView input, const QSet<QString>& ticked) {
@@ -42,7 +42,7 @@ QByteArray convertVerifyromsText(QByteArrayView input, const QSet<QString>& tick
 
     QByteArray out;
     for (const VerifyromsCategory& c : kVerifyromsCategories) {
-        if (!ticked.contains(QLatin1String(c.settingsKey))) continue;
+        if (!ticked.contains(c.settingsKey.toString())) continue;
         const std::string_view search(c.searchText);
         qint64 count = 0;
         for (std::string_view line : lines) {
@@ -64,7 +64,7 @@ QByteArray convertVerifyromsText(QByteArrayView input, const QSet<QString>& tick
 QSet<QString> storedVerifyromsCategories() {
     QSet<QString> keys;
     for (const VerifyromsCategory& c : kVerifyromsCategories)
-        if (SettingsStore::shared().boolValue(QLatin1String(c.settingsKey))) keys.insert(QLatin1String(c.settingsKey));
+        if (SettingsStore::shared().boolOrInitial(c.settingsKey)) keys.insert(c.settingsKey.toString());
     return keys;
 }
 

@@ -7,6 +7,8 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QSet>
+#include "settings/settings_keys.h"
+
 #include <QString>
 #include <array>
 
@@ -23,7 +25,7 @@ using UtilityText::readError;
 }  // namespace VerifyromsText
 
 struct VerifyromsCategory {
-    const char* settingsKey;  // "verifyromsButton_isgood", ...
+    SettingsKey settingsKey;  // Key::VerifyromsButtonIsgood, ...; its name is the category
     const char* checkBox;     // "verifyButton1", ...
     const char* searchText;
     bool endsWith;            // test the end of the line instead of "contains"
@@ -39,7 +41,7 @@ extern const std::array<VerifyromsCategory, 12> kVerifyromsCategories;
 QByteArray convertVerifyromsText(QByteArrayView input, const QSet<QString>& ticked);
 
 // The ticked keys as the check boxes show them: SettingsStore::shared()
-// boolValue (stored, else the initial value).
+// boolOrInitial (stored, else the initial value).
 QSet<QString> storedVerifyromsCategories();
 
 struct VerifyromsResult {

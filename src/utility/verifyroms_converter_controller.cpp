@@ -2,6 +2,7 @@
 
 #include "platform/platform.h"
 #include "settings/settings_binding.h"
+#include "settings/settings_keys.h"
 #include "settings/settings_store.h"
 #include "utility/utility_tool_frame.h"
 #include "utility/verifyroms_converter.h"
@@ -20,14 +21,14 @@ VerifyromsConverterController::VerifyromsConverterController(Ui::UtilityWindow& 
     // One check box per result category, each bound to its key.
     for (const VerifyromsCategory& c : kVerifyromsCategories)
         if (auto* box = m_form.tabVerify->findChild<QCheckBox*>(QString::fromLatin1(c.checkBox)))
-            bindCheckBox(box, s, QString::fromLatin1(c.settingsKey));
-    m_form.verifyromsTextField->setText(s.stringValue(QStringLiteral("verifyromsText")));
+            bindCheckBox(box, s, c.settingsKey);
+    m_form.verifyromsTextField->setText(s.stringOrInitial(Key::VerifyromsText));
     connect(m_form.button_verify, &QPushButton::clicked, this, &VerifyromsConverterController::chooseVerifyromsFile);
     connect(m_form.button_convert2, &QPushButton::clicked, this, &VerifyromsConverterController::convert);
 }
 
 void VerifyromsConverterController::chooseVerifyromsFile() {
-    m_frame.choosePath(m_form.verifyromsTextField, QStringLiteral("verifyromsText"), true, false);
+    m_frame.choosePath(m_form.verifyromsTextField, Key::VerifyromsText, true, false);
 }
 
 void VerifyromsConverterController::clearStatus() { m_form.infoTextField4->setText(QString()); }
@@ -37,8 +38,8 @@ void VerifyromsConverterController::convert() {
     status->setText(QString::fromLatin1(VerifyromsText::kExtracting));
     QSet<QString> ticked;
     for (const VerifyromsCategory& c : kVerifyromsCategories)
-        if (m_frame.settings().boolValue(QString::fromLatin1(c.settingsKey)))
-            ticked.insert(QString::fromLatin1(c.settingsKey));
+        if (m_frame.settings().boolOrInitial(c.settingsKey))
+            ticked.insert(c.settingsKey.toString());
     m_frame.startIndicator();
     VerifyromsResult r = convertVerifyroms(m_form.verifyromsTextField->text(), ticked);
     if (!r.ok) {

@@ -3,6 +3,7 @@
 // initial-settings list it replaces, so order and neighbours are checked too.
 
 #include "emulator/command_line.h"
+#include "settings/settings_keys.h"
 #include "test_support.h"
 
 #include <gtest/gtest.h>
@@ -232,15 +233,15 @@ TEST(CommandLine, EveryMameOsxRow) {
 TEST(CommandLine, SnapshotReadsWhatTheControlsShow) {
     test::TempSettings settings;
     SettingsStore& st = *settings;
-    st.setFloat("Videodriver", 3.0);
-    st.setFloat("Displaybeam", 2.5);
-    st.setFloat("Soundvolume", -12.0);
-    st.setBool("Soundsmples", false);
-    st.setString("Effectname", "crt.png");
-    st.setBool("Effect", true);
-    st.setBool("RomsPathCheckButton", true);
-    st.setString("RomsPath", existingFolder());
-    st.setFloat("Biostype", 42.0);  // out of range for the pop-up
+    st.setFloat(Key::Videodriver, 3.0);
+    st.setFloat(Key::Displaybeam, 2.5);
+    st.setFloat(Key::Soundvolume, -12.0);
+    st.setBool(Key::Soundsmples, false);
+    st.setString(Key::Effectname, "crt.png");
+    st.setBool(Key::Effect, true);
+    st.setBool(Key::RomsPathCheckButton, true);
+    st.setString(Key::RomsPath, existingFolder());
+    st.setFloat(Key::Biostype, 42.0);  // out of range for the pop-up
     st.synchronize();
     // Read back through a second store over the same file: what a new run sees.
     SettingsStore again(st.fileName());
@@ -260,9 +261,9 @@ TEST(CommandLine, SnapshotReadsWhatTheControlsShow) {
 TEST(CommandLine, MaximizeMixedStateSurvivesTheStore) {
     test::TempSettings settings;
     for (int state : {MaximizeOff, MaximizeOn, MaximizeMixed}) {
-        settings->setObject("Maximize", maximizeValueForState(state));
+        settings->setObject(Key::Maximize, maximizeValueForState(state));
         // Another check box stored in the same mixed form counts as on.
-        settings->setObject("Keepaspect", maximizeValueForState(MaximizeMixed));
+        settings->setObject(Key::Keepaspect, maximizeValueForState(MaximizeMixed));
         settings->synchronize();
         SettingsStore again(settings->fileName());
         again.setInitialValues(settings->initialValues());

@@ -2,6 +2,7 @@
 // fixture emulator; and the argument and log-line tables.
 
 #include "test_launch_fixture.h"
+#include "settings/settings_keys.h"
 
 #include "emulator/info_commands.h"
 #include "emulator/preferences_controller.h"
@@ -37,7 +38,7 @@ struct InfoFixture : LaunchFixture {
     QPushButton* returnButton() { return emu->preferences().button(PreferencesButton::RunCommand); }
     QPushButton* exportButton() { return emu->preferences().button(PreferencesButton::Export); }
     QComboBox* commandPop() { return emu->preferences().popUp(PreferencesPopUp::Command); }
-    void choose(int commandIndex) { settings->setFloat(QStringLiteral("Commandoption"), commandIndex); }
+    void choose(int commandIndex) { settings->setFloat(Key::Commandoption, commandIndex); }
 };
 
 }  // namespace
@@ -144,7 +145,7 @@ TEST(InfoCommands, CommandsMenuRunsTheCommandAtItsPosition) {
 TEST(Export, ReplacesTheChosenFileWhenTheRunEnds) {
     InfoFixture f;
     const QString target = writeFile(f.dir.filePath(QStringLiteral("out/listfull.txt")), "old contents\n");
-    f.settings->setFloat(QStringLiteral("Commandexport"), 1);
+    f.settings->setFloat(Key::Commandexport, 1);
     f.fake->savePanelAnswers = {target};
     f.emu->exportList();
     ASSERT_EQ(f.fake->savePanels.size(), 1);
@@ -160,7 +161,7 @@ TEST(Export, ReplacesTheChosenFileWhenTheRunEnds) {
 TEST(Export, RunCutShortLeavesTheOldFile) {
     InfoFixture f;
     const QString target = writeFile(f.dir.filePath(QStringLiteral("out/listxml.xml")), "<old/>\n");
-    f.settings->setFloat(QStringLiteral("Commandexport"), 0);  // -listxml: the fixture dies mid-way
+    f.settings->setFloat(Key::Commandexport, 0);  // -listxml: the fixture dies mid-way
     f.fake->savePanelAnswers = {target};
     f.emu->exportList();
     EXPECT_EQ(readFile(target), QByteArray("<old/>\n"));
@@ -178,7 +179,7 @@ TEST(Export, RunCutShortLeavesTheOldFile) {
 TEST(Export, FullDiskLeavesTheOldFileAndSaysWhy) {
     InfoFixture f;
     const QString target = writeFile(f.dir.filePath(QStringLiteral("out/listfull.txt")), "old contents\n");
-    f.settings->setFloat(QStringLiteral("Commandexport"), 1);
+    f.settings->setFloat(Key::Commandexport, 1);
     f.fake->savePanelAnswers = {target};
     {
         FullDiskSeam seam(8);
@@ -196,7 +197,7 @@ TEST(InfoCommands, RealEmulatorListsTheSelectedGame) {
     LaunchFixture f;
     f.useEmulator(installedMame());
     f.selectGame(QStringLiteral("pong"));
-    f.settings->setFloat(QStringLiteral("Commandoption"), 8);  // -listfull
+    f.settings->setFloat(Key::Commandoption, 8);  // -listfull
     f.emu->runCommand();
     const QString log = f.logText();
     EXPECT_TRUE(log.startsWith(QStringLiteral("Command:  mame  pong -listfull , is executed...\n\n"))) << log.toStdString();

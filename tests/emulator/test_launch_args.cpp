@@ -2,6 +2,7 @@
 // the real tool binary, and the planned pong launch run by the real mame.
 
 #include "emulator/launch_plan.h"
+#include "settings/settings_keys.h"
 #include "emulator/option_translation.h"
 #include "platform/plist_reader.h"
 #include "test_support.h"
@@ -171,8 +172,8 @@ TEST(LaunchArgs, ToolPrintsTheProcess) {
     const QString prog = ignorantProgram(config.filePath("bin/mame"));
     {
         auto st = toolSettings(config.path());
-        st->setString("ExecutionPath", prog);
-        st->setBool("Soundoutput", false);
+        st->setString(Key::ExecutionPath, prog);
+        st->setBool(Key::Soundoutput, false);
         st->synchronize();
     }
     ToolRun r = runTool(config.path(), {"launch-args", "pong"});
@@ -188,7 +189,7 @@ TEST(LaunchArgs, ToolPrintsTheProcess) {
     // A stored path where nothing is: exit 1 with a message.
     {
         auto st = toolSettings(config.path());
-        st->setString("ExecutionPath", config.filePath("gone/mame"));
+        st->setString(Key::ExecutionPath, config.filePath("gone/mame"));
         st->synchronize();
     }
     r = runTool(config.path(), {"launch-args", "pong"});
@@ -207,7 +208,7 @@ TEST(LaunchArgs, ToolUsesTheMameAFirstStartFinds) {
     EXPECT_EQ(r.status, 0) << r.err.toStdString();
     EXPECT_TRUE(r.out.startsWith(prog + "\npong\n")) << r.out.toStdString();
     // Nothing was stored: the first start of the application stores it.
-    EXPECT_TRUE(toolSettings(config.path())->stringForKey("ExecutionPath").isEmpty());
+    EXPECT_TRUE(toolSettings(config.path())->storedString(Key::ExecutionPath).isEmpty());
 }
 
 TEST(LaunchArgs, RealMameAcceptsThePlannedPongLaunch) {
@@ -217,7 +218,7 @@ TEST(LaunchArgs, RealMameAcceptsThePlannedPongLaunch) {
     QTemporaryDir config;
     {
         auto st = toolSettings(config.path());
-        st->setString("ExecutionPath", mame);
+        st->setString(Key::ExecutionPath, mame);
         st->synchronize();
     }
     ToolRun r = runTool(config.path(), {"launch-args", "pong"});

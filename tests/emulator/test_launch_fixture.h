@@ -4,6 +4,7 @@
 // arguments and acts by the game it is given.
 
 #include "app/application.h"
+#include "settings/settings_keys.h"
 #include "app/main_window_controller.h"
 #include "catalogue/catalogue_store.h"
 #include "emulator/emulator_controller.h"
@@ -51,7 +52,7 @@ public:
     }
 
     void useEmulator(const QString& path) {
-        settings->setString(QStringLiteral("ExecutionPath"), path);
+        settings->setString(Key::ExecutionPath, path);
     }
     void selectGame(const QString& set, const QString& title = QString()) {
         GameRecord r;

@@ -3,6 +3,7 @@
 // launch-using choice in step with the menu, and Pong on the real mame.
 
 #include "test_launch_fixture.h"
+#include "settings/settings_keys.h"
 
 #include "emulator/command_line.h"
 #include "platform/plist_reader.h"
@@ -28,8 +29,8 @@ namespace {
 QString useMacMame(LaunchFixture& f) {
     const QString app = writeFile(f.dir.filePath(QStringLiteral("MacMAME")), "#!/bin/sh\n");
     QFile::setPermissions(app, QFile::ReadOwner | QFile::ExeOwner);
-    f.settings->setString(QStringLiteral("ApplicationPath"), app);
-    f.settings->setFloat(QStringLiteral("Launchgamesusing"), 2);
+    f.settings->setString(Key::ApplicationPath, app);
+    f.settings->setFloat(Key::Launchgamesusing, 2);
     return app;
 }
 
@@ -151,10 +152,9 @@ TEST_P(EmulatorAlerts, CheckShowsTheKindsAlertAndSelectPicksTheProgram) {
         path += QStringLiteral(".app");
         writeFile(path + QStringLiteral("/Contents/MacOS/MAME OS X"), "#!/bin/sh\n");
     }
-    const QStringList keys = {QStringLiteral("ExecutionPath"), QStringLiteral("MameosxPath"),
-                              QStringLiteral("ApplicationPath")};
+    const SettingsKey keys[] = {Key::ExecutionPath, Key::MameosxPath, Key::ApplicationPath};
     f.settings->setString(keys[c.kind], path);
-    f.settings->setFloat(QStringLiteral("Launchgamesusing"), c.kind);
+    f.settings->setFloat(Key::Launchgamesusing, c.kind);
     const QString picked = f.dir.filePath(QStringLiteral("picked"));
     f.fake->alertAnswers = {0};  // "Select"
     f.fake->openPanelAnswers = {{picked}};
@@ -164,7 +164,7 @@ TEST_P(EmulatorAlerts, CheckShowsTheKindsAlertAndSelectPicksTheProgram) {
     EXPECT_EQ(f.fake->alerts[0].informative, QStringLiteral("Please select the execution file and preserve path."));
     EXPECT_EQ(f.fake->alerts[0].buttons, (QStringList{QStringLiteral("Select"), QStringLiteral("Cancel")}));
     EXPECT_EQ(f.fake->beeps, 1);
-    EXPECT_EQ(f.settings->stringForKey(keys[c.kind]), picked);
+    EXPECT_EQ(f.settings->storedString(keys[c.kind]), picked);
     const PreferencesController& prefs = f.emu->preferences();
     const QLineEdit* fields[] = {prefs.field(PreferencesField::Execution), prefs.field(PreferencesField::Mameosx),
                                  prefs.field(PreferencesField::Application)};
@@ -202,7 +202,7 @@ TEST(LaunchUsing, MenuChoiceAndPopUpChoiceStayInStep) {
     EXPECT_TRUE(osx->isChecked());
     EXPECT_FALSE(sdl->isChecked());
     EXPECT_EQ(f.emu->preferences().popUp(PreferencesPopUp::LaunchUsing)->currentIndex(), 1);
-    EXPECT_EQ(f.settings->floatForKey(QStringLiteral("Launchgamesusing")), 1.0);
+    EXPECT_EQ(f.settings->storedFloat(Key::Launchgamesusing), 1.0);
     EXPECT_EQ(f.delegate->mainWindow().window()->windowTitle(), QStringLiteral("Vorlane  |  MAME OS X"));
 
     // The reset brings back the initial choice, and the menu follows.
@@ -235,18 +235,18 @@ TEST(Pickers, PlaybackFileStoresOnlyItsNameAndStartsBesideTheProgram) {
     f.emu->choosePlaybackFile();
     ASSERT_EQ(f.fake->openPanels.size(), 1);
     EXPECT_EQ(f.fake->openPanels[0].startFolder, QFileInfo(f.emulatorPath).absolutePath() + QStringLiteral("/inp"));
-    EXPECT_EQ(f.settings->stringForKey(QStringLiteral("Playbackfilename")), QStringLiteral("game1.inp"));
+    EXPECT_EQ(f.settings->storedString(Key::Playbackfilename), QStringLiteral("game1.inp"));
     EXPECT_EQ(f.emu->preferences().field(PreferencesField::Playback)->text(), QStringLiteral("game1.inp"));
     // A cancelled panel changes nothing.
     f.emu->chooseRomFolder();
-    EXPECT_FALSE(f.settings->contains(QStringLiteral("RomsPath")));
+    EXPECT_FALSE(f.settings->contains(Key::RomsPath));
 }
 
 TEST(FirstRun, AdoptsTheInstalledMameAndSaysSoInTheLog) {
     if (installedMame().isEmpty()) GTEST_SKIP() << "mame is not installed";
     LaunchFixture f;
     f.emu->checkEmulatorAtStart();
-    EXPECT_EQ(f.settings->stringForKey(QStringLiteral("ExecutionPath")), installedMame());
+    EXPECT_EQ(f.settings->storedString(Key::ExecutionPath), installedMame());
     EXPECT_EQ(f.emu->preferences().field(PreferencesField::Execution)->text(), installedMame());
     EXPECT_TRUE(f.logText().contains(installedMame()));
     EXPECT_TRUE(f.fake->alerts.isEmpty());
@@ -261,7 +261,7 @@ TEST(Pong, DoubleClickInTheTableRunsTheRealGameToExitZero) {
     f.useEmulator(QStringLiteral("/usr/games/mame"));
     if (qEnvironmentVariableIsEmpty("DISPLAY")) {
         // No X server: no window at all.
-        f.settings->setFloat(QStringLiteral("Videodriver"), double(videoDriverItems().indexOf(QStringLiteral("none"))));
+        f.settings->setFloat(Key::Videodriver, double(videoDriverItems().indexOf(QStringLiteral("none"))));
     }
     // mame prints its closing "Average speed" line only once it has counted a
     // full second of steady emulation, which a loaded machine may not reach
@@ -288,7 +288,7 @@ TEST(ShowInFileManager, RomFallsBackToTheUnpackedFolderThenTheRomFolder) {
     const QString roms = f.dir.filePath(QStringLiteral("roms"));
     writeFile(roms + QStringLiteral("/zipped.zip"), "PK");
     QDir().mkpath(roms + QStringLiteral("/unpacked"));
-    f.settings->setString(QStringLiteral("RomsPath"), roms);
+    f.settings->setString(Key::RomsPath, roms);
     struct { const char* set; QString shown; QString opened; } cases[] = {
         {"zipped", roms + QStringLiteral("/zipped.zip"), {}},
         {"unpacked", roms + QStringLiteral("/unpacked"), {}},
@@ -336,7 +336,7 @@ TEST(Launch, MissingProgramStillShowsTheLaunchLineAndNotesTheRecentDocument) {
 TEST(Launch, StoredChoiceOutsideThePopUpLaunchesNothing) {
     LaunchFixture f;
     f.useEmulator(f.emulatorPath);
-    f.settings->setFloat(QStringLiteral("Launchgamesusing"), 7);
+    f.settings->setFloat(Key::Launchgamesusing, 7);
     f.emu->logPane()->replaceText(QStringLiteral("before"));
     f.emu->launchGame(QStringLiteral("pong"));
     EXPECT_EQ(f.fake->beeps, 1);
@@ -356,12 +356,12 @@ TEST(Launch, MameOsxBundleRunsItsExecutableWithGameAndOptions) {
     QVariantMap info;
     info.insert(QStringLiteral("CFBundleExecutable"), QStringLiteral("mameosx"));
     ASSERT_TRUE(writePlistFile(app + QStringLiteral("/Contents/Info.plist"), info));
-    f.settings->setString(QStringLiteral("MameosxPath"), app);
-    f.settings->setFloat(QStringLiteral("Launchgamesusing"), 1);
+    f.settings->setString(Key::MameosxPath, app);
+    f.settings->setFloat(Key::Launchgamesusing, 1);
     const QString roms = f.dir.filePath(QStringLiteral("roms"));
     QDir().mkpath(roms);
-    f.settings->setString(QStringLiteral("RomsPath"), roms);
-    f.settings->setBool(QStringLiteral("RomsPathCheckButton"), true);
+    f.settings->setString(Key::RomsPath, roms);
+    f.settings->setBool(Key::RomsPathCheckButton, true);
     f.emu->launchGame(QStringLiteral("pacman"));
     ASSERT_TRUE(f.waitForEnded(1));
     const QString recorded = QString::fromUtf8(readFile(app + QStringLiteral("/Contents/MacOS/args.txt")));

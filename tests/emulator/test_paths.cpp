@@ -2,6 +2,7 @@
 // MAME OS X and MacMAME keep their ROMs.
 
 #include "emulator/emulator_paths.h"
+#include "settings/settings_keys.h"
 #include "platform/plist_reader.h"
 #include "test_support.h"
 
@@ -83,7 +84,7 @@ TEST(EmulatorPaths, ProgramChecks) {
     }
     EXPECT_EQ(emulatorAlertText(1).message, "The execution file of SDLMAME is not found.");
     EXPECT_EQ(emulatorAlertText(4).buttons, QStringList{"OK"});
-    EXPECT_EQ(emulatorPathKey(EmulatorKind::MAMEOSX), "MameosxPath");
+    EXPECT_EQ(emulatorPathKey(EmulatorKind::MAMEOSX).name(), QLatin1String("MameosxPath"));
     EXPECT_FALSE(emulatorKindFromIndex(3));
     EXPECT_FALSE(emulatorKindFromIndex(-1));
 }
@@ -117,13 +118,13 @@ TEST(EmulatorPaths, DefaultMameOnPathThenDebiansPlace) {
     EXPECT_EQ(sdlmameProgram(*settings), fake);  // not stored yet
     const QString line = adoptDefaultMame(*settings);
     EXPECT_TRUE(line.contains(fake)) << line.toStdString();
-    EXPECT_EQ(settings->stringForKey("ExecutionPath"), fake);
+    EXPECT_EQ(settings->storedString(Key::ExecutionPath), fake);
     EXPECT_EQ(adoptDefaultMame(*settings), "");  // already stored: nothing changes
 
     qputenv("PATH", "/usr/bin:/bin");
     const bool debian = QFileInfo(QStringLiteral("/usr/games/mame")).isExecutable();
     EXPECT_EQ(findDefaultMame(), debian ? QStringLiteral("/usr/games/mame") : QString());
-    settings->setString("ExecutionPath", "/opt/my mame/mame");
+    settings->setString(Key::ExecutionPath, "/opt/my mame/mame");
     EXPECT_EQ(sdlmameProgram(*settings), "/opt/my mame/mame");
     qputenv("PATH", oldPath);
 }
@@ -132,7 +133,7 @@ TEST(EmulatorPaths, MameOsxRomPathFromItsOwnPreferences) {
     QTemporaryDir home;
     test::TempSettings settings;
     EXPECT_EQ(mameosxIdentifier(*settings), kDefaultMameosxIdentifier);
-    settings->setString("MameosxIdentifier", "org.example.mameosx");
+    settings->setString(Key::MameosxIdentifier, "org.example.mameosx");
     const QString id = mameosxIdentifier(*settings);
     EXPECT_EQ(id, "org.example.mameosx");
     EXPECT_EQ(mameosxRomPath(id, home.path()), "");  // no preferences file

@@ -3,6 +3,7 @@
 // and their bindings.
 
 #include "emulator/command_line.h"
+#include "settings/settings_keys.h"
 #include "emulator/preferences_controller.h"
 #include "settings/color_well.h"
 #include "test_support.h"
@@ -96,16 +97,16 @@ TEST(PreferencesWindow, ControlsStoreAtOnceAndFollowTheStore) {
     PreferencesController prefs(*settings);
     control<QComboBox>(prefs, "displayframePop")->setCurrentIndex(4);
     emit control<QComboBox>(prefs, "displayframePop")->activated(4);
-    EXPECT_EQ(settings->floatForKey(QStringLiteral("Displayframeskip")), 4.0);
+    EXPECT_EQ(settings->storedFloat(Key::Displayframeskip), 4.0);
     control<QAbstractButton>(prefs, "replayPlayback")->click();
-    EXPECT_EQ(settings->floatForKey(QStringLiteral("Replaymatrix")), 1.0);
+    EXPECT_EQ(settings->storedFloat(Key::Replaymatrix), 1.0);
     control<QCheckBox>(prefs, "checkboxCheat")->click();
-    EXPECT_TRUE(settings->boolForKey(QStringLiteral("Cheatsystem")));
-    settings->setString(QStringLiteral("RomsPath"), QStringLiteral("/roms"));
+    EXPECT_TRUE(settings->storedBool(Key::Cheatsystem));
+    settings->setString(Key::RomsPath, QStringLiteral("/roms"));
     EXPECT_EQ(control<QLineEdit>(prefs, "romsTextField")->text(), QStringLiteral("/roms"));
     // Maximize has a third, mixed state of its own.
     control<QCheckBox>(prefs, "checkboxMaximize")->setCheckState(Qt::PartiallyChecked);
-    EXPECT_EQ(maximizeStateFromValue(settings->value(QStringLiteral("Maximize"))), int(MaximizeMixed));
+    EXPECT_EQ(maximizeStateFromValue(settings->valueOrInitial(Key::Maximize)), int(MaximizeMixed));
     EXPECT_EQ(OptionSnapshot::fromSettings(*settings).maximize, int(MaximizeMixed));
     settings->revertToInitialValues();
     EXPECT_EQ(control<QCheckBox>(prefs, "checkboxMaximize")->checkState(), Qt::Unchecked);
@@ -123,5 +124,5 @@ TEST(PreferencesWindow, NumberFieldsTakeTypedDecimals) {
         QApplication::sendEvent(beam, &key);
     }
     EXPECT_EQ(beam->text(), QStringLiteral("1.25"));
-    EXPECT_EQ(settings->floatForKey(QStringLiteral("Displaybeam")), 1.25);
+    EXPECT_EQ(settings->storedFloat(Key::Displaybeam), 1.25);
 }

@@ -1,4 +1,5 @@
 #include "favorites/favorites_file.h"
+#include "settings/settings_keys.h"
 #include "platform/plist_reader.h"
 #include "platform/tool_verbs.h"
 #include "test_support.h"
@@ -25,10 +26,10 @@ protected:
         qputenv("XDG_CONFIG_HOME", m_dir.filePath(QStringLiteral("config")).toLocal8Bit());
         qputenv("HOME", m_dir.filePath(QStringLiteral("home")).toLocal8Bit());
         installInitialValues(SettingsStore::shared());
-        SettingsStore::shared().setFloat(QStringLiteral("Language"), 0.0);
+        SettingsStore::shared().setFloat(Key::Language, 0.0);
     }
     void TearDown() override {
-        SettingsStore::shared().removeObject(QStringLiteral("Language"));
+        SettingsStore::shared().removeObject(Key::Language);
         qputenv("XDG_CONFIG_HOME", m_savedConfig);
         qputenv("HOME", m_savedHome);
     }

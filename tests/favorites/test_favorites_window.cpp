@@ -4,6 +4,7 @@
 // pick and the save at quit with its alerts.
 
 #include "favorites/favorites_table_model.h"
+#include "settings/settings_keys.h"
 #include "favorites/favorites_window_controller.h"
 #include "media/aspect_view.h"
 #include "media/picture_rule.h"
@@ -76,7 +77,7 @@ class FavoritesStoredRow : public FavoritesWindowTest, public ::testing::WithPar
 
 TEST_P(FavoritesStoredRow, LoadSelectsTheStoredRowOnlyInsideTheList) {
     writeList(kThree);
-    if (GetParam().stored) settings->setInteger(QStringLiteral("FavoriteTable"), *GetParam().stored);
+    if (GetParam().stored) settings->setInteger(Key::FavoriteTable, *GetParam().stored);
     EXPECT_EQ(controller.loadFavorites(), FavoritesFile::LoadResult::Loaded);
     EXPECT_EQ(controller.selectedSetName(), GetParam().selected);
     EXPECT_FALSE(list.isUpdated());
@@ -93,7 +94,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, FavoritesStoredRow,
 
 TEST_F(FavoritesWindowTest, SelectionShowsPictureTitleAndInformationLine) {
     writeList(kThree);
-    settings->setInteger(QStringLiteral("FavoriteTable"), 2147483647);
+    settings->setInteger(Key::FavoriteTable, 2147483647);
     controller.loadFavorites();
     // Nothing selected: empty line, empty accessors, the placeholder.
     EXPECT_EQ(controller.rominfoTextField2()->text(), QString());
@@ -116,7 +117,7 @@ TEST_F(FavoritesWindowTest, SelectionShowsPictureTitleAndInformationLine) {
     controller.selectOnly(0);  // "(Japan set 1)" before "(US set 1)"
     ASSERT_EQ(controller.selectedSetName(), QStringLiteral("dkongjp"));
     EXPECT_EQ(controller.favorimageView()->picturePath(), parents);
-    settings->setBool(QStringLiteral("Suppress_PS"), true);
+    settings->setBool(Key::SuppressPS, true);
     controller.refreshSelection();
     EXPECT_EQ(controller.favorimageView()->picturePath(), placeholderPath());
 
@@ -157,9 +158,9 @@ TEST_F(FavoritesWindowTest, TitleColumnFollowsFontSizeAndColourSettings) {
     controller.loadFavorites();
     QAbstractItemModel* model = controller.model();
     const QModelIndex first = model->index(0, 0);
-    settings->setString(QStringLiteral("FavoritefontName"), QStringLiteral("DejaVu Serif"));
-    settings->setFloat(QStringLiteral("fontSize"), 17.0);
-    settings->setColor(QStringLiteral("TableViewTextColor"), SettingsColor::rgb(1.0, 0.0, 0.0, 1.0));
+    settings->setString(Key::FavoritefontName, QStringLiteral("DejaVu Serif"));
+    settings->setFloat(Key::FontSize, 17.0);
+    settings->setColor(Key::TableViewTextColor, SettingsColor::rgb(1.0, 0.0, 0.0, 1.0));
     const QFont font = model->data(first, Qt::FontRole).value<QFont>();
     EXPECT_EQ(font.family(), QStringLiteral("DejaVu Serif"));
     EXPECT_EQ(font.pointSizeF(), 17.0);
@@ -255,8 +256,8 @@ TEST_F(FavoritesWindowTest, InformationSiteUsesTheMainWindowsChoice) {
     for (const Case& c : cases) {
         fake.openedUrls.clear();
         fake.beeps = 0;
-        settings->setFloat(QStringLiteral("Rominfosite"), c.position);
-        settings->setString(QStringLiteral("VisitedRomPath"), QString::fromUtf8(c.own));
+        settings->setFloat(Key::Rominfosite, c.position);
+        settings->setString(Key::VisitedRomPath, QString::fromUtf8(c.own));
         controller.openInformationSite();
         if (*c.opened) {
             ASSERT_EQ(fake.openedUrls.size(), 1) << c.own;
@@ -268,7 +269,7 @@ TEST_F(FavoritesWindowTest, InformationSiteUsesTheMainWindowsChoice) {
         }
     }
     // A built-in site: position 0's template with the set name.
-    settings->setFloat(QStringLiteral("Rominfosite"), 0.0);
+    settings->setFloat(Key::Rominfosite, 0.0);
     fake.openedUrls.clear();
     controller.openInformationSite();
     ASSERT_EQ(fake.openedUrls.size(), 1);
@@ -312,15 +313,15 @@ TEST_F(FavoritesWindowTest, SaveWritesTheSettingsAlwaysAndTheFileOnlyWhenChanged
     controller.selectOnly(2);
     EXPECT_EQ(controller.saveFavorites(), FavoritesWindowController::SaveResult::Unchanged);
     EXPECT_EQ(test::readFile(file.path()), before);
-    EXPECT_EQ(settings->integerForKey(QStringLiteral("FavoriteTable")), 2);
-    EXPECT_TRUE(settings->contains(QStringLiteral("favoritesVisible")));
-    EXPECT_FALSE(settings->boolForKey(QStringLiteral("favoritesVisible")));
-    EXPECT_EQ(settings->integerForKey(QStringLiteral("FavoriteColumnLanguage")), 0);
+    EXPECT_EQ(settings->storedInteger(Key::FavoriteTable), 2);
+    EXPECT_TRUE(settings->contains(Key::FavoritesVisible));
+    EXPECT_FALSE(settings->storedBool(Key::FavoritesVisible));
+    EXPECT_EQ(settings->storedInteger(Key::FavoriteColumnLanguage), 0);
 
     controller.favoritesTableView()->clearSelection();
     controller.addFavorite(GameRecord{"pong", "pong", "Pong (Rev E)", "ポン", "1972", "Atari", "good", "z9"});
     EXPECT_EQ(controller.saveFavorites(), FavoritesWindowController::SaveResult::Saved);
-    EXPECT_EQ(settings->integerForKey(QStringLiteral("FavoriteTable")), 2147483647);
+    EXPECT_EQ(settings->storedInteger(Key::FavoriteTable), 2147483647);
     const QVariantList written = readPlistFile(file.path())->toList();
     ASSERT_EQ(written.size(), 4);
     EXPECT_EQ(written[3].toMap().value("romid").toString(), QStringLiteral("pong"));  // order of addition
@@ -350,7 +351,7 @@ TEST_F(FavoritesWindowTest, FailedSaveAtQuitAsksWhetherToQuitAnyway) {
         EXPECT_TRUE(list.isUpdated());  // a later quit tries again
     }
     // The three settings were stored all the same.
-    EXPECT_TRUE(settings->contains(QStringLiteral("FavoriteTable")));
+    EXPECT_TRUE(settings->contains(Key::FavoriteTable));
 }
 
 TEST_F(FavoritesWindowTest, ShadowHintFollowsTheApplicationsActivation) {

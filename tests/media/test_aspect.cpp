@@ -2,6 +2,7 @@
 // view drawing a picture exactly into that box.
 
 #include "media/aspect_box.h"
+#include "settings/settings_keys.h"
 #include "media/aspect_view.h"
 #include "test_support.h"
 
@@ -69,7 +70,7 @@ TEST(AspectBox, NothingForAnEmptyPictureOrView) {
 // The view paints the picture into the box and leaves the rest transparent.
 TEST(AspectView, DrawsIntoTheBoxOnly) {
     test::TempSettings settings;
-    settings->setFloat(QStringLiteral("AspectRatio"), 4.0);
+    settings->setFloat(Key::AspectRatio, 4.0);
     AspectView view;
     view.setSettings(settings.store.get());
     view.resize(400, 400);

@@ -2,6 +2,7 @@
 // the window in front, the text view and the sound.
 
 #include "media/history_window_controller.h"
+#include "settings/settings_keys.h"
 #include "platform/tool_verbs.h"
 #include "test_support.h"
 
@@ -23,8 +24,8 @@ protected:
                             "$info=mslug,mslugb,\r\n$bio\r\n\r\nMetal Slug (c) 1996 Nazca.\r\n\r\nRun and gun.\r\n\r\n$end\r\n");
         mameinfo = writeFile(dir.filePath(QStringLiteral("mameinfo.dat")),
                              "$info=mslug\r\n$mame\r\n\r\nNeo-Geo.\r\n\r\n$end\r\n");
-        settings->setString(QStringLiteral("HistoryPath"), history);
-        settings->setString(QStringLiteral("MameinfoPath"), mameinfo);
+        settings->setString(Key::HistoryPath, history);
+        settings->setString(Key::MameinfoPath, mameinfo);
     }
     QTemporaryDir dir;
     test::TempSettings settings;

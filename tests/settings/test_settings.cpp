@@ -1,4 +1,5 @@
 #include "settings/color_transformer.h"
+#include "settings/settings_keys.h"
 #include "settings/color_well.h"
 #include "settings/settings_binding.h"
 #include "test_support.h"
@@ -18,57 +19,129 @@ using vorlane::test::TempSettings;
 
 TEST(SettingsStore, InitialValuesAreInvisibleToDirectReads) {
     TempSettings s;
-    EXPECT_EQ(s->integerForKey("FavoriteColumnLanguage"), 0);
-    EXPECT_TRUE(s->dataForKey("TableViewTextColor").isEmpty());
-    EXPECT_FALSE(s->colorForKey("TableViewTextColor").has_value());
-    EXPECT_TRUE(s->stringForKey("Effectname").isNull());
+    EXPECT_EQ(s->storedInteger(Key::FavoriteColumnLanguage), 0);
+    EXPECT_TRUE(s->storedData(Key::TableViewTextColor).isEmpty());
+    EXPECT_FALSE(s->storedColor(Key::TableViewTextColor).has_value());
+    EXPECT_TRUE(s->storedString(Key::Effectname).isNull());
     // ... while bound controls see them.
-    EXPECT_EQ(s->value("FavoriteColumnLanguage").toLongLong(), 1);
-    EXPECT_EQ(s->stringValue("Effectname"), "none");
-    EXPECT_EQ(s->realValue("Soundsmplerate"), 3.0);
-    EXPECT_TRUE(s->boolValue("verifyromsButton_isbad"));
+    EXPECT_EQ(s->valueOrInitial(Key::FavoriteColumnLanguage).toLongLong(), 1);
+    EXPECT_EQ(s->stringOrInitial(Key::Effectname), "none");
+    EXPECT_EQ(s->realOrInitial(Key::Soundsmplerate), 3.0);
+    EXPECT_TRUE(s->boolOrInitial(Key::VerifyromsButtonIsbad));
 }
 
 TEST(SettingsStore, TableHoldsEveryKeyOnceWithExactSpelling) {
     TempSettings s;
     const auto& t = s->initialValues();
-    EXPECT_EQ(t.front().first, "Launchgamesusing");
-    EXPECT_EQ(t.back().first, "script_option");
+    EXPECT_EQ(t.front().first.name(), QLatin1String("Launchgamesusing"));
+    EXPECT_EQ(t.back().first.name(), QLatin1String("script_option"));
     QSet<QString> seen;
-    for (const auto& kv : t) EXPECT_TRUE(!seen.contains(kv.first)) << kv.first.toStdString(), seen.insert(kv.first);
+    for (const auto& kv : t) {
+        EXPECT_FALSE(seen.contains(kv.first.toString())) << kv.first.toString().toStdString();
+        seen.insert(kv.first.toString());
+    }
     for (const char* k : {"Resolutionswitc", "Soundsmplerate", "Soundsmples", "Mousecontrolle",
                           "Joystickcontrolle", "Lightguncontrolle", "rowHeight", "fontSize"})
-        EXPECT_TRUE(s->hasInitialValue(k)) << k;
+        EXPECT_TRUE(s->hasInitialValue(SettingsKey(k))) << k;
     EXPECT_EQ(t.size(), 91u);
+}
+
+// The settings file holds these texts; each constant keeps its text byte for
+// byte (the constants are the only way to name a key).
+TEST(SettingsStore, EveryKeyConstantKeepsItsText) {
+    const std::pair<SettingsKey, const char*> keys[] = {
+        {Key::Launchgamesusing, "Launchgamesusing"}, {Key::Displaymode, "Displaymode"},
+        {Key::Videodriver, "Videodriver"}, {Key::Scaling, "Scaling"}, {Key::Maximize, "Maximize"},
+        {Key::Keepaspect, "Keepaspect"}, {Key::Unevenstretch, "Unevenstretch"},
+        {Key::Resolutionswitc, "Resolutionswitc"}, {Key::Waitvsync, "Waitvsync"},
+        {Key::Multithreading, "Multithreading"}, {Key::Displayframeskip, "Displayframeskip"},
+        {Key::Displayrotation, "Displayrotation"}, {Key::Displayflip, "Displayflip"}, {Key::Bilinear, "Bilinear"},
+        {Key::Effect, "Effect"}, {Key::Effectname, "Effectname"}, {Key::ScalemodeArgPop, "ScalemodeArgPop"},
+        {Key::ScalemodePop, "ScalemodePop"}, {Key::Artwork, "Artwork"}, {Key::Backdrops, "Backdrops"},
+        {Key::Overlays, "Overlays"}, {Key::Bezels, "Bezels"}, {Key::Antialiased, "Antialiased"},
+        {Key::Displaybeam, "Displaybeam"}, {Key::Displayflicker, "Displayflicker"},
+        {Key::Soundoutput, "Soundoutput"}, {Key::Soundvolume, "Soundvolume"},
+        {Key::Soundsmplerate, "Soundsmplerate"}, {Key::Audiolatency, "Audiolatency"},
+        {Key::Soundsmples, "Soundsmples"}, {Key::Movierecord, "Movierecord"}, {Key::Moviematrix, "Moviematrix"},
+        {Key::Wavfilename, "Wavfilename"}, {Key::Mngfilename, "Mngfilename"}, {Key::Avifilename, "Avifilename"},
+        {Key::Mousecontrolle, "Mousecontrolle"}, {Key::Joystickcontrolle, "Joystickcontrolle"},
+        {Key::Lightguncontrolle, "Lightguncontrolle"}, {Key::Offscreenreload, "Offscreenreload"},
+        {Key::Registersimultaneous, "Registersimultaneous"}, {Key::Outputserror, "Outputserror"},
+        {Key::Debugoptions, "Debugoptions"}, {Key::Commandoption, "Commandoption"},
+        {Key::Commandexport, "Commandexport"}, {Key::Biostype, "Biostype"}, {Key::Replaymove, "Replaymove"},
+        {Key::Replaymatrix, "Replaymatrix"}, {Key::Recordfilepop, "Recordfilepop"},
+        {Key::Playbackfilename, "Playbackfilename"}, {Key::Cheatsystem, "Cheatsystem"}, {Key::Gameinfo, "Gameinfo"},
+        {Key::Automaticsavestate, "Automaticsavestate"}, {Key::SuppressPS, "Suppress_PS"},
+        {Key::Screenfolder, "Screenfolder"}, {Key::Rominfosite, "Rominfosite"},
+        {Key::VisitedURLPath, "VisitedURLPath"}, {Key::VisitedRomPath, "VisitedRomPath"},
+        {Key::Snapdownsite, "Snapdownsite"}, {Key::Language, "Language"}, {Key::AspectRatio, "AspectRatio"},
+        {Key::TablefontName, "TablefontName"}, {Key::FavoritefontName, "FavoritefontName"},
+        {Key::RowHeight, "rowHeight"}, {Key::FontSize, "fontSize"}, {Key::WindowColor, "WindowColor"},
+        {Key::TextColor, "TextColor"}, {Key::TableViewTextColor, "TableViewTextColor"},
+        {Key::TableViewTextColor2, "TableViewTextColor2"}, {Key::TableViewTextColor3, "TableViewTextColor3"},
+        {Key::LogTextColor, "LogTextColor"}, {Key::LogWindowColor, "LogWindowColor"},
+        {Key::HelpPopmenu, "helpPopmenu"}, {Key::HelpTabview, "helpTabview"},
+        {Key::FavoritesVisible, "favoritesVisible"}, {Key::FavoriteColumnLanguage, "FavoriteColumnLanguage"},
+        {Key::VerifyromsButtonIsgood, "verifyromsButton_isgood"},
+        {Key::VerifyromsButtonIsbesta, "verifyromsButton_isbesta"},
+        {Key::VerifyromsButtonIclength, "verifyromsButton_iclength"},
+        {Key::VerifyromsButtonIccsum, "verifyromsButton_iccsum"},
+        {Key::VerifyromsButtonNredump, "verifyromsButton_nredump"},
+        {Key::VerifyromsButtonNgdk, "verifyromsButton_ngdk"}, {Key::VerifyromsButtonIsbad, "verifyromsButton_isbad"},
+        {Key::VerifyromsButtonNotfound, "verifyromsButton_notfound"},
+        {Key::VerifyromsButtonNfsparent, "verifyromsButton_nfsparent"},
+        {Key::VerifyromsButtonNfngd, "verifyromsButton_nfngd"}, {Key::VerifyromsButtonNfbo, "verifyromsButton_nfbo"},
+        {Key::VerifyromsButtonOther, "verifyromsButton_other"}, {Key::ScriptFormat, "script_format"},
+        {Key::ScriptEmu, "script_emu"}, {Key::ScriptFilename, "script_filename"},
+        {Key::ScriptOption, "script_option"}, {Key::ExecutionPath, "ExecutionPath"},
+        {Key::MameosxPath, "MameosxPath"}, {Key::ApplicationPath, "ApplicationPath"}, {Key::RomsPath, "RomsPath"},
+        {Key::SnapPath, "SnapPath"}, {Key::TitlesnapPath, "TitlesnapPath"}, {Key::GameflyersPath, "GameflyersPath"},
+        {Key::HistoryPath, "HistoryPath"}, {Key::MameinfoPath, "MameinfoPath"},
+        {Key::RomsPathCheckButton, "RomsPathCheckButton"}, {Key::MainWindow, "MainWindow"},
+        {Key::SnapdownloadPath, "snapdownloadPath"}, {Key::TitlessdownloadPath, "titlessdownloadPath"},
+        {Key::FlyersdownloadPath, "flyersdownloadPath"}, {Key::ListxmlPath, "listxmlPath"},
+        {Key::Mame32jPath, "mame32jPath"}, {Key::ListfullPath, "listfullPath"},
+        {Key::RomsfolderPath, "romsfolderPath"}, {Key::MovefolderPath, "movefolderPath"},
+        {Key::VerifyromsText, "verifyromsText"}, {Key::FavoriteTable, "FavoriteTable"},
+        {Key::MameosxIdentifier, "MameosxIdentifier"}, {Key::ImportOffered, "ImportOffered"},
+        {Key::ArcadehitsHost, "ArcadehitsHost"}, {Key::MawsHost, "MawsHost"},
+    };
+    QSet<QString> seen;
+    for (const auto& [key, text] : keys) {
+        EXPECT_EQ(key.name(), QLatin1String(text));
+        EXPECT_FALSE(seen.contains(key.toString())) << text;
+        seen.insert(key.toString());
+    }
+    EXPECT_EQ(seen.size(), 116);
 }
 
 TEST(SettingsStore, RevertTouchesOnlyTableKeysAndPersists) {
     TempSettings s;
-    s->setString("ExecutionPath", "/usr/games/mame");
-    s->setString("RomsPath", "/roms");
-    s->setString("Effectname", "scanlines");
-    s->setFloat("Videodriver", 3.0);
+    s->setString(Key::ExecutionPath, "/usr/games/mame");
+    s->setString(Key::RomsPath, "/roms");
+    s->setString(Key::Effectname, "scanlines");
+    s->setFloat(Key::Videodriver, 3.0);
     s->revertToInitialValues();
     s->synchronize();
     SettingsStore reread(s->fileName());
-    EXPECT_EQ(reread.stringForKey("ExecutionPath"), "/usr/games/mame");
-    EXPECT_EQ(reread.stringForKey("RomsPath"), "/roms");
-    EXPECT_FALSE(reread.contains("Effectname"));
-    EXPECT_FALSE(reread.contains("Videodriver"));
-    EXPECT_EQ(s->stringValue("Effectname"), "none");
+    EXPECT_EQ(reread.storedString(Key::ExecutionPath), "/usr/games/mame");
+    EXPECT_EQ(reread.storedString(Key::RomsPath), "/roms");
+    EXPECT_FALSE(reread.contains(Key::Effectname));
+    EXPECT_FALSE(reread.contains(Key::Videodriver));
+    EXPECT_EQ(s->stringOrInitial(Key::Effectname), "none");
 }
 
 TEST(SettingsStore, ColoursOfBothKindsReadBackUnchanged) {
     TempSettings s;
     const SettingsColor grey = SettingsColor::grey(0.7, 0.9);
     const SettingsColor rgb = SettingsColor::rgb(0.76, 0.86, 1.0, 0.9);
-    s->setColor("TextColor", grey);
-    s->setColor("TableViewTextColor3", rgb);
+    s->setColor(Key::TextColor, grey);
+    s->setColor(Key::TableViewTextColor3, rgb);
     s->synchronize();
     SettingsStore reread(s->fileName());
-    EXPECT_EQ(*reread.colorForKey("TextColor"), grey);
-    EXPECT_EQ(*reread.colorForKey("TableViewTextColor3"), rgb);
-    EXPECT_EQ(reread.colorForKey("TextColor")->kind, SettingsColor::Kind::Grey);
+    EXPECT_EQ(*reread.storedColor(Key::TextColor), grey);
+    EXPECT_EQ(*reread.storedColor(Key::TableViewTextColor3), rgb);
+    EXPECT_EQ(reread.storedColor(Key::TextColor)->kind, SettingsColor::Kind::Grey);
     EXPECT_FALSE(SettingsColor::unarchive("garbage").has_value());
     EXPECT_FALSE(SettingsColor::unarchive("VorlaneColor grey 2 1").has_value());
 }
@@ -80,7 +153,7 @@ protected:
     void SetUp() override {
         test::writeFile(roms.filePath("zipped.zip"), "PK");
         QDir(roms.path()).mkdir("unpacked");
-        s->setString("RomsPath", roms.path());
+        s->setString(Key::RomsPath, roms.path());
     }
     QColor colour(const char* set) { return *ColorTransformer(*s).transformedValue(set); }
 };
@@ -91,12 +164,12 @@ TEST_F(ColorTransformerTest, CheckOffMakesEveryRowNormal) {
 }
 
 TEST_F(ColorTransformerTest, CheckOnColoursByPresence) {
-    s->setBool("RomsPathCheckButton", true);
-    s->setColor("TableViewTextColor", SettingsColor::grey(0.5, 1.0));
+    s->setBool(Key::RomsPathCheckButton, true);
+    s->setColor(Key::TableViewTextColor, SettingsColor::grey(0.5, 1.0));
     EXPECT_EQ(colour("zipped"), SettingsColor::grey(0.5, 1.0).toQColor());
     EXPECT_EQ(colour("unpacked"), SettingsColor::rgb(0.78, 0.88, 1.0, 0.9).toQColor());
     EXPECT_EQ(colour("absent"), SettingsColor::grey(1.0, 0.4).toQColor());
-    s->removeObject("RomsPath");
+    s->removeObject(Key::RomsPath);
     EXPECT_EQ(colour("zipped"), SettingsColor::grey(1.0, 0.4).toQColor());
     EXPECT_FALSE(ColorTransformer(*s).transformedValue(QString()).has_value());
 }
@@ -104,7 +177,7 @@ TEST_F(ColorTransformerTest, CheckOnColoursByPresence) {
 TEST(SettingsBinding, TypingInTheMiddleOfATextFieldKeepsTheCursorThere) {
     TempSettings s;
     QLineEdit edit;
-    bindLineEdit(&edit, *s, "RomsPath");
+    bindLineEdit(&edit, *s, Key::RomsPath);
     edit.setText("/tmp/roms");
     edit.setCursorPosition(4);
     for (const char* key : {"X", "Y"}) {  // each key stores the text, which comes back to the field
@@ -112,7 +185,7 @@ TEST(SettingsBinding, TypingInTheMiddleOfATextFieldKeepsTheCursorThere) {
         QCoreApplication::sendEvent(&edit, &press);
     }
     EXPECT_EQ(edit.text().toStdString(), "/tmpXY/roms");
-    EXPECT_EQ(s->stringForKey("RomsPath").toStdString(), "/tmpXY/roms");
+    EXPECT_EQ(s->storedString(Key::RomsPath).toStdString(), "/tmpXY/roms");
     EXPECT_EQ(edit.cursorPosition(), 6);
 }
 
@@ -122,19 +195,19 @@ TEST(SettingsBinding, ControlsShowInitialValueStoreChangesAndFollowRevert) {
     QComboBox combo;
     combo.addItems({"a", "b", "c", "d", "e"});
     QLineEdit edit;
-    bindCheckBox(&box, *s, "Keepaspect");
-    bindComboBox(&combo, *s, "Soundsmplerate");
-    bindLineEdit(&edit, *s, "Effectname");
+    bindCheckBox(&box, *s, Key::Keepaspect);
+    bindComboBox(&combo, *s, Key::Soundsmplerate);
+    bindLineEdit(&edit, *s, Key::Effectname);
     EXPECT_TRUE(box.isChecked());
     EXPECT_EQ(combo.currentIndex(), 3);
     EXPECT_EQ(edit.text(), "none");
 
     box.click();
-    EXPECT_TRUE(s->contains("Keepaspect"));
-    EXPECT_FALSE(s->boolForKey("Keepaspect"));
-    s->setFloat("Soundsmplerate", 9.0);  // out of range: nothing selected
+    EXPECT_TRUE(s->contains(Key::Keepaspect));
+    EXPECT_FALSE(s->storedBool(Key::Keepaspect));
+    s->setFloat(Key::Soundsmplerate, 9.0);  // out of range: nothing selected
     EXPECT_EQ(combo.currentIndex(), -1);
-    s->setString("Effectname", "crt");
+    s->setString(Key::Effectname, "crt");
     EXPECT_EQ(edit.text(), "crt");
 
     s->revertToInitialValues();
@@ -154,15 +227,15 @@ QByteArray goodSettingsFile() {
     {
         SettingsStore s(path);
         installInitialValues(s);
-        s.setFloat("Language", 0);
-        s.setFloat("fontSize", 13.5);
-        s.setBool("Keepaspect", false);
-        s.setInteger("FavoriteTable", 3);
-        s.setString("ExecutionPath", "/opt/mame, \"quoted\"; =odd \\ path @home");
-        s.setString("Effectname", "@leading at and caf\u00e9 \u30d1\u30c3\u30af");
-        s.setString("MainWindow", "{{10, 20}, {800, 600}}");
-        s.setColor("WindowColor", SettingsColor::rgb(0.1, 0.2, 0.3, 0.4));
-        s.setObject("Other/nested key", QStringLiteral(" spaced "));
+        s.setFloat(Key::Language, 0);
+        s.setFloat(Key::FontSize, 13.5);
+        s.setBool(Key::Keepaspect, false);
+        s.setInteger(Key::FavoriteTable, 3);
+        s.setString(Key::ExecutionPath, "/opt/mame, \"quoted\"; =odd \\ path @home");
+        s.setString(Key::Effectname, "@leading at and caf\u00e9 \u30d1\u30c3\u30af");
+        s.setString(Key::MainWindow, "{{10, 20}, {800, 600}}");
+        s.setColor(Key::WindowColor, SettingsColor::rgb(0.1, 0.2, 0.3, 0.4));
+        s.setObject(SettingsKey("Other/nested key"), QStringLiteral(" spaced "));
         s.synchronize();
     }
     return test::readFile(path);
@@ -181,14 +254,14 @@ TEST(SettingsFile, WhatTheStoreWritesReadsBackWithoutComplaint) {
     installInitialValues(s);
     EXPECT_EQ(s.loadProblem(), "");
     EXPECT_TRUE(s.writesToFile());
-    EXPECT_EQ(s.indexValue("Language"), 0);
-    EXPECT_EQ(s.realValue("fontSize"), 13.5);
-    EXPECT_FALSE(s.boolValue("Keepaspect"));
-    EXPECT_EQ(s.stringForKey("ExecutionPath"), "/opt/mame, \"quoted\"; =odd \\ path @home");
-    EXPECT_EQ(s.stringForKey("Effectname"), "@leading at and caf\u00e9 \u30d1\u30c3\u30af");
-    EXPECT_EQ(s.stringForKey("Other/nested key"), " spaced ");
-    ASSERT_TRUE(s.colorForKey("WindowColor").has_value());
-    EXPECT_EQ(*s.colorForKey("WindowColor"), SettingsColor::rgb(0.1, 0.2, 0.3, 0.4));
+    EXPECT_EQ(s.indexOrInitial(Key::Language), 0);
+    EXPECT_EQ(s.realOrInitial(Key::FontSize), 13.5);
+    EXPECT_FALSE(s.boolOrInitial(Key::Keepaspect));
+    EXPECT_EQ(s.storedString(Key::ExecutionPath), "/opt/mame, \"quoted\"; =odd \\ path @home");
+    EXPECT_EQ(s.storedString(Key::Effectname), "@leading at and caf\u00e9 \u30d1\u30c3\u30af");
+    EXPECT_EQ(s.storedString(SettingsKey("Other/nested key")), " spaced ");
+    ASSERT_TRUE(s.storedColor(Key::WindowColor).has_value());
+    EXPECT_EQ(*s.storedColor(Key::WindowColor), SettingsColor::rgb(0.1, 0.2, 0.3, 0.4));
     EXPECT_EQ(folderEntries(dir.path()), QStringList{"Vorlane.conf"});
 }
 
@@ -222,11 +295,11 @@ TEST(SettingsFile, ADamagedFileIsKeptAsideBeforeAnythingIsWritten) {
         EXPECT_TRUE(s.loadProblem().contains(path + ".damaged")) << s.loadProblem().toStdString();
         EXPECT_EQ(test::readFile(path + ".damaged"), c.bytes);
         // Nothing of the damaged file is taken for a setting.
-        EXPECT_FALSE(s.contains("Language"));
-        EXPECT_FALSE(s.contains("fontSize"));
-        s.setFloat("fontSize", 14);
+        EXPECT_FALSE(s.contains(Key::Language));
+        EXPECT_FALSE(s.contains(Key::FontSize));
+        s.setFloat(Key::FontSize, 14);
         s.synchronize();
-        EXPECT_EQ(SettingsStore(path).realValue("fontSize"), 14);
+        EXPECT_EQ(SettingsStore(path).realOrInitial(Key::FontSize), 14);
         EXPECT_EQ(test::readFile(path + ".damaged"), c.bytes);
     }
     // An earlier damaged copy is not overwritten.
@@ -248,9 +321,9 @@ TEST(SettingsFile, AFileThatCannotBeReadIsNeverWritten) {
     installInitialValues(s);
     EXPECT_TRUE(s.loadProblem().contains("no settings are saved")) << s.loadProblem().toStdString();
     EXPECT_FALSE(s.writesToFile());
-    s.setString("ExecutionPath", "/usr/games/mame");
+    s.setString(Key::ExecutionPath, "/usr/games/mame");
     s.synchronize();
-    EXPECT_EQ(s.stringForKey("ExecutionPath"), "/usr/games/mame");  // for this run
+    EXPECT_EQ(s.storedString(Key::ExecutionPath), "/usr/games/mame");  // for this run
     EXPECT_TRUE(QFileInfo(folderPath).isDir());
     EXPECT_EQ(folderEntries(dir.path()), QStringList{"folder.conf"});
 }
@@ -262,7 +335,7 @@ TEST(SettingsFile, AFileWithoutReadPermissionIsNeverWritten) {
     ASSERT_TRUE(QFile::setPermissions(path, QFile::WriteOwner));
     SettingsStore locked(path);
     EXPECT_TRUE(locked.loadProblem().contains("could not be read"));
-    locked.setString("ExecutionPath", "/other");
+    locked.setString(Key::ExecutionPath, "/other");
     locked.synchronize();
     QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
     EXPECT_EQ(test::readFile(path), "[General]\nExecutionPath=/mine\n");
@@ -279,18 +352,18 @@ TEST(SettingsFile, ValuesThatCannotBeValidReadAsAbsentWithALogLine) {
     SettingsStore s(path);
     installInitialValues(s);
     EXPECT_EQ(s.loadProblem(), "");
-    EXPECT_FALSE(s.contains("TablefontName"));
-    EXPECT_TRUE(s.stringForKey("TablefontName").isNull());
-    EXPECT_EQ(s.stringValue("TablefontName"), s.initialValue("TablefontName").toString());
-    EXPECT_EQ(s.realValue("fontSize"), 12.0);
-    EXPECT_EQ(s.stringForKey("FavoritefontName"), "Sans,12");
-    EXPECT_EQ(s.realValue("rowHeight"), 20.0);
-    s.stringValue("TablefontName");  // logged once per key
+    EXPECT_FALSE(s.contains(Key::TablefontName));
+    EXPECT_TRUE(s.storedString(Key::TablefontName).isNull());
+    EXPECT_EQ(s.stringOrInitial(Key::TablefontName), s.initialValue(Key::TablefontName).toString());
+    EXPECT_EQ(s.realOrInitial(Key::FontSize), 12.0);
+    EXPECT_EQ(s.storedString(Key::FavoritefontName), "Sans,12");
+    EXPECT_EQ(s.realOrInitial(Key::RowHeight), 20.0);
+    s.stringOrInitial(Key::TablefontName);  // logged once per key
     ASSERT_EQ(fake->logLines.filter("cannot be valid").size(), 2) << fake->logLines.join('\n').toStdString();
-    EXPECT_TRUE(fake->logLines.filter("cannot be valid")[0].contains("TablefontName"));
+    EXPECT_TRUE(fake->logLines.filter("cannot be valid")[0].contains(QLatin1String("TablefontName")));
     // A value written in this run is valid again.
-    s.setString("TablefontName", "Sans,13");
-    EXPECT_EQ(s.stringForKey("TablefontName"), "Sans,13");
+    s.setString(Key::TablefontName, "Sans,13");
+    EXPECT_EQ(s.storedString(Key::TablefontName), "Sans,13");
 }
 
 TEST(SettingsFile, TheProblemIsShownInAnAlertOrOnTheToolsErrorStream) {

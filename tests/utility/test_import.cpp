@@ -2,6 +2,7 @@
 // for SDLMAME).
 
 #include "test_support.h"
+#include "settings/settings_keys.h"
 #include "utility/catalogue_import.h"
 
 #include <QCoreApplication>
@@ -128,9 +129,9 @@ TEST(CatalogueImport, CancelStopsTheEmulator) {
 
 TEST(CatalogueImport, DefaultEmulatorPrefersTheStoredPath) {
     SettingsStore& store = SettingsStore::shared();
-    store.setString("ExecutionPath", "/opt/sdlmame/mame");
+    store.setString(Key::ExecutionPath, "/opt/sdlmame/mame");
     EXPECT_EQ(CatalogueImport::defaultEmulator(), "/opt/sdlmame/mame");
-    store.removeObject("ExecutionPath");
+    store.removeObject(Key::ExecutionPath);
     const QString onPath = QStandardPaths::findExecutable("mame");
     EXPECT_EQ(CatalogueImport::defaultEmulator(), onPath.isEmpty() ? QString("/usr/games/mame") : onPath);
 }

@@ -3,6 +3,7 @@
 // installed emulator with its install question.
 
 #include "app/application.h"
+#include "settings/settings_keys.h"
 #include "catalogue/catalogue_file.h"
 #include "catalogue/catalogue_store.h"
 #include "test_support.h"
@@ -125,9 +126,10 @@ protected:
     void SetUp() override {
         QFile::remove(CatalogueStore::defaultCatalogueFile());
         store = &SettingsStore::shared();
-        for (const char* k : {"ExecutionPath", "ImportOffered", "listfullPath", "RomsPath", "romsfolderPath",
-                                 "movefolderPath", "mame32jPath", "listxmlPath", "verifyromsText"})
-            store->removeObject(QString::fromLatin1(k));
+        for (SettingsKey k : {Key::ExecutionPath, Key::ImportOffered, Key::ListfullPath, Key::RomsPath,
+                              Key::RomsfolderPath, Key::MovefolderPath, Key::Mame32jPath, Key::ListxmlPath,
+                              Key::VerifyromsText})
+            store->removeObject(k);
         installInitialValues(*store);
         store->revertToInitialValues();
         store->synchronize();
@@ -211,7 +213,7 @@ TEST_F(UtilityWindowTest, ChoosersFillFieldAndSettingAndShareListfull) {
     fake->openPanelAnswers.push_back({dir.filePath("list.txt")});
     form.existenceListfullButton->click();
     EXPECT_EQ(form.existenceListfullField->text(), dir.filePath("list.txt"));
-    EXPECT_EQ(store->stringForKey("listfullPath"), dir.filePath("list.txt"));
+    EXPECT_EQ(store->storedString(Key::ListfullPath), dir.filePath("list.txt"));
     EXPECT_EQ(form.separationListfullField->text(), dir.filePath("list.txt"));  // one key for both tabs
     ASSERT_EQ(fake->openPanels.size(), 1);
     EXPECT_TRUE(fake->openPanels[0].canChooseFiles);
@@ -219,11 +221,11 @@ TEST_F(UtilityWindowTest, ChoosersFillFieldAndSettingAndShareListfull) {
 
     fake->openPanelAnswers.push_back({dir.filePath("roms")});
     form.existenceRomFolderButton->click();
-    EXPECT_EQ(store->stringForKey("RomsPath"), dir.filePath("roms"));
+    EXPECT_EQ(store->storedString(Key::RomsPath), dir.filePath("roms"));
     EXPECT_TRUE(fake->openPanels[1].canChooseDirectories);
     form.moveFolderButton->click();  // cancelled: nothing changes
     EXPECT_TRUE(form.moveFolderField->text().isEmpty());
-    EXPECT_FALSE(store->contains("movefolderPath"));
+    EXPECT_FALSE(store->contains(Key::MovefolderPath));
 
     // The converter's check boxes and the script menus keep their keys.
     auto* isgood = u.window()->findChild<QCheckBox*>("verifyButton1");
@@ -231,13 +233,13 @@ TEST_F(UtilityWindowTest, ChoosersFillFieldAndSettingAndShareListfull) {
     ASSERT_TRUE(isgood && isbad);
     EXPECT_TRUE(isbad->isChecked());
     isgood->click();
-    EXPECT_TRUE(store->boolForKey("verifyromsButton_isgood"));
+    EXPECT_TRUE(store->storedBool(Key::VerifyromsButtonIsgood));
     form.formatPop->setCurrentIndex(2);
     emit form.formatPop->activated(2);
-    EXPECT_EQ(store->indexValue("script_format"), 2);
+    EXPECT_EQ(store->indexOrInitial(Key::ScriptFormat), 2);
     EXPECT_EQ(form.scriptPicture->pixmap().toImage(), QPixmap(":/images/script_apple.png").toImage());
     // The picture follows the menu also when the setting changes elsewhere.
-    store->setFloat("script_format", 1);
+    store->setFloat(Key::ScriptFormat, 1);
     EXPECT_EQ(form.formatPop->currentIndex(), 1);
     EXPECT_EQ(form.scriptPicture->pixmap().toImage(), QPixmap(":/images/script_sh.png").toImage());
 }
@@ -268,7 +270,7 @@ TEST_F(UtilityWindowTest, ToolsInTheWindowWriteWhatVorlaneToolWrites) {
     EXPECT_TRUE(readFile(dir.filePath("window-report.txt")).startsWith("MAME ROM Existence Report\n"));
 
     // Verifyroms converter with the stored check boxes.
-    store->setBool("verifyromsButton_notfound", true);
+    store->setBool(Key::VerifyromsButtonNotfound, true);
     store->synchronize();
     form.verifyromsField->setText(verify);
     fake->savePanelAnswers.push_back(dir.filePath("window-verify.txt"));
@@ -330,8 +332,8 @@ TEST_F(UtilityWindowTest, ScriptFromTheWindowEqualsMakeScriptVerb) {
     }
     // A program that answers nothing to the option probe: options pass unchanged.
     const QString program = makeExecutable(dir.filePath("sdl mame/mame"), "#!/bin/sh\nexit 0\n");
-    store->setString("ExecutionPath", program);
-    store->setBool("Soundoutput", false);
+    store->setString(Key::ExecutionPath, program);
+    store->setBool(Key::Soundoutput, false);
     store->synchronize();
     makeWindow();
     UtilityWindowController& u = *utility;
@@ -428,7 +430,7 @@ QString fixtureEmulator(const QString& folder, const QByteArray& listxml, const 
 }  // namespace
 
 TEST_F(UtilityWindowTest, ImportAsksThenInstallsTheCatalogueAndReloadsTheTable) {
-    store->setString("ExecutionPath", fixtureEmulator(dir.filePath("emu"), kListxml));
+    store->setString(Key::ExecutionPath, fixtureEmulator(dir.filePath("emu"), kListxml));
     makeWindow();
     UtilityWindowController& u = *utility;
     const UtilityForm form(u.window());
@@ -468,7 +470,7 @@ TEST_F(UtilityWindowTest, ImportAsksThenInstallsTheCatalogueAndReloadsTheTable) 
 TEST_F(UtilityWindowTest, ImportCanBeCancelledAndReportsAFailingEmulator) {
     // Prints its list, then keeps the pipe open.
     writeFile(dir.filePath("slow/listxml.xml"), kListxml);
-    store->setString("ExecutionPath",
+    store->setString(Key::ExecutionPath,
                      makeExecutable(dir.filePath("slow/mame"),
                                     "#!/bin/sh\ncat \"$(dirname \"$0\")/listxml.xml\"\nexec sleep 20\n"));
     makeWindow();
@@ -489,7 +491,7 @@ TEST_F(UtilityWindowTest, ImportCanBeCancelledAndReportsAFailingEmulator) {
     EXPECT_FALSE(QFileInfo::exists(CatalogueStore::defaultCatalogueFile()));
 
     // An emulator that fails gives its status line and a beep, no question.
-    store->setString("ExecutionPath", makeExecutable(dir.filePath("bad/mame"), "#!/bin/sh\nexit 3\n"));
+    store->setString(Key::ExecutionPath, makeExecutable(dir.filePath("bad/mame"), "#!/bin/sh\nexit 3\n"));
     form.importButton->click();
     ASSERT_TRUE(finished.wait(5000));
     EXPECT_FALSE(form.builderStatus->text().isEmpty());
@@ -500,14 +502,14 @@ TEST_F(UtilityWindowTest, ImportCanBeCancelledAndReportsAFailingEmulator) {
 }
 
 TEST_F(UtilityWindowTest, FirstStartOffersTheImportOnce) {
-    store->setString("ExecutionPath", fixtureEmulator(dir.filePath("emu"), kListxml));
+    store->setString(Key::ExecutionPath, fixtureEmulator(dir.filePath("emu"), kListxml));
     makeWindow();
     UtilityWindowController& u = *utility;
     const UtilityForm form(u.window());
     FinishedSpy finished(u);
     fake->alertAnswers.push_back(0);  // "Import"
     ASSERT_TRUE(u.offerFirstImport());
-    EXPECT_TRUE(store->boolForKey("ImportOffered"));
+    EXPECT_TRUE(store->storedBool(Key::ImportOffered));
     ASSERT_TRUE(finished.wait(10000));
     // One click: with no catalogue yet, no second question.
     EXPECT_EQ(fake->alerts.size(), 1);
@@ -520,8 +522,8 @@ TEST_F(UtilityWindowTest, FirstStartOffersTheImportOnce) {
     EXPECT_EQ(fake->alerts.size(), 1);
 
     // No offer without a usable emulator.
-    store->removeObject("ImportOffered");
-    store->setString("ExecutionPath", dir.filePath("missing/mame"));
+    store->removeObject(Key::ImportOffered);
+    store->setString(Key::ExecutionPath, dir.filePath("missing/mame"));
     EXPECT_FALSE(u.offerFirstImport());
     EXPECT_EQ(fake->alerts.size(), 1);
 }

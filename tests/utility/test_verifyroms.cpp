@@ -55,7 +55,7 @@ TEST(Verifyroms, CategoryTests) {
 
 TEST(Verifyroms, EveryCategoryInTableOrder) {
     QSet<QString> all;
-    for (const VerifyromsCategory& c : kVerifyromsCategories) all.insert(c.settingsKey);
+    for (const VerifyromsCategory& c : kVerifyromsCategories) all.insert(c.settingsKey.toString());
     const QByteArray out = convertVerifyromsText("x\n", all);
     EXPECT_EQ(out, "\n(is good: 0)\n\n\n(is best available: 0)\n\n\n(INCORRECT LENGTH: 0)\n\n"
                    "\n(INCORRECT CHECKSUM: 0)\n\n\n(NEEDS REDUMP: 0)\n\n\n(NO GOOD DUMP KNOWN: 0)\n\n"
