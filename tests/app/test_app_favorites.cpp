@@ -16,6 +16,7 @@
 #include "test_support.h"
 
 #include <QApplication>
+#include <QScreen>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -23,6 +24,7 @@
 #include <QMenu>
 #include <QSignalSpy>
 #include <QTableView>
+#include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -204,13 +206,21 @@ TEST_F(AppFavoritesTest, CommandsActOnTheFavoritesOrMiniWindowInFront) {
     app->mameslotAction();  // picks in the game table and shows it in the field
     EXPECT_EQ(mini->setName(), app->tableViewSelectionROM());
     EXPECT_FALSE(mini->setName().isEmpty());
-    actionTitled(app->menu(AppMenu::Window), "Main Window")->trigger();
+    // The menu bar's shortcuts answer there, its window being hidden.
+    QTest::keyClick(mini->window2(), Qt::Key_F1);
+    EXPECT_TRUE(app->help()->helpWindow()->isVisible());
+    activate(mini->window2());
+    QTest::keyClick(mini->window2(), Qt::Key_1, Qt::ControlModifier);
     EXPECT_FALSE(mini->window2()->isVisible());
     EXPECT_TRUE(app->window()->isVisible());
 }
 
 TEST_F(AppFavoritesTest, FavoritesFollowLanguageColourAndActivation) {
     start();
+    // First placed where the layout reset puts them.
+    const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
+    EXPECT_EQ(app->favorites()->favoritesWindow()->pos(), QPoint(screen.width() - 376, 22));
+    EXPECT_EQ(app->mini()->window2()->pos(), QPoint(screen.width() / 2 - 120, 22));
     addFavoriteOf(QStringLiteral("pacman"));
     FavoritesWindowController* fav = app->favorites();
     EXPECT_EQ(fav->model()->titleColumnIdentifier(), QStringLiteral("titleEn"));
