@@ -7,6 +7,7 @@
 #include "emulator/emulator_controller.h"
 #include "emulator/log_pane.h"
 #include "favorites/favorites_file.h"
+#include "media/history_object.h"
 #include "favorites/favorites_table_model.h"
 #include "favorites/favorites_window_controller.h"
 #include "favorites/help_window_controller.h"
@@ -185,8 +186,15 @@ TEST_F(AppFavoritesTest, CommandsActOnTheFavoritesOrMiniWindowInFront) {
     app->mameslotAction();
     EXPECT_EQ(fav->selectedRows().size(), 1u);
     EXPECT_EQ(fake->sounds, QStringList({"slot_end"}));
-    // The information site takes the favorites window's game.
+    // The history lookup and the information site take the favorites
+    // window's game.
     fav->selectOnly(0);
+    settings->setString(QStringLiteral("HistoryPath"),
+                        test::writeFile(emulatorDir.filePath(QStringLiteral("history.dat")),
+                                        "$info=dkong,\r\n$bio\r\n\r\nDonkey Kong.\r\n\r\n$end\r\n"));
+    app->historyObject()->lookUpAction()->trigger();
+    EXPECT_EQ(app->historyObject()->titleSearchField()->text(), QStringLiteral("dkong"));
+    EXPECT_TRUE(app->historyObject()->text().contains(QStringLiteral("Donkey Kong.")));
     settings->setFloat(QStringLiteral("Rominfosite"), 8.0);
     settings->setString(QStringLiteral("VisitedRomPath"), QStringLiteral("https://example.org/{$gamename}"));
     app->webSites()->informationSiteAction()->trigger();
