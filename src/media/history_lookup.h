@@ -58,9 +58,10 @@ DatLookup lookupHistoryXmlBytes(std::string_view bytes, const QString& key, cons
 bool isXmlHistoryFile(const QString& path);
 
 // The whole text the history window shows for `key`: the empty-key text,
-// or the history part followed by the mameinfo part.
+// or the history part followed by the mameinfo part. `filesRead` (when
+// given) is false when either file was missing, unreadable or not well-formed.
 QString composeHistoryText(const QString& key, const QString& historyPath,
-                           const QString& mameinfoPath);
+                           const QString& mameinfoPath, bool* filesRead = nullptr);
 
 // --- choosing the game of the window in front (searchHistoryinfo:) ---------
 
