@@ -79,13 +79,13 @@ TEST(UCBook, StartsEmptyAndCodesItsSixFieldsUnderTheirKeys) {
     // Through a property list and back.
     const auto read = readPlistData(plistXml(archive.values()));
     ASSERT_TRUE(read);
-    const UCBook decoded = UCBook::initWithCoder(KeyedArchive(read->toMap()));
+    const UCBook decoded = UCBook::decodeWithCoder(KeyedArchive(read->toMap()));
     EXPECT_EQ(decoded, book);
     EXPECT_EQ(decoded.toEntry(), FavoriteEntry(book.romid(), book.parentid(), book.titleEn(), book.titleJp(),
                                                book.year(), book.oem()));
 
     // A missing key decodes as an empty string; a number as its text.
-    const UCBook partial = UCBook::initWithCoder(
+    const UCBook partial = UCBook::decodeWithCoder(
         KeyedArchive({{"UCBKeyRomid", QStringLiteral("dkong")}, {"UCBKeyYear", qint64(1981)}}));
     EXPECT_EQ(partial.romid(), QStringLiteral("dkong"));
     EXPECT_EQ(partial.year(), QStringLiteral("1981"));
