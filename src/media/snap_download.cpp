@@ -22,7 +22,7 @@ QString snapDownloadUrlText(const QString& urlTemplate, const QString& setName) 
 QString suggestedFileName(const QUrl& url) {
     const QString path = url.path(QUrl::FullyEncoded);
     const QString last = path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
-    const QString name = QUrl::fromPercentEncoding(last.toUtf8());
+    QString name = QUrl::fromPercentEncoding(last.toUtf8());
     if (name.isEmpty() || name.startsWith(QLatin1Char('.')) || name.contains(QLatin1Char('/')) ||
         name.contains(QLatin1Char('\\')) || name.contains(QChar(0)))
         return {};
@@ -172,7 +172,7 @@ void SnapDownload::onReadyRead() {
         fail(QStringLiteral("Could not write the picture %1: %2").arg(m_destination, m_file->errorString()));
         return;
     }
-    m_received += chunk.size();
+    m_received += double(chunk.size());
     m_percent = m_expected > 0 ? m_received / m_expected * 100.0 : 0;
     if (m_expected >= 0) {
         emit progressValue(m_percent);

@@ -60,7 +60,7 @@ AlertAnswer QtPlatform::runAlert(const AlertRequest& r) {
         made << b;
     }
     box.exec();
-    int idx = made.indexOf(box.clickedButton());
+    int idx = int(made.indexOf(box.clickedButton()));
     if (idx < 0) idx = int(buttons.size()) - 1;  // closed with Escape: the last (cancel) button
     return idx;
 }

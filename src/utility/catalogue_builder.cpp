@@ -27,7 +27,7 @@ QString issueuuid() { return newCatalogueUuid(); }
 namespace {
 
 using scan::kMaxNeedles;
-using scan::npos;
+using scan::kNotFound;
 using scan::Pos;
 using scan::scanFirstOf;
 using scan::scanRecord;
@@ -242,7 +242,7 @@ qint64 buildCatalogueText(std::string_view listxml, const Mame32jpList* titles,
         }
         int which = 0;
         const Pos s0 = scanFirstOf(t, pos, t.size, starts, 2, &which);
-        if (s0 == npos) break;
+        if (s0 == kNotFound) break;
         const bool isGame = which == 0;
         const Pos start = s0 + starts[which].size();
         const std::string_view closeTag = isGame ? std::string_view("</game>") : std::string_view("</machine>");
@@ -254,7 +254,7 @@ qint64 buildCatalogueText(std::string_view listxml, const Mame32jpList* titles,
         if (!isGame) {
             const void* gt = std::memchr(t.base + start, '>', t.size - start);
             const Pos tagEnd = gt ? Pos(static_cast<const char*>(gt) - t.base) : t.size;
-            for (Pos r = t.findNear("runnable=\"no\"", start, tagEnd); r != npos;
+            for (Pos r = t.findNear("runnable=\"no\"", start, tagEnd); r != kNotFound;
                  r = t.findNear("runnable=\"no\"", r + 1, tagEnd)) {
                 if (isXmlSpace(t.base[r - 1])) { device = true; break; }
             }
@@ -263,9 +263,9 @@ qint64 buildCatalogueText(std::string_view listxml, const Mame32jpList* titles,
         // One pass finds the record's end and the first places of the two
         // values that may lie far from its start.
         const std::string_view needles[kMaxNeedles] = {closeTag, "cloneof=\"", "<driver status=\""};
-        Pos first[kMaxNeedles] = {npos, npos, npos};
+        Pos first[kMaxNeedles] = {kNotFound, kNotFound, kNotFound};
         Pos end = scanRecord(t, start, t.size, needles, device ? 1 : 3, first);
-        if (end == npos) {
+        if (end == kNotFound) {
             end = t.size;  // no closing tag: the record runs to the end of the text
             pos = t.size;
         } else {
@@ -279,11 +279,11 @@ qint64 buildCatalogueText(std::string_view listxml, const Mame32jpList* titles,
         // found, but the cursor still moves past its opening text.
         Pos cursor = start;
         auto value = [&](Pos o, std::string_view open, std::string_view close, std::string_view& v) {
-            if (o == npos) return;
+            if (o == kNotFound) return;
             const Pos vStart = o + open.size();
             cursor = vStart;
             const Pos c = t.findNear(close, vStart, end);
-            if (c != npos) v = t.slice(vStart, c);
+            if (c != kNotFound) v = t.slice(vStart, c);
         };
         auto field = [&](std::string_view open, std::string_view close, std::string_view& v) {
             value(t.findNear(open, cursor, end), open, close, v);
@@ -292,7 +292,7 @@ qint64 buildCatalogueText(std::string_view listxml, const Mame32jpList* titles,
         // unless the cursor has already passed it.
         auto scanned = [&](Pos firstAt, std::string_view open, std::string_view close, std::string_view& v) {
             Pos o = firstAt;
-            if (o != npos && o < cursor) o = t.find(open, cursor, end);
+            if (o != kNotFound && o < cursor) o = t.find(open, cursor, end);
             value(o, open, close, v);
         };
 

@@ -70,9 +70,9 @@ CatalogueImport::~CatalogueImport() {
 }
 
 QString CatalogueImport::defaultEmulator() {
-    const QString stored = SettingsStore::shared().stringForKey(QStringLiteral("ExecutionPath"));
+    QString stored = SettingsStore::shared().stringForKey(QStringLiteral("ExecutionPath"));
     if (!stored.isEmpty()) return stored;
-    const QString onPath = QStandardPaths::findExecutable(QStringLiteral("mame"));
+    QString onPath = QStandardPaths::findExecutable(QStringLiteral("mame"));
     if (!onPath.isEmpty()) return onPath;
     return QStringLiteral("/usr/games/mame");
 }

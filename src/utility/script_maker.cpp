@@ -93,7 +93,7 @@ QString quotedSlot(const QString& text) {
 }
 
 QString folderOf(const QString& path) {
-    int slash = path.lastIndexOf(QLatin1Char('/'));
+    const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
     if (slash < 0) return QStringLiteral(".");
     if (slash == 0) return QStringLiteral("/");
     return path.left(slash);

@@ -2,7 +2,7 @@
 # The bash completion of vorlane-tool offers the verbs, each verb's own
 # options, folders or files for the values and arguments that name them, and
 # nothing for set names and numbers.
-#   completion_test.sh COMPLETION_SCRIPT VORLANE_TOOL
+#   test_completion.sh COMPLETION_SCRIPT VORLANE_TOOL
 set -uo pipefail
 script=$1
 tool=$2
