@@ -124,6 +124,12 @@ Application::Application(SettingsStore& settings, QObject* parent)
         {WindowId::Help, m_help->helpWindow()},
     };
     for (const auto& [id, window] : windows) m_windows.insert(id, window);
+    // The mini, favorites and help windows first open where the window
+    // layout reset puts them.
+    if (QScreen* screen = QGuiApplication::primaryScreen())
+        for (const WindowPlacement& p : windowLayoutReset(screen->geometry().size(), QSize(), QSize()))
+            if (p.window == WindowId::Mini || p.window == WindowId::Favorites || p.window == WindowId::Help)
+                windowFor(p.window)->move(p.topLeft);
 
     connectControllers();
     createActions();
@@ -491,11 +497,10 @@ void Application::createActions() {
                             a.miniWindow})
         action->setShortcutContext(Qt::ApplicationShortcut);
 
-    // The game commands of the menu bar also answer in the favorites and
-    // the mini window, which act on their own game; the mini window stands
-    // in for the main window and its menu bar.
-    for (QWidget* w : {m_favorites->favoritesWindow(), m_mini->window2()})
-        w->addActions({m_emulator->runAction(), m_history->lookUpAction(), m_webSites->informationSiteAction()});
+    // The game commands of the menu bar also answer in the favorites
+    // window, which acts on its own game.
+    m_favorites->favoritesWindow()->addActions(
+        {m_emulator->runAction(), m_history->lookUpAction(), m_webSites->informationSiteAction()});
 }
 
 void Application::createMenus() {
@@ -567,6 +572,11 @@ void Application::createMenus() {
 
     m_menus = {{AppMenu::File, file},       {AppMenu::Edit, edit},     {AppMenu::Game, game},
                {AppMenu::Picture, picture}, {AppMenu::Window, windows}, {AppMenu::Help, help}};
+    // The mini window stands in for the main window, whose menu bar is
+    // hidden with it: every command with a shortcut answers there too.
+    for (QMenu* menu : {file, edit, game, picture, windows, help})
+        for (QAction* action : menu->actions())
+            if (!action->menu() && !action->shortcut().isEmpty()) m_mini->window2()->addAction(action);
 }
 
 // --- start-up and quit -------------------------------------------------------

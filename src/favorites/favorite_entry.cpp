@@ -55,7 +55,7 @@ void UCBook::encodeWithCoder(KeyedArchive& coder) const {
     for (size_t i = 0; i < kUCBookKeys.size(); ++i) coder.encodeObject(*fields[i], QLatin1String(kUCBookKeys[i]));
 }
 
-UCBook UCBook::initWithCoder(const KeyedArchive& coder) {
+UCBook UCBook::decodeWithCoder(const KeyedArchive& coder) {
     UCBook b;
     QString* fields[] = {&b.m_pstrRomid, &b.m_pstrParentid, &b.m_pstrTitleEn, &b.m_pstrTitleJp, &b.m_pstrYear, &b.m_pstrOem};
     for (size_t i = 0; i < kUCBookKeys.size(); ++i) *fields[i] = coder.decodeObjectForKey(QLatin1String(kUCBookKeys[i]));

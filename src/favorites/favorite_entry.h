@@ -96,7 +96,7 @@ public:
     // Writes the six fields in order under their keys.
     void encodeWithCoder(KeyedArchive& coder) const;
     // A book read from the same six keys (a missing key reads as "").
-    static UCBook initWithCoder(const KeyedArchive& coder);
+    static UCBook decodeWithCoder(const KeyedArchive& coder);
 
     // The book standing in the list as an ordinary entry.
     FavoriteEntry toEntry() const;

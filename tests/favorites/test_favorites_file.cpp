@@ -79,13 +79,13 @@ TEST(UCBook, StartsEmptyAndCodesItsSixFieldsUnderTheirKeys) {
     // Through a property list and back.
     const auto read = readPlistData(plistXml(archive.values()));
     ASSERT_TRUE(read);
-    const UCBook decoded = UCBook::initWithCoder(KeyedArchive(read->toMap()));
+    const UCBook decoded = UCBook::decodeWithCoder(KeyedArchive(read->toMap()));
     EXPECT_EQ(decoded, book);
     EXPECT_EQ(decoded.toEntry(), FavoriteEntry(book.romid(), book.parentid(), book.titleEn(), book.titleJp(),
                                                book.year(), book.oem()));
 
     // A missing key decodes as an empty string; a number as its text.
-    const UCBook partial = UCBook::initWithCoder(
+    const UCBook partial = UCBook::decodeWithCoder(
         KeyedArchive({{"UCBKeyRomid", QStringLiteral("dkong")}, {"UCBKeyYear", qint64(1981)}}));
     EXPECT_EQ(partial.romid(), QStringLiteral("dkong"));
     EXPECT_EQ(partial.year(), QStringLiteral("1981"));
@@ -262,6 +262,30 @@ TEST_F(FavoritesFileTest, UnreadableFileIsMovedAsideBeforeTheNewListReplacesIt) 
             return l.contains(QStringLiteral("moved it to ")) && l.endsWith(f.movedAsidePath());
         }));
     }
+}
+
+TEST_F(FavoritesFileTest, AFullDiskIsReportedAndLeavesTheOldFile) {
+    const QByteArray old = plistDocument("<array>" + entryXml("dkong", "Donkey Kong") + "</array>");
+    FavoritesList list;
+    for (int i = 0; i < 100; ++i)
+        list.append(FavoriteEntry(QStringLiteral("set%1").arg(i), "", QStringLiteral("A title of some length"), "", "", ""));
+    test::writeFile(path(), old);
+    {
+        test::FullDiskSeam seam(4096);
+        FavoritesFile f = file();
+        EXPECT_FALSE(f.save(list));
+        EXPECT_TRUE(f.errorString().contains(QStringLiteral("No space left on device"))) << f.errorString().toStdString();
+    }
+    EXPECT_EQ(test::readFile(path()), old);
+
+    test::FullFileSystem fs(0);
+    if (!fs.available()) GTEST_SKIP() << fs.skipReason().toStdString();
+    fs.putFile(QStringLiteral("favorites.xml"), old);
+    fs.fill();
+    FavoritesFile f(fs.filePath(QStringLiteral("favorites.xml")), {});
+    EXPECT_FALSE(f.save(list));
+    EXPECT_TRUE(f.errorString().contains(QStringLiteral("No space left on device"))) << f.errorString().toStdString();
+    EXPECT_EQ(test::readFile(fs.filePath(QStringLiteral("favorites.xml"))), old);
 }
 
 TEST_F(FavoritesFileTest, FailedWriteIsReportedAndLeavesTheOldFile) {
