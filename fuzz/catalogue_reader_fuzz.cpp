@@ -29,8 +29,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const char* text = reinterpret_cast<const char*>(data);
     CatalogueReadResult read = readCatalogueData(text, size);
 
-    if (auto scanned = catalogue_detail::scanCatalogueLayout(text, size)) {
-        const CatalogueReadResult parsed = catalogue_detail::parseCatalogueXml(text, size);
+    if (auto scanned = detail::scanCatalogueLayout(text, size)) {
+        const CatalogueReadResult parsed = detail::parseCatalogueXml(text, size);
         if (parsed.status != CatalogueReadResult::Status::Ok) {
             std::fprintf(stderr, "%s\n", qPrintable(parsed.error));
             fail("XML reader refuses what the scanner read");

@@ -121,8 +121,8 @@ int main(int argc, char** argv) {
         FavoritesList list;
         FavoritesFile file(path, QString());
         FavoritesWindowController window(settings, list, file, [] { return QString(); }, quiet);
-        window.favorimageView()->setSynchronous(true);
-        window.favoritesWindow()->resize(240, 647);
+        window.pictureView()->setSynchronous(true);
+        window.window()->resize(240, 647);
         startup.push_back(timeMs([&] { window.loadFavorites(); }));
         open.push_back(timeMs([&] {
             window.showWindow();
@@ -134,7 +134,7 @@ int main(int argc, char** argv) {
             window.applyTitleLanguage(1);
             window.favoritesTableView()->viewport()->repaint();
         }));
-        window.favoritesWindow()->hide();
+        window.window()->hide();
     }
     const double base = median(plain);
     std::printf("favorites file: %d entries, %.1f MB, median of %d runs\n", entries,

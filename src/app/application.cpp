@@ -119,9 +119,9 @@ Application::Application(SettingsStore& settings, QObject* parent)
         {WindowId::Log, m_emulator->logWindow()},
         {WindowId::History, m_history->window()},
         {WindowId::Utility, m_utility->window()},
-        {WindowId::Favorites, m_favorites->favoritesWindow()},
-        {WindowId::Mini, m_mini->window2()},
-        {WindowId::Help, m_help->helpWindow()},
+        {WindowId::Favorites, m_favorites->window()},
+        {WindowId::Mini, m_mini->window()},
+        {WindowId::Help, m_help->window()},
     };
     for (const auto& [id, window] : windows) m_windows.insert(id, window);
     // The mini, favorites and help windows first open where the window
@@ -225,7 +225,7 @@ void Application::createPictureArea() {
     bar->setMaximumHeight(8);
     container->layout()->addWidget(bar);
     m_snapshot->setProgressBar(bar);
-    m_snapshot->addPictureView(m_favorites->favorimageView());
+    m_snapshot->addPictureView(m_favorites->pictureView());
     PreferencesController& prefs = m_emulator->preferences();
     m_snapshot->setDownloadTemplateFields(prefs.downloadTemplateField(0), prefs.downloadTemplateField(1),
                                           prefs.downloadTemplateField(2));
@@ -310,7 +310,7 @@ HistorySources Application::historySources() const {
     s.selectedParentSetName = m_selection.selectedParentSetName();
     s.historyParentText = m_history->parentField()->text();
     s.favoriteSetName = m_favorites->selectedSetName();
-    s.favoriteParentSetName = m_favorites->selectedParent();
+    s.favoriteParentSetName = m_favorites->selectedParentSetName();
     s.miniSetName = m_mini->setName();
     return s;
 }
@@ -499,7 +499,7 @@ void Application::createActions() {
 
     // The game commands of the menu bar also answer in the favorites
     // window, which acts on its own game.
-    m_favorites->favoritesWindow()->addActions(
+    m_favorites->window()->addActions(
         {m_emulator->runAction(), m_history->lookUpAction(), m_webSites->informationSiteAction()});
 }
 
@@ -576,7 +576,7 @@ void Application::createMenus() {
     // hidden with it: every command with a shortcut answers there too.
     for (QMenu* menu : {file, edit, game, picture, windows, help})
         for (QAction* action : menu->actions())
-            if (!action->menu() && !action->shortcut().isEmpty()) m_mini->window2()->addAction(action);
+            if (!action->menu() && !action->shortcut().isEmpty()) m_mini->window()->addAction(action);
 }
 
 // --- start-up and quit -------------------------------------------------------

@@ -12,7 +12,7 @@
 
 namespace vorlane {
 
-namespace catalogue_detail {
+namespace detail {
 
 // Strict UTF-8 check (no overlongs, no surrogates, nothing above U+10FFFF).
 bool isValidUtf8(const char* text, std::size_t size) {
@@ -59,12 +59,12 @@ QString decodeUtf8(const char* text, std::size_t size) {
     return QString::fromUtf8(text, qsizetype(size));
 }
 
-}  // namespace catalogue_detail
+}  // namespace detail
 
 namespace {
 
-using catalogue_detail::decodeUtf8;
-using catalogue_detail::isValidUtf8;
+using detail::decodeUtf8;
+using detail::isValidUtf8;
 
 bool hasHighBytes(const char* text, std::size_t size) {
     for (std::size_t i = 0; i < size; ++i)
@@ -124,11 +124,11 @@ CatalogueReadResult damaged(const QString& why) {
 
 CatalogueReadResult readCatalogueData(const char* data, std::size_t size) {
     if (size == 0) return damaged(QStringLiteral("the file is empty"));
-    if (auto scanned = catalogue_detail::scanCatalogueLayout(data, size)) return std::move(*scanned);
-    return catalogue_detail::parseCatalogueXml(data, size);
+    if (auto scanned = detail::scanCatalogueLayout(data, size)) return std::move(*scanned);
+    return detail::parseCatalogueXml(data, size);
 }
 
-CatalogueReadResult catalogue_detail::parseCatalogueXml(const char* data, std::size_t size) {
+CatalogueReadResult detail::parseCatalogueXml(const char* data, std::size_t size) {
     if (size == 0) return damaged(QStringLiteral("the file is empty"));
     pugi::xml_document doc;
     // Text and CDATA decoded, line ends normalised; white space between

@@ -95,12 +95,12 @@ bool writeCatalogueFile(const QString& path, std::vector<GameRecord>& records, Q
 
 // The two readers behind readCatalogueData (exposed for tests and the
 // fuzzer, which check that they agree).
-namespace catalogue_detail {
+namespace detail {
 // A single pass over the layout this program writes; nothing when the file
 // strays from it in any way (then the XML reader decides).
 std::optional<CatalogueReadResult> scanCatalogueLayout(const char* data, std::size_t size);
 // The general XML reader (pugixml): any well-formed catalogue.
 CatalogueReadResult parseCatalogueXml(const char* data, std::size_t size);
-}  // namespace catalogue_detail
+}  // namespace detail
 
 }  // namespace vorlane

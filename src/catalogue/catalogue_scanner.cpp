@@ -14,7 +14,7 @@
 #include <unordered_map>
 #include <string>
 
-namespace vorlane::catalogue_detail {
+namespace vorlane::detail {
 
 bool isValidUtf8(const char* text, std::size_t size);
 QString decodeUtf8(const char* text, std::size_t size);
@@ -396,4 +396,4 @@ std::optional<CatalogueReadResult> scanCatalogueLayout(const char* data, std::si
     return Scanner(data, size).run();
 }
 
-}  // namespace vorlane::catalogue_detail
+}  // namespace vorlane::detail

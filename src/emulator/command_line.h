@@ -8,7 +8,7 @@
 //
 // argumentsArray() gives SDLMAME's option list and argumentsArray2() MAME OS
 // X's, element for element as the launch script maker joins them into a
-// shell line: some values are enclosed in double quotes ("\"%@\"") for that
+// shell line: some values are enclosed in double quotes ("\"%1\"") for that
 // use. toProcessArguments() turns such a list into a process argument vector.
 
 #include <QString>

@@ -64,10 +64,10 @@ ProgramCheck checkProgram(EmulatorKind kind, const QString& path);
 // kind's alert, since the launch could not start them either.
 int emulatorCheckAlert(EmulatorKind kind, const QString& path);
 
-// isRomFolderFound: something (file or folder) exists at `path`.
+// Whether something (file or folder) exists at `path`.
 bool isRomsFolder(const QString& path);
 
-// resolveAliasFileWithPath: a symbolic link (or a chain of them) answers its
+// A symbolic link (or a chain of them) answers its
 // final target; an ordinary existing path answers itself; a missing path, a
 // dangling link or a loop answers none.
 std::optional<QString> resolveAliasFile(const QString& path);

@@ -40,7 +40,7 @@ QStringList exportItems();
 QString exportOption(int index);
 QString exportPanelTitle(int index);     // "Save listxml file"
 QString exportFileName(int index);       // "listxml.xml"
-QString exportLogLine(const QString& title);  // "Command:  mame  %@ , is executing...\n\n"
+QString exportLogLine(const QString& title);  // "Command:  mame  TITLE , is executing...\n\n"
 inline constexpr const char* kExportCompleted = "File save was completed.\n";
 
 }  // namespace vorlane

@@ -19,7 +19,7 @@ struct LaunchPlan {
     QStringList arguments;      // the process argument vector, translated
     QString workingDirectory;   // the folder of the program (of the bundle for MAME OS X)
     QString recentDocument;     // the path for the recent-documents list ("" = none)
-    // The launch line "%@ :  %@  Launch...\n\n" for the LogPane.
+    // The launch line "EMULATOR :  GAME  Launch...\n\n" for the LogPane.
     QString launchLine;
     // One LogPane line per option left out by the translation (after the
     // launch line).

@@ -47,23 +47,23 @@ QVariant FavoriteEntry::toPropertyList() const {
 }
 
 UCBook::UCBook(const FavoriteEntry& e)
-    : m_pstrRomid(e.romid()), m_pstrParentid(e.parentid()), m_pstrTitleEn(e.titleEn()),
-      m_pstrTitleJp(e.titleJp()), m_pstrYear(e.year()), m_pstrOem(e.oem()) {}
+    : m_romid(e.romid()), m_parentid(e.parentid()), m_titleEn(e.titleEn()),
+      m_titleJp(e.titleJp()), m_year(e.year()), m_oem(e.oem()) {}
 
-void UCBook::encodeWithCoder(KeyedArchive& coder) const {
-    const QString* fields[] = {&m_pstrRomid, &m_pstrParentid, &m_pstrTitleEn, &m_pstrTitleJp, &m_pstrYear, &m_pstrOem};
+void UCBook::encode(KeyedArchive& coder) const {
+    const QString* fields[] = {&m_romid, &m_parentid, &m_titleEn, &m_titleJp, &m_year, &m_oem};
     for (size_t i = 0; i < kUCBookKeys.size(); ++i) coder.encodeObject(*fields[i], QLatin1String(kUCBookKeys[i]));
 }
 
-UCBook UCBook::decodeWithCoder(const KeyedArchive& coder) {
+UCBook UCBook::decode(const KeyedArchive& coder) {
     UCBook b;
-    QString* fields[] = {&b.m_pstrRomid, &b.m_pstrParentid, &b.m_pstrTitleEn, &b.m_pstrTitleJp, &b.m_pstrYear, &b.m_pstrOem};
+    QString* fields[] = {&b.m_romid, &b.m_parentid, &b.m_titleEn, &b.m_titleJp, &b.m_year, &b.m_oem};
     for (size_t i = 0; i < kUCBookKeys.size(); ++i) *fields[i] = coder.decodeObjectForKey(QLatin1String(kUCBookKeys[i]));
     return b;
 }
 
 FavoriteEntry UCBook::toEntry() const {
-    return FavoriteEntry(m_pstrRomid, m_pstrParentid, m_pstrTitleEn, m_pstrTitleJp, m_pstrYear, m_pstrOem);
+    return FavoriteEntry(m_romid, m_parentid, m_titleEn, m_titleJp, m_year, m_oem);
 }
 
 }  // namespace vorlane

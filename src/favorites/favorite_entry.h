@@ -80,23 +80,23 @@ public:
     UCBook() = default;
     explicit UCBook(const FavoriteEntry& entry);
 
-    const QString& romid() const { return m_pstrRomid; }
-    void setRomid(const QString& v) { m_pstrRomid = v; }
-    const QString& parentid() const { return m_pstrParentid; }
-    void setParentid(const QString& v) { m_pstrParentid = v; }
-    const QString& titleEn() const { return m_pstrTitleEn; }
-    void setTitleEn(const QString& v) { m_pstrTitleEn = v; }
-    const QString& titleJp() const { return m_pstrTitleJp; }
-    void setTitleJp(const QString& v) { m_pstrTitleJp = v; }
-    const QString& year() const { return m_pstrYear; }
-    void setYear(const QString& v) { m_pstrYear = v; }
-    const QString& oem() const { return m_pstrOem; }
-    void setOem(const QString& v) { m_pstrOem = v; }
+    const QString& romid() const { return m_romid; }
+    void setRomid(const QString& v) { m_romid = v; }
+    const QString& parentid() const { return m_parentid; }
+    void setParentid(const QString& v) { m_parentid = v; }
+    const QString& titleEn() const { return m_titleEn; }
+    void setTitleEn(const QString& v) { m_titleEn = v; }
+    const QString& titleJp() const { return m_titleJp; }
+    void setTitleJp(const QString& v) { m_titleJp = v; }
+    const QString& year() const { return m_year; }
+    void setYear(const QString& v) { m_year = v; }
+    const QString& oem() const { return m_oem; }
+    void setOem(const QString& v) { m_oem = v; }
 
     // Writes the six fields in order under their keys.
-    void encodeWithCoder(KeyedArchive& coder) const;
+    void encode(KeyedArchive& coder) const;
     // A book read from the same six keys (a missing key reads as "").
-    static UCBook decodeWithCoder(const KeyedArchive& coder);
+    static UCBook decode(const KeyedArchive& coder);
 
     // The book standing in the list as an ordinary entry.
     FavoriteEntry toEntry() const;
@@ -104,12 +104,12 @@ public:
     bool operator==(const UCBook&) const = default;
 
 private:
-    QString m_pstrRomid;
-    QString m_pstrParentid;
-    QString m_pstrTitleEn;
-    QString m_pstrTitleJp;
-    QString m_pstrYear;
-    QString m_pstrOem;
+    QString m_romid;
+    QString m_parentid;
+    QString m_titleEn;
+    QString m_titleJp;
+    QString m_year;
+    QString m_oem;
 };
 
 inline constexpr std::array<const char*, 6> kUCBookKeys = {"UCBKeyRomid",   "UCBKeyParentid", "UCBKeyTitleEn",

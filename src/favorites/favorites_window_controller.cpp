@@ -90,9 +90,9 @@ FavoritesWindowController::FavoritesWindowController(SettingsStore& settings, Fa
 FavoritesWindowController::~FavoritesWindowController() = default;
 
 QTableView* FavoritesWindowController::favoritesTableView() const { return m_ui->favoritesTableView; }
-AspectView* FavoritesWindowController::favorimageView() const { return m_ui->favorimageView; }
-QLabel* FavoritesWindowController::rominfoTextField2() const { return m_ui->rominfoTextField2; }
-QLabel* FavoritesWindowController::rominfoTextField3() const { return m_ui->rominfoTextField3; }
+AspectView* FavoritesWindowController::pictureView() const { return m_ui->favorimageView; }
+QLabel* FavoritesWindowController::yearAndManufacturerLabel() const { return m_ui->rominfoTextField2; }
+QLabel* FavoritesWindowController::titleLabel() const { return m_ui->rominfoTextField3; }
 
 // --- start-up and quit -------------------------------------------------------
 
@@ -149,7 +149,7 @@ QString FavoritesWindowController::selectedSetName() const {
     return rows.empty() ? QStringLiteral("") : m_list.arrangedEntry(rows.front()).romid();
 }
 
-QString FavoritesWindowController::selectedParent() const {
+QString FavoritesWindowController::selectedParentSetName() const {
     const auto rows = selectedRows();
     return rows.empty() ? QStringLiteral("") : m_list.arrangedEntry(rows.front()).parentid();
 }
@@ -214,7 +214,7 @@ void FavoritesWindowController::refreshSelection() {
 void FavoritesWindowController::showSnapshot(const QString& setName) {
     const QString folder = m_pictureFolder ? m_pictureFolder() : QString();
     const bool suppress = m_settings.boolOrInitial(Key::SuppressPS);
-    m_ui->favorimageView->setPicturePath(choosePicture(folder, setName, selectedParent(), suppress));
+    m_ui->favorimageView->setPicturePath(choosePicture(folder, setName, selectedParentSetName(), suppress));
 }
 
 // --- commands ----------------------------------------------------------------

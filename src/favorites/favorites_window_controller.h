@@ -44,11 +44,11 @@ public:
                               PictureFolder pictureFolder, Platform& platform, QObject* parent = nullptr);
     ~FavoritesWindowController() override;
 
-    QWidget* favoritesWindow() const { return m_window.get(); }
+    QWidget* window() const { return m_window.get(); }
     QTableView* favoritesTableView() const;
-    AspectView* favorimageView() const;
-    QLabel* rominfoTextField2() const;  // "year  |  manufacturer"
-    QLabel* rominfoTextField3() const;  // title in the current language
+    AspectView* pictureView() const;
+    QLabel* yearAndManufacturerLabel() const;  // "year  |  manufacturer"
+    QLabel* titleLabel() const;  // title in the current language
     FavoritesTableModel* model() const { return m_model; }
     // "Favorites" (Ctrl+3, in every window): brings the window to the front.
     QAction* showWindowAction() const { return m_showWindow; }
@@ -72,7 +72,7 @@ public:
 
     // --- the selected entry (first selected row; "" without a selection) ---
     QString selectedSetName() const;
-    QString selectedParent() const;
+    QString selectedParentSetName() const;
     QString selectedYear() const;
     QString selectedManufacturer() const;
     QString selectedTitle() const;  // in the title column's language

@@ -25,7 +25,7 @@ public:
     explicit HelpWindowController(Platform& platform, QObject* parent = nullptr);
     ~HelpWindowController() override;
 
-    QWidget* helpWindow() const { return m_window.get(); }
+    QWidget* window() const { return m_window.get(); }
     QTextBrowser* helpTextView() const;
 
     // "Vorlane Help" (F1, in every window): brings the window to the front.

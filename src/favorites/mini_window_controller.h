@@ -21,7 +21,7 @@ public:
     explicit MiniWindowController(Platform& platform, QObject* parent = nullptr);
     ~MiniWindowController() override;
 
-    QWidget* window2() const { return m_window.get(); }
+    QWidget* window() const { return m_window.get(); }
     QLineEdit* setnameTextField2() const;
     QLabel* launchemuTextField2() const;
 

@@ -63,7 +63,7 @@ bool isXmlHistoryFile(const QString& path);
 QString composeHistoryText(const QString& key, const QString& historyPath,
                            const QString& mameinfoPath, bool* filesRead = nullptr);
 
-// --- choosing the game of the window in front (lookUpFrontGame:) ---------
+// --- choosing the game of the window in front ----------------------------
 
 // The window that is the main window when the command runs.
 enum class HistoryFront { None, Main, History, Favorites, Mini, Edit };

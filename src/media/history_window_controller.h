@@ -1,7 +1,7 @@
 #pragma once
 // The history window's controller: shows, for one set name, its history and
 // mameinfo entries as one plain text (composeHistoryText), and the
-// delegate's two history commands (toggle the window, look up the game of
+// two history commands (toggle the window, look up the game of
 // the window in front).
 
 #include "media/history_lookup.h"

@@ -45,7 +45,7 @@ public:
     void setNetworkAccessManager(QNetworkAccessManager* manager);
     void setLogSink(LogSink& log) { m_log = &log; }
 
-    // downloadPicture: for set `setName` into `folder` from `urlTemplate`.
+    // Downloads the picture of set `setName` into `folder` from `urlTemplate`.
     // Refuses with a beep (returns false) when the set name or the folder is
     // empty or a download is running.
     bool start(const QString& setName, const QString& folder, const QString& urlTemplate);

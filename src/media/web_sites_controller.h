@@ -1,5 +1,5 @@
 #pragma once
-// The delegate's web-site commands on the preference controls: the free
+// The web-site commands on the preference controls: the free
 // address (urlTextField), the information-site pop-up (infositePop) with its
 // own-template field (rominfoTextField), and the download-site pop-up
 // (snapdownsitePop) with the three download template fields.

@@ -30,13 +30,13 @@ public:
     }
 };
 
-SilentPlatform g_silent;
-Platform* g_platform = nullptr;
+SilentPlatform silentPlatform;
+Platform* currentPlatform = nullptr;
 
 }  // namespace
 
-Platform& platform() { return g_platform ? *g_platform : g_silent; }
-void setPlatform(Platform* p) { g_platform = p; }
+Platform& platform() { return currentPlatform ? *currentPlatform : silentPlatform; }
+void setPlatform(Platform* p) { currentPlatform = p; }
 
 AlertAnswer FakePlatform::runAlert(const AlertRequest& r) {
     alerts << r;

@@ -74,7 +74,7 @@ CatalogueBuildResult buildCatalogueRequiringJapanese(const QString& listxmlPath,
                                                      const ProgressCallback& progress = {});
 
 // Step 10: writes atomically. On failure returns false and sets `statusText`
-// to "Error writing file at %@ - %@".
+// to "Error writing file at PATH - REASON".
 bool saveCatalogue(const QString& path, const QByteArray& bytes, QString* statusText = nullptr);
 
 }  // namespace vorlane

@@ -25,7 +25,7 @@ inline constexpr const char* kCancelled = "The check was cancelled.";
 // "%d ROMs ( Found: %d / Not found: %d )"
 QString summary(qint64 rows, qint64 found, qint64 notFound);
 using UtilityText::readError;
-// System-log line of a failed save: "Error writing file at %@\n%@"
+// System-log line of a failed save: "Error writing file at PATH\nREASON"
 QString saveErrorLog(const QString& path, const QString& reason);
 }  // namespace ExistenceText
 
@@ -74,7 +74,7 @@ QList<ExistenceRow> lookUpSets(const QStringList& names, const QString& romFolde
 // per row in the given order.
 QByteArray existenceReportText(const QList<ExistenceRow>& rows, qint64 fNumber, qint64 nNumber);
 
-// Writes the report atomically; on failure logs "Error writing file at %@\n%@"
+// Writes the report atomically; on failure logs "Error writing file at PATH\nREASON"
 // through platform().systemLog and returns false.
 bool saveExistenceReport(const QString& path, const QByteArray& report);
 

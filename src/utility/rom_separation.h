@@ -49,7 +49,7 @@ struct SeparationListing {
     QList<SeparationRow> rows;   // in the order the file system lists them
 };
 
-// statuscheck: checks the ROM folder, then the listfull file, then lists the
+// Checks the ROM folder, then the listfull file, then lists the
 // folder (romlist: no dot names, no "Icon\r").
 SeparationListing listRomFolder(const QString& romFolder, const QString& listfullPath);
 // romlist alone.
@@ -70,7 +70,7 @@ struct SeparationResult {
     qint64 total = 0, support = 0, moved = 0, failed = 0;  // moved: really moved (dry run: would move)
 };
 
-// separateAction: decides each row (updating status and moveError) and, unless
+// Decides each row (updating status and moveError) and, unless
 // `dryRun`, moves the unsupported entries from romFolder to moveFolder. The
 // listfull file is read now; when it is missing, or holds no set line (a set
 // name followed by its quoted description), nothing moves.

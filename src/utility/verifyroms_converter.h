@@ -55,7 +55,7 @@ struct VerifyromsResult {
 VerifyromsResult convertVerifyroms(const QString& inputPath, const QSet<QString>& ticked);
 
 // Step 7: writes atomically; returns the status text ("Saved a Verifyroms
-// text." or "Error writing file at %@ - %@") and whether it succeeded.
+// text." or "Error writing file at PATH - REASON") and whether it succeeded.
 bool saveVerifyroms(const QString& path, const QByteArray& output, QString* statusText);
 
 }  // namespace vorlane

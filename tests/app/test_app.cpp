@@ -1,4 +1,4 @@
-// The application shell driven headlessly: the delegate over a small
+// The application shell driven headlessly: the application over a small
 // catalogue, with the scripted platform answering every alert.
 
 #include "app/application.h"

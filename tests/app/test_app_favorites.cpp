@@ -142,9 +142,9 @@ TEST_F(AppFavoritesTest, AddedGamesAreSavedAtQuitAndBackAtTheNextStart) {
     app->finishLaunching();
     EXPECT_EQ(app->favorites().model()->rowCount(), 2);
     EXPECT_EQ(app->favorites().selectedSetName(), QStringLiteral("pacman"));
-    EXPECT_FALSE(app->favorites().favoritesWindow()->isVisible());
+    EXPECT_FALSE(app->favorites().window()->isVisible());
     actionTitled(app->menu(AppMenu::Window), "Favorites")->trigger();
-    EXPECT_TRUE(app->favorites().favoritesWindow()->isVisible());
+    EXPECT_TRUE(app->favorites().window()->isVisible());
     const QByteArray before = test::readFile(favorites);
     ASSERT_TRUE(app->confirmQuit());
     EXPECT_EQ(test::readFile(favorites), before);  // nothing changed: the file is left alone
@@ -152,7 +152,7 @@ TEST_F(AppFavoritesTest, AddedGamesAreSavedAtQuitAndBackAtTheNextStart) {
 
     start();
     app->finishLaunching();
-    EXPECT_TRUE(app->favorites().favoritesWindow()->isVisible());
+    EXPECT_TRUE(app->favorites().window()->isVisible());
 }
 
 TEST_F(AppFavoritesTest, FailedFavoritesSaveAtQuitOffersToStay) {
@@ -180,7 +180,7 @@ TEST_F(AppFavoritesTest, CommandsActOnTheFavoritesOrMiniWindowInFront) {
     FavoritesWindowController* fav = &app->favorites();
 
     // Run from the favorites window: its selection; a random pick there.
-    activate(fav->favoritesWindow());
+    activate(fav->window());
     ASSERT_EQ(app->keyWindow(), WindowId::Favorites);
     fav->selectOnly(1);  // Galaga after Donkey Kong
     EXPECT_TRUE(runFrontGameLog().startsWith(QStringLiteral("SDLMAME :  galaga  Launch..."))) << app->emulator().logPane()->text().toStdString();
@@ -207,21 +207,21 @@ TEST_F(AppFavoritesTest, CommandsActOnTheFavoritesOrMiniWindowInFront) {
     MiniWindowController* mini = &app->mini();
     actionTitled(app->menu(AppMenu::Window), "Mini Window")->trigger();
     EXPECT_FALSE(app->mainWindow().window()->isVisible());
-    EXPECT_TRUE(mini->window2()->isVisible());
+    EXPECT_TRUE(mini->window()->isVisible());
     EXPECT_EQ(mini->launchemuTextField2()->text(), QStringLiteral("SDLMAME :"));
-    EXPECT_EQ(mini->window2()->windowTitle(), QStringLiteral("SDLMAME :"));
-    activate(mini->window2());
+    EXPECT_EQ(mini->window()->windowTitle(), QStringLiteral("SDLMAME :"));
+    activate(mini->window());
     mini->setSetName(QStringLiteral("pacman"));
     EXPECT_TRUE(runFrontGameLog().startsWith(QStringLiteral("SDLMAME :  pacman  Launch...")));
     app->pickRandomGame();  // picks in the game table and shows it in the field
     EXPECT_EQ(mini->setName(), app->selection().selectedSetName());
     EXPECT_FALSE(mini->setName().isEmpty());
     // The menu bar's shortcuts answer there, its window being hidden.
-    QTest::keyClick(mini->window2(), Qt::Key_F1);
-    EXPECT_TRUE(app->help().helpWindow()->isVisible());
-    activate(mini->window2());
-    QTest::keyClick(mini->window2(), Qt::Key_1, Qt::ControlModifier);
-    EXPECT_FALSE(mini->window2()->isVisible());
+    QTest::keyClick(mini->window(), Qt::Key_F1);
+    EXPECT_TRUE(app->help().window()->isVisible());
+    activate(mini->window());
+    QTest::keyClick(mini->window(), Qt::Key_1, Qt::ControlModifier);
+    EXPECT_FALSE(mini->window()->isVisible());
     EXPECT_TRUE(app->mainWindow().window()->isVisible());
 }
 
@@ -229,8 +229,8 @@ TEST_F(AppFavoritesTest, FavoritesFollowLanguageColourAndActivation) {
     start();
     // First placed where the layout reset puts them.
     const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
-    EXPECT_EQ(app->favorites().favoritesWindow()->pos(), QPoint(screen.width() - 376, 22));
-    EXPECT_EQ(app->mini().window2()->pos(), QPoint(screen.width() / 2 - 120, 22));
+    EXPECT_EQ(app->favorites().window()->pos(), QPoint(screen.width() - 376, 22));
+    EXPECT_EQ(app->mini().window()->pos(), QPoint(screen.width() / 2 - 120, 22));
     addFavoriteOf(QStringLiteral("pacman"));
     FavoritesWindowController* fav = &app->favorites();
     EXPECT_EQ(fav->model()->titleColumnIdentifier(), QStringLiteral("titleEn"));
@@ -251,7 +251,7 @@ TEST_F(AppFavoritesTest, FavoritesFollowLanguageColourAndActivation) {
 
     // Help is in the Help menu and toggles from the Window menu.
     actionTitled(app->menu(AppMenu::Help), "Vorlane Help")->trigger();
-    EXPECT_TRUE(app->help().helpWindow()->isVisible());
+    EXPECT_TRUE(app->help().window()->isVisible());
     actionTitled(app->menu(AppMenu::Window), "Help Window")->trigger();
-    EXPECT_FALSE(app->help().helpWindow()->isVisible());
+    EXPECT_FALSE(app->help().window()->isVisible());
 }

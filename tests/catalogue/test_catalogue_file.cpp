@@ -43,9 +43,9 @@ TEST(CatalogueFile, ReadsBuilderLayoutDecodedInFileOrder) {
 
     // The single-pass reader takes this layout and agrees with the XML reader.
     const QByteArray bytes = test::readFile(test::fixturePath(QStringLiteral("catalogue/fixtures/builder_four.xml")));
-    const auto scanned = catalogue_detail::scanCatalogueLayout(bytes.constData(), size_t(bytes.size()));
+    const auto scanned = detail::scanCatalogueLayout(bytes.constData(), size_t(bytes.size()));
     ASSERT_TRUE(scanned.has_value());
-    EXPECT_EQ(scanned->records, catalogue_detail::parseCatalogueXml(bytes.constData(), size_t(bytes.size())).records);
+    EXPECT_EQ(scanned->records, detail::parseCatalogueXml(bytes.constData(), size_t(bytes.size())).records);
 }
 
 TEST(CatalogueFile, ReadsSavedLayoutAndStrayStructure) {
@@ -143,11 +143,11 @@ TEST(CatalogueFile, WritesBuilderLayoutByteForByte) {
     const auto back = readBytes(bytes);
     ASSERT_EQ(back.status, Status::Ok);
     EXPECT_EQ(back.records, two);  // every value, the CR and a leading U+FEFF included, and the ids
-    EXPECT_EQ(catalogue_detail::parseCatalogueXml(bytes.constData(), size_t(bytes.size())).records, two);
+    EXPECT_EQ(detail::parseCatalogueXml(bytes.constData(), size_t(bytes.size())).records, two);
     // What the writer writes (empty values included) takes the fast path.
     two[0].year.clear();
     const QByteArray withEmpty = catalogueFileBytes(two, uuid, next);
-    EXPECT_TRUE(catalogue_detail::scanCatalogueLayout(withEmpty.constData(), size_t(withEmpty.size())));
+    EXPECT_TRUE(detail::scanCatalogueLayout(withEmpty.constData(), size_t(withEmpty.size())));
 
     // Characters XML cannot hold are left out rather than making the file unreadable.
     two[1].oem = QStringLiteral("Ma") + QChar(0) + QChar(1) + QStringLiteral("ker\t");

@@ -1,4 +1,4 @@
-// Information commands and list exports through the delegate, with the
+// Information commands and list exports through the application, with the
 // fixture emulator; and the argument and log-line tables.
 
 #include "test_launch_fixture.h"

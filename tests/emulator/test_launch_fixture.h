@@ -1,5 +1,5 @@
 #pragma once
-// A delegate with its emulator control over isolated settings and the
+// The application with its emulator control over isolated settings and the
 // scripted platform, and a fixture emulator: a shell script that records its
 // arguments and acts by the game it is given.
 
@@ -38,8 +38,8 @@ esac
 class LaunchFixture {
 public:
     LaunchFixture() {
-        delegate = std::make_unique<Application>(*settings);
-        emu = &delegate->emulator();
+        app = std::make_unique<Application>(*settings);
+        emu = &app->emulator();
         QObject::connect(emu, &EmulatorController::taskEnded, [this](int code, bool) {
             ++ended;
             lastExit = code;
@@ -63,10 +63,10 @@ public:
         r.year = QStringLiteral("1972");
         r.oem = QStringLiteral("Atari");
         r.status = QStringLiteral("good");
-        delegate->catalogue().insertRecord(r);
-        for (int row = 0; row < delegate->catalogue().arrangedCount(); ++row)
-            if (delegate->catalogue().arrangedRecord(row).romid == set)
-                delegate->catalogue().setSelectedRows({row});
+        app->catalogue().insertRecord(r);
+        for (int row = 0; row < app->catalogue().arrangedCount(); ++row)
+            if (app->catalogue().arrangedRecord(row).romid == set)
+                app->catalogue().setSelectedRows({row});
     }
     QStringList recordedArguments() const {
         QString text = QString::fromUtf8(readFile(dir.filePath(QStringLiteral("emu/args.txt"))));
@@ -86,7 +86,7 @@ public:
     ScopedFakePlatform fake;
     TempSettings settings;
     QTemporaryDir dir;
-    std::unique_ptr<Application> delegate;
+    std::unique_ptr<Application> app;
     EmulatorController* emu = nullptr;
     QString emulatorPath;
     int ended = 0;

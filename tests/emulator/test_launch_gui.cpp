@@ -1,4 +1,4 @@
-// Game launches from the delegate: arguments and output of the fixture
+// Game launches from the application: arguments and output of the fixture
 // emulator, the exit-status alert, the emulator alerts 1 to 4, the
 // launch-using choice in step with the menu, and Pong on the real mame.
 
@@ -191,25 +191,25 @@ TEST(EmulatorAlerts, MacMameWithoutItsRomShowsAlert4AndOpensNothing) {
 
 TEST(LaunchUsing, MenuChoiceAndPopUpChoiceStayInStep) {
     LaunchFixture f;
-    f.delegate->prepareWindows();
+    f.app->prepareWindows();
     QAction* sdl = f.emu->launchUsingMenuItem(0);
     QAction* osx = f.emu->launchUsingMenuItem(1);
     ASSERT_TRUE(sdl && osx);
     EXPECT_TRUE(sdl->isChecked());
-    EXPECT_EQ(f.delegate->mainWindow().window()->windowTitle(), QStringLiteral("Vorlane  |  SDLMAME"));
+    EXPECT_EQ(f.app->mainWindow().window()->windowTitle(), QStringLiteral("Vorlane  |  SDLMAME"));
 
     f.emu->chooseLaunchUsingItem(osx);
     EXPECT_TRUE(osx->isChecked());
     EXPECT_FALSE(sdl->isChecked());
     EXPECT_EQ(f.emu->preferences().popUp(PreferencesPopUp::LaunchUsing)->currentIndex(), 1);
     EXPECT_EQ(f.settings->storedFloat(Key::Launchgamesusing), 1.0);
-    EXPECT_EQ(f.delegate->mainWindow().window()->windowTitle(), QStringLiteral("Vorlane  |  MAME OS X"));
+    EXPECT_EQ(f.app->mainWindow().window()->windowTitle(), QStringLiteral("Vorlane  |  MAME OS X"));
 
     // The reset brings back the initial choice, and the menu follows.
-    f.delegate->resetPreferences();
+    f.app->resetPreferences();
     EXPECT_TRUE(sdl->isChecked());
     EXPECT_FALSE(osx->isChecked());
-    EXPECT_EQ(f.delegate->mainWindow().window()->windowTitle(), QStringLiteral("Vorlane  |  SDLMAME"));
+    EXPECT_EQ(f.app->mainWindow().window()->windowTitle(), QStringLiteral("Vorlane  |  SDLMAME"));
 }
 
 TEST(LaunchUsing, MenuSearchIsBreadthFirst) {
@@ -268,7 +268,7 @@ TEST(Pong, DoubleClickInTheTableRunsTheRealGameToExitZero) {
     // in a two-second run.
     f.emu->setExtraLaunchArguments({QStringLiteral("-seconds_to_run"), QStringLiteral("4")});
     f.selectGame(QStringLiteral("pong"), QStringLiteral("Pong (Rev E)"));
-    QTableView* table = f.delegate->mainWindow().tableView();
+    QTableView* table = f.app->mainWindow().tableView();
     ASSERT_NE(table, nullptr);
     emit table->doubleClicked(table->model()->index(0, 0));
     ASSERT_NE(f.emu->currentTask(), nullptr);
@@ -297,7 +297,7 @@ TEST(ShowInFileManager, RomFallsBackToTheUnpackedFolderThenTheRomFolder) {
     for (const auto& c : cases) {
         f.fake->shownInFileManager.clear();
         f.fake->openedFiles.clear();
-        f.delegate->catalogue().setSelectedRows({});
+        f.app->catalogue().setSelectedRows({});
         f.selectGame(QString::fromLatin1(c.set));
         f.emu->showRomInFileManager();
         EXPECT_EQ(f.fake->shownInFileManager.value(0), c.shown) << c.set;
@@ -305,7 +305,7 @@ TEST(ShowInFileManager, RomFallsBackToTheUnpackedFolderThenTheRomFolder) {
     }
     EXPECT_EQ(f.fake->beeps, 0);
     // Nothing selected, or no folder at all: a beep.
-    f.delegate->catalogue().setSelectedRows({});
+    f.app->catalogue().setSelectedRows({});
     f.emu->showRomInFileManager();
     f.emu->showPictureInFileManager();
     EXPECT_EQ(f.fake->beeps, 2);

@@ -71,7 +71,7 @@ TEST(UCBook, StartsEmptyAndCodesItsSixFieldsUnderTheirKeys) {
     book.setYear(QStringLiteral("1980"));
     book.setOem(QStringLiteral("Namco"));
     KeyedArchive archive;
-    book.encodeWithCoder(archive);
+    book.encode(archive);
     EXPECT_EQ(archive.values().keys(), QStringList({"UCBKeyOem", "UCBKeyParentid", "UCBKeyRomid", "UCBKeyTitleEn",
                                                     "UCBKeyTitleJp", "UCBKeyYear"}));
     EXPECT_EQ(archive.values().value("UCBKeyTitleJp").toString(), QStringLiteral("パックマン"));
@@ -79,13 +79,13 @@ TEST(UCBook, StartsEmptyAndCodesItsSixFieldsUnderTheirKeys) {
     // Through a property list and back.
     const auto read = readPlistData(plistXml(archive.values()));
     ASSERT_TRUE(read);
-    const UCBook decoded = UCBook::decodeWithCoder(KeyedArchive(read->toMap()));
+    const UCBook decoded = UCBook::decode(KeyedArchive(read->toMap()));
     EXPECT_EQ(decoded, book);
     EXPECT_EQ(decoded.toEntry(), FavoriteEntry(book.romid(), book.parentid(), book.titleEn(), book.titleJp(),
                                                book.year(), book.oem()));
 
     // A missing key decodes as an empty string; a number as its text.
-    const UCBook partial = UCBook::decodeWithCoder(
+    const UCBook partial = UCBook::decode(
         KeyedArchive({{"UCBKeyRomid", QStringLiteral("dkong")}, {"UCBKeyYear", qint64(1981)}}));
     EXPECT_EQ(partial.romid(), QStringLiteral("dkong"));
     EXPECT_EQ(partial.year(), QStringLiteral("1981"));

@@ -46,7 +46,7 @@ protected:
     FavoritesWindowTest()
         : file(dir.filePath(QStringLiteral("Vorlane/org.vorlane.Vorlane_Favorites.xml")), QString()),
           controller(*settings, list, file, [this] { return pictures; }, fake) {
-        controller.favorimageView()->setSynchronous(true);
+        controller.pictureView()->setSynchronous(true);
     }
     void writeList(const QVariantList& entries) {
         QDir().mkpath(QFileInfo(file.path()).absolutePath());
@@ -97,29 +97,29 @@ TEST_F(FavoritesWindowTest, SelectionShowsPictureTitleAndInformationLine) {
     settings->setInteger(Key::FavoriteTable, 2147483647);
     controller.loadFavorites();
     // Nothing selected: empty line, empty accessors, the placeholder.
-    EXPECT_EQ(controller.rominfoTextField2()->text(), QString());
-    EXPECT_EQ(controller.selectedParent(), QString());
-    EXPECT_EQ(controller.favorimageView()->picturePath(), placeholderPath());
+    EXPECT_EQ(controller.yearAndManufacturerLabel()->text(), QString());
+    EXPECT_EQ(controller.selectedParentSetName(), QString());
+    EXPECT_EQ(controller.pictureView()->picturePath(), placeholderPath());
 
     const QString own = writePicture(pictures + QStringLiteral("/pacman/0000.png"));
     const QString parents = writePicture(pictures + QStringLiteral("/dkong.png"));
     controller.selectOnly(2);  // pacman
-    EXPECT_EQ(controller.rominfoTextField2()->text(), QStringLiteral("1980  |  Namco (Midway license)"));
-    EXPECT_EQ(controller.rominfoTextField3()->text(), QStringLiteral("Pac-Man (Midway)"));
+    EXPECT_EQ(controller.yearAndManufacturerLabel()->text(), QStringLiteral("1980  |  Namco (Midway license)"));
+    EXPECT_EQ(controller.titleLabel()->text(), QStringLiteral("Pac-Man (Midway)"));
     EXPECT_EQ(controller.selectedYear(), QStringLiteral("1980"));
     EXPECT_EQ(controller.selectedManufacturer(), QStringLiteral("Namco (Midway license)"));
-    EXPECT_EQ(controller.favorimageView()->picturePath(), own);
+    EXPECT_EQ(controller.pictureView()->picturePath(), own);
     controller.selectOnly(0);
-    EXPECT_EQ(controller.favorimageView()->picturePath(), parents);
+    EXPECT_EQ(controller.pictureView()->picturePath(), parents);
 
     // A clone without its own picture shows its parent's, unless suppressed.
     list.append(FavoriteEntry("dkongjp", "dkong", "Donkey Kong (Japan set 1)", "", "1981", "Nintendo"));
     controller.selectOnly(0);  // "(Japan set 1)" before "(US set 1)"
     ASSERT_EQ(controller.selectedSetName(), QStringLiteral("dkongjp"));
-    EXPECT_EQ(controller.favorimageView()->picturePath(), parents);
+    EXPECT_EQ(controller.pictureView()->picturePath(), parents);
     settings->setBool(Key::SuppressPS, true);
     controller.refreshSelection();
-    EXPECT_EQ(controller.favorimageView()->picturePath(), placeholderPath());
+    EXPECT_EQ(controller.pictureView()->picturePath(), placeholderPath());
 
     // Several rows: the first displayed one wins.
     auto* selection = controller.favoritesTableView()->selectionModel();
@@ -142,7 +142,7 @@ TEST_F(FavoritesWindowTest, TitleLanguageReplacesTheColumnAndResorts) {
     EXPECT_EQ(model->data(model->index(1, 0)).toString(), QStringLiteral("パックマン"));
     // The same entry stays selected and the title field follows the language.
     EXPECT_EQ(controller.selectedSetName(), QStringLiteral("pacman"));
-    EXPECT_EQ(controller.rominfoTextField3()->text(), QStringLiteral("パックマン"));
+    EXPECT_EQ(controller.titleLabel()->text(), QStringLiteral("パックマン"));
     // Never stored: the column goes to the first position.
     EXPECT_EQ(controller.favoritesTableView()->horizontalHeader()->visualIndex(0), 0);
 
@@ -150,7 +150,7 @@ TEST_F(FavoritesWindowTest, TitleLanguageReplacesTheColumnAndResorts) {
     EXPECT_EQ(controller.model()->titleColumnIdentifier(), QStringLiteral("titleJp"));
     controller.applyTitleLanguage(0);
     EXPECT_EQ(shownSetNames(), QStringList({"dkong", "mspacman", "pacman"}));
-    EXPECT_EQ(controller.rominfoTextField3()->text(), QStringLiteral("Pac-Man (Midway)"));
+    EXPECT_EQ(controller.titleLabel()->text(), QStringLiteral("Pac-Man (Midway)"));
 }
 
 TEST_F(FavoritesWindowTest, TitleColumnFollowsFontSizeAndColourSettings) {
@@ -219,7 +219,7 @@ TEST_F(FavoritesWindowTest, AddingCopiesTheRecordAndRemovingAsksFirst) {
     EXPECT_EQ(shownSetNames(), QStringList({"1942", "dkong"}));
     EXPECT_TRUE(list.isUpdated());
     EXPECT_EQ(controller.selectedSetName(), QString());
-    EXPECT_EQ(controller.rominfoTextField2()->text(), QString());
+    EXPECT_EQ(controller.yearAndManufacturerLabel()->text(), QString());
 }
 
 TEST_F(FavoritesWindowTest, DoubleClickLaunchesTheSelectedSet) {
@@ -281,7 +281,7 @@ TEST_F(FavoritesWindowTest, InformationSiteUsesTheMainWindowsChoice) {
 }
 
 TEST_F(FavoritesWindowTest, HeightToggleKeepsTheTopEdge) {
-    QWidget* w = controller.favoritesWindow();
+    QWidget* w = controller.window();
     EXPECT_EQ(w->minimumHeight(), 247);
     w->setGeometry(300, 200, 240, 247);
     controller.toggleWindowHeight();
@@ -302,7 +302,7 @@ TEST_F(FavoritesWindowTest, RandomPickSelectsOneRowWithItsSound) {
     controller.loadFavorites();
     controller.pickRandomFavorite(7);  // 7 mod 3 = 1
     EXPECT_EQ(controller.selectedRows(), std::vector<int>({1}));
-    EXPECT_EQ(controller.rominfoTextField3()->text(), QStringLiteral("Ms. Pac-Man"));
+    EXPECT_EQ(controller.titleLabel()->text(), QStringLiteral("Ms. Pac-Man"));
     EXPECT_EQ(fake.sounds, QStringList({"slot_end"}));
 }
 
@@ -355,7 +355,7 @@ TEST_F(FavoritesWindowTest, FailedSaveAtQuitAsksWhetherToQuitAnyway) {
 }
 
 TEST_F(FavoritesWindowTest, ShadowHintFollowsTheApplicationsActivation) {
-    QWidget* w = controller.favoritesWindow();
+    QWidget* w = controller.window();
     controller.setHasShadow(false);
     EXPECT_FALSE(controller.hasShadow());
     EXPECT_TRUE(w->windowFlags().testFlag(Qt::NoDropShadowWindowHint));

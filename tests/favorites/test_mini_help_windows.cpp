@@ -19,9 +19,9 @@ using namespace vorlane;
 TEST(MiniWindow, LaunchesTheTypedSetAndNamesTheEmulator) {
     FakePlatform fake;
     MiniWindowController mini(fake);
-    EXPECT_EQ(mini.window2()->objectName(), QStringLiteral("window2"));
+    EXPECT_EQ(mini.window()->objectName(), QStringLiteral("window2"));
     mini.setEmulatorTitle(QStringLiteral("SDLMAME"));
-    EXPECT_EQ(mini.window2()->windowTitle(), QStringLiteral("SDLMAME :"));
+    EXPECT_EQ(mini.window()->windowTitle(), QStringLiteral("SDLMAME :"));
     EXPECT_EQ(mini.launchemuTextField2()->text(), QStringLiteral("SDLMAME :"));
 
     QSignalSpy launches(&mini, &MiniWindowController::launchRequested);
@@ -31,13 +31,13 @@ TEST(MiniWindow, LaunchesTheTypedSetAndNamesTheEmulator) {
 
     mini.setnameTextField2()->setText(QStringLiteral("  pong "));
     emit mini.setnameTextField2()->returnPressed();
-    mini.window2()->findChild<QPushButton*>(QStringLiteral("runButton"))->click();
+    mini.window()->findChild<QPushButton*>(QStringLiteral("runButton"))->click();
     ASSERT_EQ(launches.size(), 2);
     EXPECT_EQ(launches[0][0].toString(), QStringLiteral("pong"));
     EXPECT_EQ(launches[1][0].toString(), QStringLiteral("pong"));
 
     QSignalSpy back(&mini, &MiniWindowController::mainWindowRequested);
-    mini.window2()->findChild<QToolButton*>(QStringLiteral("mainButton"))->click();
+    mini.window()->findChild<QToolButton*>(QStringLiteral("mainButton"))->click();
     EXPECT_EQ(back.size(), 1);
 
     mini.setSetName(QStringLiteral("dkong"));
@@ -47,7 +47,7 @@ TEST(MiniWindow, LaunchesTheTypedSetAndNamesTheEmulator) {
 TEST(HelpWindow, IsTranslucentWhiteAndCoversWhatANewUserNeeds) {
     FakePlatform fake;
     HelpWindowController help(fake);
-    QWidget* w = help.helpWindow();
+    QWidget* w = help.window();
     EXPECT_EQ(w->objectName(), QStringLiteral("helpWindow"));
     EXPECT_EQ(w->palette().color(QPalette::Window), QColor(Qt::white));
     EXPECT_EQ(help.helpTextView()->palette().color(QPalette::Base), QColor(Qt::white));
@@ -63,7 +63,7 @@ TEST(HelpWindow, IsTranslucentWhiteAndCoversWhatANewUserNeeds) {
 TEST(HelpWindow, FollowsItsOwnLinksAndHandsWebLinksToTheDesktop) {
     FakePlatform fake;
     HelpWindowController help(fake);
-    QWidget* w = help.helpWindow();
+    QWidget* w = help.window();
     w->resize(400, 300);
     help.toggleWindow();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(w));

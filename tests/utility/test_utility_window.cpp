@@ -135,18 +135,18 @@ protected:
         store->synchronize();
     }
     void TearDown() override {
-        delegate.reset();
+        app.reset();
         QFile::remove(CatalogueStore::defaultCatalogueFile());
     }
     void makeWindow() {
-        delegate = std::make_unique<Application>(*store);
-        utility = &delegate->utility();
+        app = std::make_unique<Application>(*store);
+        utility = &app->utility();
     }
 
     ScopedFakePlatform fake;
     QTemporaryDir dir;
     SettingsStore* store = nullptr;
-    std::unique_ptr<Application> delegate;
+    std::unique_ptr<Application> app;
     UtilityWindowController* utility = nullptr;
 };
 
@@ -194,11 +194,11 @@ TEST_F(UtilityWindowTest, ClosingEmptiesBothTablesAndTheStatusLinesButKeepsPaths
 }
 
 TEST_F(UtilityWindowTest, WindowMenuItemOpensTheWindow) {
-    delegate = std::make_unique<Application>(*store);
-    UtilityWindowController* u = &delegate->utility();
-    EXPECT_EQ(delegate->windowFor(WindowId::Utility), u->window());
+    app = std::make_unique<Application>(*store);
+    UtilityWindowController* u = &app->utility();
+    EXPECT_EQ(app->windowFor(WindowId::Utility), u->window());
     QAction* item = nullptr;
-    for (QAction* a : delegate->menu(AppMenu::Window)->actions())
+    for (QAction* a : app->menu(AppMenu::Window)->actions())
         if (a->text() == QLatin1String("Utility")) item = a;
     ASSERT_TRUE(item);
     EXPECT_FALSE(u->window()->isVisible());
@@ -341,18 +341,18 @@ TEST_F(UtilityWindowTest, ScriptFromTheWindowEqualsMakeScriptVerb) {
     EXPECT_EQ(form.scriptProgramField->text(), program);
 
     // Nothing selected: nothing made.
-    delegate->catalogue().setSelectedRows({});
+    app->catalogue().setSelectedRows({});
     form.makeScriptButton->click();
     EXPECT_EQ(form.scriptStatus->text(), QStringLiteral("Game is not selected."));
     EXPECT_EQ(fake->beeps, 1);
     EXPECT_TRUE(fake->savePanels.isEmpty());
 
     int row = -1;
-    for (int i = 0; i < delegate->catalogue().arrangedCount(); ++i)
-        if (delegate->catalogue().arrangedRecord(i).romid == "pacman") row = i;
+    for (int i = 0; i < app->catalogue().arrangedCount(); ++i)
+        if (app->catalogue().arrangedRecord(i).romid == "pacman") row = i;
     ASSERT_GE(row, 0);
-    delegate->catalogue().setSelectedRows({row});
-    ASSERT_EQ(delegate->selection().selectedSetName(), QStringLiteral("pacman"));
+    app->catalogue().setSelectedRows({row});
+    ASSERT_EQ(app->selection().selectedSetName(), QStringLiteral("pacman"));
 
     struct {
         int format, emulator, filename;
@@ -434,7 +434,7 @@ TEST_F(UtilityWindowTest, ImportAsksThenInstallsTheCatalogueAndReloadsTheTable) 
     makeWindow();
     UtilityWindowController& u = *utility;
     const UtilityForm form(u.window());
-    ASSERT_EQ(delegate->catalogue().records().size(), 0u);
+    ASSERT_EQ(app->catalogue().records().size(), 0u);
 
     // Declined: nothing is installed.
     fake->alertAnswers.push_back(1);
@@ -461,7 +461,7 @@ TEST_F(UtilityWindowTest, ImportAsksThenInstallsTheCatalogueAndReloadsTheTable) 
     EXPECT_EQ(installed.records[1].romid, QStringLiteral("pacman"));
     EXPECT_EQ(installed.records[1].parentid, QStringLiteral("puckman"));
     EXPECT_EQ(installed.records[1].titlejp, QStringLiteral("Pac-Man (Midway)"));
-    EXPECT_EQ(delegate->catalogue().records().size(), 2u);
+    EXPECT_EQ(app->catalogue().records().size(), 2u);
     EXPECT_TRUE(fake->sounds.contains("st_ovenbell"));
     EXPECT_FALSE(form.cancelImportButton->isEnabled());
     EXPECT_TRUE(form.importButton->isEnabled());
@@ -514,7 +514,7 @@ TEST_F(UtilityWindowTest, FirstStartOffersTheImportOnce) {
     // One click: with no catalogue yet, no second question.
     EXPECT_EQ(fake->alerts.size(), 1);
     EXPECT_EQ(fake->alerts[0].buttons, (QStringList{"Import", "Not Now"}));
-    EXPECT_EQ(delegate->catalogue().records().size(), 2u);
+    EXPECT_EQ(app->catalogue().records().size(), 2u);
 
     // Offered once only, even after the catalogue is gone again.
     QFile::remove(CatalogueStore::defaultCatalogueFile());
