@@ -41,7 +41,7 @@ void bindMaximizeCheckBox(QCheckBox* box, SettingsStore& store) {
     QObject::connect(box, &QCheckBox::stateChanged, box, [&store](int state) {
         const int s = state == Qt::Checked ? MaximizeOn
                       : state == Qt::Unchecked ? MaximizeOff : MaximizeMixed;
-        store.setObject(key, maximizeValueForState(s));
+        store.setValue(key, maximizeValueForState(s));
     });
 }
 

@@ -15,7 +15,7 @@ namespace vorlane {
 HistoryWindowController::HistoryWindowController(SettingsStore& settings, QObject* parent)
     : QObject(parent), m_settings(settings), m_ui(new Ui::HistoryWindow), m_window(new QWidget) {
     m_ui->setupUi(m_window.get());
-    connect(m_ui->titleSearchField, &QLineEdit::returnPressed, this, &HistoryWindowController::searchAction);
+    connect(m_ui->titleSearchField, &QLineEdit::returnPressed, this, &HistoryWindowController::searchTypedName);
     m_showWindow = new QAction(QStringLiteral("History Window"), this);
     m_showWindow->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_H));
     connect(m_showWindow, &QAction::triggered, this, &HistoryWindowController::toggleWindow);
@@ -47,7 +47,7 @@ QString HistoryWindowController::mameinfoPath() const {
                                : m_settings.stringOrInitial(Key::MameinfoPath);
 }
 
-void HistoryWindowController::searchAction() { showEntries(m_ui->titleSearchField->text()); }
+void HistoryWindowController::searchTypedName() { showEntries(m_ui->titleSearchField->text()); }
 
 void HistoryWindowController::showEntries(const QString& key) {
     if (key.isEmpty()) platform().beep();

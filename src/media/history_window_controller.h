@@ -44,7 +44,7 @@ public:
     QString text() const { return m_text; }
 
     // The search field's action: looks up exactly the typed text.
-    void searchAction();
+    void searchTypedName();
     // Composes and shows the text for `key`.
     void showEntries(const QString& key);
     // Joins an entry's lines (vorlane::makeParsedString).

@@ -244,21 +244,21 @@ std::optional<SettingsColor> SettingsStore::colorOrInitial(SettingsKey key) cons
     return SettingsColor::unarchive(v.toByteArray());
 }
 
-void SettingsStore::setObject(SettingsKey key, const QVariant& value) {
-    if (!value.isValid()) { removeObject(key); return; }
+void SettingsStore::setValue(SettingsKey key, const QVariant& value) {
+    if (!value.isValid()) { remove(key); return; }
     m_pending = true;
     if (m_settings) m_settings->setValue(key.toString(), value);
     else m_memory.insert(key.toString(), value);
     m_reportedImplausible.remove(key.toString());
     emit valueChanged(key.toString());
 }
-void SettingsStore::setBool(SettingsKey key, bool v) { setObject(key, v); }
-void SettingsStore::setInteger(SettingsKey key, qint64 v) { setObject(key, v); }
-void SettingsStore::setFloat(SettingsKey key, double v) { setObject(key, v); }
-void SettingsStore::setString(SettingsKey key, const QString& v) { setObject(key, v); }
-void SettingsStore::setColor(SettingsKey key, const SettingsColor& c) { setObject(key, c.archive()); }
+void SettingsStore::setBool(SettingsKey key, bool v) { setValue(key, v); }
+void SettingsStore::setInteger(SettingsKey key, qint64 v) { setValue(key, v); }
+void SettingsStore::setFloat(SettingsKey key, double v) { setValue(key, v); }
+void SettingsStore::setString(SettingsKey key, const QString& v) { setValue(key, v); }
+void SettingsStore::setColor(SettingsKey key, const SettingsColor& c) { setValue(key, c.archive()); }
 
-void SettingsStore::removeObject(SettingsKey key) {
+void SettingsStore::remove(SettingsKey key) {
     m_pending = true;
     if (m_settings) m_settings->remove(key.toString());
     else m_memory.remove(key.toString());

@@ -60,13 +60,13 @@ public:
     std::optional<SettingsColor> storedColor(SettingsKey key) const;  // archived colour data
 
     // --- writes ---
-    void setObject(SettingsKey key, const QVariant& value);
+    void setValue(SettingsKey key, const QVariant& value);
     void setBool(SettingsKey key, bool value);
     void setInteger(SettingsKey key, qint64 value);
     void setFloat(SettingsKey key, double value);
     void setString(SettingsKey key, const QString& value);
     void setColor(SettingsKey key, const SettingsColor& color);  // stores archived data
-    void removeObject(SettingsKey key);
+    void remove(SettingsKey key);
     // Writes the stored values to the file. QSettings' own writing does not
     // notice a full disk (its flush at commit is unchecked), so the store
     // writes only when the file system has room for the old and the new file

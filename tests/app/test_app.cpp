@@ -288,7 +288,7 @@ TEST_F(AppTest, QuitStoresFrameAndSwitchesRecordingOffWhateverTheAnswer) {
     for (const Case& c : cases) {
         settings->setBool(Key::Movierecord, true);
         settings->setBool(Key::Replaymove, true);
-        settings->removeObject(Key::MainWindow);
+        settings->remove(Key::MainWindow);
         fake->alerts.clear();
         fake->errorAnswers = {c.errorDealtWith};
         fake->alertAnswers = {c.alertAnswer};
@@ -450,7 +450,7 @@ TEST_F(AppTest, BiggerAndSmallerTextStayWithinRange) {
     };
     for (const Case& c : cases) {
         settings->setFloat(Key::FontSize, c.size);
-        settings->removeObject(Key::RowHeight);
+        settings->remove(Key::RowHeight);
         const int beeps = fake->beeps;
         c.bigger ? app->mainWindow().makeTextBigger() : app->mainWindow().makeTextSmaller();
         EXPECT_EQ(settings->realOrInitial(Key::FontSize), c.size2);

@@ -44,7 +44,7 @@ const QString kFixture = test::fixturePath(QStringLiteral("catalogue/fixtures/bu
 TEST(CatalogueTool, ListsDecodedRecordsSortedByLanguageOrKey) {
     SettingsStore& settings = SettingsStore::shared();
     installInitialValues(settings);
-    settings.removeObject(Key::Language);  // initial value 1: Japanese
+    settings.remove(Key::Language);  // initial value 1: Japanese
     ToolRun r = runList({kFixture});
     EXPECT_EQ(r.status, 0) << r.err.toStdString();
     EXPECT_EQ(firstColumn(r.out), QStringList({"sf2", "dkong", "btime", "pacman"}));
@@ -55,7 +55,7 @@ TEST(CatalogueTool, ListsDecodedRecordsSortedByLanguageOrKey) {
     EXPECT_EQ(firstColumn(runList({kFixture}).out), QStringList({"btime", "dkong", "pacman", "sf2"}));
     EXPECT_EQ(firstColumn(runList({QStringLiteral("--sort"), QStringLiteral("year"), kFixture}).out),
               QStringList({"pacman", "dkong", "btime", "sf2"}));
-    settings.removeObject(Key::Language);
+    settings.remove(Key::Language);
 }
 
 TEST(CatalogueTool, BadInputFailsWithOneLine) {

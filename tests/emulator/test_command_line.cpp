@@ -261,9 +261,9 @@ TEST(CommandLine, SnapshotReadsWhatTheControlsShow) {
 TEST(CommandLine, MaximizeMixedStateSurvivesTheStore) {
     test::TempSettings settings;
     for (int state : {MaximizeOff, MaximizeOn, MaximizeMixed}) {
-        settings->setObject(Key::Maximize, maximizeValueForState(state));
+        settings->setValue(Key::Maximize, maximizeValueForState(state));
         // Another check box stored in the same mixed form counts as on.
-        settings->setObject(Key::Keepaspect, maximizeValueForState(MaximizeMixed));
+        settings->setValue(Key::Keepaspect, maximizeValueForState(MaximizeMixed));
         settings->synchronize();
         SettingsStore again(settings->fileName());
         again.setInitialValues(settings->initialValues());

@@ -29,7 +29,7 @@ protected:
         SettingsStore::shared().setFloat(Key::Language, 0.0);
     }
     void TearDown() override {
-        SettingsStore::shared().removeObject(Key::Language);
+        SettingsStore::shared().remove(Key::Language);
         qputenv("XDG_CONFIG_HOME", m_savedConfig);
         qputenv("HOME", m_savedHome);
     }

@@ -68,7 +68,7 @@ TEST_F(HistoryWindowTest, SearchFieldLooksUpExactlyTheTypedNameAndLeavesTheParen
     HistoryWindowController h(*settings);
     h.parentField()->setText(QStringLiteral("kept"));
     h.searchField()->setText(QStringLiteral("mslugb"));
-    h.searchAction();
+    h.searchTypedName();
     EXPECT_TRUE(h.text().startsWith(QStringLiteral("\r\nMetal Slug")));
     EXPECT_TRUE(h.text().endsWith(QStringLiteral("No MAME Info.\r\n")));  // the clone has no mameinfo entry
     EXPECT_EQ(h.parentField()->text(), QStringLiteral("kept"));

@@ -169,7 +169,7 @@ TEST_F(ColorTransformerTest, CheckOnColoursByPresence) {
     EXPECT_EQ(colour("zipped"), SettingsColor::grey(0.5, 1.0).toQColor());
     EXPECT_EQ(colour("unpacked"), SettingsColor::rgb(0.78, 0.88, 1.0, 0.9).toQColor());
     EXPECT_EQ(colour("absent"), SettingsColor::grey(1.0, 0.4).toQColor());
-    s->removeObject(Key::RomsPath);
+    s->remove(Key::RomsPath);
     EXPECT_EQ(colour("zipped"), SettingsColor::grey(1.0, 0.4).toQColor());
     EXPECT_FALSE(ColorTransformer(*s).transformedValue(QString()).has_value());
 }
@@ -235,7 +235,7 @@ QByteArray goodSettingsFile() {
         s.setString(Key::Effectname, "@leading at and caf\u00e9 \u30d1\u30c3\u30af");
         s.setString(Key::MainWindow, "{{10, 20}, {800, 600}}");
         s.setColor(Key::WindowColor, SettingsColor::rgb(0.1, 0.2, 0.3, 0.4));
-        s.setObject(SettingsKey("Other/nested key"), QStringLiteral(" spaced "));
+        s.setValue(SettingsKey("Other/nested key"), QStringLiteral(" spaced "));
         s.synchronize();
     }
     return test::readFile(path);

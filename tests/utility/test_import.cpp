@@ -131,7 +131,7 @@ TEST(CatalogueImport, DefaultEmulatorPrefersTheStoredPath) {
     SettingsStore& store = SettingsStore::shared();
     store.setString(Key::ExecutionPath, "/opt/sdlmame/mame");
     EXPECT_EQ(CatalogueImport::defaultEmulator(), "/opt/sdlmame/mame");
-    store.removeObject(Key::ExecutionPath);
+    store.remove(Key::ExecutionPath);
     const QString onPath = QStandardPaths::findExecutable("mame");
     EXPECT_EQ(CatalogueImport::defaultEmulator(), onPath.isEmpty() ? QString("/usr/games/mame") : onPath);
 }

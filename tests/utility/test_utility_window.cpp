@@ -129,7 +129,7 @@ protected:
         for (SettingsKey k : {Key::ExecutionPath, Key::ImportOffered, Key::ListfullPath, Key::RomsPath,
                               Key::RomsfolderPath, Key::MovefolderPath, Key::Mame32jPath, Key::ListxmlPath,
                               Key::VerifyromsText})
-            store->removeObject(k);
+            store->remove(k);
         installInitialValues(*store);
         store->revertToInitialValues();
         store->synchronize();
@@ -522,7 +522,7 @@ TEST_F(UtilityWindowTest, FirstStartOffersTheImportOnce) {
     EXPECT_EQ(fake->alerts.size(), 1);
 
     // No offer without a usable emulator.
-    store->removeObject(Key::ImportOffered);
+    store->remove(Key::ImportOffered);
     store->setString(Key::ExecutionPath, dir.filePath("missing/mame"));
     EXPECT_FALSE(u.offerFirstImport());
     EXPECT_EQ(fake->alerts.size(), 1);
