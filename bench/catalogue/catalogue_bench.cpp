@@ -184,8 +184,8 @@ int main(int argc, char** argv) {
         else if (i % 3 == 1) QDir().mkpath(roms + QLatin1Char('/') + name);
     }
     SettingsStore settings(folder + QStringLiteral("/settings.conf"));
-    settings.setBool(Key::RomsPathCheckButton, true);
-    settings.setString(Key::RomsPath, roms);
+    settings.setBool(Key::romsPathCheckButton, true);
+    settings.setString(Key::romsPath, roms);
     const ColorTransformer transformer(settings);
     std::vector<double> screens;
     int coloured = 0;

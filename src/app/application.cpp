@@ -139,7 +139,7 @@ Application::Application(SettingsStore& settings, QObject* parent)
 
     // 7. The favorites are read as the windows load, in the order of the
     //    current title language (the stored selection is a position in it).
-    m_favorites->applyTitleLanguage(m_settings.indexOrInitial(Key::Language));
+    m_favorites->applyTitleLanguage(m_settings.indexOrInitial(Key::language));
     m_favorites->loadFavorites();
 }
 
@@ -164,7 +164,7 @@ void Application::connectControllers() {
     // Closing the main window is a quit request.
     main->window()->installEventFilter(this);
     connect(&m_settings, &SettingsStore::valueChanged, this, [this](const QString& key) {
-        if (key == Key::WindowColor || key == Key::TableViewTextColor) applyTableColors();
+        if (key == Key::windowColor || key == Key::tableViewTextColor) applyTableColors();
     });
 
     // Launches.
@@ -198,7 +198,7 @@ void Application::connectControllers() {
     connect(m_mini.get(), &MiniWindowController::mainWindowRequested, this, &Application::showMainWindow);
     connect(emulator, &EmulatorController::launchUsingChanged, m_mini.get(), &MiniWindowController::setEmulatorTitle);
     connect(main, &MainWindowController::titleLanguageChanged, m_favorites.get(),
-            [this] { m_favorites->applyTitleLanguage(m_settings.indexOrInitial(Key::Language)); });
+            [this] { m_favorites->applyTitleLanguage(m_settings.indexOrInitial(Key::language)); });
     // The favorites and the mini window have a shadow while the application is active.
     connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
         const bool active = state == Qt::ApplicationActive;
@@ -374,11 +374,11 @@ void Application::addFavorite() {
 }
 
 void Application::applyTableColors() {
-    const QColor tables = m_settings.colorOrInitial(Key::WindowColor).value_or(SettingsColor::grey(0, 0.8)).toQColor();
+    const QColor tables = m_settings.colorOrInitial(Key::windowColor).value_or(SettingsColor::grey(0, 0.8)).toQColor();
     // The history text lies on the tables' background, so it takes the
     // tables' text colour: the palette's own dark text is unreadable there.
     const QColor tableText =
-        m_settings.colorOrInitial(Key::TableViewTextColor).value_or(SettingsColor::grey(1.0, 0.9)).toQColor();
+        m_settings.colorOrInitial(Key::tableViewTextColor).value_or(SettingsColor::grey(1.0, 0.9)).toQColor();
     m_mainWindow->setTableBackground(tables);
     m_favorites->setBackgroundColor(tables);
     // The log pane follows its own colours ("LogWindowColor", "LogTextColor").
@@ -588,14 +588,14 @@ void Application::prepareWindows() {
     m_mainWindow->refreshFromSelection();
     m_mainWindow->refreshSelectionFields();
     // Recording and replay never carry over from one run to the next.
-    m_settings.setBool(Key::Movierecord, false);
-    m_settings.setBool(Key::Replaymove, false);
+    m_settings.setBool(Key::movierecord, false);
+    m_settings.setBool(Key::replaymove, false);
     m_emulator->applyLaunchUsingChoice();  // launch-using check mark and window title
 }
 
 void Application::finishLaunching() {
     // The favorites window comes back when it was open at the last quit.
-    if (m_settings.storedBool(Key::FavoritesVisible)) m_favorites->showWindow();
+    if (m_settings.storedBool(Key::favoritesVisible)) m_favorites->showWindow();
     m_emulator->checkEmulatorAtStart();  // first-run mame, emulator check
     m_utility->offerFirstImport();  // no catalogue yet: offer the import once
 }
@@ -614,9 +614,9 @@ bool Application::confirmQuit() {
             quitNow = platform().runAlert(alert) == 0;
         }
     }
-    m_settings.setString(Key::MainWindow, m_mainWindow->frameString());
-    m_settings.setBool(Key::Movierecord, false);
-    m_settings.setBool(Key::Replaymove, false);
+    m_settings.setString(Key::mainWindow, m_mainWindow->frameString());
+    m_settings.setBool(Key::movierecord, false);
+    m_settings.setBool(Key::replaymove, false);
     m_settings.synchronize();
     // The favorites' settings, and their file when the list changed; a
     // failed write asks whether to quit all the same.

@@ -63,7 +63,7 @@ MainWindowController::MainWindowController(SettingsStore& settings, CatalogueSto
         m_ui->titleSearchField->setText(text);
     });
 
-    bindComboBox(m_ui->PopUpButton_language, m_settings, Key::Language);
+    bindComboBox(m_ui->PopUpButton_language, m_settings, Key::language);
     connect(m_ui->PopUpButton_language, &QComboBox::activated, this, [this] { chooseTitleLanguage(); });
 
     connect(&m_catalogue, &CatalogueStore::selectionChanged, this, [this] {
@@ -220,7 +220,7 @@ bool MainWindowController::saveCatalogue() {
 // --- presentation -------------------------------------------------------------------
 
 void MainWindowController::applyTitleLanguage() {
-    if (m_gameTable->applyTitleLanguage(m_settings.indexOrInitial(Key::Language)))
+    if (m_gameTable->applyTitleLanguage(m_settings.indexOrInitial(Key::language)))
         emit titleLanguageChanged();
 }
 
@@ -254,7 +254,7 @@ void MainWindowController::changeFont(const QFont& chosen) {
     // plays no part, the table's size is always "fontSize".
     QFont converted = chosen;
     converted.setPointSizeF(QApplication::font().pointSizeF());
-    m_settings.setString(Key::TablefontName, converted.toString());
+    m_settings.setString(Key::tablefontName, converted.toString());
     m_settings.synchronize();
     const QString face = converted.styleName().isEmpty()
                              ? converted.family()
@@ -263,29 +263,29 @@ void MainWindowController::changeFont(const QFont& chosen) {
 }
 
 void MainWindowController::makeTextBigger() {
-    const int n = int(m_settings.valueOrInitial(Key::FontSize).toDouble());
+    const int n = int(m_settings.valueOrInitial(Key::fontSize).toDouble());
     if (n < 9 || n > 27) {
         platform().beep();
         return;
     }
-    m_settings.setFloat(Key::RowHeight, (n + 1) * 1.5);
-    m_settings.setInteger(Key::FontSize, n + 1);
+    m_settings.setFloat(Key::rowHeight, (n + 1) * 1.5);
+    m_settings.setInteger(Key::fontSize, n + 1);
 }
 
 void MainWindowController::makeTextSmaller() {
-    const int n = int(m_settings.valueOrInitial(Key::FontSize).toDouble());
+    const int n = int(m_settings.valueOrInitial(Key::fontSize).toDouble());
     if (n < 10 || n > 28) {
         platform().beep();
         return;
     }
-    m_settings.setFloat(Key::RowHeight, (n - 1) * 1.5);
-    m_settings.setInteger(Key::FontSize, n - 1);
+    m_settings.setFloat(Key::rowHeight, (n - 1) * 1.5);
+    m_settings.setInteger(Key::fontSize, n - 1);
 }
 
 // --- frame --------------------------------------------------------------------------
 
 void MainWindowController::restoreFrame() {
-    const QString stored = m_settings.storedString(Key::MainWindow);
+    const QString stored = m_settings.storedString(Key::mainWindow);
     if (stored.isEmpty()) return;
     const auto frame = rectFromString(stored);
     if (!frame) return;

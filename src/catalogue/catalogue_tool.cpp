@@ -48,7 +48,7 @@ int runList(const QStringList& args, QTextStream& out, QTextStream& err) {
     QString sortKey = p->has(QStringLiteral("--sort")) ? p->value(QStringLiteral("--sort")) : QString();
     if (sortKey.isNull()) {
         // The title column of the game table: 0 English, 1 Japanese.
-        sortKey = SettingsStore::shared().indexOrInitial(Key::Language) == 1
+        sortKey = SettingsStore::shared().indexOrInitial(Key::language) == 1
                       ? QStringLiteral("titlejp")
                       : QStringLiteral("title");
     } else if (!isAttributeName(sortKey)) {

@@ -52,7 +52,7 @@ GameTableController::GameTableController(QTableView* table, CatalogueStore* stor
         fitLayoutColumns();
     });
     connect(&m_settings, &SettingsStore::valueChanged, this, [this](const QString& key) {
-        if (key == Key::RowHeight) applyRowHeight();
+        if (key == Key::rowHeight) applyRowHeight();
     });
     connect(&m_settings, &SettingsStore::reverted, this, [this] { applyRowHeight(); });
     applyRowHeight();
@@ -184,7 +184,7 @@ void GameTableController::fitLayoutColumns() {
 void GameTableController::applyRowHeight() {
     // "rowHeight" follows the font size; the rows never get lower than the
     // font's own line height so that no text is clipped.
-    const double stored = m_settings.realOrInitial(Key::RowHeight);
+    const double stored = m_settings.realOrInitial(Key::rowHeight);
     const int fontHeight = QFontMetrics(m_model->tableFont()).height() + 4;
     const int height = std::max(int(std::lround(stored)), fontHeight);
     m_table->verticalHeader()->setMinimumSectionSize(std::min(height, 8));

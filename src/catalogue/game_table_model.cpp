@@ -18,10 +18,10 @@ GameTableModel::GameTableModel(CatalogueStore* store, SettingsStore& settings, Q
         emit dataChanged(index(row, 0), index(row, int(m_columns.size()) - 1));
     });
     connect(&m_settings, &SettingsStore::valueChanged, this, [this](const QString& key) {
-        if (key == Key::TablefontName || key == Key::FontSize) {
+        if (key == Key::tablefontName || key == Key::fontSize) {
             refreshFont();
-        } else if (key.startsWith(Key::TableViewTextColor.name()) || key == Key::RomsPath ||
-                   key == Key::RomsPathCheckButton) {
+        } else if (key.startsWith(Key::tableViewTextColor.name()) || key == Key::romsPath ||
+                   key == Key::romsPathCheckButton) {
             if (rowCount() > 0 && !m_columns.isEmpty())
                 emit dataChanged(index(0, 0), index(rowCount() - 1, int(m_columns.size()) - 1),
                                  {Qt::ForegroundRole});
@@ -65,7 +65,7 @@ bool GameTableModel::removeColumnWithIdentifier(const QString& identifier) {
 
 QFont GameTableModel::fontFromSettings(const SettingsStore& settings) {
     QFont font = QGuiApplication::font();
-    const QString face = settings.stringOrInitial(Key::TablefontName);
+    const QString face = settings.stringOrInitial(Key::tablefontName);
     // The face is kept in QFont's text form ("Family,size,...,weight,...");
     // a bare family name serves too.
     if (face.contains(QLatin1Char(','))) {
@@ -74,7 +74,7 @@ QFont GameTableModel::fontFromSettings(const SettingsStore& settings) {
     } else if (!face.isEmpty()) {
         font.setFamily(face);
     }
-    const double size = settings.realOrInitial(Key::FontSize);
+    const double size = settings.realOrInitial(Key::fontSize);
     if (size > 0) font.setPointSizeF(size);
     return font;
 }

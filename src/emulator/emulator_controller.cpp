@@ -215,32 +215,32 @@ void EmulatorController::pickFileName(QLineEdit* field, SettingsKey key, const Q
     pick(field, key, true, false, folder, true, false);
 }
 
-void EmulatorController::chooseSdlmameProgram() { pickFile(m_prefs->field(PreferencesField::Execution), Key::ExecutionPath); }
-void EmulatorController::chooseMameosxApplication() { pickFile(m_prefs->field(PreferencesField::Mameosx), Key::MameosxPath); }
-void EmulatorController::chooseMacMameApplication() { pickFile(m_prefs->field(PreferencesField::Application), Key::ApplicationPath); }
+void EmulatorController::chooseSdlmameProgram() { pickFile(m_prefs->field(PreferencesField::Execution), Key::executionPath); }
+void EmulatorController::chooseMameosxApplication() { pickFile(m_prefs->field(PreferencesField::Mameosx), Key::mameosxPath); }
+void EmulatorController::chooseMacMameApplication() { pickFile(m_prefs->field(PreferencesField::Application), Key::applicationPath); }
 void EmulatorController::chooseRomFolder() {
-    pickFolder(m_prefs->field(PreferencesField::Roms), Key::RomsPath, false);
+    pickFolder(m_prefs->field(PreferencesField::Roms), Key::romsPath, false);
 }
 void EmulatorController::chooseSnapshotFolder() {
-    pickFolder(m_prefs->field(PreferencesField::Snap), Key::SnapPath, true);
+    pickFolder(m_prefs->field(PreferencesField::Snap), Key::snapPath, true);
 }
 void EmulatorController::chooseTitleScreenFolder() {
-    pickFolder(m_prefs->field(PreferencesField::Titlesnap), Key::TitlesnapPath, true);
+    pickFolder(m_prefs->field(PreferencesField::Titlesnap), Key::titlesnapPath, true);
 }
 void EmulatorController::chooseFlyerFolder() {
-    pickFolder(m_prefs->field(PreferencesField::Flyer), Key::GameflyersPath, true);
+    pickFolder(m_prefs->field(PreferencesField::Flyer), Key::gameflyersPath, true);
 }
 void EmulatorController::chooseHistoryFile() {
-    pickFile(m_prefs->field(PreferencesField::History), Key::HistoryPath);
+    pickFile(m_prefs->field(PreferencesField::History), Key::historyPath);
 }
 void EmulatorController::chooseMameinfoFile() {
-    pickFile(m_prefs->field(PreferencesField::Mameinfo), Key::MameinfoPath);
+    pickFile(m_prefs->field(PreferencesField::Mameinfo), Key::mameinfoPath);
 }
 void EmulatorController::choosePlaybackFile() {
-    pickFileName(m_prefs->field(PreferencesField::Playback), Key::Playbackfilename, QStringLiteral("inp"));
+    pickFileName(m_prefs->field(PreferencesField::Playback), Key::playbackfilename, QStringLiteral("inp"));
 }
 void EmulatorController::chooseEffectFile() {
-    pickFileName(m_prefs->field(PreferencesField::Effect), Key::Effectname, QStringLiteral("artwork"));
+    pickFileName(m_prefs->field(PreferencesField::Effect), Key::effectname, QStringLiteral("artwork"));
 }
 
 void EmulatorController::checkEmulator() {
@@ -315,7 +315,7 @@ void EmulatorController::chooseLaunchUsingItem(QAction* item) {
     item->setChecked(true);
     QComboBox* pop = m_prefs->popUp(PreferencesPopUp::LaunchUsing);
     pop->setCurrentIndex(pop->findText(item->text()));
-    m_settings.setFloat(Key::Launchgamesusing, double(pop->currentIndex()));
+    m_settings.setFloat(Key::launchgamesusing, double(pop->currentIndex()));
     m_settings.synchronize();
     m_checkedLaunchUsingItem = item;
     announceLaunchUsing();
@@ -590,7 +590,7 @@ void EmulatorController::runInfoCommand(InfoCommand command) {
     QComboBox* pop = m_prefs->popUp(PreferencesPopUp::Command);
     if (position >= pop->count()) { platform().beep(); return; }
     pop->setCurrentIndex(position);
-    m_settings.setFloat(Key::Commandoption, double(position));
+    m_settings.setFloat(Key::commandoption, double(position));
     runCommand();
 }
 

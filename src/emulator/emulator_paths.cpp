@@ -24,11 +24,11 @@ QString emulatorTitle(EmulatorKind kind) { return launchUsingItems().at(int(kind
 
 SettingsKey emulatorPathKey(EmulatorKind kind) {
     switch (kind) {
-    case EmulatorKind::MAMEOSX: return Key::MameosxPath;
-    case EmulatorKind::MacMAME: return Key::ApplicationPath;
+    case EmulatorKind::MAMEOSX: return Key::mameosxPath;
+    case EmulatorKind::MacMAME: return Key::applicationPath;
     case EmulatorKind::SDLMAME: break;
     }
-    return Key::ExecutionPath;
+    return Key::executionPath;
 }
 
 int missingProgramAlert(EmulatorKind kind) { return int(kind) + 1; }
@@ -126,21 +126,21 @@ QString findDefaultMame() {
 }
 
 QString sdlmameProgram(const SettingsStore& store) {
-    const QString stored = store.storedString(Key::ExecutionPath);
+    const QString stored = store.storedString(Key::executionPath);
     return stored.isEmpty() ? findDefaultMame() : stored;
 }
 
 QString adoptDefaultMame(SettingsStore& store) {
-    if (!store.storedString(Key::ExecutionPath).isEmpty()) return {};
+    if (!store.storedString(Key::executionPath).isEmpty()) return {};
     const QString found = findDefaultMame();
     if (found.isEmpty()) return {};
-    store.setString(Key::ExecutionPath, found);
+    store.setString(Key::executionPath, found);
     store.synchronize();
     return QStringLiteral("SDLMAME program found at %1; its path is stored (Preferences > General).\n").arg(found);
 }
 
 QString mameosxIdentifier(const SettingsStore& store) {
-    const QString id = store.stringOrInitial(Key::MameosxIdentifier);
+    const QString id = store.stringOrInitial(Key::mameosxIdentifier);
     return id.isEmpty() ? QString::fromLatin1(kDefaultMameosxIdentifier) : id;
 }
 

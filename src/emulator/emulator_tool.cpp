@@ -17,7 +17,7 @@ int launchArgs(const QStringList& args, QTextStream& out, QTextStream& err) {
     if (!p) return 2;
     if (p->positional[0].isEmpty()) return toolUsageError(err, kLaunchArgsSyntax, QStringLiteral("needs SETNAME"));
     SettingsStore& store = SettingsStore::shared();
-    const int index = store.indexOrInitial(Key::Launchgamesusing);
+    const int index = store.indexOrInitial(Key::launchgamesusing);
     const auto kind = emulatorKindFromIndex(index);
     if (!kind) {
         err << "vorlane-tool: the launch-using choice " << index << " names no emulator.\n";

@@ -29,7 +29,7 @@ void LogPane::setSettings(SettingsStore* store) {
     m_store = store;
     if (store) {
         connect(store, &SettingsStore::valueChanged, this, [this](const QString& key) {
-            if (key == Key::LogTextColor || key == Key::LogWindowColor) applyColors();
+            if (key == Key::logTextColor || key == Key::logWindowColor) applyColors();
         });
         connect(store, &SettingsStore::reverted, this, &LogPane::applyColors);
     }
@@ -40,8 +40,8 @@ void LogPane::applyColors() {
     SettingsColor text = SettingsColor::grey(1.0, 0.9);
     SettingsColor back = SettingsColor::grey(0.0, 0.8);
     if (m_store) {
-        if (auto c = m_store->colorOrInitial(Key::LogTextColor)) text = *c;
-        if (auto c = m_store->colorOrInitial(Key::LogWindowColor)) back = *c;
+        if (auto c = m_store->colorOrInitial(Key::logTextColor)) text = *c;
+        if (auto c = m_store->colorOrInitial(Key::logWindowColor)) back = *c;
     }
     m_appendFormat.setForeground(text.toQColor());
     QPalette pal = palette();

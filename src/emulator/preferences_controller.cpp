@@ -24,7 +24,7 @@ void fillPopUp(QComboBox* pop, const QStringList& items) {
 }
 
 void bindMaximizeCheckBox(QCheckBox* box, SettingsStore& store) {
-    static constexpr SettingsKey key = Key::Maximize;
+    static constexpr SettingsKey key = Key::maximize;
     box->setTristate(true);
     auto show = [box, &store] {
         QSignalBlocker b(box);
@@ -188,64 +188,64 @@ void PreferencesController::bindControls() {
     SettingsStore& s = m_settings;
 
     const QList<QPair<QComboBox*, SettingsKey>> pops = {
-        {u.launchusingPop, Key::Launchgamesusing}, {u.screenfolderPop, Key::Screenfolder},
-        {u.devicevideoPop, Key::Videodriver}, {u.displaymodePop, Key::Displaymode},
-        {u.scalingPop, Key::Scaling}, {u.displayframePop, Key::Displayframeskip},
-        {u.displayrotation, Key::Displayrotation}, {u.displayflipPop, Key::Displayflip},
-        {u.scalemodeArgPop, Key::ScalemodeArgPop}, {u.scalemodePop, Key::ScalemodePop},
-        {u.soundsampleratePop, Key::Soundsmplerate}, {u.errorlogPop, Key::Debugoptions},
-        {u.biosPop, Key::Biostype}, {u.recordfilePop, Key::Recordfilepop},
-        {u.commandPop, Key::Commandoption}, {u.exportPop, Key::Commandexport},
-        {u.infositePop, Key::Rominfosite}, {u.snapdownsitePop, Key::Snapdownsite},
+        {u.launchusingPop, Key::launchgamesusing}, {u.screenfolderPop, Key::screenfolder},
+        {u.devicevideoPop, Key::videodriver}, {u.displaymodePop, Key::displaymode},
+        {u.scalingPop, Key::scaling}, {u.displayframePop, Key::displayframeskip},
+        {u.displayrotation, Key::displayrotation}, {u.displayflipPop, Key::displayflip},
+        {u.scalemodeArgPop, Key::scalemodeArgPop}, {u.scalemodePop, Key::scalemodePop},
+        {u.soundsampleratePop, Key::soundsmplerate}, {u.errorlogPop, Key::debugoptions},
+        {u.biosPop, Key::biostype}, {u.recordfilePop, Key::recordfilepop},
+        {u.commandPop, Key::commandoption}, {u.exportPop, Key::commandexport},
+        {u.infositePop, Key::rominfosite}, {u.snapdownsitePop, Key::snapdownsite},
     };
     for (const auto& [pop, key] : pops) bindComboBox(pop, s, key);
 
     const QList<QPair<QCheckBox*, SettingsKey>> boxes = {
-        {u.checkboxRompath, Key::RomsPathCheckButton}, {u.checkboxSuppress, Key::SuppressPS},
-        {u.checkboxAspect, Key::Keepaspect}, {u.checkboxStretch, Key::Unevenstretch},
-        {u.checkboxResolution, Key::Resolutionswitc}, {u.checkboxWaitvsync, Key::Waitvsync},
-        {u.checkboxMultithread, Key::Multithreading}, {u.checkboxBilinear, Key::Bilinear},
-        {u.checkboxEffect, Key::Effect}, {u.checkboxArtwork, Key::Artwork},
-        {u.checkboxBackdrops, Key::Backdrops}, {u.checkboxOverlays, Key::Overlays},
-        {u.checkboxBezels, Key::Bezels}, {u.checkboxAntialias, Key::Antialiased},
-        {u.checkboxSoundoutput, Key::Soundoutput}, {u.checkboxSoundsamples, Key::Soundsmples},
-        {u.checkMovierecord, Key::Movierecord}, {u.checkboxMouse, Key::Mousecontrolle},
-        {u.checkboxJoystick, Key::Joystickcontrolle}, {u.checkboxLightgun, Key::Lightguncontrolle},
-        {u.checkboxOffscreen, Key::Offscreenreload}, {u.checkboxSteadykey, Key::Registersimultaneous},
-        {u.checkBoxReplay, Key::Replaymove}, {u.checkboxCheat, Key::Cheatsystem},
-        {u.checkboxGameinfo, Key::Gameinfo}, {u.checkboxAutosave, Key::Automaticsavestate},
+        {u.checkboxRompath, Key::romsPathCheckButton}, {u.checkboxSuppress, Key::suppressPS},
+        {u.checkboxAspect, Key::keepaspect}, {u.checkboxStretch, Key::unevenstretch},
+        {u.checkboxResolution, Key::resolutionswitc}, {u.checkboxWaitvsync, Key::waitvsync},
+        {u.checkboxMultithread, Key::multithreading}, {u.checkboxBilinear, Key::bilinear},
+        {u.checkboxEffect, Key::effect}, {u.checkboxArtwork, Key::artwork},
+        {u.checkboxBackdrops, Key::backdrops}, {u.checkboxOverlays, Key::overlays},
+        {u.checkboxBezels, Key::bezels}, {u.checkboxAntialias, Key::antialiased},
+        {u.checkboxSoundoutput, Key::soundoutput}, {u.checkboxSoundsamples, Key::soundsmples},
+        {u.checkMovierecord, Key::movierecord}, {u.checkboxMouse, Key::mousecontrolle},
+        {u.checkboxJoystick, Key::joystickcontrolle}, {u.checkboxLightgun, Key::lightguncontrolle},
+        {u.checkboxOffscreen, Key::offscreenreload}, {u.checkboxSteadykey, Key::registersimultaneous},
+        {u.checkBoxReplay, Key::replaymove}, {u.checkboxCheat, Key::cheatsystem},
+        {u.checkboxGameinfo, Key::gameinfo}, {u.checkboxAutosave, Key::automaticsavestate},
     };
     for (const auto& [box, key] : boxes) bindCheckBox(box, s, key);
     bindMaximizeCheckBox(u.checkboxMaximize, s);
 
     const QList<QPair<QLineEdit*, SettingsKey>> texts = {
-        {u.exeTextField, Key::ExecutionPath}, {u.osxTextField, Key::MameosxPath},
-        {u.mameosxIdentifierTextField, Key::MameosxIdentifier},
-        {u.appTextField, Key::ApplicationPath}, {u.romsTextField, Key::RomsPath},
-        {u.snapTextField, Key::SnapPath}, {u.titlesnapTextField, Key::TitlesnapPath},
-        {u.flyerTextField, Key::GameflyersPath}, {u.historyTextField, Key::HistoryPath},
-        {u.mameinfoTextField, Key::MameinfoPath}, {u.effectTextField, Key::Effectname},
-        {u.soundlatencytextField, Key::Audiolatency}, {u.wavnameTextField, Key::Wavfilename},
-        {u.mngnameTextField, Key::Mngfilename}, {u.avinameTextField, Key::Avifilename},
-        {u.textfildPlayback, Key::Playbackfilename}, {u.urlTextField, Key::VisitedURLPath},
-        {u.rominfoTextField, Key::VisitedRomPath}, {u.snapdownTextField, Key::SnapdownloadPath},
-        {u.titlesdownTextField, Key::TitlessdownloadPath}, {u.flyersdownTextField, Key::FlyersdownloadPath},
+        {u.exeTextField, Key::executionPath}, {u.osxTextField, Key::mameosxPath},
+        {u.mameosxIdentifierTextField, Key::mameosxIdentifier},
+        {u.appTextField, Key::applicationPath}, {u.romsTextField, Key::romsPath},
+        {u.snapTextField, Key::snapPath}, {u.titlesnapTextField, Key::titlesnapPath},
+        {u.flyerTextField, Key::gameflyersPath}, {u.historyTextField, Key::historyPath},
+        {u.mameinfoTextField, Key::mameinfoPath}, {u.effectTextField, Key::effectname},
+        {u.soundlatencytextField, Key::audiolatency}, {u.wavnameTextField, Key::wavfilename},
+        {u.mngnameTextField, Key::mngfilename}, {u.avinameTextField, Key::avifilename},
+        {u.textfildPlayback, Key::playbackfilename}, {u.urlTextField, Key::visitedURLPath},
+        {u.rominfoTextField, Key::visitedRomPath}, {u.snapdownTextField, Key::snapdownloadPath},
+        {u.titlesdownTextField, Key::titlessdownloadPath}, {u.flyersdownTextField, Key::flyersdownloadPath},
     };
     for (const auto& [edit, key] : texts) bindLineEdit(edit, s, key);
     const QList<QPair<QLineEdit*, SettingsKey>> reals = {
-        {u.beemTextField, Key::Displaybeam}, {u.flickerTextField, Key::Displayflicker},
-        {u.soundvolumetextField, Key::Soundvolume}, {u.fontSizeTextField, Key::FontSize},
+        {u.beemTextField, Key::displaybeam}, {u.flickerTextField, Key::displayflicker},
+        {u.soundvolumetextField, Key::soundvolume}, {u.fontSizeTextField, Key::fontSize},
     };
     for (const auto& [edit, key] : reals) bindLineEdit(edit, s, key, true);
 
-    bindButtonGroup(u.recordMatrix, s, Key::Moviematrix);
-    bindButtonGroup(u.replayMatrix, s, Key::Replaymatrix);
+    bindButtonGroup(u.recordMatrix, s, Key::moviematrix);
+    bindButtonGroup(u.replayMatrix, s, Key::replaymatrix);
 
     const QList<QPair<ColorWell*, SettingsKey>> wells = {
-        {u.windowColorWell, Key::WindowColor}, {u.textColorWell, Key::TextColor},
-        {u.tabletextColorWell, Key::TableViewTextColor}, {u.tabletextColorWell2, Key::TableViewTextColor2},
-        {u.tabletextColorWell3, Key::TableViewTextColor3}, {u.logtextColorWell, Key::LogTextColor},
-        {u.logwindowColorWell, Key::LogWindowColor}, {u.backgroundColorWell, Key::WindowColor},
+        {u.windowColorWell, Key::windowColor}, {u.textColorWell, Key::textColor},
+        {u.tabletextColorWell, Key::tableViewTextColor}, {u.tabletextColorWell2, Key::tableViewTextColor2},
+        {u.tabletextColorWell3, Key::tableViewTextColor3}, {u.logtextColorWell, Key::logTextColor},
+        {u.logwindowColorWell, Key::logWindowColor}, {u.backgroundColorWell, Key::windowColor},
     };
     for (const auto& [well, key] : wells) bindColorWell(well, s, key);
 }

@@ -11,8 +11,8 @@ FavoritesTableModel::FavoritesTableModel(FavoritesList& list, SettingsStore& set
     : QAbstractTableModel(parent), m_list(list), m_settings(settings) {
     readAppearance();
     connect(&m_settings, &SettingsStore::valueChanged, this, [this](const QString& key) {
-        if (key == Key::FavoritefontName || key == Key::FontSize ||
-            key == Key::TableViewTextColor)
+        if (key == Key::favoritefontName || key == Key::fontSize ||
+            key == Key::tableViewTextColor)
             readAppearance();
     });
     connect(&m_settings, &SettingsStore::reverted, this, &FavoritesTableModel::readAppearance);
@@ -56,7 +56,7 @@ QVariant FavoritesTableModel::headerData(int section, Qt::Orientation orientatio
 
 void FavoritesTableModel::readAppearance() {
     QFont font = QGuiApplication::font();
-    const QString face = m_settings.stringOrInitial(Key::FavoritefontName);
+    const QString face = m_settings.stringOrInitial(Key::favoritefontName);
     // Kept in QFont's text form ("Family,size,..."); a bare family name serves too.
     if (face.contains(QLatin1Char(','))) {
         QFont parsed;
@@ -64,10 +64,10 @@ void FavoritesTableModel::readAppearance() {
     } else if (!face.isEmpty()) {
         font.setFamily(face);
     }
-    const double size = m_settings.realOrInitial(Key::FontSize);
+    const double size = m_settings.realOrInitial(Key::fontSize);
     if (size > 0) font.setPointSizeF(size);
     m_font = font;
-    m_color = m_settings.colorOrInitial(Key::TableViewTextColor)
+    m_color = m_settings.colorOrInitial(Key::tableViewTextColor)
                   .value_or(SettingsColor::grey(1.0, 1.0))
                   .toQColor();
     if (rowCount() > 0) emit dataChanged(index(0, 0), index(rowCount() - 1, 0), {Qt::FontRole, Qt::ForegroundRole});

@@ -52,7 +52,7 @@ int runFavorites(const QStringList& args, QTextStream& out, QTextStream& err) {
     FavoritesFile file;
     FavoritesList list;
     // The displayed order: by the title of the chosen language.
-    list.setSortKey(SettingsStore::shared().indexOrInitial(Key::Language) == 1 ? FavoriteField::TitleJp
+    list.setSortKey(SettingsStore::shared().indexOrInitial(Key::language) == 1 ? FavoriteField::TitleJp
                                                                                         : FavoriteField::TitleEn);
     const FavoritesFile::LoadResult loaded = file.load(list);
 

@@ -64,10 +64,10 @@ FavoritesWindowController::FavoritesWindowController(SettingsStore& settings, Fa
             &FavoritesWindowController::onSelectionChanged);
     connect(table, &QTableView::doubleClicked, this, &FavoritesWindowController::launchSelected);
     connect(&m_settings, &SettingsStore::valueChanged, this, [this](const QString& key) {
-        if (key == Key::FontSize || key == Key::FavoritefontName)
+        if (key == Key::fontSize || key == Key::favoritefontName)
             m_ui->favoritesTableView->verticalHeader()->setDefaultSectionSize(
                 QFontMetrics(m_model->titleFont()).height() + 4);
-        if (key == Key::AspectRatio) m_ui->favorimageView->update();
+        if (key == Key::aspectRatio) m_ui->favorimageView->update();
     });
 
     auto* remove = new QAction(QStringLiteral("Remove"), table);
@@ -103,7 +103,7 @@ FavoritesFile::LoadResult FavoritesWindowController::loadFavorites() {
         refreshSelection();  // the placeholder picture
         return result;
     }
-    const qint64 stored = m_settings.storedInteger(Key::FavoriteTable);
+    const qint64 stored = m_settings.storedInteger(Key::favoriteTable);
     if (stored >= 0 && stored < m_list.count()) {
         selectOnly(int(stored));
     } else {
@@ -114,11 +114,11 @@ FavoritesFile::LoadResult FavoritesWindowController::loadFavorites() {
 }
 
 FavoritesWindowController::SaveResult FavoritesWindowController::saveFavorites() {
-    m_settings.setInteger(Key::FavoriteColumnLanguage,
+    m_settings.setInteger(Key::favoriteColumnLanguage,
                           m_ui->favoritesTableView->horizontalHeader()->visualIndex(0));
     const std::vector<int> rows = selectedRows();
-    m_settings.setInteger(Key::FavoriteTable, rows.empty() ? kNoSelection : rows.front());
-    m_settings.setBool(Key::FavoritesVisible, m_window->isVisible());
+    m_settings.setInteger(Key::favoriteTable, rows.empty() ? kNoSelection : rows.front());
+    m_settings.setBool(Key::favoritesVisible, m_window->isVisible());
     m_settings.synchronize();
     if (!m_list.isUpdated()) return SaveResult::Unchanged;
     return m_file.save(m_list) ? SaveResult::Saved : SaveResult::Failed;
@@ -213,7 +213,7 @@ void FavoritesWindowController::refreshSelection() {
 
 void FavoritesWindowController::showSnapshot(const QString& setName) {
     const QString folder = m_pictureFolder ? m_pictureFolder() : QString();
-    const bool suppress = m_settings.boolOrInitial(Key::SuppressPS);
+    const bool suppress = m_settings.boolOrInitial(Key::suppressPS);
     m_ui->favorimageView->setPicturePath(choosePicture(folder, setName, selectedParentSetName(), suppress));
 }
 
@@ -261,8 +261,8 @@ void FavoritesWindowController::openInformationSite() {
     }
     // The same sites as the main window: positions 0 to 6 and "Other site" at 8.
     const QString urlTemplate =
-        informationSiteTemplate(m_settings.indexOrInitial(Key::Rominfosite),
-                                m_settings.storedString(Key::VisitedRomPath));
+        informationSiteTemplate(m_settings.indexOrInitial(Key::rominfosite),
+                                m_settings.storedString(Key::visitedRomPath));
     if (urlTemplate.isEmpty()) {
         m_platform.beep();
         return;
@@ -288,7 +288,7 @@ void FavoritesWindowController::buildTitleColumn(FavoriteField field) {
 
 void FavoritesWindowController::moveTitleColumn() {
     QHeaderView* header = m_ui->favoritesTableView->horizontalHeader();
-    const qint64 stored = m_settings.storedInteger(Key::FavoriteColumnLanguage);
+    const qint64 stored = m_settings.storedInteger(Key::favoriteColumnLanguage);
     const int last = m_model->columnCount() - 1;
     const int position = int(std::clamp<qint64>(stored, 0, last));
     header->moveSection(header->visualIndex(0), position);

@@ -29,7 +29,7 @@ void AspectView::setLoader(PictureLoader* loader) {
 }
 
 int AspectView::rationum() const {
-    return m_settings ? int(m_settings->storedFloat(Key::AspectRatio)) : 0;
+    return m_settings ? int(m_settings->storedFloat(Key::aspectRatio)) : 0;
 }
 
 void AspectView::take(const DecodedPicture& picture) {

@@ -22,8 +22,8 @@ int runHistory(const QStringList& args, QTextStream& out, QTextStream& err) {
         const QString o = QString::fromLatin1(option);
         return p->has(o) ? p->value(o) : SettingsStore::shared().storedString(settingsKey);
     };
-    const QString historyPath = path("--history", Key::HistoryPath);
-    const QString mameinfoPath = path("--mameinfo", Key::MameinfoPath);
+    const QString historyPath = path("--history", Key::historyPath);
+    const QString mameinfoPath = path("--mameinfo", Key::mameinfoPath);
     bool filesRead = true;
     out << composeHistoryText(key, historyPath, mameinfoPath, &filesRead);
     if (key.isEmpty()) {

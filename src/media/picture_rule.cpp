@@ -32,9 +32,9 @@ QString choosePicture(const QString& folder, const QString& set, const QString& 
 
 std::optional<SettingsKey> pictureFolderKey(int position) {
     switch (position) {
-    case 0: return Key::SnapPath;
-    case 1: return Key::TitlesnapPath;
-    case 2: return Key::GameflyersPath;
+    case 0: return Key::snapPath;
+    case 1: return Key::titlesnapPath;
+    case 2: return Key::gameflyersPath;
     default: return std::nullopt;
     }
 }

@@ -27,9 +27,9 @@ int runPictureVerb(const QStringList& args, QTextStream& out, QTextStream& err) 
     const QString parent = p->value(QStringLiteral("--parent"));
     QString folder = p->value(QStringLiteral("--folder"));
     const bool haveFolder = p->has(QStringLiteral("--folder"));
-    const bool suppress = p->has(QStringLiteral("--suppress-parent")) || settings.boolOrInitial(Key::SuppressPS);
+    const bool suppress = p->has(QStringLiteral("--suppress-parent")) || settings.boolOrInitial(Key::suppressPS);
     if (!haveFolder) {
-        const int position = settings.indexOrInitial(Key::Screenfolder);
+        const int position = settings.indexOrInitial(Key::screenfolder);
         if (const auto key = pictureFolderKey(position)) folder = settings.stringOrInitial(*key);
     }
     if (folder.isEmpty()) {

@@ -93,15 +93,15 @@ SnapshotController::SnapshotController(SettingsStore& settings, LogSink& log, co
     // the picture changes at once. A change of the parent-picture switch or
     // of the ratio from elsewhere (a reset) is shown at once too.
     connect(&m_settings, &SettingsStore::valueChanged, this, [this](const QString& key) {
-        if (key == Key::SnapPath || key == Key::TitlesnapPath ||
-            key == Key::GameflyersPath) {
+        if (key == Key::snapPath || key == Key::titlesnapPath ||
+            key == Key::gameflyersPath) {
             if (const auto shown = pictureFolderKey(screenFolderPosition()); shown && *shown == key)
                 applyPictureFolder();
-        } else if (key == Key::Screenfolder) {
+        } else if (key == Key::screenfolder) {
             if (!m_cycling) applyPictureFolder();
-        } else if (key == Key::SuppressPS) {
+        } else if (key == Key::suppressPS) {
             refreshSelection();
-        } else if (key == Key::AspectRatio) {
+        } else if (key == Key::aspectRatio) {
             followAspectSetting();
         }
     });
@@ -130,7 +130,7 @@ void SnapshotController::attach(QWidget* container, QComboBox* aspectPop, QMenu*
             else
                 aspectPop->addItem(t);
         }
-        bindComboBox(aspectPop, m_settings, Key::AspectRatio);  // stores the choice first
+        bindComboBox(aspectPop, m_settings, Key::aspectRatio);  // stores the choice first
         connect(aspectPop, &QComboBox::activated, this, [this] { applyAspectChoice(); });
     }
     if (aspectMenu) {
@@ -173,12 +173,12 @@ void SnapshotController::addPictureView(AspectView* view) {
 }
 
 int SnapshotController::screenFolderPosition() const {
-    return m_screenFolderPopUp ? m_screenFolderPopUp->currentIndex() : m_settings.indexOrInitial(Key::Screenfolder);
+    return m_screenFolderPopUp ? m_screenFolderPopUp->currentIndex() : m_settings.indexOrInitial(Key::screenfolder);
 }
 
 void SnapshotController::showPicture(const QString& setName) {
     const QString parent = m_selection.selectedParentSetName();
-    m_picturePath = choosePicture(m_pictureFolder, setName, parent, m_settings.boolOrInitial(Key::SuppressPS));
+    m_picturePath = choosePicture(m_pictureFolder, setName, parent, m_settings.boolOrInitial(Key::suppressPS));
     if (m_imageView) m_imageView->setPicturePath(m_picturePath);
 }
 
@@ -196,7 +196,7 @@ void SnapshotController::showNextPictureFolder() {
     const int next = current < 2 ? current + 1 : 0;
     m_cycling = true;
     if (m_screenFolderPopUp) m_screenFolderPopUp->setCurrentIndex(next);
-    m_settings.setFloat(Key::Screenfolder, double(next));
+    m_settings.setFloat(Key::screenfolder, double(next));
     m_cycling = false;
     platform().playSound(QStringLiteral("typing"));
     applyPictureFolder();
@@ -230,7 +230,7 @@ void SnapshotController::chooseAspectItem(QAction* item) {
         position = m_aspectPop->currentIndex();
     }
     m_checkedAspectItem = item;
-    m_settings.setFloat(Key::AspectRatio, double(position));
+    m_settings.setFloat(Key::aspectRatio, double(position));
     redrawPictures();
 }
 
@@ -242,7 +242,7 @@ void SnapshotController::applyAspectChoice() {
 
 void SnapshotController::followAspectSetting() {
     if (m_aspectPop) {
-        const int i = m_settings.indexOrInitial(Key::AspectRatio);
+        const int i = m_settings.indexOrInitial(Key::aspectRatio);
         QSignalBlocker block(m_aspectPop);
         m_aspectPop->setCurrentIndex(i >= 0 && i < m_aspectPop->count() ? i : -1);
         markMenuItem(m_aspectPop->currentText());
@@ -256,7 +256,7 @@ QString SnapshotController::downloadTemplate() const {
         return m_templateFields[position]->text();
     // Without the preference fields: what they show for the stored site.
     DownloadTemplates t;
-    const int site = m_settings.indexOrInitial(Key::Snapdownsite);
+    const int site = m_settings.indexOrInitial(Key::snapdownsite);
     if (!builtInDownloadTemplates(site, m_settings, &t)) {
         if (site != kDownloadsiteOther) return {};
         t = ownDownloadTemplates(m_settings);

@@ -35,7 +35,7 @@ QStringList downloadSiteItems() {
 
 QString downloadSiteHost(int position, const SettingsStore& settings) {
     if (position != 0 && position != 1) return {};
-    const QString stored = settings.storedString(position == 0 ? Key::ArcadehitsHost : Key::MawsHost).trimmed();
+    const QString stored = settings.storedString(position == 0 ? Key::arcadehitsHost : Key::mawsHost).trimmed();
     if (!stored.isEmpty()) return stored;
     return QString::fromLatin1(position == 0 ? kArcadehitsDefaultHost : kMawsDefaultHost);
 }
@@ -56,9 +56,9 @@ bool builtInDownloadTemplates(int position, const SettingsStore& settings, Downl
 }
 
 DownloadTemplates ownDownloadTemplates(const SettingsStore& settings) {
-    return {settings.storedString(Key::SnapdownloadPath),
-            settings.storedString(Key::TitlessdownloadPath),
-            settings.storedString(Key::FlyersdownloadPath)};
+    return {settings.storedString(Key::snapdownloadPath),
+            settings.storedString(Key::titlessdownloadPath),
+            settings.storedString(Key::flyersdownloadPath)};
 }
 
 QString fillUrlTemplate(const QString& urlTemplate, const QString& setName) {

@@ -40,7 +40,7 @@ inline constexpr int kDownloadsiteOther = 2;
 QStringList downloadSiteItems();
 
 // The hosts of the built-in download sites while nothing is stored under
-// Key::ArcadehitsHost and Key::MawsHost.
+// Key::arcadehitsHost and Key::mawsHost.
 inline constexpr const char* kArcadehitsDefaultHost = "www.arcadehits.net";
 inline constexpr const char* kMawsDefaultHost = "maws.mameworld.info";
 

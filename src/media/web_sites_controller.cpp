@@ -42,8 +42,8 @@ WebSitesController::WebSitesController(SettingsStore& settings, QObject* parent)
     // A revert or a write from elsewhere moves the pop-ups through their
     // bindings; the fields follow once the binding has run.
     auto follow = [this](const QString& key) {
-        if (key == Key::Rominfosite) applyInformationSite();
-        else if (key == Key::Snapdownsite) applyDownloadSite();
+        if (key == Key::rominfosite) applyInformationSite();
+        else if (key == Key::snapdownsite) applyDownloadSite();
     };
     connect(&m_settings, &SettingsStore::valueChanged, this, follow, Qt::QueuedConnection);
     connect(&m_settings, &SettingsStore::reverted, this, [this] {
@@ -65,11 +65,11 @@ void WebSitesController::attach(const WebSiteControls& controls) {
     m_flyersdownTextField = controls.flyersTemplate;
 
     if (m_infositePop) {
-        fillPop(m_infositePop, informationSiteItems(), m_settings, Key::Rominfosite);
+        fillPop(m_infositePop, informationSiteItems(), m_settings, Key::rominfosite);
         connect(m_infositePop, &QComboBox::activated, this, &WebSitesController::applyInformationSite);
     }
     if (m_snapdownsitePop) {
-        fillPop(m_snapdownsitePop, downloadSiteItems(), m_settings, Key::Snapdownsite);
+        fillPop(m_snapdownsitePop, downloadSiteItems(), m_settings, Key::snapdownsite);
         connect(m_snapdownsitePop, &QComboBox::activated, this, &WebSitesController::applyDownloadSite);
     }
     // Typing into an enabled own-template field stores it (the download
@@ -80,10 +80,10 @@ void WebSitesController::attach(const WebSiteControls& controls) {
             if (edit->isEnabled()) m_settings.setString(key, t);
         });
     };
-    store(m_rominfoTextField, Key::VisitedRomPath);
-    store(m_snapdownTextField, Key::SnapdownloadPath);
-    store(m_titlesdownTextField, Key::TitlessdownloadPath);
-    store(m_flyersdownTextField, Key::FlyersdownloadPath);
+    store(m_rominfoTextField, Key::visitedRomPath);
+    store(m_snapdownTextField, Key::snapdownloadPath);
+    store(m_titlesdownTextField, Key::titlessdownloadPath);
+    store(m_flyersdownTextField, Key::flyersdownloadPath);
 
     applyInformationSite();
     applyDownloadSite();
@@ -91,7 +91,7 @@ void WebSitesController::attach(const WebSiteControls& controls) {
 
 void WebSitesController::openWebPage() {
     const QString text = m_urlTextField ? m_urlTextField->text()
-                                        : m_settings.stringOrInitial(Key::VisitedURLPath);
+                                        : m_settings.stringOrInitial(Key::visitedURLPath);
     const QUrl url = urlFromText(text);
     if (!url.isValid() || !platform().openUrl(url)) platform().beep();
 }
@@ -121,7 +121,7 @@ void WebSitesController::applyInformationSite() {
     QSignalBlocker block(m_rominfoTextField);
     if (title == QLatin1String(kOtherSite)) {
         m_rominfoTextField->setEnabled(true);
-        m_rominfoTextField->setText(m_settings.storedString(Key::VisitedRomPath));
+        m_rominfoTextField->setText(m_settings.storedString(Key::visitedRomPath));
     } else {
         m_rominfoTextField->setEnabled(false);
         m_rominfoTextField->setText(title);

@@ -14,14 +14,14 @@ namespace vorlane {
 
 namespace {
 
-FileWriteFunction writeOverride = nullptr;
-FileSyncFunction syncOverride = nullptr;
+FileWriteFunction g_write = nullptr;
+FileSyncFunction g_sync = nullptr;
 
 long callWrite(int fd, const void* data, unsigned long size) {
-    return writeOverride ? writeOverride(fd, data, size) : long(::write(fd, data, size));
+    return g_write ? g_write(fd, data, size) : long(::write(fd, data, size));
 }
 
-int callSync(int fd) { return syncOverride ? syncOverride(fd) : ::fsync(fd); }
+int callSync(int fd) { return g_sync ? g_sync(fd) : ::fsync(fd); }
 
 // The file a write to `path` replaces: a symbolic link is followed so the
 // link stays a link.
@@ -37,8 +37,8 @@ QByteArray resolvedTarget(const QString& path) {
 }  // namespace
 
 void setFileWriteFunctions(FileWriteFunction write, FileSyncFunction sync) {
-    writeOverride = write;
-    syncOverride = sync;
+    g_write = write;
+    g_sync = sync;
 }
 
 QString systemErrorText(int error) { return QString::fromLocal8Bit(std::strerror(error)); }

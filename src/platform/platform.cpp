@@ -30,13 +30,13 @@ public:
     }
 };
 
-SilentPlatform silentPlatform;
-Platform* currentPlatform = nullptr;
+SilentPlatform g_silent;
+Platform* g_platform = nullptr;
 
 }  // namespace
 
-Platform& platform() { return currentPlatform ? *currentPlatform : silentPlatform; }
-void setPlatform(Platform* p) { currentPlatform = p; }
+Platform& platform() { return g_platform ? *g_platform : g_silent; }
+void setPlatform(Platform* p) { g_platform = p; }
 
 AlertAnswer FakePlatform::runAlert(const AlertRequest& r) {
     alerts << r;

@@ -168,7 +168,7 @@ QVariant SettingsStore::stored(SettingsKey key) const {
     // valid for its key is taken as absent.
     qsizetype limit = kMaxText;
     const int type = initialValue(key).typeId();
-    if (key == Key::TablefontName || key == Key::FavoritefontName)
+    if (key == Key::tablefontName || key == Key::favoritefontName)
         limit = kMaxFontName;
     else if (type == QMetaType::Bool || type == QMetaType::Double || type == QMetaType::Int ||
              type == QMetaType::LongLong)

@@ -20,8 +20,8 @@ CatalogueBuilderController::CatalogueBuilderController(Ui::UtilityWindow& form, 
                                                        const CatalogueStore& catalogue, QObject* parent)
     : QObject(parent), m_form(form), m_frame(frame), m_catalogue(catalogue) {
     SettingsStore& s = m_frame.settings();
-    m_form.listxmlTextField->setText(s.stringOrInitial(Key::ListxmlPath));
-    m_form.mame32jpTextField->setText(s.stringOrInitial(Key::Mame32jPath));
+    m_form.listxmlTextField->setText(s.stringOrInitial(Key::listxmlPath));
+    m_form.mame32jpTextField->setText(s.stringOrInitial(Key::mame32jPath));
     connect(m_form.button_listxml, &QPushButton::clicked, this, &CatalogueBuilderController::chooseListxml);
     connect(m_form.button_mame32jp, &QPushButton::clicked, this, &CatalogueBuilderController::chooseJapaneseList);
     connect(m_form.button_convert, &QPushButton::clicked, this, &CatalogueBuilderController::buildCatalogue);
@@ -35,11 +35,11 @@ CatalogueBuilderController::~CatalogueBuilderController() {
 }
 
 void CatalogueBuilderController::chooseListxml() {
-    m_frame.choosePath(m_form.listxmlTextField, Key::ListxmlPath, true, false);
+    m_frame.choosePath(m_form.listxmlTextField, Key::listxmlPath, true, false);
 }
 
 void CatalogueBuilderController::chooseJapaneseList() {
-    m_frame.choosePath(m_form.mame32jpTextField, Key::Mame32jPath, true, false);
+    m_frame.choosePath(m_form.mame32jpTextField, Key::mame32jPath, true, false);
 }
 
 void CatalogueBuilderController::clearStatus() { m_form.infoTextField->setText(QString()); }

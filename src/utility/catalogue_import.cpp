@@ -71,7 +71,7 @@ CatalogueImport::~CatalogueImport() {
 }
 
 QString CatalogueImport::defaultEmulator() {
-    QString stored = SettingsStore::shared().storedString(Key::ExecutionPath);
+    QString stored = SettingsStore::shared().storedString(Key::executionPath);
     if (!stored.isEmpty()) return stored;
     QString onPath = QStandardPaths::findExecutable(QStringLiteral("mame"));
     if (!onPath.isEmpty()) return onPath;

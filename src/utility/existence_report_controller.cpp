@@ -19,8 +19,8 @@ ExistenceReportController::ExistenceReportController(Ui::UtilityWindow& form, Ut
     m_rows->setHorizontalHeaderLabels({QStringLiteral("ROM"), QStringLiteral("Existence")});
     m_form.reportTable->setModel(m_rows);
     SettingsStore& s = m_frame.settings();
-    m_form.listfullTextField2->setText(s.stringOrInitial(Key::ListfullPath));
-    m_form.rompathTextField2->setText(s.stringOrInitial(Key::RomsPath));
+    m_form.listfullTextField2->setText(s.stringOrInitial(Key::listfullPath));
+    m_form.rompathTextField2->setText(s.stringOrInitial(Key::romsPath));
     // A path chosen elsewhere (the separation tab, the preferences) shows here too.
     connect(&s, &SettingsStore::valueChanged, this, &ExistenceReportController::followSetting);
     connect(m_form.button_listfull2, &QPushButton::clicked, this, &ExistenceReportController::chooseListfull);
@@ -30,18 +30,18 @@ ExistenceReportController::ExistenceReportController(Ui::UtilityWindow& form, Ut
 }
 
 void ExistenceReportController::followSetting(const QString& key) {
-    if (key == Key::ListfullPath)
-        m_form.listfullTextField2->setText(m_frame.settings().stringOrInitial(Key::ListfullPath));
-    else if (key == Key::RomsPath)
-        m_form.rompathTextField2->setText(m_frame.settings().stringOrInitial(Key::RomsPath));
+    if (key == Key::listfullPath)
+        m_form.listfullTextField2->setText(m_frame.settings().stringOrInitial(Key::listfullPath));
+    else if (key == Key::romsPath)
+        m_form.rompathTextField2->setText(m_frame.settings().stringOrInitial(Key::romsPath));
 }
 
 void ExistenceReportController::chooseListfull() {
-    m_frame.choosePath(m_form.listfullTextField2, Key::ListfullPath, true, false);
+    m_frame.choosePath(m_form.listfullTextField2, Key::listfullPath, true, false);
 }
 
 void ExistenceReportController::chooseRomFolder() {
-    m_frame.choosePath(m_form.rompathTextField2, Key::RomsPath, false, true);
+    m_frame.choosePath(m_form.rompathTextField2, Key::romsPath, false, true);
 }
 
 void ExistenceReportController::clear() {

@@ -17,13 +17,13 @@ RomSeparationController::RomSeparationController(Ui::UtilityWindow& form, Utilit
     m_model->setHorizontalHeaderLabels({QStringLiteral("ROM File"), QStringLiteral("Status")});
     m_form.separatorTable->setModel(m_model);
     SettingsStore& s = m_frame.settings();
-    m_form.listfullTextField1->setText(s.stringOrInitial(Key::ListfullPath));
-    m_form.rompathTextField1->setText(s.stringOrInitial(Key::RomsfolderPath));
-    m_form.movepathTextField->setText(s.stringOrInitial(Key::MovefolderPath));
+    m_form.listfullTextField1->setText(s.stringOrInitial(Key::listfullPath));
+    m_form.rompathTextField1->setText(s.stringOrInitial(Key::romsfolderPath));
+    m_form.movepathTextField->setText(s.stringOrInitial(Key::movefolderPath));
     // The list chosen in the existence tab shows here too.
     connect(&s, &SettingsStore::valueChanged, this, [this](const QString& key) {
-        if (key == Key::ListfullPath)
-            m_form.listfullTextField1->setText(m_frame.settings().stringOrInitial(Key::ListfullPath));
+        if (key == Key::listfullPath)
+            m_form.listfullTextField1->setText(m_frame.settings().stringOrInitial(Key::listfullPath));
     });
     connect(m_form.button_romfolder1, &QPushButton::clicked, this, &RomSeparationController::chooseRomFolder);
     connect(m_form.button_listfull1, &QPushButton::clicked, this, &RomSeparationController::chooseListfull);
@@ -33,15 +33,15 @@ RomSeparationController::RomSeparationController(Ui::UtilityWindow& form, Utilit
 }
 
 void RomSeparationController::chooseRomFolder() {
-    m_frame.choosePath(m_form.rompathTextField1, Key::RomsfolderPath, false, true);
+    m_frame.choosePath(m_form.rompathTextField1, Key::romsfolderPath, false, true);
 }
 
 void RomSeparationController::chooseListfull() {
-    m_frame.choosePath(m_form.listfullTextField1, Key::ListfullPath, true, false);
+    m_frame.choosePath(m_form.listfullTextField1, Key::listfullPath, true, false);
 }
 
 void RomSeparationController::chooseMoveFolder() {
-    m_frame.choosePath(m_form.movepathTextField, Key::MovefolderPath, false, true);
+    m_frame.choosePath(m_form.movepathTextField, Key::movefolderPath, false, true);
 }
 
 void RomSeparationController::clear() {

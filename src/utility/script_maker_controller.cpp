@@ -21,10 +21,10 @@ ScriptMakerController::ScriptMakerController(Ui::UtilityWindow& form, UtilityToo
     : QObject(parent), m_form(form), m_frame(frame), m_selection(selection) {
     SettingsStore& s = m_frame.settings();
     const std::tuple<QComboBox*, QStringList, SettingsKey> pops[] = {
-        {m_form.formatPop, scriptFormatTitles(), Key::ScriptFormat},
-        {m_form.emulatorPop, scriptEmulatorTitles(), Key::ScriptEmu},
-        {m_form.filenamePop, scriptFilenameTitles(), Key::ScriptFilename},
-        {m_form.preoptionPop, scriptOptionTitles(), Key::ScriptOption},
+        {m_form.formatPop, scriptFormatTitles(), Key::scriptFormat},
+        {m_form.emulatorPop, scriptEmulatorTitles(), Key::scriptEmu},
+        {m_form.filenamePop, scriptFilenameTitles(), Key::scriptFilename},
+        {m_form.preoptionPop, scriptOptionTitles(), Key::scriptOption},
     };
     for (const auto& [pop, titles, key] : pops) {
         pop->addItems(titles);
@@ -34,9 +34,9 @@ ScriptMakerController::ScriptMakerController(Ui::UtilityWindow& form, UtilityToo
     // The program fields and the picture follow their settings, also when
     // they change elsewhere.
     connect(&s, &SettingsStore::valueChanged, this, [this](const QString& key) {
-        if (key == Key::ScriptFormat) showFormatPicture();
-        if (key == Key::ExecutionPath || key == Key::MameosxPath ||
-            key == Key::ApplicationPath)
+        if (key == Key::scriptFormat) showFormatPicture();
+        if (key == Key::executionPath || key == Key::mameosxPath ||
+            key == Key::applicationPath)
             fillEmulatorFields();
     });
     connect(m_form.formatPop, &QComboBox::currentIndexChanged, this, &ScriptMakerController::showFormatPicture);
@@ -47,8 +47,8 @@ ScriptMakerController::ScriptMakerController(Ui::UtilityWindow& form, UtilityToo
 void ScriptMakerController::fillEmulatorFields() {
     const SettingsStore& s = m_frame.settings();
     m_form.exeTextField->setText(sdlmameProgram(s));
-    m_form.osxTextField->setText(s.stringOrInitial(Key::MameosxPath));
-    m_form.appTextField->setText(s.stringOrInitial(Key::ApplicationPath));
+    m_form.osxTextField->setText(s.stringOrInitial(Key::mameosxPath));
+    m_form.appTextField->setText(s.stringOrInitial(Key::applicationPath));
 }
 
 void ScriptMakerController::clearStatus() { m_form.infoTextField3->setText(QString()); }

@@ -93,11 +93,11 @@ void UtilityWindowController::clearResults() {
 bool UtilityWindowController::isImporting() const { return m_builder->isImporting(); }
 
 bool UtilityWindowController::offerFirstImport() {
-    if (m_settings.storedBool(Key::ImportOffered)) return false;
+    if (m_settings.storedBool(Key::importOffered)) return false;
     if (QFileInfo::exists(CatalogueStore::defaultCatalogueFile())) return false;
     const QFileInfo program(sdlmameProgram(m_settings));
     if (!program.isFile() || !program.isExecutable()) return false;
-    m_settings.setBool(Key::ImportOffered, true);
+    m_settings.setBool(Key::importOffered, true);
     m_settings.synchronize();
     AlertRequest ask;
     ask.style = AlertStyle::Informational;

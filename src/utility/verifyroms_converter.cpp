@@ -10,18 +10,18 @@
 namespace vorlane {
 
 const std::array<VerifyromsCategory, 12> kVerifyromsCategories = {{
-    {Key::VerifyromsButtonIsgood, "verifyButton1", "is good", false, "is good"},
-    {Key::VerifyromsButtonIsbesta, "verifyButton2", "is best available", false, "is best available"},
-    {Key::VerifyromsButtonIclength, "verifyButton9", "INCORRECT LENGTH", false, "INCORRECT LENGTH"},
-    {Key::VerifyromsButtonIccsum, "verifyButton10", "INCORRECT CHECKSUM", false, "INCORRECT CHECKSUM"},
-    {Key::VerifyromsButtonNredump, "verifyButton3", "NEEDS REDUMP", false, "NEEDS REDUMP"},
-    {Key::VerifyromsButtonNgdk, "verifyButton4", "NO GOOD DUMP KNOWN", false, "NO GOOD DUMP KNOWN"},
-    {Key::VerifyromsButtonIsbad, "verifyButton6", "is bad", false, "is bad"},
-    {Key::VerifyromsButtonNotfound, "verifyButton7", "NOT FOUND", true, "NOT FOUND"},
-    {Key::VerifyromsButtonNfsparent, "verifyButton8", "(shared with parent)", false, "NOT FOUND (shared with parent)"},
-    {Key::VerifyromsButtonNfngd, "verifyButton_nfngd", "NOT FOUND - NO GOOD DUMP KNOWN", false, "NOT FOUND - NO GOOD DUMP KNOWN"},
-    {Key::VerifyromsButtonNfbo, "verifyButton_nfbo", "NOT FOUND BUT OPTIONAL", false, "NOT FOUND BUT OPTIONAL"},
-    {Key::VerifyromsButtonOther, "verifyButton5", "Other", false, "Other"},
+    {Key::verifyromsButtonIsgood, "verifyButton1", "is good", false, "is good"},
+    {Key::verifyromsButtonIsbesta, "verifyButton2", "is best available", false, "is best available"},
+    {Key::verifyromsButtonIclength, "verifyButton9", "INCORRECT LENGTH", false, "INCORRECT LENGTH"},
+    {Key::verifyromsButtonIccsum, "verifyButton10", "INCORRECT CHECKSUM", false, "INCORRECT CHECKSUM"},
+    {Key::verifyromsButtonNredump, "verifyButton3", "NEEDS REDUMP", false, "NEEDS REDUMP"},
+    {Key::verifyromsButtonNgdk, "verifyButton4", "NO GOOD DUMP KNOWN", false, "NO GOOD DUMP KNOWN"},
+    {Key::verifyromsButtonIsbad, "verifyButton6", "is bad", false, "is bad"},
+    {Key::verifyromsButtonNotfound, "verifyButton7", "NOT FOUND", true, "NOT FOUND"},
+    {Key::verifyromsButtonNfsparent, "verifyButton8", "(shared with parent)", false, "NOT FOUND (shared with parent)"},
+    {Key::verifyromsButtonNfngd, "verifyButton_nfngd", "NOT FOUND - NO GOOD DUMP KNOWN", false, "NOT FOUND - NO GOOD DUMP KNOWN"},
+    {Key::verifyromsButtonNfbo, "verifyButton_nfbo", "NOT FOUND BUT OPTIONAL", false, "NOT FOUND BUT OPTIONAL"},
+    {Key::verifyromsButtonOther, "verifyButton5", "Other", false, "Other"},
 }};
 
 QByteArray convertVerifyromsText(QByteArrayView input, const QSet<QString>& ticked) {

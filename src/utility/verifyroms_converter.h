@@ -25,7 +25,7 @@ using UtilityText::readError;
 }  // namespace VerifyromsText
 
 struct VerifyromsCategory {
-    SettingsKey settingsKey;  // Key::VerifyromsButtonIsgood, ...; its name is the category
+    SettingsKey settingsKey;  // Key::verifyromsButtonIsgood, ...; its name is the category
     const char* checkBox;     // "verifyButton1", ...
     const char* searchText;
     bool endsWith;            // test the end of the line instead of "contains"

@@ -22,13 +22,13 @@ VerifyromsConverterController::VerifyromsConverterController(Ui::UtilityWindow& 
     for (const VerifyromsCategory& c : kVerifyromsCategories)
         if (auto* box = m_form.tabVerify->findChild<QCheckBox*>(QString::fromLatin1(c.checkBox)))
             bindCheckBox(box, s, c.settingsKey);
-    m_form.verifyromsTextField->setText(s.stringOrInitial(Key::VerifyromsText));
+    m_form.verifyromsTextField->setText(s.stringOrInitial(Key::verifyromsText));
     connect(m_form.button_verify, &QPushButton::clicked, this, &VerifyromsConverterController::chooseVerifyromsFile);
     connect(m_form.button_convert2, &QPushButton::clicked, this, &VerifyromsConverterController::convert);
 }
 
 void VerifyromsConverterController::chooseVerifyromsFile() {
-    m_frame.choosePath(m_form.verifyromsTextField, Key::VerifyromsText, true, false);
+    m_frame.choosePath(m_form.verifyromsTextField, Key::verifyromsText, true, false);
 }
 
 void VerifyromsConverterController::clearStatus() { m_form.infoTextField4->setText(QString()); }

@@ -286,9 +286,9 @@ TEST_F(AppTest, QuitStoresFrameAndSwitchesRecordingOffWhateverTheAnswer) {
         {true, 0, false, 0},   // the error alert dealt with it
     };
     for (const Case& c : cases) {
-        settings->setBool(Key::Movierecord, true);
-        settings->setBool(Key::Replaymove, true);
-        settings->remove(Key::MainWindow);
+        settings->setBool(Key::movierecord, true);
+        settings->setBool(Key::replaymove, true);
+        settings->remove(Key::mainWindow);
         fake->alerts.clear();
         fake->errorAnswers = {c.errorDealtWith};
         fake->alertAnswers = {c.alertAnswer};
@@ -298,10 +298,10 @@ TEST_F(AppTest, QuitStoresFrameAndSwitchesRecordingOffWhateverTheAnswer) {
             EXPECT_EQ(fake->alerts[0].message, "Could not save changes while quitting. Quit anyway?");
             EXPECT_EQ(fake->alerts[0].buttons, (QStringList{"Quit anyway", "Cancel"}));
         }
-        EXPECT_EQ(settings->storedString(Key::MainWindow), app->mainWindow().frameString());
-        EXPECT_TRUE(settings->contains(Key::Movierecord));
-        EXPECT_FALSE(settings->storedBool(Key::Movierecord));
-        EXPECT_FALSE(settings->storedBool(Key::Replaymove));
+        EXPECT_EQ(settings->storedString(Key::mainWindow), app->mainWindow().frameString());
+        EXPECT_TRUE(settings->contains(Key::movierecord));
+        EXPECT_FALSE(settings->storedBool(Key::movierecord));
+        EXPECT_FALSE(settings->storedBool(Key::replaymove));
     }
 }
 
@@ -333,7 +333,7 @@ TEST_F(AppTest, MainWindowFrameRoundTrip) {
     EXPECT_EQ(qtRectFromFrame(QRectF(10, 100, 400, 300), 900), QRect(10, 500, 400, 300));
     EXPECT_EQ(frameFromQtRect(QRect(10, 500, 400, 300), 900), QRectF(10, 100, 400, 300));
 
-    settings->setString(Key::MainWindow, QStringLiteral("{{40, 60}, {640, 420}}"));
+    settings->setString(Key::mainWindow, QStringLiteral("{{40, 60}, {640, 420}}"));
     start();
     EXPECT_EQ(app->mainWindow().window()->size(), QSize(640, 420));
     EXPECT_EQ(app->mainWindow().frameString(), "{{40, 60}, {640, 420}}");
@@ -375,7 +375,7 @@ TEST_F(AppTest, LanguageSwitchRebuildsTheTitleColumn) {
     QComboBox* language = app->mainWindow().languagePopUp();
     language->setCurrentIndex(0);
     emit language->activated(0);
-    EXPECT_EQ(settings->indexOrInitial(Key::Language), 0);
+    EXPECT_EQ(settings->indexOrInitial(Key::language), 0);
     EXPECT_EQ(headerOfLast(), "Title En");
     EXPECT_EQ(model->columnWithIdentifier(QStringLiteral("titlejp")), -1);
     EXPECT_EQ(app->catalogue().sortKey(), "title");
@@ -409,11 +409,11 @@ TEST_F(AppTest, HeaderClickSortsPlainCaseSensitive) {
 TEST_F(AppTest, RowColourIsAskedForEveryPaint) {
     writeCatalogue();
     QTemporaryDir roms;
-    settings->setBool(Key::RomsPathCheckButton, true);
-    settings->setString(Key::RomsPath, roms.path());
+    settings->setBool(Key::romsPathCheckButton, true);
+    settings->setString(Key::romsPath, roms.path());
     const SettingsColor present = SettingsColor::rgb(1, 1, 0, 1), missing = SettingsColor::grey(0.5, 1);
-    settings->setColor(Key::TableViewTextColor, present);
-    settings->setColor(Key::TableViewTextColor2, missing);
+    settings->setColor(Key::tableViewTextColor, present);
+    settings->setColor(Key::tableViewTextColor2, missing);
     start();
     const int row = selectRom(QStringLiteral("pacman"));
     auto* model = app->mainWindow().gameTable()->model();
@@ -449,17 +449,17 @@ TEST_F(AppTest, BiggerAndSmallerTextStayWithinRange) {
         {10, false, 9, 13.5, false}, {9, false, 9, 0, true},
     };
     for (const Case& c : cases) {
-        settings->setFloat(Key::FontSize, c.size);
-        settings->remove(Key::RowHeight);
+        settings->setFloat(Key::fontSize, c.size);
+        settings->remove(Key::rowHeight);
         const int beeps = fake->beeps;
         c.bigger ? app->mainWindow().makeTextBigger() : app->mainWindow().makeTextSmaller();
-        EXPECT_EQ(settings->realOrInitial(Key::FontSize), c.size2);
+        EXPECT_EQ(settings->realOrInitial(Key::fontSize), c.size2);
         EXPECT_EQ(fake->beeps - beeps, c.beeps ? 1 : 0);
         if (!c.beeps) {
-            EXPECT_EQ(settings->storedFloat(Key::RowHeight), c.row2);
+            EXPECT_EQ(settings->storedFloat(Key::rowHeight), c.row2);
         }
     }
-    settings->setString(Key::FontSize, QStringLiteral("abc"));
+    settings->setString(Key::fontSize, QStringLiteral("abc"));
     app->mainWindow().makeTextBigger();
     app->mainWindow().makeTextSmaller();
     EXPECT_EQ(fake->beeps, 4);
@@ -467,7 +467,7 @@ TEST_F(AppTest, BiggerAndSmallerTextStayWithinRange) {
 
 TEST_F(AppTest, FontPanelChoiceKeepsTheTableSizeAndColoursFollowTheSettings) {
     start();
-    settings->setFloat(Key::FontSize, 14);
+    settings->setFloat(Key::fontSize, 14);
     QFont chosen(QStringLiteral("DejaVu Serif"), 24);
     chosen.setItalic(true);
     app->mainWindow().changeFont(chosen);
@@ -475,10 +475,10 @@ TEST_F(AppTest, FontPanelChoiceKeepsTheTableSizeAndColoursFollowTheSettings) {
     EXPECT_EQ(table.family(), "DejaVu Serif");
     EXPECT_TRUE(table.italic());
     EXPECT_EQ(table.pointSizeF(), 14);
-    EXPECT_FALSE(settings->storedString(Key::TablefontName).isEmpty());
+    EXPECT_FALSE(settings->storedString(Key::tablefontName).isEmpty());
 
     const SettingsColor blue = SettingsColor::rgb(0, 0, 0.5, 1);
-    settings->setColor(Key::WindowColor, blue);
+    settings->setColor(Key::windowColor, blue);
     EXPECT_EQ(app->mainWindow().tableView()->palette().color(QPalette::Base), blue.toQColor());
 }
 
@@ -503,14 +503,14 @@ TEST_F(AppTest, WindowLayoutResetAndPreferencesReset) {
     EXPECT_EQ(app->mainWindow().window()->size(), QSize(520, 300));
     EXPECT_EQ(app->windowFor(WindowId::Edit)->size(), QSize(488, 260));
     EXPECT_EQ(log.text(), "Window size and position:  initialization\n");
-    settings->setString(Key::RomsPath, QStringLiteral("/roms"));
-    settings->setFloat(Key::Language, 0);
+    settings->setString(Key::romsPath, QStringLiteral("/roms"));
+    settings->setFloat(Key::language, 0);
     int posted = 0;
     QObject::connect(app.get(), &Application::preferencesReset, [&] { ++posted; });
     app->resetPreferences();
     EXPECT_EQ(posted, 1);
-    EXPECT_FALSE(settings->contains(Key::Language));
-    EXPECT_EQ(settings->storedString(Key::RomsPath), "/roms");
+    EXPECT_FALSE(settings->contains(Key::language));
+    EXPECT_EQ(settings->storedString(Key::romsPath), "/roms");
     EXPECT_EQ(log.text(), "Preferences was initialized.\n");
     EXPECT_EQ(fake->sounds, (QStringList{"Bottle", "Tink"}));
 }
@@ -545,7 +545,7 @@ TEST_F(AppTest, DownloadTemplateFieldShowsWhatTheDownloadUses) {
     auto* pop = prefs->findChild<QComboBox*>(QStringLiteral("snapdownsitePop"));
     auto* field = prefs->findChild<QLineEdit*>(QStringLiteral("snapdownTextField"));
     ASSERT_TRUE(pop && field);
-    const SettingsKey ownKey = Key::SnapdownloadPath;
+    const SettingsKey ownKey = Key::snapdownloadPath;
 
     EXPECT_EQ(pop->currentIndex(), 0);
     EXPECT_FALSE(field->isEnabled());
@@ -618,7 +618,7 @@ TEST_F(AppTest, HistoryTextIsReadableOnTheTableBackground) {
     EXPECT_EQ(text->palette().color(QPalette::Base), SettingsColor::grey(0, 0.8).toQColor());
     EXPECT_EQ(text->palette().color(QPalette::Text), SettingsColor::grey(1.0, 0.9).toQColor());
     const SettingsColor yellow = SettingsColor::rgb(1, 1, 0, 1);
-    settings->setColor(Key::TableViewTextColor, yellow);
+    settings->setColor(Key::tableViewTextColor, yellow);
     EXPECT_EQ(text->palette().color(QPalette::Text), yellow.toQColor());
 }
 

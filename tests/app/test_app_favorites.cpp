@@ -66,7 +66,7 @@ protected:
                                     game("dkong", "Donkey Kong", "ドンキーコング")})
             store.insertRecord(r);
         ASSERT_TRUE(store.save());
-        settings->setFloat(Key::Language, 0.0);
+        settings->setFloat(Key::language, 0.0);
     }
     void TearDown() override {
         app.reset();
@@ -91,7 +91,7 @@ protected:
     void useQuietEmulator() {
         const QString program = test::writeFile(emulatorDir.filePath(QStringLiteral("mame")), "#!/bin/sh\nexit 0\n");
         QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        settings->setString(Key::ExecutionPath, program);
+        settings->setString(Key::executionPath, program);
     }
     void activate(QWidget* window) {
         window->show();
@@ -133,8 +133,8 @@ TEST_F(AppFavoritesTest, AddedGamesAreSavedAtQuitAndBackAtTheNextStart) {
     const QVariantList written = readPlistFile(favorites)->toList();
     ASSERT_EQ(written.size(), 2);
     EXPECT_EQ(written[0].toMap().value("romid").toString(), QStringLiteral("pacman"));
-    EXPECT_EQ(settings->storedInteger(Key::FavoriteTable), 1);
-    EXPECT_FALSE(settings->storedBool(Key::FavoritesVisible));
+    EXPECT_EQ(settings->storedInteger(Key::favoriteTable), 1);
+    EXPECT_FALSE(settings->storedBool(Key::favoritesVisible));
 
     // The next start reads them back, the stored row selected, the window
     // hidden as it was.
@@ -148,7 +148,7 @@ TEST_F(AppFavoritesTest, AddedGamesAreSavedAtQuitAndBackAtTheNextStart) {
     const QByteArray before = test::readFile(favorites);
     ASSERT_TRUE(app->confirmQuit());
     EXPECT_EQ(test::readFile(favorites), before);  // nothing changed: the file is left alone
-    EXPECT_TRUE(settings->storedBool(Key::FavoritesVisible));
+    EXPECT_TRUE(settings->storedBool(Key::favoritesVisible));
 
     start();
     app->finishLaunching();
@@ -191,14 +191,14 @@ TEST_F(AppFavoritesTest, CommandsActOnTheFavoritesOrMiniWindowInFront) {
     // The history lookup and the information site take the favorites
     // window's game.
     fav->selectOnly(0);
-    settings->setString(Key::HistoryPath,
+    settings->setString(Key::historyPath,
                         test::writeFile(emulatorDir.filePath(QStringLiteral("history.dat")),
                                         "$info=dkong,\r\n$bio\r\n\r\nDonkey Kong.\r\n\r\n$end\r\n"));
     app->history().lookUpAction()->trigger();
     EXPECT_EQ(app->history().searchField()->text(), QStringLiteral("dkong"));
     EXPECT_TRUE(app->history().text().contains(QStringLiteral("Donkey Kong.")));
-    settings->setFloat(Key::Rominfosite, 8.0);
-    settings->setString(Key::VisitedRomPath, QStringLiteral("https://example.org/{$gamename}"));
+    settings->setFloat(Key::rominfosite, 8.0);
+    settings->setString(Key::visitedRomPath, QStringLiteral("https://example.org/{$gamename}"));
     app->webSites().informationSiteAction()->trigger();
     ASSERT_EQ(fake->openedUrls.size(), 1);
     EXPECT_EQ(fake->openedUrls[0].toString(), QStringLiteral("https://example.org/dkong"));
@@ -234,12 +234,12 @@ TEST_F(AppFavoritesTest, FavoritesFollowLanguageColourAndActivation) {
     addFavoriteOf(QStringLiteral("pacman"));
     FavoritesWindowController* fav = &app->favorites();
     EXPECT_EQ(fav->model()->titleColumnIdentifier(), QStringLiteral("titleEn"));
-    settings->setFloat(Key::Language, 1.0);
+    settings->setFloat(Key::language, 1.0);
     app->mainWindow().chooseTitleLanguage();
     EXPECT_EQ(fav->model()->titleColumnIdentifier(), QStringLiteral("titleJp"));
     EXPECT_EQ(fav->model()->data(fav->model()->index(0, 0)).toString(), QStringLiteral("パックマン"));
 
-    settings->setColor(Key::WindowColor, SettingsColor::rgb(0.0, 0.0, 1.0, 1.0));
+    settings->setColor(Key::windowColor, SettingsColor::rgb(0.0, 0.0, 1.0, 1.0));
     EXPECT_EQ(fav->favoritesTableView()->palette().color(QPalette::Base), QColor(0, 0, 255));
 
     emit qApp->applicationStateChanged(Qt::ApplicationInactive);

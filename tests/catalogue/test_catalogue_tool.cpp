@@ -44,18 +44,18 @@ const QString kFixture = test::fixturePath(QStringLiteral("catalogue/fixtures/bu
 TEST(CatalogueTool, ListsDecodedRecordsSortedByLanguageOrKey) {
     SettingsStore& settings = SettingsStore::shared();
     installInitialValues(settings);
-    settings.remove(Key::Language);  // initial value 1: Japanese
+    settings.remove(Key::language);  // initial value 1: Japanese
     ToolRun r = runList({kFixture});
     EXPECT_EQ(r.status, 0) << r.err.toStdString();
     EXPECT_EQ(firstColumn(r.out), QStringList({"sf2", "dkong", "btime", "pacman"}));
     EXPECT_TRUE(r.out.contains(QStringLiteral(
         "btime\tbtime\tBurger Time (Data East set 1)\tバーガータイム & <Co>\t1982\tData East Corporation\timperfect\n")));
 
-    settings.setFloat(Key::Language, 0.0);  // English
+    settings.setFloat(Key::language, 0.0);  // English
     EXPECT_EQ(firstColumn(runList({kFixture}).out), QStringList({"btime", "dkong", "pacman", "sf2"}));
     EXPECT_EQ(firstColumn(runList({QStringLiteral("--sort"), QStringLiteral("year"), kFixture}).out),
               QStringList({"pacman", "dkong", "btime", "sf2"}));
-    settings.remove(Key::Language);
+    settings.remove(Key::language);
 }
 
 TEST(CatalogueTool, BadInputFailsWithOneLine) {

@@ -233,15 +233,15 @@ TEST(CommandLine, EveryMameOsxRow) {
 TEST(CommandLine, SnapshotReadsWhatTheControlsShow) {
     test::TempSettings settings;
     SettingsStore& st = *settings;
-    st.setFloat(Key::Videodriver, 3.0);
-    st.setFloat(Key::Displaybeam, 2.5);
-    st.setFloat(Key::Soundvolume, -12.0);
-    st.setBool(Key::Soundsmples, false);
-    st.setString(Key::Effectname, "crt.png");
-    st.setBool(Key::Effect, true);
-    st.setBool(Key::RomsPathCheckButton, true);
-    st.setString(Key::RomsPath, existingFolder());
-    st.setFloat(Key::Biostype, 42.0);  // out of range for the pop-up
+    st.setFloat(Key::videodriver, 3.0);
+    st.setFloat(Key::displaybeam, 2.5);
+    st.setFloat(Key::soundvolume, -12.0);
+    st.setBool(Key::soundsmples, false);
+    st.setString(Key::effectname, "crt.png");
+    st.setBool(Key::effect, true);
+    st.setBool(Key::romsPathCheckButton, true);
+    st.setString(Key::romsPath, existingFolder());
+    st.setFloat(Key::biostype, 42.0);  // out of range for the pop-up
     st.synchronize();
     // Read back through a second store over the same file: what a new run sees.
     SettingsStore again(st.fileName());
@@ -261,9 +261,9 @@ TEST(CommandLine, SnapshotReadsWhatTheControlsShow) {
 TEST(CommandLine, MaximizeMixedStateSurvivesTheStore) {
     test::TempSettings settings;
     for (int state : {MaximizeOff, MaximizeOn, MaximizeMixed}) {
-        settings->setValue(Key::Maximize, maximizeValueForState(state));
+        settings->setValue(Key::maximize, maximizeValueForState(state));
         // Another check box stored in the same mixed form counts as on.
-        settings->setValue(Key::Keepaspect, maximizeValueForState(MaximizeMixed));
+        settings->setValue(Key::keepaspect, maximizeValueForState(MaximizeMixed));
         settings->synchronize();
         SettingsStore again(settings->fileName());
         again.setInitialValues(settings->initialValues());

@@ -38,7 +38,7 @@ struct InfoFixture : LaunchFixture {
     QPushButton* returnButton() { return emu->preferences().button(PreferencesButton::RunCommand); }
     QPushButton* exportButton() { return emu->preferences().button(PreferencesButton::Export); }
     QComboBox* commandPop() { return emu->preferences().popUp(PreferencesPopUp::Command); }
-    void choose(int commandIndex) { settings->setFloat(Key::Commandoption, commandIndex); }
+    void choose(int commandIndex) { settings->setFloat(Key::commandoption, commandIndex); }
 };
 
 }  // namespace
@@ -145,7 +145,7 @@ TEST(InfoCommands, CommandsMenuRunsTheCommandAtItsPosition) {
 TEST(Export, ReplacesTheChosenFileWhenTheRunEnds) {
     InfoFixture f;
     const QString target = writeFile(f.dir.filePath(QStringLiteral("out/listfull.txt")), "old contents\n");
-    f.settings->setFloat(Key::Commandexport, 1);
+    f.settings->setFloat(Key::commandexport, 1);
     f.fake->savePanelAnswers = {target};
     f.emu->exportList();
     ASSERT_EQ(f.fake->savePanels.size(), 1);
@@ -161,7 +161,7 @@ TEST(Export, ReplacesTheChosenFileWhenTheRunEnds) {
 TEST(Export, RunCutShortLeavesTheOldFile) {
     InfoFixture f;
     const QString target = writeFile(f.dir.filePath(QStringLiteral("out/listxml.xml")), "<old/>\n");
-    f.settings->setFloat(Key::Commandexport, 0);  // -listxml: the fixture dies mid-way
+    f.settings->setFloat(Key::commandexport, 0);  // -listxml: the fixture dies mid-way
     f.fake->savePanelAnswers = {target};
     f.emu->exportList();
     EXPECT_EQ(readFile(target), QByteArray("<old/>\n"));
@@ -179,7 +179,7 @@ TEST(Export, RunCutShortLeavesTheOldFile) {
 TEST(Export, FullDiskLeavesTheOldFileAndSaysWhy) {
     InfoFixture f;
     const QString target = writeFile(f.dir.filePath(QStringLiteral("out/listfull.txt")), "old contents\n");
-    f.settings->setFloat(Key::Commandexport, 1);
+    f.settings->setFloat(Key::commandexport, 1);
     f.fake->savePanelAnswers = {target};
     {
         FullDiskSeam seam(8);
@@ -197,7 +197,7 @@ TEST(InfoCommands, RealEmulatorListsTheSelectedGame) {
     LaunchFixture f;
     f.useEmulator(installedMame());
     f.selectGame(QStringLiteral("pong"));
-    f.settings->setFloat(Key::Commandoption, 8);  // -listfull
+    f.settings->setFloat(Key::commandoption, 8);  // -listfull
     f.emu->runCommand();
     const QString log = f.logText();
     EXPECT_TRUE(log.startsWith(QStringLiteral("Command:  mame  pong -listfull , is executed...\n\n"))) << log.toStdString();

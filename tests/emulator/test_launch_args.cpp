@@ -172,8 +172,8 @@ TEST(LaunchArgs, ToolPrintsTheProcess) {
     const QString prog = ignorantProgram(config.filePath("bin/mame"));
     {
         auto st = toolSettings(config.path());
-        st->setString(Key::ExecutionPath, prog);
-        st->setBool(Key::Soundoutput, false);
+        st->setString(Key::executionPath, prog);
+        st->setBool(Key::soundoutput, false);
         st->synchronize();
     }
     ToolRun r = runTool(config.path(), {"launch-args", "pong"});
@@ -189,7 +189,7 @@ TEST(LaunchArgs, ToolPrintsTheProcess) {
     // A stored path where nothing is: exit 1 with a message.
     {
         auto st = toolSettings(config.path());
-        st->setString(Key::ExecutionPath, config.filePath("gone/mame"));
+        st->setString(Key::executionPath, config.filePath("gone/mame"));
         st->synchronize();
     }
     r = runTool(config.path(), {"launch-args", "pong"});
@@ -208,7 +208,7 @@ TEST(LaunchArgs, ToolUsesTheMameAFirstStartFinds) {
     EXPECT_EQ(r.status, 0) << r.err.toStdString();
     EXPECT_TRUE(r.out.startsWith(prog + "\npong\n")) << r.out.toStdString();
     // Nothing was stored: the first start of the application stores it.
-    EXPECT_TRUE(toolSettings(config.path())->storedString(Key::ExecutionPath).isEmpty());
+    EXPECT_TRUE(toolSettings(config.path())->storedString(Key::executionPath).isEmpty());
 }
 
 TEST(LaunchArgs, RealMameAcceptsThePlannedPongLaunch) {
@@ -218,7 +218,7 @@ TEST(LaunchArgs, RealMameAcceptsThePlannedPongLaunch) {
     QTemporaryDir config;
     {
         auto st = toolSettings(config.path());
-        st->setString(Key::ExecutionPath, mame);
+        st->setString(Key::executionPath, mame);
         st->synchronize();
     }
     ToolRun r = runTool(config.path(), {"launch-args", "pong"});

@@ -52,7 +52,7 @@ public:
     }
 
     void useEmulator(const QString& path) {
-        settings->setString(Key::ExecutionPath, path);
+        settings->setString(Key::executionPath, path);
     }
     void selectGame(const QString& set, const QString& title = QString()) {
         GameRecord r;

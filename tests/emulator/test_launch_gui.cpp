@@ -29,8 +29,8 @@ namespace {
 QString useMacMame(LaunchFixture& f) {
     const QString app = writeFile(f.dir.filePath(QStringLiteral("MacMAME")), "#!/bin/sh\n");
     QFile::setPermissions(app, QFile::ReadOwner | QFile::ExeOwner);
-    f.settings->setString(Key::ApplicationPath, app);
-    f.settings->setFloat(Key::Launchgamesusing, 2);
+    f.settings->setString(Key::applicationPath, app);
+    f.settings->setFloat(Key::launchgamesusing, 2);
     return app;
 }
 
@@ -152,9 +152,9 @@ TEST_P(EmulatorAlerts, CheckShowsTheKindsAlertAndSelectPicksTheProgram) {
         path += QStringLiteral(".app");
         writeFile(path + QStringLiteral("/Contents/MacOS/MAME OS X"), "#!/bin/sh\n");
     }
-    const SettingsKey keys[] = {Key::ExecutionPath, Key::MameosxPath, Key::ApplicationPath};
+    const SettingsKey keys[] = {Key::executionPath, Key::mameosxPath, Key::applicationPath};
     f.settings->setString(keys[c.kind], path);
-    f.settings->setFloat(Key::Launchgamesusing, c.kind);
+    f.settings->setFloat(Key::launchgamesusing, c.kind);
     const QString picked = f.dir.filePath(QStringLiteral("picked"));
     f.fake->alertAnswers = {0};  // "Select"
     f.fake->openPanelAnswers = {{picked}};
@@ -202,7 +202,7 @@ TEST(LaunchUsing, MenuChoiceAndPopUpChoiceStayInStep) {
     EXPECT_TRUE(osx->isChecked());
     EXPECT_FALSE(sdl->isChecked());
     EXPECT_EQ(f.emu->preferences().popUp(PreferencesPopUp::LaunchUsing)->currentIndex(), 1);
-    EXPECT_EQ(f.settings->storedFloat(Key::Launchgamesusing), 1.0);
+    EXPECT_EQ(f.settings->storedFloat(Key::launchgamesusing), 1.0);
     EXPECT_EQ(f.app->mainWindow().window()->windowTitle(), QStringLiteral("Vorlane  |  MAME OS X"));
 
     // The reset brings back the initial choice, and the menu follows.
@@ -235,18 +235,18 @@ TEST(Pickers, PlaybackFileStoresOnlyItsNameAndStartsBesideTheProgram) {
     f.emu->choosePlaybackFile();
     ASSERT_EQ(f.fake->openPanels.size(), 1);
     EXPECT_EQ(f.fake->openPanels[0].startFolder, QFileInfo(f.emulatorPath).absolutePath() + QStringLiteral("/inp"));
-    EXPECT_EQ(f.settings->storedString(Key::Playbackfilename), QStringLiteral("game1.inp"));
+    EXPECT_EQ(f.settings->storedString(Key::playbackfilename), QStringLiteral("game1.inp"));
     EXPECT_EQ(f.emu->preferences().field(PreferencesField::Playback)->text(), QStringLiteral("game1.inp"));
     // A cancelled panel changes nothing.
     f.emu->chooseRomFolder();
-    EXPECT_FALSE(f.settings->contains(Key::RomsPath));
+    EXPECT_FALSE(f.settings->contains(Key::romsPath));
 }
 
 TEST(FirstRun, AdoptsTheInstalledMameAndSaysSoInTheLog) {
     if (installedMame().isEmpty()) GTEST_SKIP() << "mame is not installed";
     LaunchFixture f;
     f.emu->checkEmulatorAtStart();
-    EXPECT_EQ(f.settings->storedString(Key::ExecutionPath), installedMame());
+    EXPECT_EQ(f.settings->storedString(Key::executionPath), installedMame());
     EXPECT_EQ(f.emu->preferences().field(PreferencesField::Execution)->text(), installedMame());
     EXPECT_TRUE(f.logText().contains(installedMame()));
     EXPECT_TRUE(f.fake->alerts.isEmpty());
@@ -261,7 +261,7 @@ TEST(Pong, DoubleClickInTheTableRunsTheRealGameToExitZero) {
     f.useEmulator(QStringLiteral("/usr/games/mame"));
     if (qEnvironmentVariableIsEmpty("DISPLAY")) {
         // No X server: no window at all.
-        f.settings->setFloat(Key::Videodriver, double(videoDriverItems().indexOf(QStringLiteral("none"))));
+        f.settings->setFloat(Key::videodriver, double(videoDriverItems().indexOf(QStringLiteral("none"))));
     }
     // mame prints its closing "Average speed" line only once it has counted a
     // full second of steady emulation, which a loaded machine may not reach
@@ -288,7 +288,7 @@ TEST(ShowInFileManager, RomFallsBackToTheUnpackedFolderThenTheRomFolder) {
     const QString roms = f.dir.filePath(QStringLiteral("roms"));
     writeFile(roms + QStringLiteral("/zipped.zip"), "PK");
     QDir().mkpath(roms + QStringLiteral("/unpacked"));
-    f.settings->setString(Key::RomsPath, roms);
+    f.settings->setString(Key::romsPath, roms);
     struct { const char* set; QString shown; QString opened; } cases[] = {
         {"zipped", roms + QStringLiteral("/zipped.zip"), {}},
         {"unpacked", roms + QStringLiteral("/unpacked"), {}},
@@ -336,7 +336,7 @@ TEST(Launch, MissingProgramStillShowsTheLaunchLineAndNotesTheRecentDocument) {
 TEST(Launch, StoredChoiceOutsideThePopUpLaunchesNothing) {
     LaunchFixture f;
     f.useEmulator(f.emulatorPath);
-    f.settings->setFloat(Key::Launchgamesusing, 7);
+    f.settings->setFloat(Key::launchgamesusing, 7);
     f.emu->logPane()->replaceText(QStringLiteral("before"));
     f.emu->launchGame(QStringLiteral("pong"));
     EXPECT_EQ(f.fake->beeps, 1);
@@ -356,12 +356,12 @@ TEST(Launch, MameOsxBundleRunsItsExecutableWithGameAndOptions) {
     QVariantMap info;
     info.insert(QStringLiteral("CFBundleExecutable"), QStringLiteral("mameosx"));
     ASSERT_TRUE(writePlistFile(app + QStringLiteral("/Contents/Info.plist"), info));
-    f.settings->setString(Key::MameosxPath, app);
-    f.settings->setFloat(Key::Launchgamesusing, 1);
+    f.settings->setString(Key::mameosxPath, app);
+    f.settings->setFloat(Key::launchgamesusing, 1);
     const QString roms = f.dir.filePath(QStringLiteral("roms"));
     QDir().mkpath(roms);
-    f.settings->setString(Key::RomsPath, roms);
-    f.settings->setBool(Key::RomsPathCheckButton, true);
+    f.settings->setString(Key::romsPath, roms);
+    f.settings->setBool(Key::romsPathCheckButton, true);
     f.emu->launchGame(QStringLiteral("pacman"));
     ASSERT_TRUE(f.waitForEnded(1));
     const QString recorded = QString::fromUtf8(readFile(app + QStringLiteral("/Contents/MacOS/args.txt")));

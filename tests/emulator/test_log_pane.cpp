@@ -17,7 +17,7 @@ using namespace vorlane::test;
 
 TEST(LogPane, AppendsInTheLogTextColourGatheredIntoOneInsertion) {
     TempSettings settings;
-    settings->setColor(Key::LogTextColor, SettingsColor::rgb(1, 0, 0, 1));
+    settings->setColor(Key::logTextColor, SettingsColor::rgb(1, 0, 0, 1));
     LogPane pane;
     pane.setSettings(settings.store.get());
     pane.replaceText(QStringLiteral("Launch line\n\n"));
@@ -62,7 +62,7 @@ TEST(LogPane, BackgroundFollowsLogWindowColor) {
     TempSettings settings;
     LogPane pane;
     pane.setSettings(settings.store.get());
-    settings->setColor(Key::LogWindowColor, SettingsColor::rgb(0, 0, 1, 1));
+    settings->setColor(Key::logWindowColor, SettingsColor::rgb(0, 0, 1, 1));
     EXPECT_EQ(pane.palette().color(QPalette::Base), QColor(0, 0, 255));
 }
 

@@ -118,13 +118,13 @@ TEST(EmulatorPaths, DefaultMameOnPathThenDebiansPlace) {
     EXPECT_EQ(sdlmameProgram(*settings), fake);  // not stored yet
     const QString line = adoptDefaultMame(*settings);
     EXPECT_TRUE(line.contains(fake)) << line.toStdString();
-    EXPECT_EQ(settings->storedString(Key::ExecutionPath), fake);
+    EXPECT_EQ(settings->storedString(Key::executionPath), fake);
     EXPECT_EQ(adoptDefaultMame(*settings), "");  // already stored: nothing changes
 
     qputenv("PATH", "/usr/bin:/bin");
     const bool debian = QFileInfo(QStringLiteral("/usr/games/mame")).isExecutable();
     EXPECT_EQ(findDefaultMame(), debian ? QStringLiteral("/usr/games/mame") : QString());
-    settings->setString(Key::ExecutionPath, "/opt/my mame/mame");
+    settings->setString(Key::executionPath, "/opt/my mame/mame");
     EXPECT_EQ(sdlmameProgram(*settings), "/opt/my mame/mame");
     qputenv("PATH", oldPath);
 }
@@ -133,7 +133,7 @@ TEST(EmulatorPaths, MameOsxRomPathFromItsOwnPreferences) {
     QTemporaryDir home;
     test::TempSettings settings;
     EXPECT_EQ(mameosxIdentifier(*settings), kDefaultMameosxIdentifier);
-    settings->setString(Key::MameosxIdentifier, "org.example.mameosx");
+    settings->setString(Key::mameosxIdentifier, "org.example.mameosx");
     const QString id = mameosxIdentifier(*settings);
     EXPECT_EQ(id, "org.example.mameosx");
     EXPECT_EQ(mameosxRomPath(id, home.path()), "");  // no preferences file

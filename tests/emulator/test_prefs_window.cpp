@@ -97,16 +97,16 @@ TEST(PreferencesWindow, ControlsStoreAtOnceAndFollowTheStore) {
     PreferencesController prefs(*settings);
     control<QComboBox>(prefs, "displayframePop")->setCurrentIndex(4);
     emit control<QComboBox>(prefs, "displayframePop")->activated(4);
-    EXPECT_EQ(settings->storedFloat(Key::Displayframeskip), 4.0);
+    EXPECT_EQ(settings->storedFloat(Key::displayframeskip), 4.0);
     control<QAbstractButton>(prefs, "replayPlayback")->click();
-    EXPECT_EQ(settings->storedFloat(Key::Replaymatrix), 1.0);
+    EXPECT_EQ(settings->storedFloat(Key::replaymatrix), 1.0);
     control<QCheckBox>(prefs, "checkboxCheat")->click();
-    EXPECT_TRUE(settings->storedBool(Key::Cheatsystem));
-    settings->setString(Key::RomsPath, QStringLiteral("/roms"));
+    EXPECT_TRUE(settings->storedBool(Key::cheatsystem));
+    settings->setString(Key::romsPath, QStringLiteral("/roms"));
     EXPECT_EQ(control<QLineEdit>(prefs, "romsTextField")->text(), QStringLiteral("/roms"));
     // Maximize has a third, mixed state of its own.
     control<QCheckBox>(prefs, "checkboxMaximize")->setCheckState(Qt::PartiallyChecked);
-    EXPECT_EQ(maximizeStateFromValue(settings->valueOrInitial(Key::Maximize)), int(MaximizeMixed));
+    EXPECT_EQ(maximizeStateFromValue(settings->valueOrInitial(Key::maximize)), int(MaximizeMixed));
     EXPECT_EQ(OptionSnapshot::fromSettings(*settings).maximize, int(MaximizeMixed));
     settings->revertToInitialValues();
     EXPECT_EQ(control<QCheckBox>(prefs, "checkboxMaximize")->checkState(), Qt::Unchecked);
@@ -124,5 +124,5 @@ TEST(PreferencesWindow, NumberFieldsTakeTypedDecimals) {
         QApplication::sendEvent(beam, &key);
     }
     EXPECT_EQ(beam->text(), QStringLiteral("1.25"));
-    EXPECT_EQ(settings->storedFloat(Key::Displaybeam), 1.25);
+    EXPECT_EQ(settings->storedFloat(Key::displaybeam), 1.25);
 }

@@ -26,10 +26,10 @@ protected:
         qputenv("XDG_CONFIG_HOME", m_dir.filePath(QStringLiteral("config")).toLocal8Bit());
         qputenv("HOME", m_dir.filePath(QStringLiteral("home")).toLocal8Bit());
         installInitialValues(SettingsStore::shared());
-        SettingsStore::shared().setFloat(Key::Language, 0.0);
+        SettingsStore::shared().setFloat(Key::language, 0.0);
     }
     void TearDown() override {
-        SettingsStore::shared().remove(Key::Language);
+        SettingsStore::shared().remove(Key::language);
         qputenv("XDG_CONFIG_HOME", m_savedConfig);
         qputenv("HOME", m_savedHome);
     }

@@ -77,7 +77,7 @@ class FavoritesStoredRow : public FavoritesWindowTest, public ::testing::WithPar
 
 TEST_P(FavoritesStoredRow, LoadSelectsTheStoredRowOnlyInsideTheList) {
     writeList(kThree);
-    if (GetParam().stored) settings->setInteger(Key::FavoriteTable, *GetParam().stored);
+    if (GetParam().stored) settings->setInteger(Key::favoriteTable, *GetParam().stored);
     EXPECT_EQ(controller.loadFavorites(), FavoritesFile::LoadResult::Loaded);
     EXPECT_EQ(controller.selectedSetName(), GetParam().selected);
     EXPECT_FALSE(list.isUpdated());
@@ -94,7 +94,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, FavoritesStoredRow,
 
 TEST_F(FavoritesWindowTest, SelectionShowsPictureTitleAndInformationLine) {
     writeList(kThree);
-    settings->setInteger(Key::FavoriteTable, 2147483647);
+    settings->setInteger(Key::favoriteTable, 2147483647);
     controller.loadFavorites();
     // Nothing selected: empty line, empty accessors, the placeholder.
     EXPECT_EQ(controller.yearAndManufacturerLabel()->text(), QString());
@@ -117,7 +117,7 @@ TEST_F(FavoritesWindowTest, SelectionShowsPictureTitleAndInformationLine) {
     controller.selectOnly(0);  // "(Japan set 1)" before "(US set 1)"
     ASSERT_EQ(controller.selectedSetName(), QStringLiteral("dkongjp"));
     EXPECT_EQ(controller.pictureView()->picturePath(), parents);
-    settings->setBool(Key::SuppressPS, true);
+    settings->setBool(Key::suppressPS, true);
     controller.refreshSelection();
     EXPECT_EQ(controller.pictureView()->picturePath(), placeholderPath());
 
@@ -158,9 +158,9 @@ TEST_F(FavoritesWindowTest, TitleColumnFollowsFontSizeAndColourSettings) {
     controller.loadFavorites();
     QAbstractItemModel* model = controller.model();
     const QModelIndex first = model->index(0, 0);
-    settings->setString(Key::FavoritefontName, QStringLiteral("DejaVu Serif"));
-    settings->setFloat(Key::FontSize, 17.0);
-    settings->setColor(Key::TableViewTextColor, SettingsColor::rgb(1.0, 0.0, 0.0, 1.0));
+    settings->setString(Key::favoritefontName, QStringLiteral("DejaVu Serif"));
+    settings->setFloat(Key::fontSize, 17.0);
+    settings->setColor(Key::tableViewTextColor, SettingsColor::rgb(1.0, 0.0, 0.0, 1.0));
     const QFont font = model->data(first, Qt::FontRole).value<QFont>();
     EXPECT_EQ(font.family(), QStringLiteral("DejaVu Serif"));
     EXPECT_EQ(font.pointSizeF(), 17.0);
@@ -256,8 +256,8 @@ TEST_F(FavoritesWindowTest, InformationSiteUsesTheMainWindowsChoice) {
     for (const Case& c : cases) {
         fake.openedUrls.clear();
         fake.beeps = 0;
-        settings->setFloat(Key::Rominfosite, c.position);
-        settings->setString(Key::VisitedRomPath, QString::fromUtf8(c.own));
+        settings->setFloat(Key::rominfosite, c.position);
+        settings->setString(Key::visitedRomPath, QString::fromUtf8(c.own));
         controller.openInformationSite();
         if (*c.opened) {
             ASSERT_EQ(fake.openedUrls.size(), 1) << c.own;
@@ -269,7 +269,7 @@ TEST_F(FavoritesWindowTest, InformationSiteUsesTheMainWindowsChoice) {
         }
     }
     // A built-in site: position 0's template with the set name.
-    settings->setFloat(Key::Rominfosite, 0.0);
+    settings->setFloat(Key::rominfosite, 0.0);
     fake.openedUrls.clear();
     controller.openInformationSite();
     ASSERT_EQ(fake.openedUrls.size(), 1);
@@ -313,15 +313,15 @@ TEST_F(FavoritesWindowTest, SaveWritesTheSettingsAlwaysAndTheFileOnlyWhenChanged
     controller.selectOnly(2);
     EXPECT_EQ(controller.saveFavorites(), FavoritesWindowController::SaveResult::Unchanged);
     EXPECT_EQ(test::readFile(file.path()), before);
-    EXPECT_EQ(settings->storedInteger(Key::FavoriteTable), 2);
-    EXPECT_TRUE(settings->contains(Key::FavoritesVisible));
-    EXPECT_FALSE(settings->storedBool(Key::FavoritesVisible));
-    EXPECT_EQ(settings->storedInteger(Key::FavoriteColumnLanguage), 0);
+    EXPECT_EQ(settings->storedInteger(Key::favoriteTable), 2);
+    EXPECT_TRUE(settings->contains(Key::favoritesVisible));
+    EXPECT_FALSE(settings->storedBool(Key::favoritesVisible));
+    EXPECT_EQ(settings->storedInteger(Key::favoriteColumnLanguage), 0);
 
     controller.favoritesTableView()->clearSelection();
     controller.addFavorite(GameRecord{"pong", "pong", "Pong (Rev E)", "ポン", "1972", "Atari", "good", "z9"});
     EXPECT_EQ(controller.saveFavorites(), FavoritesWindowController::SaveResult::Saved);
-    EXPECT_EQ(settings->storedInteger(Key::FavoriteTable), 2147483647);
+    EXPECT_EQ(settings->storedInteger(Key::favoriteTable), 2147483647);
     const QVariantList written = readPlistFile(file.path())->toList();
     ASSERT_EQ(written.size(), 4);
     EXPECT_EQ(written[3].toMap().value("romid").toString(), QStringLiteral("pong"));  // order of addition
@@ -351,7 +351,7 @@ TEST_F(FavoritesWindowTest, FailedSaveAtQuitAsksWhetherToQuitAnyway) {
         EXPECT_TRUE(list.isUpdated());  // a later quit tries again
     }
     // The three settings were stored all the same.
-    EXPECT_TRUE(settings->contains(Key::FavoriteTable));
+    EXPECT_TRUE(settings->contains(Key::favoriteTable));
 }
 
 TEST_F(FavoritesWindowTest, ShadowHintFollowsTheApplicationsActivation) {

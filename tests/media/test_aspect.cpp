@@ -70,7 +70,7 @@ TEST(AspectBox, NothingForAnEmptyPictureOrView) {
 // The view paints the picture into the box and leaves the rest transparent.
 TEST(AspectView, DrawsIntoTheBoxOnly) {
     test::TempSettings settings;
-    settings->setFloat(Key::AspectRatio, 4.0);
+    settings->setFloat(Key::aspectRatio, 4.0);
     AspectView view;
     view.setSettings(settings.store.get());
     view.resize(400, 400);

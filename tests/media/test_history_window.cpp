@@ -24,8 +24,8 @@ protected:
                             "$info=mslug,mslugb,\r\n$bio\r\n\r\nMetal Slug (c) 1996 Nazca.\r\n\r\nRun and gun.\r\n\r\n$end\r\n");
         mameinfo = writeFile(dir.filePath(QStringLiteral("mameinfo.dat")),
                              "$info=mslug\r\n$mame\r\n\r\nNeo-Geo.\r\n\r\n$end\r\n");
-        settings->setString(Key::HistoryPath, history);
-        settings->setString(Key::MameinfoPath, mameinfo);
+        settings->setString(Key::historyPath, history);
+        settings->setString(Key::mameinfoPath, mameinfo);
     }
     QTemporaryDir dir;
     test::TempSettings settings;

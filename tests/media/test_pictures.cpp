@@ -208,9 +208,9 @@ struct FixtureSelection : CurrentSelection {
 class SnapControllerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        settings->setString(Key::SnapPath, snaps.path());
-        settings->setString(Key::TitlesnapPath, titles.path());
-        settings->setString(Key::GameflyersPath, flyers.path());
+        settings->setString(Key::snapPath, snaps.path());
+        settings->setString(Key::titlesnapPath, titles.path());
+        settings->setString(Key::gameflyersPath, flyers.path());
         c = std::make_unique<SnapshotController>(*settings, log, selection);
         new QVBoxLayout(&container);
         c->attach(&container, &pop, &menu);
@@ -251,7 +251,7 @@ TEST_F(SnapControllerTest, FolderSwitchCyclesThroughTheThreeFolders) {
     };
     for (const auto& s : steps) {
         c->showNextPictureFolder();
-        EXPECT_EQ(settings->indexOrInitial(Key::Screenfolder), s.position);
+        EXPECT_EQ(settings->indexOrInitial(Key::screenfolder), s.position);
         EXPECT_EQ(c->pictureFolder(), s.folder);
         EXPECT_EQ(label.text(), QLatin1String(s.label));
         EXPECT_EQ(c->picturePath(), s.picture);
@@ -262,10 +262,10 @@ TEST_F(SnapControllerTest, FolderSwitchCyclesThroughTheThreeFolders) {
 TEST_F(SnapControllerTest, FollowsANewFolderAndTheParentSwitch) {
     QTemporaryDir other;
     test::writeFile(other.filePath("pa/0000.png"), pngBytes(8, 6));
-    settings->setString(Key::SnapPath, other.path());  // what the folder picker does
+    settings->setString(Key::snapPath, other.path());  // what the folder picker does
     EXPECT_EQ(c->pictureFolder(), other.path());
     EXPECT_EQ(c->picturePath(), other.filePath("pa/0000.png"));
-    settings->setBool(Key::SuppressPS, true);
+    settings->setBool(Key::suppressPS, true);
     EXPECT_EQ(c->picturePath(), placeholderPath());
 }
 
@@ -281,14 +281,14 @@ TEST_F(SnapControllerTest, AspectMenuAndPopUpStayInStep) {
 
     menuItem("16 : 9")->trigger();
     EXPECT_EQ(pop.currentIndex(), 4);
-    EXPECT_EQ(settings->storedFloat(Key::AspectRatio), 4.0);
+    EXPECT_EQ(settings->storedFloat(Key::aspectRatio), 4.0);
     EXPECT_EQ(c->imageView()->rationum(), 4);
     EXPECT_TRUE(menuItem("16 : 9")->isChecked());
     EXPECT_FALSE(menuItem("Original")->isChecked());
 
     pop.setCurrentIndex(3);  // the user's choice in the pop-up
     emit pop.activated(3);
-    EXPECT_EQ(settings->storedFloat(Key::AspectRatio), 3.0);
+    EXPECT_EQ(settings->storedFloat(Key::aspectRatio), 3.0);
     EXPECT_EQ(c->checkedAspectItem(), menuItem("4 : 3"));
     EXPECT_TRUE(menuItem("4 : 3")->isChecked());
     EXPECT_FALSE(menuItem("16 : 9")->isChecked());

@@ -59,7 +59,7 @@ TEST(SiteLists, BuiltInDownloadTemplatesUseTheHostSettings) {
     ASSERT_TRUE(builtInDownloadTemplates(0, *settings, &t));
     EXPECT_EQ(t.snapshot, QStringLiteral("http://www.arcadehits.net/datObase/Files/arcadehits_snaps/{$gamename}"));
     EXPECT_EQ(t.flyer, QStringLiteral("http://www.arcadehits.net/datObase/Files/arcadehits_flyers/{$gamename}"));
-    settings->setString(Key::MawsHost, QStringLiteral("mirror.example"));
+    settings->setString(Key::mawsHost, QStringLiteral("mirror.example"));
     ASSERT_TRUE(builtInDownloadTemplates(1, *settings, &t));
     EXPECT_EQ(t.titleScreen, QStringLiteral("http://mirror.example/maws/img/shots/progettosnaps/titles/{$gamename}"));
     EXPECT_FALSE(builtInDownloadTemplates(2, *settings, &t));
@@ -99,7 +99,7 @@ protected:
 };
 
 TEST_F(WebSitesTest, InformationSitePopUpAndOwnTemplate) {
-    settings->setString(Key::VisitedRomPath, QStringLiteral("https://own.example/{$gamename}"));
+    settings->setString(Key::visitedRomPath, QStringLiteral("https://own.example/{$gamename}"));
     WebSitesController w(*settings);
     w.attach(controls());
     QComboBox* pop = w.informationSitePopUp();
@@ -135,11 +135,11 @@ TEST_F(WebSitesTest, InformationSitePopUpAndOwnTemplate) {
 }
 
 TEST_F(WebSitesTest, StartUpWithOtherSiteStoredForBothLists) {
-    settings->setFloat(Key::Rominfosite, kInfositeOther);
-    settings->setFloat(Key::Snapdownsite, kDownloadsiteOther);
-    settings->setString(Key::VisitedRomPath, QStringLiteral("own info"));
-    settings->setString(Key::SnapdownloadPath, QStringLiteral("own snaps"));
-    settings->setString(Key::FlyersdownloadPath, QStringLiteral("own flyers"));
+    settings->setFloat(Key::rominfosite, kInfositeOther);
+    settings->setFloat(Key::snapdownsite, kDownloadsiteOther);
+    settings->setString(Key::visitedRomPath, QStringLiteral("own info"));
+    settings->setString(Key::snapdownloadPath, QStringLiteral("own snaps"));
+    settings->setString(Key::flyersdownloadPath, QStringLiteral("own flyers"));
     WebSitesController w(*settings);
     w.attach(controls());
     EXPECT_TRUE(field("rominfoTextField")->isEnabled());
@@ -152,7 +152,7 @@ TEST_F(WebSitesTest, StartUpWithOtherSiteStoredForBothLists) {
 }
 
 TEST_F(WebSitesTest, DownloadSiteSwitchingReplacesAndRestoresTheFields) {
-    settings->setString(Key::SnapdownloadPath, QStringLiteral("http://mine/{$gamename}"));
+    settings->setString(Key::snapdownloadPath, QStringLiteral("http://mine/{$gamename}"));
     WebSitesController w(*settings);
     w.attach(controls());
     QComboBox* pop = w.downloadSitePopUp();
@@ -169,14 +169,14 @@ TEST_F(WebSitesTest, DownloadSiteSwitchingReplacesAndRestoresTheFields) {
     // Typing into an enabled field stores it.
     field("titlesdownTextField")->setText(QStringLiteral("http://t/{$gamename}"));
     emit field("titlesdownTextField")->textEdited(QStringLiteral("http://t/{$gamename}"));
-    EXPECT_EQ(settings->storedString(Key::TitlessdownloadPath), QStringLiteral("http://t/{$gamename}"));
+    EXPECT_EQ(settings->storedString(Key::titlessdownloadPath), QStringLiteral("http://t/{$gamename}"));
 
     choose(pop, 1);
     builtInDownloadTemplates(1, *settings, &builtIn);
     EXPECT_EQ(field("titlesdownTextField")->text(), builtIn.titleScreen);
     EXPECT_FALSE(field("flyersdownTextField")->isEnabled());
     // The built-in templates never reach the user's own settings.
-    EXPECT_EQ(settings->storedString(Key::SnapdownloadPath), QStringLiteral("http://mine/{$gamename}"));
+    EXPECT_EQ(settings->storedString(Key::snapdownloadPath), QStringLiteral("http://mine/{$gamename}"));
 
     choose(pop, kDownloadsiteOther);
     EXPECT_EQ(field("titlesdownTextField")->text(), QStringLiteral("http://t/{$gamename}"));

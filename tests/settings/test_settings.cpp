@@ -19,15 +19,15 @@ using vorlane::test::TempSettings;
 
 TEST(SettingsStore, InitialValuesAreInvisibleToDirectReads) {
     TempSettings s;
-    EXPECT_EQ(s->storedInteger(Key::FavoriteColumnLanguage), 0);
-    EXPECT_TRUE(s->storedData(Key::TableViewTextColor).isEmpty());
-    EXPECT_FALSE(s->storedColor(Key::TableViewTextColor).has_value());
-    EXPECT_TRUE(s->storedString(Key::Effectname).isNull());
+    EXPECT_EQ(s->storedInteger(Key::favoriteColumnLanguage), 0);
+    EXPECT_TRUE(s->storedData(Key::tableViewTextColor).isEmpty());
+    EXPECT_FALSE(s->storedColor(Key::tableViewTextColor).has_value());
+    EXPECT_TRUE(s->storedString(Key::effectname).isNull());
     // ... while bound controls see them.
-    EXPECT_EQ(s->valueOrInitial(Key::FavoriteColumnLanguage).toLongLong(), 1);
-    EXPECT_EQ(s->stringOrInitial(Key::Effectname), "none");
-    EXPECT_EQ(s->realOrInitial(Key::Soundsmplerate), 3.0);
-    EXPECT_TRUE(s->boolOrInitial(Key::VerifyromsButtonIsbad));
+    EXPECT_EQ(s->valueOrInitial(Key::favoriteColumnLanguage).toLongLong(), 1);
+    EXPECT_EQ(s->stringOrInitial(Key::effectname), "none");
+    EXPECT_EQ(s->realOrInitial(Key::soundsmplerate), 3.0);
+    EXPECT_TRUE(s->boolOrInitial(Key::verifyromsButtonIsbad));
 }
 
 TEST(SettingsStore, TableHoldsEveryKeyOnceWithExactSpelling) {
@@ -50,61 +50,61 @@ TEST(SettingsStore, TableHoldsEveryKeyOnceWithExactSpelling) {
 // byte (the constants are the only way to name a key).
 TEST(SettingsStore, EveryKeyConstantKeepsItsText) {
     const std::pair<SettingsKey, const char*> keys[] = {
-        {Key::Launchgamesusing, "Launchgamesusing"}, {Key::Displaymode, "Displaymode"},
-        {Key::Videodriver, "Videodriver"}, {Key::Scaling, "Scaling"}, {Key::Maximize, "Maximize"},
-        {Key::Keepaspect, "Keepaspect"}, {Key::Unevenstretch, "Unevenstretch"},
-        {Key::Resolutionswitc, "Resolutionswitc"}, {Key::Waitvsync, "Waitvsync"},
-        {Key::Multithreading, "Multithreading"}, {Key::Displayframeskip, "Displayframeskip"},
-        {Key::Displayrotation, "Displayrotation"}, {Key::Displayflip, "Displayflip"}, {Key::Bilinear, "Bilinear"},
-        {Key::Effect, "Effect"}, {Key::Effectname, "Effectname"}, {Key::ScalemodeArgPop, "ScalemodeArgPop"},
-        {Key::ScalemodePop, "ScalemodePop"}, {Key::Artwork, "Artwork"}, {Key::Backdrops, "Backdrops"},
-        {Key::Overlays, "Overlays"}, {Key::Bezels, "Bezels"}, {Key::Antialiased, "Antialiased"},
-        {Key::Displaybeam, "Displaybeam"}, {Key::Displayflicker, "Displayflicker"},
-        {Key::Soundoutput, "Soundoutput"}, {Key::Soundvolume, "Soundvolume"},
-        {Key::Soundsmplerate, "Soundsmplerate"}, {Key::Audiolatency, "Audiolatency"},
-        {Key::Soundsmples, "Soundsmples"}, {Key::Movierecord, "Movierecord"}, {Key::Moviematrix, "Moviematrix"},
-        {Key::Wavfilename, "Wavfilename"}, {Key::Mngfilename, "Mngfilename"}, {Key::Avifilename, "Avifilename"},
-        {Key::Mousecontrolle, "Mousecontrolle"}, {Key::Joystickcontrolle, "Joystickcontrolle"},
-        {Key::Lightguncontrolle, "Lightguncontrolle"}, {Key::Offscreenreload, "Offscreenreload"},
-        {Key::Registersimultaneous, "Registersimultaneous"}, {Key::Outputserror, "Outputserror"},
-        {Key::Debugoptions, "Debugoptions"}, {Key::Commandoption, "Commandoption"},
-        {Key::Commandexport, "Commandexport"}, {Key::Biostype, "Biostype"}, {Key::Replaymove, "Replaymove"},
-        {Key::Replaymatrix, "Replaymatrix"}, {Key::Recordfilepop, "Recordfilepop"},
-        {Key::Playbackfilename, "Playbackfilename"}, {Key::Cheatsystem, "Cheatsystem"}, {Key::Gameinfo, "Gameinfo"},
-        {Key::Automaticsavestate, "Automaticsavestate"}, {Key::SuppressPS, "Suppress_PS"},
-        {Key::Screenfolder, "Screenfolder"}, {Key::Rominfosite, "Rominfosite"},
-        {Key::VisitedURLPath, "VisitedURLPath"}, {Key::VisitedRomPath, "VisitedRomPath"},
-        {Key::Snapdownsite, "Snapdownsite"}, {Key::Language, "Language"}, {Key::AspectRatio, "AspectRatio"},
-        {Key::TablefontName, "TablefontName"}, {Key::FavoritefontName, "FavoritefontName"},
-        {Key::RowHeight, "rowHeight"}, {Key::FontSize, "fontSize"}, {Key::WindowColor, "WindowColor"},
-        {Key::TextColor, "TextColor"}, {Key::TableViewTextColor, "TableViewTextColor"},
-        {Key::TableViewTextColor2, "TableViewTextColor2"}, {Key::TableViewTextColor3, "TableViewTextColor3"},
-        {Key::LogTextColor, "LogTextColor"}, {Key::LogWindowColor, "LogWindowColor"},
-        {Key::HelpPopmenu, "helpPopmenu"}, {Key::HelpTabview, "helpTabview"},
-        {Key::FavoritesVisible, "favoritesVisible"}, {Key::FavoriteColumnLanguage, "FavoriteColumnLanguage"},
-        {Key::VerifyromsButtonIsgood, "verifyromsButton_isgood"},
-        {Key::VerifyromsButtonIsbesta, "verifyromsButton_isbesta"},
-        {Key::VerifyromsButtonIclength, "verifyromsButton_iclength"},
-        {Key::VerifyromsButtonIccsum, "verifyromsButton_iccsum"},
-        {Key::VerifyromsButtonNredump, "verifyromsButton_nredump"},
-        {Key::VerifyromsButtonNgdk, "verifyromsButton_ngdk"}, {Key::VerifyromsButtonIsbad, "verifyromsButton_isbad"},
-        {Key::VerifyromsButtonNotfound, "verifyromsButton_notfound"},
-        {Key::VerifyromsButtonNfsparent, "verifyromsButton_nfsparent"},
-        {Key::VerifyromsButtonNfngd, "verifyromsButton_nfngd"}, {Key::VerifyromsButtonNfbo, "verifyromsButton_nfbo"},
-        {Key::VerifyromsButtonOther, "verifyromsButton_other"}, {Key::ScriptFormat, "script_format"},
-        {Key::ScriptEmu, "script_emu"}, {Key::ScriptFilename, "script_filename"},
-        {Key::ScriptOption, "script_option"}, {Key::ExecutionPath, "ExecutionPath"},
-        {Key::MameosxPath, "MameosxPath"}, {Key::ApplicationPath, "ApplicationPath"}, {Key::RomsPath, "RomsPath"},
-        {Key::SnapPath, "SnapPath"}, {Key::TitlesnapPath, "TitlesnapPath"}, {Key::GameflyersPath, "GameflyersPath"},
-        {Key::HistoryPath, "HistoryPath"}, {Key::MameinfoPath, "MameinfoPath"},
-        {Key::RomsPathCheckButton, "RomsPathCheckButton"}, {Key::MainWindow, "MainWindow"},
-        {Key::SnapdownloadPath, "snapdownloadPath"}, {Key::TitlessdownloadPath, "titlessdownloadPath"},
-        {Key::FlyersdownloadPath, "flyersdownloadPath"}, {Key::ListxmlPath, "listxmlPath"},
-        {Key::Mame32jPath, "mame32jPath"}, {Key::ListfullPath, "listfullPath"},
-        {Key::RomsfolderPath, "romsfolderPath"}, {Key::MovefolderPath, "movefolderPath"},
-        {Key::VerifyromsText, "verifyromsText"}, {Key::FavoriteTable, "FavoriteTable"},
-        {Key::MameosxIdentifier, "MameosxIdentifier"}, {Key::ImportOffered, "ImportOffered"},
-        {Key::ArcadehitsHost, "ArcadehitsHost"}, {Key::MawsHost, "MawsHost"},
+        {Key::launchgamesusing, "Launchgamesusing"}, {Key::displaymode, "Displaymode"},
+        {Key::videodriver, "Videodriver"}, {Key::scaling, "Scaling"}, {Key::maximize, "Maximize"},
+        {Key::keepaspect, "Keepaspect"}, {Key::unevenstretch, "Unevenstretch"},
+        {Key::resolutionswitc, "Resolutionswitc"}, {Key::waitvsync, "Waitvsync"},
+        {Key::multithreading, "Multithreading"}, {Key::displayframeskip, "Displayframeskip"},
+        {Key::displayrotation, "Displayrotation"}, {Key::displayflip, "Displayflip"}, {Key::bilinear, "Bilinear"},
+        {Key::effect, "Effect"}, {Key::effectname, "Effectname"}, {Key::scalemodeArgPop, "ScalemodeArgPop"},
+        {Key::scalemodePop, "ScalemodePop"}, {Key::artwork, "Artwork"}, {Key::backdrops, "Backdrops"},
+        {Key::overlays, "Overlays"}, {Key::bezels, "Bezels"}, {Key::antialiased, "Antialiased"},
+        {Key::displaybeam, "Displaybeam"}, {Key::displayflicker, "Displayflicker"},
+        {Key::soundoutput, "Soundoutput"}, {Key::soundvolume, "Soundvolume"},
+        {Key::soundsmplerate, "Soundsmplerate"}, {Key::audiolatency, "Audiolatency"},
+        {Key::soundsmples, "Soundsmples"}, {Key::movierecord, "Movierecord"}, {Key::moviematrix, "Moviematrix"},
+        {Key::wavfilename, "Wavfilename"}, {Key::mngfilename, "Mngfilename"}, {Key::avifilename, "Avifilename"},
+        {Key::mousecontrolle, "Mousecontrolle"}, {Key::joystickcontrolle, "Joystickcontrolle"},
+        {Key::lightguncontrolle, "Lightguncontrolle"}, {Key::offscreenreload, "Offscreenreload"},
+        {Key::registersimultaneous, "Registersimultaneous"}, {Key::outputserror, "Outputserror"},
+        {Key::debugoptions, "Debugoptions"}, {Key::commandoption, "Commandoption"},
+        {Key::commandexport, "Commandexport"}, {Key::biostype, "Biostype"}, {Key::replaymove, "Replaymove"},
+        {Key::replaymatrix, "Replaymatrix"}, {Key::recordfilepop, "Recordfilepop"},
+        {Key::playbackfilename, "Playbackfilename"}, {Key::cheatsystem, "Cheatsystem"}, {Key::gameinfo, "Gameinfo"},
+        {Key::automaticsavestate, "Automaticsavestate"}, {Key::suppressPS, "Suppress_PS"},
+        {Key::screenfolder, "Screenfolder"}, {Key::rominfosite, "Rominfosite"},
+        {Key::visitedURLPath, "VisitedURLPath"}, {Key::visitedRomPath, "VisitedRomPath"},
+        {Key::snapdownsite, "Snapdownsite"}, {Key::language, "Language"}, {Key::aspectRatio, "AspectRatio"},
+        {Key::tablefontName, "TablefontName"}, {Key::favoritefontName, "FavoritefontName"},
+        {Key::rowHeight, "rowHeight"}, {Key::fontSize, "fontSize"}, {Key::windowColor, "WindowColor"},
+        {Key::textColor, "TextColor"}, {Key::tableViewTextColor, "TableViewTextColor"},
+        {Key::tableViewTextColor2, "TableViewTextColor2"}, {Key::tableViewTextColor3, "TableViewTextColor3"},
+        {Key::logTextColor, "LogTextColor"}, {Key::logWindowColor, "LogWindowColor"},
+        {Key::helpPopmenu, "helpPopmenu"}, {Key::helpTabview, "helpTabview"},
+        {Key::favoritesVisible, "favoritesVisible"}, {Key::favoriteColumnLanguage, "FavoriteColumnLanguage"},
+        {Key::verifyromsButtonIsgood, "verifyromsButton_isgood"},
+        {Key::verifyromsButtonIsbesta, "verifyromsButton_isbesta"},
+        {Key::verifyromsButtonIclength, "verifyromsButton_iclength"},
+        {Key::verifyromsButtonIccsum, "verifyromsButton_iccsum"},
+        {Key::verifyromsButtonNredump, "verifyromsButton_nredump"},
+        {Key::verifyromsButtonNgdk, "verifyromsButton_ngdk"}, {Key::verifyromsButtonIsbad, "verifyromsButton_isbad"},
+        {Key::verifyromsButtonNotfound, "verifyromsButton_notfound"},
+        {Key::verifyromsButtonNfsparent, "verifyromsButton_nfsparent"},
+        {Key::verifyromsButtonNfngd, "verifyromsButton_nfngd"}, {Key::verifyromsButtonNfbo, "verifyromsButton_nfbo"},
+        {Key::verifyromsButtonOther, "verifyromsButton_other"}, {Key::scriptFormat, "script_format"},
+        {Key::scriptEmu, "script_emu"}, {Key::scriptFilename, "script_filename"},
+        {Key::scriptOption, "script_option"}, {Key::executionPath, "ExecutionPath"},
+        {Key::mameosxPath, "MameosxPath"}, {Key::applicationPath, "ApplicationPath"}, {Key::romsPath, "RomsPath"},
+        {Key::snapPath, "SnapPath"}, {Key::titlesnapPath, "TitlesnapPath"}, {Key::gameflyersPath, "GameflyersPath"},
+        {Key::historyPath, "HistoryPath"}, {Key::mameinfoPath, "MameinfoPath"},
+        {Key::romsPathCheckButton, "RomsPathCheckButton"}, {Key::mainWindow, "MainWindow"},
+        {Key::snapdownloadPath, "snapdownloadPath"}, {Key::titlessdownloadPath, "titlessdownloadPath"},
+        {Key::flyersdownloadPath, "flyersdownloadPath"}, {Key::listxmlPath, "listxmlPath"},
+        {Key::mame32jPath, "mame32jPath"}, {Key::listfullPath, "listfullPath"},
+        {Key::romsfolderPath, "romsfolderPath"}, {Key::movefolderPath, "movefolderPath"},
+        {Key::verifyromsText, "verifyromsText"}, {Key::favoriteTable, "FavoriteTable"},
+        {Key::mameosxIdentifier, "MameosxIdentifier"}, {Key::importOffered, "ImportOffered"},
+        {Key::arcadehitsHost, "ArcadehitsHost"}, {Key::mawsHost, "MawsHost"},
     };
     QSet<QString> seen;
     for (const auto& [key, text] : keys) {
@@ -117,31 +117,31 @@ TEST(SettingsStore, EveryKeyConstantKeepsItsText) {
 
 TEST(SettingsStore, RevertTouchesOnlyTableKeysAndPersists) {
     TempSettings s;
-    s->setString(Key::ExecutionPath, "/usr/games/mame");
-    s->setString(Key::RomsPath, "/roms");
-    s->setString(Key::Effectname, "scanlines");
-    s->setFloat(Key::Videodriver, 3.0);
+    s->setString(Key::executionPath, "/usr/games/mame");
+    s->setString(Key::romsPath, "/roms");
+    s->setString(Key::effectname, "scanlines");
+    s->setFloat(Key::videodriver, 3.0);
     s->revertToInitialValues();
     s->synchronize();
     SettingsStore reread(s->fileName());
-    EXPECT_EQ(reread.storedString(Key::ExecutionPath), "/usr/games/mame");
-    EXPECT_EQ(reread.storedString(Key::RomsPath), "/roms");
-    EXPECT_FALSE(reread.contains(Key::Effectname));
-    EXPECT_FALSE(reread.contains(Key::Videodriver));
-    EXPECT_EQ(s->stringOrInitial(Key::Effectname), "none");
+    EXPECT_EQ(reread.storedString(Key::executionPath), "/usr/games/mame");
+    EXPECT_EQ(reread.storedString(Key::romsPath), "/roms");
+    EXPECT_FALSE(reread.contains(Key::effectname));
+    EXPECT_FALSE(reread.contains(Key::videodriver));
+    EXPECT_EQ(s->stringOrInitial(Key::effectname), "none");
 }
 
 TEST(SettingsStore, ColoursOfBothKindsReadBackUnchanged) {
     TempSettings s;
     const SettingsColor grey = SettingsColor::grey(0.7, 0.9);
     const SettingsColor rgb = SettingsColor::rgb(0.76, 0.86, 1.0, 0.9);
-    s->setColor(Key::TextColor, grey);
-    s->setColor(Key::TableViewTextColor3, rgb);
+    s->setColor(Key::textColor, grey);
+    s->setColor(Key::tableViewTextColor3, rgb);
     s->synchronize();
     SettingsStore reread(s->fileName());
-    EXPECT_EQ(*reread.storedColor(Key::TextColor), grey);
-    EXPECT_EQ(*reread.storedColor(Key::TableViewTextColor3), rgb);
-    EXPECT_EQ(reread.storedColor(Key::TextColor)->kind, SettingsColor::Kind::Grey);
+    EXPECT_EQ(*reread.storedColor(Key::textColor), grey);
+    EXPECT_EQ(*reread.storedColor(Key::tableViewTextColor3), rgb);
+    EXPECT_EQ(reread.storedColor(Key::textColor)->kind, SettingsColor::Kind::Grey);
     EXPECT_FALSE(SettingsColor::unarchive("garbage").has_value());
     EXPECT_FALSE(SettingsColor::unarchive("VorlaneColor grey 2 1").has_value());
 }
@@ -153,7 +153,7 @@ protected:
     void SetUp() override {
         test::writeFile(roms.filePath("zipped.zip"), "PK");
         QDir(roms.path()).mkdir("unpacked");
-        s->setString(Key::RomsPath, roms.path());
+        s->setString(Key::romsPath, roms.path());
     }
     QColor colour(const char* set) { return *ColorTransformer(*s).transformedValue(set); }
 };
@@ -164,12 +164,12 @@ TEST_F(ColorTransformerTest, CheckOffMakesEveryRowNormal) {
 }
 
 TEST_F(ColorTransformerTest, CheckOnColoursByPresence) {
-    s->setBool(Key::RomsPathCheckButton, true);
-    s->setColor(Key::TableViewTextColor, SettingsColor::grey(0.5, 1.0));
+    s->setBool(Key::romsPathCheckButton, true);
+    s->setColor(Key::tableViewTextColor, SettingsColor::grey(0.5, 1.0));
     EXPECT_EQ(colour("zipped"), SettingsColor::grey(0.5, 1.0).toQColor());
     EXPECT_EQ(colour("unpacked"), SettingsColor::rgb(0.78, 0.88, 1.0, 0.9).toQColor());
     EXPECT_EQ(colour("absent"), SettingsColor::grey(1.0, 0.4).toQColor());
-    s->remove(Key::RomsPath);
+    s->remove(Key::romsPath);
     EXPECT_EQ(colour("zipped"), SettingsColor::grey(1.0, 0.4).toQColor());
     EXPECT_FALSE(ColorTransformer(*s).transformedValue(QString()).has_value());
 }
@@ -177,7 +177,7 @@ TEST_F(ColorTransformerTest, CheckOnColoursByPresence) {
 TEST(SettingsBinding, TypingInTheMiddleOfATextFieldKeepsTheCursorThere) {
     TempSettings s;
     QLineEdit edit;
-    bindLineEdit(&edit, *s, Key::RomsPath);
+    bindLineEdit(&edit, *s, Key::romsPath);
     edit.setText("/tmp/roms");
     edit.setCursorPosition(4);
     for (const char* key : {"X", "Y"}) {  // each key stores the text, which comes back to the field
@@ -185,7 +185,7 @@ TEST(SettingsBinding, TypingInTheMiddleOfATextFieldKeepsTheCursorThere) {
         QCoreApplication::sendEvent(&edit, &press);
     }
     EXPECT_EQ(edit.text().toStdString(), "/tmpXY/roms");
-    EXPECT_EQ(s->storedString(Key::RomsPath).toStdString(), "/tmpXY/roms");
+    EXPECT_EQ(s->storedString(Key::romsPath).toStdString(), "/tmpXY/roms");
     EXPECT_EQ(edit.cursorPosition(), 6);
 }
 
@@ -195,19 +195,19 @@ TEST(SettingsBinding, ControlsShowInitialValueStoreChangesAndFollowRevert) {
     QComboBox combo;
     combo.addItems({"a", "b", "c", "d", "e"});
     QLineEdit edit;
-    bindCheckBox(&box, *s, Key::Keepaspect);
-    bindComboBox(&combo, *s, Key::Soundsmplerate);
-    bindLineEdit(&edit, *s, Key::Effectname);
+    bindCheckBox(&box, *s, Key::keepaspect);
+    bindComboBox(&combo, *s, Key::soundsmplerate);
+    bindLineEdit(&edit, *s, Key::effectname);
     EXPECT_TRUE(box.isChecked());
     EXPECT_EQ(combo.currentIndex(), 3);
     EXPECT_EQ(edit.text(), "none");
 
     box.click();
-    EXPECT_TRUE(s->contains(Key::Keepaspect));
-    EXPECT_FALSE(s->storedBool(Key::Keepaspect));
-    s->setFloat(Key::Soundsmplerate, 9.0);  // out of range: nothing selected
+    EXPECT_TRUE(s->contains(Key::keepaspect));
+    EXPECT_FALSE(s->storedBool(Key::keepaspect));
+    s->setFloat(Key::soundsmplerate, 9.0);  // out of range: nothing selected
     EXPECT_EQ(combo.currentIndex(), -1);
-    s->setString(Key::Effectname, "crt");
+    s->setString(Key::effectname, "crt");
     EXPECT_EQ(edit.text(), "crt");
 
     s->revertToInitialValues();
@@ -227,14 +227,14 @@ QByteArray goodSettingsFile() {
     {
         SettingsStore s(path);
         installInitialValues(s);
-        s.setFloat(Key::Language, 0);
-        s.setFloat(Key::FontSize, 13.5);
-        s.setBool(Key::Keepaspect, false);
-        s.setInteger(Key::FavoriteTable, 3);
-        s.setString(Key::ExecutionPath, "/opt/mame, \"quoted\"; =odd \\ path @home");
-        s.setString(Key::Effectname, "@leading at and caf\u00e9 \u30d1\u30c3\u30af");
-        s.setString(Key::MainWindow, "{{10, 20}, {800, 600}}");
-        s.setColor(Key::WindowColor, SettingsColor::rgb(0.1, 0.2, 0.3, 0.4));
+        s.setFloat(Key::language, 0);
+        s.setFloat(Key::fontSize, 13.5);
+        s.setBool(Key::keepaspect, false);
+        s.setInteger(Key::favoriteTable, 3);
+        s.setString(Key::executionPath, "/opt/mame, \"quoted\"; =odd \\ path @home");
+        s.setString(Key::effectname, "@leading at and caf\u00e9 \u30d1\u30c3\u30af");
+        s.setString(Key::mainWindow, "{{10, 20}, {800, 600}}");
+        s.setColor(Key::windowColor, SettingsColor::rgb(0.1, 0.2, 0.3, 0.4));
         s.setValue(SettingsKey("Other/nested key"), QStringLiteral(" spaced "));
         s.synchronize();
     }
@@ -254,14 +254,14 @@ TEST(SettingsFile, WhatTheStoreWritesReadsBackWithoutComplaint) {
     installInitialValues(s);
     EXPECT_EQ(s.loadProblem(), "");
     EXPECT_TRUE(s.writesToFile());
-    EXPECT_EQ(s.indexOrInitial(Key::Language), 0);
-    EXPECT_EQ(s.realOrInitial(Key::FontSize), 13.5);
-    EXPECT_FALSE(s.boolOrInitial(Key::Keepaspect));
-    EXPECT_EQ(s.storedString(Key::ExecutionPath), "/opt/mame, \"quoted\"; =odd \\ path @home");
-    EXPECT_EQ(s.storedString(Key::Effectname), "@leading at and caf\u00e9 \u30d1\u30c3\u30af");
+    EXPECT_EQ(s.indexOrInitial(Key::language), 0);
+    EXPECT_EQ(s.realOrInitial(Key::fontSize), 13.5);
+    EXPECT_FALSE(s.boolOrInitial(Key::keepaspect));
+    EXPECT_EQ(s.storedString(Key::executionPath), "/opt/mame, \"quoted\"; =odd \\ path @home");
+    EXPECT_EQ(s.storedString(Key::effectname), "@leading at and caf\u00e9 \u30d1\u30c3\u30af");
     EXPECT_EQ(s.storedString(SettingsKey("Other/nested key")), " spaced ");
-    ASSERT_TRUE(s.storedColor(Key::WindowColor).has_value());
-    EXPECT_EQ(*s.storedColor(Key::WindowColor), SettingsColor::rgb(0.1, 0.2, 0.3, 0.4));
+    ASSERT_TRUE(s.storedColor(Key::windowColor).has_value());
+    EXPECT_EQ(*s.storedColor(Key::windowColor), SettingsColor::rgb(0.1, 0.2, 0.3, 0.4));
     EXPECT_EQ(folderEntries(dir.path()), QStringList{"Vorlane.conf"});
 }
 
@@ -295,11 +295,11 @@ TEST(SettingsFile, ADamagedFileIsKeptAsideBeforeAnythingIsWritten) {
         EXPECT_TRUE(s.loadProblem().contains(path + ".damaged")) << s.loadProblem().toStdString();
         EXPECT_EQ(test::readFile(path + ".damaged"), c.bytes);
         // Nothing of the damaged file is taken for a setting.
-        EXPECT_FALSE(s.contains(Key::Language));
-        EXPECT_FALSE(s.contains(Key::FontSize));
-        s.setFloat(Key::FontSize, 14);
+        EXPECT_FALSE(s.contains(Key::language));
+        EXPECT_FALSE(s.contains(Key::fontSize));
+        s.setFloat(Key::fontSize, 14);
         s.synchronize();
-        EXPECT_EQ(SettingsStore(path).realOrInitial(Key::FontSize), 14);
+        EXPECT_EQ(SettingsStore(path).realOrInitial(Key::fontSize), 14);
         EXPECT_EQ(test::readFile(path + ".damaged"), c.bytes);
     }
     // An earlier damaged copy is not overwritten.
@@ -321,9 +321,9 @@ TEST(SettingsFile, AFileThatCannotBeReadIsNeverWritten) {
     installInitialValues(s);
     EXPECT_TRUE(s.loadProblem().contains("no settings are saved")) << s.loadProblem().toStdString();
     EXPECT_FALSE(s.writesToFile());
-    s.setString(Key::ExecutionPath, "/usr/games/mame");
+    s.setString(Key::executionPath, "/usr/games/mame");
     s.synchronize();
-    EXPECT_EQ(s.storedString(Key::ExecutionPath), "/usr/games/mame");  // for this run
+    EXPECT_EQ(s.storedString(Key::executionPath), "/usr/games/mame");  // for this run
     EXPECT_TRUE(QFileInfo(folderPath).isDir());
     EXPECT_EQ(folderEntries(dir.path()), QStringList{"folder.conf"});
 }
@@ -335,7 +335,7 @@ TEST(SettingsFile, AFileWithoutReadPermissionIsNeverWritten) {
     ASSERT_TRUE(QFile::setPermissions(path, QFile::WriteOwner));
     SettingsStore locked(path);
     EXPECT_TRUE(locked.loadProblem().contains("could not be read"));
-    locked.setString(Key::ExecutionPath, "/other");
+    locked.setString(Key::executionPath, "/other");
     locked.synchronize();
     QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
     EXPECT_EQ(test::readFile(path), "[General]\nExecutionPath=/mine\n");
@@ -352,18 +352,18 @@ TEST(SettingsFile, ValuesThatCannotBeValidReadAsAbsentWithALogLine) {
     SettingsStore s(path);
     installInitialValues(s);
     EXPECT_EQ(s.loadProblem(), "");
-    EXPECT_FALSE(s.contains(Key::TablefontName));
-    EXPECT_TRUE(s.storedString(Key::TablefontName).isNull());
-    EXPECT_EQ(s.stringOrInitial(Key::TablefontName), s.initialValue(Key::TablefontName).toString());
-    EXPECT_EQ(s.realOrInitial(Key::FontSize), 12.0);
-    EXPECT_EQ(s.storedString(Key::FavoritefontName), "Sans,12");
-    EXPECT_EQ(s.realOrInitial(Key::RowHeight), 20.0);
-    s.stringOrInitial(Key::TablefontName);  // logged once per key
+    EXPECT_FALSE(s.contains(Key::tablefontName));
+    EXPECT_TRUE(s.storedString(Key::tablefontName).isNull());
+    EXPECT_EQ(s.stringOrInitial(Key::tablefontName), s.initialValue(Key::tablefontName).toString());
+    EXPECT_EQ(s.realOrInitial(Key::fontSize), 12.0);
+    EXPECT_EQ(s.storedString(Key::favoritefontName), "Sans,12");
+    EXPECT_EQ(s.realOrInitial(Key::rowHeight), 20.0);
+    s.stringOrInitial(Key::tablefontName);  // logged once per key
     ASSERT_EQ(fake->logLines.filter("cannot be valid").size(), 2) << fake->logLines.join('\n').toStdString();
     EXPECT_TRUE(fake->logLines.filter("cannot be valid")[0].contains(QLatin1String("TablefontName")));
     // A value written in this run is valid again.
-    s.setString(Key::TablefontName, "Sans,13");
-    EXPECT_EQ(s.storedString(Key::TablefontName), "Sans,13");
+    s.setString(Key::tablefontName, "Sans,13");
+    EXPECT_EQ(s.storedString(Key::tablefontName), "Sans,13");
 }
 
 TEST(SettingsFile, TheProblemIsShownInAnAlertOrOnTheToolsErrorStream) {
@@ -408,7 +408,7 @@ TEST(SettingsFile, AFullDiskNeverCutsTheSettingsFile) {
             {
                 SettingsStore s(fs.filePath(QStringLiteral("Vorlane.conf")));
                 installInitialValues(s);
-                s.setString(Key::ExecutionPath, QString(size, QLatin1Char('x')));
+                s.setString(Key::executionPath, QString(size, QLatin1Char('x')));
                 s.synchronize();
             }
             const QByteArray now = test::readFile(fs.filePath(QStringLiteral("Vorlane.conf")));

@@ -129,9 +129,9 @@ TEST(CatalogueImport, CancelStopsTheEmulator) {
 
 TEST(CatalogueImport, DefaultEmulatorPrefersTheStoredPath) {
     SettingsStore& store = SettingsStore::shared();
-    store.setString(Key::ExecutionPath, "/opt/sdlmame/mame");
+    store.setString(Key::executionPath, "/opt/sdlmame/mame");
     EXPECT_EQ(CatalogueImport::defaultEmulator(), "/opt/sdlmame/mame");
-    store.remove(Key::ExecutionPath);
+    store.remove(Key::executionPath);
     const QString onPath = QStandardPaths::findExecutable("mame");
     EXPECT_EQ(CatalogueImport::defaultEmulator(), onPath.isEmpty() ? QString("/usr/games/mame") : onPath);
 }

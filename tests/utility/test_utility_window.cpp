@@ -126,9 +126,9 @@ protected:
     void SetUp() override {
         QFile::remove(CatalogueStore::defaultCatalogueFile());
         store = &SettingsStore::shared();
-        for (SettingsKey k : {Key::ExecutionPath, Key::ImportOffered, Key::ListfullPath, Key::RomsPath,
-                              Key::RomsfolderPath, Key::MovefolderPath, Key::Mame32jPath, Key::ListxmlPath,
-                              Key::VerifyromsText})
+        for (SettingsKey k : {Key::executionPath, Key::importOffered, Key::listfullPath, Key::romsPath,
+                              Key::romsfolderPath, Key::movefolderPath, Key::mame32jPath, Key::listxmlPath,
+                              Key::verifyromsText})
             store->remove(k);
         installInitialValues(*store);
         store->revertToInitialValues();
@@ -213,7 +213,7 @@ TEST_F(UtilityWindowTest, ChoosersFillFieldAndSettingAndShareListfull) {
     fake->openPanelAnswers.push_back({dir.filePath("list.txt")});
     form.existenceListfullButton->click();
     EXPECT_EQ(form.existenceListfullField->text(), dir.filePath("list.txt"));
-    EXPECT_EQ(store->storedString(Key::ListfullPath), dir.filePath("list.txt"));
+    EXPECT_EQ(store->storedString(Key::listfullPath), dir.filePath("list.txt"));
     EXPECT_EQ(form.separationListfullField->text(), dir.filePath("list.txt"));  // one key for both tabs
     ASSERT_EQ(fake->openPanels.size(), 1);
     EXPECT_TRUE(fake->openPanels[0].canChooseFiles);
@@ -221,11 +221,11 @@ TEST_F(UtilityWindowTest, ChoosersFillFieldAndSettingAndShareListfull) {
 
     fake->openPanelAnswers.push_back({dir.filePath("roms")});
     form.existenceRomFolderButton->click();
-    EXPECT_EQ(store->storedString(Key::RomsPath), dir.filePath("roms"));
+    EXPECT_EQ(store->storedString(Key::romsPath), dir.filePath("roms"));
     EXPECT_TRUE(fake->openPanels[1].canChooseDirectories);
     form.moveFolderButton->click();  // cancelled: nothing changes
     EXPECT_TRUE(form.moveFolderField->text().isEmpty());
-    EXPECT_FALSE(store->contains(Key::MovefolderPath));
+    EXPECT_FALSE(store->contains(Key::movefolderPath));
 
     // The converter's check boxes and the script menus keep their keys.
     auto* isgood = u.window()->findChild<QCheckBox*>("verifyButton1");
@@ -233,13 +233,13 @@ TEST_F(UtilityWindowTest, ChoosersFillFieldAndSettingAndShareListfull) {
     ASSERT_TRUE(isgood && isbad);
     EXPECT_TRUE(isbad->isChecked());
     isgood->click();
-    EXPECT_TRUE(store->storedBool(Key::VerifyromsButtonIsgood));
+    EXPECT_TRUE(store->storedBool(Key::verifyromsButtonIsgood));
     form.formatPop->setCurrentIndex(2);
     emit form.formatPop->activated(2);
-    EXPECT_EQ(store->indexOrInitial(Key::ScriptFormat), 2);
+    EXPECT_EQ(store->indexOrInitial(Key::scriptFormat), 2);
     EXPECT_EQ(form.scriptPicture->pixmap().toImage(), QPixmap(":/images/script_apple.png").toImage());
     // The picture follows the menu also when the setting changes elsewhere.
-    store->setFloat(Key::ScriptFormat, 1);
+    store->setFloat(Key::scriptFormat, 1);
     EXPECT_EQ(form.formatPop->currentIndex(), 1);
     EXPECT_EQ(form.scriptPicture->pixmap().toImage(), QPixmap(":/images/script_sh.png").toImage());
 }
@@ -270,7 +270,7 @@ TEST_F(UtilityWindowTest, ToolsInTheWindowWriteWhatVorlaneToolWrites) {
     EXPECT_TRUE(readFile(dir.filePath("window-report.txt")).startsWith("MAME ROM Existence Report\n"));
 
     // Verifyroms converter with the stored check boxes.
-    store->setBool(Key::VerifyromsButtonNotfound, true);
+    store->setBool(Key::verifyromsButtonNotfound, true);
     store->synchronize();
     form.verifyromsField->setText(verify);
     fake->savePanelAnswers.push_back(dir.filePath("window-verify.txt"));
@@ -332,8 +332,8 @@ TEST_F(UtilityWindowTest, ScriptFromTheWindowEqualsMakeScriptVerb) {
     }
     // A program that answers nothing to the option probe: options pass unchanged.
     const QString program = makeExecutable(dir.filePath("sdl mame/mame"), "#!/bin/sh\nexit 0\n");
-    store->setString(Key::ExecutionPath, program);
-    store->setBool(Key::Soundoutput, false);
+    store->setString(Key::executionPath, program);
+    store->setBool(Key::soundoutput, false);
     store->synchronize();
     makeWindow();
     UtilityWindowController& u = *utility;
@@ -430,7 +430,7 @@ QString fixtureEmulator(const QString& folder, const QByteArray& listxml, const 
 }  // namespace
 
 TEST_F(UtilityWindowTest, ImportAsksThenInstallsTheCatalogueAndReloadsTheTable) {
-    store->setString(Key::ExecutionPath, fixtureEmulator(dir.filePath("emu"), kListxml));
+    store->setString(Key::executionPath, fixtureEmulator(dir.filePath("emu"), kListxml));
     makeWindow();
     UtilityWindowController& u = *utility;
     const UtilityForm form(u.window());
@@ -470,7 +470,7 @@ TEST_F(UtilityWindowTest, ImportAsksThenInstallsTheCatalogueAndReloadsTheTable) 
 TEST_F(UtilityWindowTest, ImportCanBeCancelledAndReportsAFailingEmulator) {
     // Prints its list, then keeps the pipe open.
     writeFile(dir.filePath("slow/listxml.xml"), kListxml);
-    store->setString(Key::ExecutionPath,
+    store->setString(Key::executionPath,
                      makeExecutable(dir.filePath("slow/mame"),
                                     "#!/bin/sh\ncat \"$(dirname \"$0\")/listxml.xml\"\nexec sleep 20\n"));
     makeWindow();
@@ -491,7 +491,7 @@ TEST_F(UtilityWindowTest, ImportCanBeCancelledAndReportsAFailingEmulator) {
     EXPECT_FALSE(QFileInfo::exists(CatalogueStore::defaultCatalogueFile()));
 
     // An emulator that fails gives its status line and a beep, no question.
-    store->setString(Key::ExecutionPath, makeExecutable(dir.filePath("bad/mame"), "#!/bin/sh\nexit 3\n"));
+    store->setString(Key::executionPath, makeExecutable(dir.filePath("bad/mame"), "#!/bin/sh\nexit 3\n"));
     form.importButton->click();
     ASSERT_TRUE(finished.wait(5000));
     EXPECT_FALSE(form.builderStatus->text().isEmpty());
@@ -502,14 +502,14 @@ TEST_F(UtilityWindowTest, ImportCanBeCancelledAndReportsAFailingEmulator) {
 }
 
 TEST_F(UtilityWindowTest, FirstStartOffersTheImportOnce) {
-    store->setString(Key::ExecutionPath, fixtureEmulator(dir.filePath("emu"), kListxml));
+    store->setString(Key::executionPath, fixtureEmulator(dir.filePath("emu"), kListxml));
     makeWindow();
     UtilityWindowController& u = *utility;
     const UtilityForm form(u.window());
     FinishedSpy finished(u);
     fake->alertAnswers.push_back(0);  // "Import"
     ASSERT_TRUE(u.offerFirstImport());
-    EXPECT_TRUE(store->storedBool(Key::ImportOffered));
+    EXPECT_TRUE(store->storedBool(Key::importOffered));
     ASSERT_TRUE(finished.wait(10000));
     // One click: with no catalogue yet, no second question.
     EXPECT_EQ(fake->alerts.size(), 1);
@@ -522,8 +522,8 @@ TEST_F(UtilityWindowTest, FirstStartOffersTheImportOnce) {
     EXPECT_EQ(fake->alerts.size(), 1);
 
     // No offer without a usable emulator.
-    store->remove(Key::ImportOffered);
-    store->setString(Key::ExecutionPath, dir.filePath("missing/mame"));
+    store->remove(Key::importOffered);
+    store->setString(Key::executionPath, dir.filePath("missing/mame"));
     EXPECT_FALSE(u.offerFirstImport());
     EXPECT_EQ(fake->alerts.size(), 1);
 }
