@@ -43,22 +43,22 @@ QRectF frameFromQtRect(const QRect& r, int screenHeight) {
 }
 
 std::vector<WindowPlacement> windowLayoutReset(const QSize& screen, const QSize& mainFrame, const QSize& prefsFrame) {
-    const int W = screen.width(), H = screen.height();
-    // The top below the menu bar is T = H - 22 counted from the bottom, that
-    // is 22 counted from the top; a bottom-left y of H/2 is H - H/2 from the top.
+    const int w = screen.width(), h = screen.height();
+    // The top below the menu bar is h - 22 counted from the bottom, that is 22
+    // counted from the top; a bottom-left y of h/2 is h - h/2 from the top.
     const int top = 22;
-    const int middle = H - H / 2;
-    auto centred = [&](const QSize& s) { return QPoint((W - s.width()) / 2, (H - s.height()) / 2); };
+    const int middle = h - h / 2;
+    auto centred = [&](const QSize& s) { return QPoint((w - s.width()) / 2, (h - s.height()) / 2); };
     return {
-        {WindowId::Help, std::nullopt, QPoint(W - 400, top)},
+        {WindowId::Help, std::nullopt, QPoint(w - 400, top)},
         {WindowId::Log, QSize(400, 400), QPoint(0, top)},
-        {WindowId::Edit, QSize(488, 260), QPoint(W / 2 - 244, middle)},
-        {WindowId::Utility, QSize(488, 388), QPoint(W / 2 - 244, middle)},
-        {WindowId::History, QSize(450, 400), QPoint(W - 450, top)},
-        {WindowId::Mini, std::nullopt, QPoint(W / 2 - 120, top)},
+        {WindowId::Edit, QSize(488, 260), QPoint(w / 2 - 244, middle)},
+        {WindowId::Utility, QSize(488, 388), QPoint(w / 2 - 244, middle)},
+        {WindowId::History, QSize(450, 400), QPoint(w - 450, top)},
+        {WindowId::Mini, std::nullopt, QPoint(w / 2 - 120, top)},
         {WindowId::Main, QSize(520, 300), centred(mainFrame)},
         {WindowId::Preferences, std::nullopt, centred(prefsFrame)},
-        {WindowId::Favorites, QSize(240, 247), QPoint(W - 376, top)},
+        {WindowId::Favorites, QSize(240, 247), QPoint(w - 376, top)},
     };
 }
 

@@ -39,7 +39,7 @@ constexpr ByteClasses kClass;
 
 class Scanner {
 public:
-    Scanner(const char* data, std::size_t size) : p(data), end(data + size) {}
+    Scanner(const char* data, std::size_t size) : m_pos(data), m_end(data + size) {}
 
     std::optional<CatalogueReadResult> run() {
         if (!declaration()) return std::nullopt;
@@ -48,7 +48,7 @@ public:
         skipSpace();
         if (!literal("<database>")) return std::nullopt;
         CatalogueReadResult result;
-        result.records.reserve(std::size_t(end - p) / 420 + 1);
+        result.records.reserve(std::size_t(m_end - m_pos) / 420 + 1);
         skipSpace();
         if (literal("<databaseInfo>")) {
             if (!databaseInfo(result.uuid)) return std::nullopt;
@@ -64,24 +64,24 @@ public:
             skipSpace();
         }
         skipSpace();
-        if (p != end) return std::nullopt;
+        if (m_pos != m_end) return std::nullopt;
         return result;
     }
 
 private:
-    const char* p;
-    const char* end;
-    std::string buffer;  // decoded text with references
+    const char* m_pos;
+    const char* m_end;
+    std::string m_buffer;  // decoded text with references
 
     static bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n'; }
     void skipSpace() {
-        while (p < end && isSpace(*p)) ++p;
+        while (m_pos < m_end && isSpace(*m_pos)) ++m_pos;
     }
     template <std::size_t N>
     bool literal(const char (&s)[N]) {
         constexpr std::size_t n = N - 1;
-        if (std::size_t(end - p) < n || std::memcmp(p, s, n) != 0) return false;
-        p += n;
+        if (std::size_t(m_end - m_pos) < n || std::memcmp(m_pos, s, n) != 0) return false;
+        m_pos += n;
         return true;
     }
 
@@ -92,28 +92,28 @@ private:
         static constexpr std::string_view names[] = {"version", "encoding", "standalone"};
         int next = 0;
         while (true) {
-            const char* before = p;
+            const char* before = m_pos;
             skipSpace();
             if (literal("?>")) return next > 0;
-            if (p == before) return false;
+            if (m_pos == before) return false;
             int which = -1;
             for (int i = next; i < 3 && which < 0; ++i) {
                 const std::size_t n = names[i].size();
-                if (std::size_t(end - p) > n && std::memcmp(p, names[i].data(), n) == 0) which = i;
+                if (std::size_t(m_end - m_pos) > n && std::memcmp(m_pos, names[i].data(), n) == 0) which = i;
             }
             if (which < 0 || (next == 0 && which != 0)) return false;
-            p += names[which].size();
+            m_pos += names[which].size();
             skipSpace();
             if (!literal("=")) return false;
             skipSpace();
-            if (p == end || (*p != '"' && *p != '\'')) return false;
-            const char quote = *p++;
-            const char* start = p;
-            while (p < end && (std::isalnum(static_cast<unsigned char>(*p)) || *p == '.' || *p == '-' || *p == '_'))
-                ++p;
-            if (p == end || *p != quote || p == start) return false;
-            std::string value(start, p);
-            ++p;
+            if (m_pos == m_end || (*m_pos != '"' && *m_pos != '\'')) return false;
+            const char quote = *m_pos++;
+            const char* start = m_pos;
+            while (m_pos < m_end && (std::isalnum(static_cast<unsigned char>(*m_pos)) || *m_pos == '.' || *m_pos == '-' || *m_pos == '_'))
+                ++m_pos;
+            if (m_pos == m_end || *m_pos != quote || m_pos == start) return false;
+            std::string value(start, m_pos);
+            ++m_pos;
             for (char& c : value) c = char(std::tolower(static_cast<unsigned char>(c)));
             if (which == 0 && value.rfind("1.", 0) != 0) return false;
             if (which == 1 && value != "utf-8") return false;
@@ -127,11 +127,11 @@ private:
     bool doctype() {
         if (!literal("<!DOCTYPE")) return true;
         if (!spaces()) return false;
-        const char* name = p;
-        while (p < end && (std::isalnum(static_cast<unsigned char>(*p)) || *p == '_' || *p == ':' ||
-                           *p == '.' || *p == '-'))
-            ++p;
-        if (p == name) return false;
+        const char* name = m_pos;
+        while (m_pos < m_end && (std::isalnum(static_cast<unsigned char>(*m_pos)) || *m_pos == '_' || *m_pos == ':' ||
+                           *m_pos == '.' || *m_pos == '-'))
+            ++m_pos;
+        if (m_pos == name) return false;
         const bool hadSpace = spaces();
         int literals = 0;
         if (hadSpace && literal("SYSTEM")) literals = 1;
@@ -143,20 +143,20 @@ private:
         return literal(">");
     }
     bool spaces() {
-        const char* before = p;
+        const char* before = m_pos;
         skipSpace();
-        return p != before;
+        return m_pos != before;
     }
     // A quoted literal of printable characters.
     bool quoted() {
-        if (p == end || (*p != '"' && *p != '\'')) return false;
-        const char quote = *p++;
-        while (p < end && *p != quote) {
-            if (static_cast<unsigned char>(*p) < 0x20) return false;
-            ++p;
+        if (m_pos == m_end || (*m_pos != '"' && *m_pos != '\'')) return false;
+        const char quote = *m_pos++;
+        while (m_pos < m_end && *m_pos != quote) {
+            if (static_cast<unsigned char>(*m_pos) < 0x20) return false;
+            ++m_pos;
         }
-        if (p == end) return false;
-        ++p;
+        if (m_pos == m_end) return false;
+        ++m_pos;
         return true;
     }
 
@@ -191,32 +191,32 @@ private:
     bool tagAttributes(const std::string_view (&names)[N], std::string_view (&values)[N], bool& selfClosing) {
         bool seen[N] = {};
         while (true) {
-            const char* before = p;
+            const char* before = m_pos;
             skipSpace();
             if (literal("/>")) return selfClosing = true, true;
             if (literal(">")) return selfClosing = false, true;
-            if (p == before) return false;  // attributes are separated by space
+            if (m_pos == before) return false;  // attributes are separated by space
             int which = -1;
             for (int i = 0; i < N; ++i) {
                 const std::size_t n = names[i].size();
-                if (std::size_t(end - p) > n + 1 && std::memcmp(p, names[i].data(), n) == 0 && p[n] == '=' &&
-                    p[n + 1] == '"') {
+                if (std::size_t(m_end - m_pos) > n + 1 && std::memcmp(m_pos, names[i].data(), n) == 0 && m_pos[n] == '=' &&
+                    m_pos[n + 1] == '"') {
                     which = i;
-                    p += n + 2;
+                    m_pos += n + 2;
                     break;
                 }
             }
             if (which < 0 || seen[which]) return false;
             seen[which] = true;
-            const char* start = p;
-            while (p < end && *p != '"') {
-                const unsigned char c = static_cast<unsigned char>(*p);
+            const char* start = m_pos;
+            while (m_pos < m_end && *m_pos != '"') {
+                const unsigned char c = static_cast<unsigned char>(*m_pos);
                 if (c == '&' || c == '<' || c < 0x20) return false;
-                ++p;
+                ++m_pos;
             }
-            if (p == end) return false;
-            values[which] = std::string_view(start, std::size_t(p - start));
-            ++p;
+            if (m_pos == m_end) return false;
+            values[which] = std::string_view(start, std::size_t(m_pos - start));
+            ++m_pos;
         }
     }
 
@@ -229,10 +229,10 @@ private:
         if (values[0] != "MAME") return false;
         if (!values[1].empty() && !isValidUtf8(values[1].data(), values[1].size())) return false;
         record.objectId = decodeUtf8(values[1].data(), values[1].size());
-        current = &record;
+        m_current = &record;
         for (int k = 0; k < 7; ++k) {
             record.*kGameAttributeFields[k] = empty;
-            haveRaw[k] = false;
+            m_haveRaw[k] = false;
         }
         if (selfClosing) return true;
         while (true) {
@@ -246,8 +246,8 @@ private:
             if (selfClosing) {
                 if (slot >= 0) {
                     record.*kGameAttributeFields[slot] = empty;
-                    raw[slot] = {};
-                    haveRaw[slot] = true;
+                    m_raw[slot] = {};
+                    m_haveRaw[slot] = true;
                 }
                 continue;
             }
@@ -260,21 +260,21 @@ private:
     // Values that repeat share one string: a parent set name equal to the
     // set name, a Japanese title equal to the English one, and the few
     // distinct years, manufacturers and statuses.
-    GameRecord* current = nullptr;
-    std::string_view raw[7];
-    bool haveRaw[7] = {};
-    std::unordered_map<std::string_view, QString> interned[3];
+    GameRecord* m_current = nullptr;
+    std::string_view m_raw[7];
+    bool m_haveRaw[7] = {};
+    std::unordered_map<std::string_view, QString> m_interned[3];
 
     bool reuse(int slot, std::string_view text, QString& out) {
         static constexpr int twin[7] = {1, 0, 3, 2, -1, -1, -1};
         const int t = twin[slot];
-        if (t >= 0 && haveRaw[t] && raw[t] == text) {
-            out = current->*kGameAttributeFields[t];
+        if (t >= 0 && m_haveRaw[t] && m_raw[t] == text) {
+            out = m_current->*kGameAttributeFields[t];
             return true;
         }
         if (slot >= 4) {
-            auto it = interned[slot - 4].find(text);
-            if (it != interned[slot - 4].end()) {
+            auto it = m_interned[slot - 4].find(text);
+            if (it != m_interned[slot - 4].end()) {
                 out = it->second;
                 return true;
             }
@@ -282,25 +282,25 @@ private:
         return false;
     }
     void remember(int slot, std::string_view text, const QString& value) {
-        raw[slot] = text;
-        haveRaw[slot] = true;
-        if (slot >= 4 && interned[slot - 4].size() < 4096) interned[slot - 4].emplace(text, value);
+        m_raw[slot] = text;
+        m_haveRaw[slot] = true;
+        if (slot >= 4 && m_interned[slot - 4].size() < 4096) m_interned[slot - 4].emplace(text, value);
     }
 
     // Character content up to the next '<', references decoded. `slot` is
     // the record attribute it belongs to (-1: none).
     bool text(QString& out, int slot = -1) {
-        const char* start = p;
-        const char* stop = static_cast<const char*>(std::memchr(p, '<', std::size_t(end - p)));
+        const char* start = m_pos;
+        const char* stop = static_cast<const char*>(std::memchr(m_pos, '<', std::size_t(m_end - m_pos)));
         if (!stop) return false;
         unsigned seen = 0;
-        for (; p < stop; ++p) seen |= kClass[static_cast<unsigned char>(*p)];
+        for (; m_pos < stop; ++m_pos) seen |= kClass[static_cast<unsigned char>(*m_pos)];
         if (seen & kBad) return false;
         if ((seen & kGreater) && std::string_view(start, std::size_t(stop - start)).find("]]>") != std::string_view::npos)
             return false;
         const bool high = seen & kHigh, references = seen & kAmp;
-        if (high && !isValidUtf8(start, std::size_t(p - start))) return false;
-        const std::string_view rawText(start, std::size_t(p - start));
+        if (high && !isValidUtf8(start, std::size_t(m_pos - start))) return false;
+        const std::string_view rawText(start, std::size_t(m_pos - start));
         if (slot >= 0) {
             if (!reuse(slot, rawText, out)) {
                 convert(out, rawText, high, references);
@@ -317,38 +317,38 @@ private:
     // scanner does not take.
     void convert(QString& out, std::string_view rawText, bool high, bool references) {
         const char* start = rawText.data();
-        const char* p = start + rawText.size();
-        if (p == start) {
+        const char* textEnd = start + rawText.size();
+        if (textEnd == start) {
             out = QString(QLatin1String(""));
             return;
         }
         out = QString();
         if (!references) {
-            out = high ? decodeUtf8(start, std::size_t(p - start))
-                       : QString::fromLatin1(start, qsizetype(p - start));
+            out = high ? decodeUtf8(start, std::size_t(textEnd - start))
+                       : QString::fromLatin1(start, qsizetype(textEnd - start));
             return;
         }
-        buffer.clear();
-        for (const char* s = start; s < p;) {
+        m_buffer.clear();
+        for (const char* s = start; s < textEnd;) {
             if (*s != '&') {
-                const char* amp = static_cast<const char*>(std::memchr(s, '&', std::size_t(p - s)));
-                const char* stop = amp ? amp : p;
-                buffer.append(s, stop);
+                const char* amp = static_cast<const char*>(std::memchr(s, '&', std::size_t(textEnd - s)));
+                const char* stop = amp ? amp : textEnd;
+                m_buffer.append(s, stop);
                 s = stop;
                 continue;
             }
-            const char* semi = static_cast<const char*>(std::memchr(s, ';', std::size_t(p - s)));
+            const char* semi = static_cast<const char*>(std::memchr(s, ';', std::size_t(textEnd - s)));
             if (!semi) return;
             const std::string_view ref(s + 1, std::size_t(semi - s - 1));
-            if (ref == "amp") buffer += '&';
-            else if (ref == "lt") buffer += '<';
-            else if (ref == "gt") buffer += '>';
-            else if (ref == "quot") buffer += '"';
-            else if (ref == "apos") buffer += '\'';
+            if (ref == "amp") m_buffer += '&';
+            else if (ref == "lt") m_buffer += '<';
+            else if (ref == "gt") m_buffer += '>';
+            else if (ref == "quot") m_buffer += '"';
+            else if (ref == "apos") m_buffer += '\'';
             else if (!characterReference(ref)) return;
             s = semi + 1;
         }
-        out = decodeUtf8(buffer.data(), buffer.size());
+        out = decodeUtf8(m_buffer.data(), m_buffer.size());
         if (out.isNull()) out = QString(QLatin1String(""));
     }
 
@@ -372,19 +372,19 @@ private:
                              (cp >= 0xE000 && cp <= 0xFFFD) || (cp >= 0x10000 && cp <= 0x10FFFF);
         if (!allowed) return false;
         if (cp < 0x80) {
-            buffer += char(cp);
+            m_buffer += char(cp);
         } else if (cp < 0x800) {
-            buffer += char(0xC0 | (cp >> 6));
-            buffer += char(0x80 | (cp & 0x3F));
+            m_buffer += char(0xC0 | (cp >> 6));
+            m_buffer += char(0x80 | (cp & 0x3F));
         } else if (cp < 0x10000) {
-            buffer += char(0xE0 | (cp >> 12));
-            buffer += char(0x80 | ((cp >> 6) & 0x3F));
-            buffer += char(0x80 | (cp & 0x3F));
+            m_buffer += char(0xE0 | (cp >> 12));
+            m_buffer += char(0x80 | ((cp >> 6) & 0x3F));
+            m_buffer += char(0x80 | (cp & 0x3F));
         } else {
-            buffer += char(0xF0 | (cp >> 18));
-            buffer += char(0x80 | ((cp >> 12) & 0x3F));
-            buffer += char(0x80 | ((cp >> 6) & 0x3F));
-            buffer += char(0x80 | (cp & 0x3F));
+            m_buffer += char(0xF0 | (cp >> 18));
+            m_buffer += char(0x80 | ((cp >> 12) & 0x3F));
+            m_buffer += char(0x80 | ((cp >> 6) & 0x3F));
+            m_buffer += char(0x80 | (cp & 0x3F));
         }
         return true;
     }

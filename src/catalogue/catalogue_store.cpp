@@ -214,47 +214,47 @@ namespace {
 class InsertCommand : public QUndoCommand {
 public:
     InsertCommand(CatalogueStore::Impl* d, const GameRecord& r)
-        : QUndoCommand(QObject::tr("Add Record")), d(d), record(r),
-          serial(d->nextSerial++), index(int(d->records.size())) {
-        record.objectId.clear();
+        : QUndoCommand(QObject::tr("Add Record")), d(d), m_record(r),
+          m_serial(d->nextSerial++), m_index(int(d->records.size())) {
+        m_record.objectId.clear();
     }
     void redo() override;
     void undo() override;
 
 private:
     CatalogueStore::Impl* d;
-    GameRecord record;
-    quint64 serial;
-    int index;
+    GameRecord m_record;
+    quint64 m_serial;
+    int m_index;
 };
 
 class SetValueCommand : public QUndoCommand {
 public:
     SetValueCommand(CatalogueStore::Impl* d, quint64 serial, const QString& attribute,
                     const QString& before, const QString& after)
-        : QUndoCommand(QObject::tr("Edit")), d(d), serial(serial), attribute(attribute),
-          before(before), after(after) {}
-    void redo() override { apply(after); }
-    void undo() override { apply(before); }
+        : QUndoCommand(QObject::tr("Edit")), d(d), m_serial(serial), m_attribute(attribute),
+          m_before(before), m_after(after) {}
+    void redo() override { apply(m_after); }
+    void undo() override { apply(m_before); }
 
 private:
     void apply(const QString& value);
     CatalogueStore::Impl* d;
-    quint64 serial;
-    QString attribute, before, after;
+    quint64 m_serial;
+    QString m_attribute, m_before, m_after;
 };
 
 class RemoveCommand : public QUndoCommand {
 public:
     using Removed = CatalogueStore::Impl::RemovedRecord;
     RemoveCommand(CatalogueStore::Impl* d, std::vector<Removed> removed)
-        : QUndoCommand(QObject::tr("Remove Records")), d(d), removed(std::move(removed)) {}
+        : QUndoCommand(QObject::tr("Remove Records")), d(d), m_removed(std::move(removed)) {}
     void redo() override;
     void undo() override;
 
 private:
     CatalogueStore::Impl* d;
-    std::vector<Removed> removed;  // ascending index
+    std::vector<Removed> m_removed;  // ascending index
 };
 
 }  // namespace
@@ -267,21 +267,21 @@ void InsertCommand::redo() {
         emit d->q->filterTextChanged(d->filter);
     }
     d->clearSelectionFlags();
-    d->insertAt(std::min(index, int(d->records.size())), record, serial, true);
+    d->insertAt(std::min(m_index, int(d->records.size())), m_record, m_serial, true);
     d->rearrangeAndNotify();
 }
 
 void InsertCommand::undo() {
-    const int i = d->indexOfSerial(serial);
+    const int i = d->indexOfSerial(m_serial);
     if (i < 0) return;
     d->eraseAt(i);
     d->rearrangeAndNotify();
 }
 
 void SetValueCommand::apply(const QString& value) {
-    const int i = d->indexOfSerial(serial);
+    const int i = d->indexOfSerial(m_serial);
     if (i < 0) return;
-    d->setRecordValue(i, attribute, value);
+    d->setRecordValue(i, m_attribute, value);
     const int row = d->arrangedRowOfIndex(i);
     if (row >= 0) emit d->q->rowChanged(row);
 }
@@ -290,15 +290,15 @@ void RemoveCommand::redo() {
     // The store is as it was when the records were taken out, so their
     // indexes hold.
     std::vector<int> indexes;
-    indexes.reserve(removed.size());
-    for (const Removed& r : removed) indexes.push_back(r.index);
+    indexes.reserve(m_removed.size());
+    for (const Removed& r : m_removed) indexes.push_back(r.index);
     d->eraseMany(indexes);
     d->rearrangeAndNotify();
 }
 
 void RemoveCommand::undo() {
     d->clearSelectionFlags();
-    d->insertMany(removed);
+    d->insertMany(m_removed);
     d->rearrangeAndNotify();
 }
 

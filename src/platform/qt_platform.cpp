@@ -19,7 +19,7 @@
 namespace vorlane {
 
 namespace {
-const char* kRecentKey = "RecentDocuments";
+constexpr const char* kRecentKey = "RecentDocuments";
 constexpr int kRecentMax = 10;
 }
 
