@@ -222,7 +222,7 @@ void SnapshotController::chooseAspectItem(QAction* item) {
     if (!item) return;
     if (m_checkedAspectItem) m_checkedAspectItem->setChecked(false);
     item->setChecked(true);
-    int position = aspectItemTitles().indexOf(item->text());
+    int position = int(aspectItemTitles().indexOf(item->text()));
     if (m_aspectPop) {
         const int i = m_aspectPop->findText(item->text());
         QSignalBlocker block(m_aspectPop);

@@ -35,7 +35,7 @@ QStringList downloadSiteItems() {
 
 QString downloadSiteHost(int position, const SettingsStore& settings) {
     if (position != 0 && position != 1) return {};
-    const QString stored = settings.storedString(position == 0 ? Key::arcadehitsHost : Key::mawsHost).trimmed();
+    QString stored = settings.storedString(position == 0 ? Key::arcadehitsHost : Key::mawsHost).trimmed();
     if (!stored.isEmpty()) return stored;
     return QString::fromLatin1(position == 0 ? kArcadehitsDefaultHost : kMawsDefaultHost);
 }

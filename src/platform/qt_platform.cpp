@@ -133,7 +133,7 @@ bool settingsFileWritable(const QSettings& s) {
     struct statvfs fs {};
     const QByteArray folder = QFile::encodeName(info.absolutePath());
     return ::statvfs(folder.constData(), &fs) != 0 ||
-           qint64(fs.f_bavail) * qint64(fs.f_frsize) >= 2 * info.size() + 16 * 1024;
+           qint64(fs.f_bavail) * qint64(fs.f_frsize) >= 2 * info.size() + qint64(16) * 1024;
 }
 }  // namespace
 

@@ -75,7 +75,7 @@ QString damagedName(const QString& path) {
 
 constexpr qsizetype kMaxFontName = 512;
 constexpr qsizetype kMaxNumberText = 64;
-constexpr qsizetype kMaxText = 64 * 1024;
+constexpr qsizetype kMaxText = qsizetype(64) * 1024;
 
 }  // namespace
 
@@ -273,7 +273,7 @@ bool SettingsStore::synchronize() {
     }
     // Room for the temporary copy beside the old file: the values' text,
     // doubled for escaping, and a margin for the file system's blocks.
-    qint64 needed = 16 * 1024;
+    qint64 needed = qint64(16) * 1024;
     for (const QString& key : m_settings->allKeys()) {
         const QVariant v = m_settings->value(key);
         needed += 2 * (key.size() + 4 + (v.typeId() == QMetaType::QByteArray ? v.toByteArray().size() * 4

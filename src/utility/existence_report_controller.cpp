@@ -66,7 +66,7 @@ void ExistenceReportController::checkRoms() {
     clear();
     m_found = r.fNumber;
     m_notFound = r.nNumber;
-    m_rows->setRowCount(r.rows.size());
+    m_rows->setRowCount(int(r.rows.size()));
     for (int i = 0; i < r.rows.size(); ++i) {
         m_rows->setItem(i, 0, new QStandardItem(r.rows[i].romlistfull));
         m_rows->setItem(i, 1, new QStandardItem(r.rows[i].existence));

@@ -64,7 +64,7 @@ void RomSeparationController::listRomFolder() {
     m_frame.startIndicator();
     clear();
     m_rows = listing.rows;
-    m_model->setRowCount(m_rows.size());
+    m_model->setRowCount(int(m_rows.size()));
     for (int i = 0; i < m_rows.size(); ++i) {
         auto* name = new QStandardItem(m_rows[i].romname);
         name->setData(i, Qt::UserRole);
