@@ -21,7 +21,8 @@ printf 'file: %s MB, %s entries; key %s\n' \
   "$(( $(stat -c %s "$work/history.dat") / 1048576 ))" "$(grep -c -F '$info=' "$work/history.dat")" "$key"
 
 # Sanity: the tool finds the entry, grep finds the line once.
-"$tool" history "$key" --history "$work/history.dat" --mameinfo "$missing" | head -c 80 | grep -q '(c)' \
+# (the tool answers 1 for the missing mameinfo file: it says so in its text)
+{ "$tool" history "$key" --history "$work/history.dat" --mameinfo "$missing" || true; } | head -c 80 | grep -q '(c)' \
   || { echo "history.sh: the tool did not find $key" >&2; exit 1; }
 [ "$(grep -c -F "$line" "$work/history.dat")" = 1 ] || { echo "history.sh: grep did not find the line" >&2; exit 1; }
 
@@ -33,7 +34,7 @@ t_tool=0 t_info=0 t_grep=0
 rounds=5
 per=$(( runs / rounds ))
 for _ in $(seq $rounds); do
-  s=$(now); for _ in $(seq $per); do "$tool" history "$key" --history "$work/history.dat" --mameinfo "$missing" >"$out"; done; e=$(now)
+  s=$(now); for _ in $(seq $per); do "$tool" history "$key" --history "$work/history.dat" --mameinfo "$missing" >"$out" || true; done; e=$(now)
   t_tool=$(( t_tool + e - s ))
   s=$(now); for _ in $(seq $per); do grep -c -F "$line" "$work/history.dat" >"$out"; done; e=$(now)
   t_grep=$(( t_grep + e - s ))
