@@ -12,6 +12,9 @@ namespace vorlane {
 // Writes `data` to `path` through a temporary file in the same folder that
 // replaces the target only when complete.
 bool writeFileAtomically(const QString& path, const QByteArray& data, QString* error = nullptr);
+// Copies the file `source` to `path` the same way, in pieces, so a large
+// file is never held in memory whole.
+bool copyFileAtomically(const QString& source, const QString& path, QString* error = nullptr);
 
 // A read-only view of a whole file (memory-mapped; empty files give an empty
 // view). ok() is false when the file could not be opened or mapped.
