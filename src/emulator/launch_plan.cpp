@@ -31,7 +31,7 @@ void planSdlmame(LaunchPlan& plan, const QString& game, const OptionSnapshot& o,
         OptionTranslator& t = env.translator ? *env.translator : OptionTranslator::shared();
         TranslatedArguments tr = t.translate(program, options);
         plan.arguments = QStringList{game} + tr.arguments;
-        plan.logLinesLeftOut = tr.logLines;
+        plan.logLinesLeftOut = env.reportLeftOutOnce ? t.unreportedLines(program, tr.leftOut) : tr.logLines;
     } else {
         plan.arguments = QStringList{game} + options;
     }

@@ -39,6 +39,10 @@ struct LaunchEnvironment {
     QString homeFolder;                   // "" = the user's home folder
     OptionTranslator* translator = nullptr;  // null = OptionTranslator::shared()
     bool translate = true;                // false: the untranslated process vector
+    // true: logLinesLeftOut names only options not yet reported for this
+    // version of the program (the application's launches); false: every
+    // option left out (launch-args, scripts).
+    bool reportLeftOutOnce = false;
 };
 
 // The launch of `game` (a set name or an absolute ROM file path) with `kind`
