@@ -58,8 +58,8 @@ TEST(Launch, RunsTheEmulatorWithGameAndOptionsAndCapturesItsOutput) {
     EXPECT_TRUE(log.contains(QStringLiteral("running my game\nto stderr\n")));
     EXPECT_EQ(f.lastExit, 0);
     EXPECT_TRUE(f.fake->alerts.isEmpty());
-    // Without the ROM-path check the archive is looked for beside the program.
-    EXPECT_EQ(f.fake->recent.value(0), QFileInfo(f.emulatorPath).absolutePath() + QStringLiteral("/roms/my game.zip"));
+    // No ROM file where the program looks: the set is noted by name.
+    EXPECT_EQ(f.fake->recent.value(0), QStringLiteral("my game"));
 }
 
 TEST(Launch, NonZeroExitRaisesTheStatusAlertAndLogBringsTheLogWindow) {
@@ -327,7 +327,7 @@ TEST(Launch, MissingProgramStillShowsTheLaunchLineAndNotesTheRecentDocument) {
     ASSERT_EQ(f.fake->alerts.size(), 1);
     EXPECT_EQ(f.fake->alerts[0].message, QStringLiteral("The execution file of SDLMAME is not found."));
     EXPECT_TRUE(f.logText().startsWith(QStringLiteral("SDLMAME :  pong  Launch...\n\n")));
-    EXPECT_EQ(f.fake->recent, QStringList{f.dir.filePath(QStringLiteral("gone/roms/pong.zip"))});
+    EXPECT_EQ(f.fake->recent, QStringList{QStringLiteral("pong")});
     EXPECT_EQ(f.emu->currentTask(), nullptr);
 }
 
@@ -357,7 +357,7 @@ TEST(Launch, MameOsxBundleRunsItsExecutableWithGameAndOptions) {
     f.settings->setString(QStringLiteral("MameosxPath"), app);
     f.settings->setFloat(QStringLiteral("Launchgamesusing"), 1);
     const QString roms = f.dir.filePath(QStringLiteral("roms"));
-    QDir().mkpath(roms);
+    writeFile(roms + QStringLiteral("/pacman.zip"), "zip");
     f.settings->setString(QStringLiteral("RomsPath"), roms);
     f.settings->setBool(QStringLiteral("RomsPathCheckButton"), true);
     f.emu->Launchusing(QStringLiteral("pacman"));
