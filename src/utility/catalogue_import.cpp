@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QTemporaryFile>
+#include <QTimer>
 #include <cstring>
 
 namespace vorlane {
@@ -50,8 +51,7 @@ void CatalogueImport::start() {
     m_carry.clear();
     m_stderr.clear();
     m_bytes = m_records = 0;
-    m_cancelled = m_writeFailed = false;
-    m_writeError.clear();
+    m_cancelled = false;
 
     const QString program = m_emulator.isEmpty() ? defaultEmulator() : m_emulator;
     const QFileInfo info(program);
@@ -82,6 +82,16 @@ void CatalogueImport::start() {
         return;
     }
 
+    m_reader = std::make_unique<QFile>(m_temp->fileName());
+    if (!m_reader->open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
+        CatalogueBuildResult r;
+        r.status = CatalogueBuildResult::Status::ProcessError;
+        r.statusText = BuilderText::writeError(m_temp->fileName(), m_reader->errorString());
+        m_running = true;
+        finish(r);
+        return;
+    }
+
     m_running = true;
     m_process = new QProcess(this);
     m_process->setProgram(program);
@@ -89,7 +99,13 @@ void CatalogueImport::start() {
     // The emulator finds its own files beside it (ini, hash).
     m_process->setWorkingDirectory(info.absolutePath());
     m_process->setStandardInputFile(QProcess::nullDevice());
-    connect(m_process, &QProcess::readyReadStandardOutput, this, &CatalogueImport::onReadyRead);
+    m_process->setStandardOutputFile(m_temp->fileName(), QIODevice::Truncate);
+    m_timer = new QTimer(this);
+    m_timer->setInterval(kProgressIntervalMs);
+    connect(m_timer, &QTimer::timeout, this, [this] {
+        readNewOutput();
+        emit progress(m_bytes, m_records);
+    });
     connect(m_process, &QProcess::readyReadStandardError, this, [this] {
         const QByteArray e = m_process->readAllStandardError();
         if (m_stderr.size() < 4096) m_stderr += e.left(4096 - m_stderr.size());
@@ -97,6 +113,7 @@ void CatalogueImport::start() {
     connect(m_process, &QProcess::finished, this, &CatalogueImport::onProcessFinished);
     connect(m_process, &QProcess::errorOccurred, this, &CatalogueImport::onProcessError);
     m_process->start();
+    m_timer->start();
 }
 
 void CatalogueImport::cancel() {
@@ -145,18 +162,16 @@ void CatalogueImport::countRecords(const char* data, qsizetype size) {
     }
 }
 
-void CatalogueImport::onReadyRead() {
-    const QByteArray chunk = m_process->readAllStandardOutput();
-    if (chunk.isEmpty() || m_writeFailed) return;
-    if (m_temp->write(chunk) != chunk.size()) {
-        m_writeFailed = true;
-        m_writeError = m_temp->errorString();
-        m_process->kill();
-        return;
+void CatalogueImport::readNewOutput() {
+    if (!m_reader) return;
+    // Large reads from the page cache; a few per second.
+    QByteArray buffer(4 << 20, Qt::Uninitialized);
+    for (;;) {
+        const qint64 n = m_reader->read(buffer.data(), buffer.size());
+        if (n <= 0) break;
+        m_bytes += n;
+        countRecords(buffer.constData(), qsizetype(n));
     }
-    m_bytes += chunk.size();
-    countRecords(chunk.constData(), chunk.size());
-    emit progress(m_bytes, m_records);
 }
 
 void CatalogueImport::onProcessError(QProcess::ProcessError error) {
@@ -168,23 +183,19 @@ void CatalogueImport::onProcessError(QProcess::ProcessError error) {
 }
 
 void CatalogueImport::onProcessFinished(int exitCode, QProcess::ExitStatus status) {
-    onReadyRead();  // whatever is still buffered
+    if (m_timer) m_timer->stop();
+    readNewOutput();  // the rest of the list
+    if (!m_cancelled) emit progress(m_bytes, m_records);
     CatalogueBuildResult r;
     const QString errText = QString::fromLocal8Bit(m_stderr).trimmed();
     if (m_cancelled) {
         r.status = CatalogueBuildResult::Status::Cancelled;
         r.statusText = QString::fromLatin1(ImportText::kCancelled);
-    } else if (m_writeFailed) {
-        r.status = CatalogueBuildResult::Status::ProcessError;
-        r.statusText = BuilderText::writeError(m_temp->fileName(), m_writeError);
     } else if (status != QProcess::NormalExit || exitCode != 0) {
         r.status = CatalogueBuildResult::Status::ProcessError;
         r.statusText = status != QProcess::NormalExit ? ImportText::startError(m_process->errorString())
                                                       : ImportText::exitError(exitCode);
         if (!errText.isEmpty()) r.warnings << errText;
-    } else if (!m_temp->flush()) {
-        r.status = CatalogueBuildResult::Status::ProcessError;
-        r.statusText = BuilderText::writeError(m_temp->fileName(), m_temp->errorString());
     } else {
         r = buildCatalogue(m_temp->fileName(), m_japanese, [this](qint64, qint64) { return !m_cancelled; });
         if (!errText.isEmpty()) r.warnings << errText;
@@ -200,6 +211,12 @@ void CatalogueImport::finish(CatalogueBuildResult result) {
         m_process->deleteLater();
         m_process = nullptr;
     }
+    if (m_timer) {
+        m_timer->stop();
+        m_timer->deleteLater();
+        m_timer = nullptr;
+    }
+    m_reader.reset();
     m_temp.reset();  // removes the temporary list
     m_result = std::move(result);
     emit finished();
