@@ -1,5 +1,7 @@
 #include "catalogue/catalogue_store.h"
 
+#include <QSet>
+
 #include "catalogue/catalogue_file.h"
 
 #include <QDir>
@@ -116,6 +118,9 @@ struct CatalogueStore::Impl {
     QString sortKey;
     bool ascending = true;
     QString filter;
+    QSet<QString> playable;
+    bool playableKnown = false;
+    bool playableOnly = false;
     std::vector<int> arranged;      // record indexes in arranged order
     std::vector<int> selectedRows;  // arranged rows, ascending
 
@@ -305,14 +310,16 @@ struct CatalogueStore::Impl {
     void rearrange() {
         arranged.clear();
         arranged.reserve(records.size());
-        if (filter.isEmpty()) {
+        const bool onlyPlayable = playableOnly && playableKnown;
+        if (filter.isEmpty() && !onlyPlayable) {
             for (int i = 0; i < int(records.size()); ++i) arranged.push_back(i);
         } else {
             for (int i = 0; i < int(records.size()); ++i) {
                 const GameRecord& r = records[size_t(i)];
-                if (r.romid.contains(filter, Qt::CaseInsensitive) ||
-                    r.title.contains(filter, Qt::CaseInsensitive) ||
-                    r.titlejp.contains(filter, Qt::CaseInsensitive)) {
+                const bool matches = filter.isEmpty() || r.romid.contains(filter, Qt::CaseInsensitive) ||
+                                     r.title.contains(filter, Qt::CaseInsensitive) ||
+                                     r.titlejp.contains(filter, Qt::CaseInsensitive);
+                if (matches && (!onlyPlayable || playable.contains(r.romid))) {
                     arranged.push_back(i);
                 } else {
                     selected[size_t(i)] = 0;
@@ -549,6 +556,41 @@ void CatalogueStore::setFilterText(const QString& text) {
 }
 
 QString CatalogueStore::filterText() const { return d->filter; }
+
+void CatalogueStore::setPlayableSets(const QSet<QString>& sets) {
+    d->playable = sets;
+    d->playableKnown = true;
+    emit playableChanged();
+    if (d->playableOnly) d->rearrangeAndNotify();
+}
+
+void CatalogueStore::clearPlayableSets() {
+    if (!d->playableKnown) return;
+    d->playable.clear();
+    d->playableKnown = false;
+    emit playableChanged();
+    if (d->playableOnly) d->rearrangeAndNotify();
+}
+
+bool CatalogueStore::playableKnown() const { return d->playableKnown; }
+
+bool CatalogueStore::isPlayable(const QString& romid) const { return d->playable.contains(romid); }
+
+int CatalogueStore::playableCount() const {
+    if (!d->playableKnown) return -1;
+    int n = 0;
+    for (const GameRecord& r : d->records)
+        if (d->playable.contains(r.romid)) ++n;
+    return n;
+}
+
+void CatalogueStore::setPlayableOnly(bool on) {
+    if (on == d->playableOnly) return;
+    d->playableOnly = on;
+    if (d->playableKnown) d->rearrangeAndNotify();
+}
+
+bool CatalogueStore::playableOnly() const { return d->playableOnly; }
 
 int CatalogueStore::arrangedCount() const { return int(d->arranged.size()); }
 

@@ -199,6 +199,32 @@ TEST(CatalogueStore, FilterBySetNameOrTitle) {
     EXPECT_EQ(store.selectedRows(), std::vector<int>({2}));  // btime was deselected when hidden
 }
 
+TEST(CatalogueStore, PlayableOnlyFilterOnceTheCheckIsKnown) {
+    CatalogueStore store;
+    store.open(test::fixturePath(kFixture));
+    store.setSortKey(QStringLiteral("romid"));
+    int changes = 0;
+    QObject::connect(&store, &CatalogueStore::playableChanged, [&] { ++changes; });
+    EXPECT_EQ(store.playableCount(), -1);
+    store.setPlayableOnly(true);  // nothing known yet: nothing hidden
+    EXPECT_EQ(arrangedRomids(store), (QStringList{"btime", "dkong", "pacman", "sf2"}));
+    store.setPlayableSets({"dkong", "sf2", "notincatalogue"});
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(store.playableCount(), 2);
+    EXPECT_TRUE(store.isPlayable("dkong"));
+    EXPECT_FALSE(store.isPlayable("pacman"));
+    EXPECT_EQ(arrangedRomids(store), (QStringList{"dkong", "sf2"}));
+    store.setFilterText(QStringLiteral("kong"));  // both filters apply
+    EXPECT_EQ(arrangedRomids(store), QStringList{"dkong"});
+    store.setFilterText(QString());
+    store.setPlayableOnly(false);
+    EXPECT_EQ(arrangedRomids(store).size(), 4);
+    store.setPlayableOnly(true);
+    store.clearPlayableSets();
+    EXPECT_EQ(arrangedRomids(store).size(), 4);
+    EXPECT_EQ(store.playableCount(), -1);
+}
+
 TEST(CatalogueStore, SelectionTopmostRowWins) {
     CatalogueStore store;
     store.open(test::fixturePath(kFixture));
