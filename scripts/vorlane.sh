@@ -8,7 +8,9 @@ mode=${1:-run}
 packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev
           libqt6opengl6-dev libpugixml-dev libplist-dev libgtest-dev libgmock-dev mame xvfb xauth
           libxml2-utils clang libclang-rt-14-dev python3 qt6-qpa-plugins
-          fonts-ipafont-gothic)
+          fonts-ipafont-gothic
+          desktop-file-utils appstream help2man dpkg-dev librsvg2-bin librsvg2-common
+          libgdk-pixbuf2.0-bin imagemagick man-db)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
@@ -25,7 +27,10 @@ if ((${#missing[@]})); then
 fi
 
 build=${VORLANE_BUILD_DIR:-build}
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+# In CI a compiler warning fails the build.
+werror=OFF
+if [ "${CI:-}" = true ]; then werror=ON; fi
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVORLANE_WARNINGS_AS_ERRORS=$werror >/dev/null
 cmake --build "$build" --parallel "$(nproc)"
 
 case "$mode" in
@@ -50,7 +55,8 @@ case "$mode" in
     # singletons alive until exit.
     if [ "${CI:-}" = true ] || [ -n "${VORLANE_SANITIZE_TESTS:-}" ]; then
       asan=${build}-asan
-      cmake -S . -B "$asan" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVORLANE_SANITIZE=ON >/dev/null
+      cmake -S . -B "$asan" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVORLANE_SANITIZE=ON \
+        -DVORLANE_WARNINGS_AS_ERRORS=$werror >/dev/null
       cmake --build "$asan" --parallel "$(nproc)"
       ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 run_ctest "$asan"
     fi

@@ -12,23 +12,14 @@
 #include "test_support.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
+#include <QDeadlineTimer>
 #include <QFile>
+#include <QSignalSpy>
+#include <QTest>
 #include <functional>
 #include <memory>
 
 namespace vorlane::test {
-
-// Processes events until `done` or `ms` milliseconds have passed.
-inline bool waitFor(const std::function<bool()>& done, int ms = 10000) {
-    QElapsedTimer t;
-    t.start();
-    while (!done()) {
-        if (t.elapsed() > ms) return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    }
-    return true;
-}
 
 inline const char* kFixtureEmulator = R"SH(#!/bin/sh
 dir=$(dirname "$0")
@@ -82,7 +73,11 @@ public:
     }
     // Waits until `count` processes have ended in all.
     bool waitForEnded(int count, int ms = 10000) {
-        return waitFor([&] { return ended >= count; }, ms);
+        QSignalSpy spy(emu, &EmulatorController::taskEnded);
+        const QDeadlineTimer deadline(ms);
+        while (ended < count)
+            if (!spy.wait(int(deadline.remainingTime()))) return ended >= count;
+        return true;
     }
     QString logText() { return emu->logPane()->text(); }
 

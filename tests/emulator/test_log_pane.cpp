@@ -24,7 +24,7 @@ TEST(LogPane, AppendsInTheLogTextColourGatheredIntoOneInsertion) {
     for (int i = 0; i < 1000; ++i) pane.appendText(QStringLiteral("chunk %1\n").arg(i));
     // Nothing inserted until the event loop has run.
     EXPECT_EQ(pane.toPlainText(), QStringLiteral("Launch line\n\n"));
-    EXPECT_TRUE(waitFor([&] { return pane.pendingSize() == 0; }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return pane.pendingSize() == 0; }, 2000));
     const QString text = pane.toPlainText();
     EXPECT_TRUE(text.startsWith(QStringLiteral("Launch line\n\nchunk 0\nchunk 1\n")));
     EXPECT_TRUE(text.endsWith(QStringLiteral("chunk 999\n")));
@@ -42,7 +42,7 @@ TEST(LogPane, ReplaceDropsPendingTextAndTextIncludesIt) {
     EXPECT_EQ(pane.text(), QStringLiteral("old output"));
     pane.appendText(QStringLiteral(" more"));
     pane.replaceText(QStringLiteral("new\n"));
-    waitFor([] { return false; }, LogPane::kFlushIntervalMs * 3);
+    QTest::qWait(LogPane::kFlushIntervalMs * 3);
     EXPECT_EQ(pane.toPlainText(), QStringLiteral("new\n"));
 }
 

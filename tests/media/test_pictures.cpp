@@ -10,14 +10,14 @@
 #include <QAction>
 #include <QBuffer>
 #include <QCoreApplication>
-#include <QEventLoop>
+#include <QDeadlineTimer>
 #include <QComboBox>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QImage>
 #include <QImageWriter>
 #include <QLabel>
 #include <QMenu>
+#include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QTemporaryDir>
 #include <QVBoxLayout>
@@ -154,9 +154,10 @@ TEST(PictureLoader, AnswersInTheBackgroundAndDropsStaleRequests) {
     view.setLoader(&loader);
     for (const QString& p : paths) view.setPicturePath(p);  // the arrow key held down
     EXPECT_TRUE(view.image().isNull());  // nothing decoded on this thread
-    QElapsedTimer t;
-    t.start();
-    while (view.image().isNull() && t.elapsed() < 5000) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    QSignalSpy ready(&view, &AspectView::pictureReady);
+    const QDeadlineTimer deadline(5000);
+    while (view.image().isNull() && ready.wait(int(deadline.remainingTime()))) {
+    }
     loader.waitForDone();
     QCoreApplication::processEvents();
     ASSERT_FALSE(view.image().isNull());

@@ -14,7 +14,6 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -22,8 +21,8 @@
 #include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QEventLoop>
-#include <QTimer>
+#include <QSignalSpy>
+#include <QTest>
 #include <QStandardItemModel>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -69,26 +68,10 @@ int runTool(const QStringList& args, QString* out = nullptr, QString* err = null
     return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
 }
 
-// Records every importFinished(installed) and waits for the next one.
-struct FinishedSpy {
-    explicit FinishedSpy(UtilityObject& u) {
-        QObject::connect(&u, &UtilityObject::importFinished, &loop, [this](bool installed) {
-            results.push_back(installed);
-            loop.quit();
-        });
-    }
-    bool wait(int ms) {
-        const size_t before = results.size();
-        QTimer timer;
-        timer.setSingleShot(true);
-        QObject::connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
-        timer.start(ms);
-        if (results.size() == before) loop.exec();
-        return results.size() > before;
-    }
-    bool last() const { return results.back(); }
-    QEventLoop loop;
-    std::vector<bool> results;
+// Records every importFinished(installed); wait() waits for the next one.
+struct FinishedSpy : QSignalSpy {
+    explicit FinishedSpy(UtilityObject& u) : QSignalSpy(&u, &UtilityObject::importFinished) {}
+    bool last() const { return QSignalSpy::last().at(0).toBool(); }
 };
 
 class UtilityWindowTest : public ::testing::Test {
@@ -96,9 +79,9 @@ protected:
     void SetUp() override {
         QFile::remove(CatalogueStore::defaultCatalogueFile());
         store = &SettingsStore::shared();
-        for (const QString& k : {"ExecutionPath", "ImportOffered", "listfullPath", "RomsPath", "romsfolderPath",
+        for (const char* k : {"ExecutionPath", "ImportOffered", "listfullPath", "RomsPath", "romsfolderPath",
                                  "movefolderPath", "mame32jPath", "listxmlPath", "verifyromsText"})
-            store->removeObject(k);
+            store->removeObject(QString::fromLatin1(k));
         installInitialValues(*store);
         store->revertToInitialValues();
         store->synchronize();
@@ -445,10 +428,7 @@ TEST_F(UtilityWindowTest, ImportCanBeCancelledAndReportsAFailingEmulator) {
     u.importAction();
     ASSERT_TRUE(u.isImporting());
     // The status line shows the growing count while the emulator runs.
-    QElapsedTimer waited;
-    waited.start();
-    while (!u.infoTextField->text().contains(QStringLiteral(" games )")) && waited.elapsed() < 5000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return u.infoTextField->text().contains(QStringLiteral(" games )")); }, 5000));
     EXPECT_TRUE(u.infoTextField->text().startsWith(QStringLiteral("Now importing..."))) << u.infoTextField->text().toStdString();
     EXPECT_TRUE(u.infoTextField->text().contains(QStringLiteral(" games )"))) << u.infoTextField->text().toStdString();
     ASSERT_TRUE(u.isImporting());
