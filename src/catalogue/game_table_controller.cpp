@@ -93,6 +93,10 @@ void GameTableController::displayedTitleen() { buildTitleColumn(QStringLiteral("
 void GameTableController::displayedTitlejp() { buildTitleColumn(QStringLiteral("titlejp"), QStringLiteral("title")); }
 
 void GameTableController::buildTitleColumn(const QString& identifier, const QString& other) {
+    // The selection is the catalogue's: while columns come and go the view's
+    // partial row selections say nothing, and afterwards the view shows the
+    // catalogue's selection again.
+    m_rebuilding = true;
     m_model->appendColumn(identifier);
     const int column = m_model->columnWithIdentifier(identifier);
     QHeaderView* header = m_table->horizontalHeader();
@@ -112,6 +116,8 @@ void GameTableController::buildTitleColumn(const QString& identifier, const QStr
     // The title column takes the rest of the table's width.
     fitLayoutColumns();
     header->setStretchLastSection(true);
+    m_rebuilding = false;
+    pullSelectionFromStore();
 }
 
 void GameTableController::setBackgroundColor(const QColor& colour) {
@@ -137,10 +143,12 @@ void GameTableController::scrollToRow(int row) {
 }
 
 void GameTableController::pushSelectionToStore() {
-    if (m_syncing) return;
+    if (m_syncing || m_rebuilding) return;
+    // A row counts as selected when any of its cells is.
     std::vector<int> rows;
-    for (const QModelIndex& index : m_table->selectionModel()->selectedRows()) rows.push_back(index.row());
+    for (const QModelIndex& index : m_table->selectionModel()->selectedIndexes()) rows.push_back(index.row());
     std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
     m_syncing = true;
     m_store->setSelectedRows(rows);
     m_syncing = false;

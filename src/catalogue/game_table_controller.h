@@ -55,6 +55,7 @@ private:
     SettingsStore& m_settings;
     GameTableModel* m_model;
     bool m_syncing = false;
+    bool m_rebuilding = false;  // columns being rebuilt
     bool m_inPaint = false;
 };
 
