@@ -6,11 +6,20 @@
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QPalette>
+#include <QSet>
 #include <QTableView>
 #include <algorithm>
 #include <cmath>
 
 namespace vorlane {
+
+namespace {
+const QString kColumnWidthsKey = QStringLiteral("TableColumnWidths");
+const char* const kLayoutColumns[] = {"romid", "year", "oem", "status"};
+// Widest a fitted column gets, in average characters of the table font.
+constexpr int kMaxFitChars = 40;
+}  // namespace
+
 
 GameTableController::GameTableController(QTableView* table, CatalogueStore* store, SettingsStore& settings,
                                          QObject* parent)
@@ -43,7 +52,15 @@ GameTableController::GameTableController(QTableView* table, CatalogueStore* stor
     connect(m_model, &QAbstractItemModel::modelAboutToBeReset, this, [this] { m_syncing = true; });
     connect(m_model, &QAbstractItemModel::modelReset, this, [this] {
         m_syncing = false;
+        // A new catalogue (an import, a reload) has other values to fit.
+        if (m_store->records().size() != m_fittedRecords) fitLayoutColumns();
         pullSelectionFromStore();
+    });
+    connect(header, &QHeaderView::sectionResized, this, [this](int section) {
+        if (m_settingWidths || m_rebuilding || !m_table->isVisible()) return;
+        const QString id = m_model->columnIdentifiers().value(section);
+        for (const char* c : kLayoutColumns)
+            if (id == QLatin1String(c)) storeColumnWidths();
     });
     connect(m_store, &CatalogueStore::selectionChanged, this, [this] { pullSelectionFromStore(); });
     connect(m_model, &GameTableModel::tableFontChanged, this, [this] {
@@ -101,6 +118,7 @@ void GameTableController::buildTitleColumn(const QString& identifier, const QStr
     const int column = m_model->columnWithIdentifier(identifier);
     QHeaderView* header = m_table->horizontalHeader();
     header->resizeSection(column, 273);
+    header->setMinimumSectionSize(40);
     // The single ascending sort on the new column's attribute.
     m_store->setSortKey(identifier, true);
     {
@@ -174,18 +192,63 @@ void GameTableController::pullSelectionFromStore() {
     m_syncing = false;
 }
 
-void GameTableController::fitLayoutColumns() {
-    // Widths that fit typical values in the table font: a set name, a year
-    // ("1981?"), a manufacturer, a status ("preliminary").
-    const QFontMetrics fm(m_model->tableFont());
-    const struct { const char* id; const char* sample; } samples[] = {
-        {"romid", "bublbobl"}, {"year", "0000?"}, {"oem", "Nintendo of Ame"}, {"status", "preliminary"}};
-    QHeaderView* header = m_table->horizontalHeader();
-    for (const auto& s : samples) {
-        const int column = m_model->columnWithIdentifier(QString::fromLatin1(s.id));
-        if (column < 0) continue;
-        header->resizeSection(column, fm.horizontalAdvance(QString::fromLatin1(s.sample)) + 20);
+QHash<QString, int> GameTableController::storedColumnWidths() const {
+    QHash<QString, int> widths;
+    const QStringList parts = m_settings.stringValue(kColumnWidthsKey).split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    for (const QString& part : parts) {
+        const qsizetype colon = part.indexOf(QLatin1Char(':'));
+        bool ok = false;
+        const int w = colon > 0 ? part.mid(colon + 1).toInt(&ok) : 0;
+        if (ok && w > 0) widths.insert(part.left(colon), w);
     }
+    return widths;
+}
+
+void GameTableController::storeColumnWidths() {
+    QHeaderView* header = m_table->horizontalHeader();
+    QStringList parts;
+    for (const char* id : kLayoutColumns) {
+        const int column = m_model->columnWithIdentifier(QString::fromLatin1(id));
+        if (column >= 0) parts << QStringLiteral("%1:%2").arg(QLatin1String(id)).arg(header->sectionSize(column));
+    }
+    m_settings.setString(kColumnWidthsKey, parts.join(QLatin1Char(';')));
+}
+
+int GameTableController::fittedWidth(const QString& identifier) const {
+    // The widest value of the column in the table font (and its header),
+    // within reason, so that no set name or manufacturer is cut at first.
+    const QFontMetrics fm(m_model->tableFont());
+    const QFontMetrics headerMetrics(m_table->horizontalHeader()->font());
+    const int cap = fm.averageCharWidth() * kMaxFitChars;
+    int widest = headerMetrics.horizontalAdvance(m_model->headerData(m_model->columnWithIdentifier(identifier),
+                                                                     Qt::Horizontal, Qt::DisplayRole).toString()) + 16;
+    const int slot = gameAttributeIndex(QStringView(identifier));
+    if (slot < 0) return widest;
+    QSet<QString> seen;
+    for (const GameRecord& r : m_store->records()) {
+        const QString& v = r.*kGameAttributeFields[slot];
+        if (seen.contains(v)) continue;
+        seen.insert(v);
+        widest = std::max(widest, fm.horizontalAdvance(v));
+        if (widest >= cap) return cap + 12;
+    }
+    return widest + 12;
+}
+
+void GameTableController::fitLayoutColumns() {
+    // The user's widths when there are any; else widths that fit the
+    // catalogue's values.
+    const QHash<QString, int> stored = storedColumnWidths();
+    QHeaderView* header = m_table->horizontalHeader();
+    m_settingWidths = true;
+    for (const char* id : kLayoutColumns) {
+        const QString identifier = QString::fromLatin1(id);
+        const int column = m_model->columnWithIdentifier(identifier);
+        if (column < 0) continue;
+        header->resizeSection(column, stored.value(identifier, 0) > 0 ? stored.value(identifier) : fittedWidth(identifier));
+    }
+    m_settingWidths = false;
+    m_fittedRecords = m_store->records().size();
 }
 
 void GameTableController::applyRowHeight() {

@@ -9,6 +9,7 @@
 #include "settings/settings_store.h"
 
 #include <QColor>
+#include <QHash>
 #include <QObject>
 #include <QPointer>
 
@@ -48,7 +49,13 @@ private:
     void pushSelectionToStore();
     void pullSelectionFromStore();
     void applyRowHeight();
+    // Set name, year, manufacturer and status: the user's widths (kept in
+    // "TableColumnWidths") or, until the user resizes one, widths fitting
+    // the catalogue's values. The title column takes the rest.
     void fitLayoutColumns();
+    int fittedWidth(const QString& identifier) const;
+    QHash<QString, int> storedColumnWidths() const;
+    void storeColumnWidths();
 
     QPointer<QTableView> m_table;
     CatalogueStore* m_store;
@@ -56,6 +63,8 @@ private:
     GameTableModel* m_model;
     bool m_syncing = false;
     bool m_rebuilding = false;  // columns being rebuilt
+    bool m_settingWidths = false;
+    size_t m_fittedRecords = 0;
     bool m_inPaint = false;
 };
 

@@ -5,6 +5,9 @@
 #include "catalogue/game_table_controller.h"
 #include "test_support.h"
 
+#include <QCoreApplication>
+#include <QFontMetrics>
+#include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QTableView>
 #include <gtest/gtest.h>
@@ -47,4 +50,43 @@ TEST(GameTable, SelectionSurvivesTheTitleLanguageSwitch) {
     table.selectionModel()->select(controller.model()->index(now, 1),
                                    QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     EXPECT_EQ(store.selectionValue(QStringLiteral("romid")), QStringLiteral("dkong"));
+}
+
+TEST(GameTable, ColumnsFitTheirValuesAndKeepTheUsersWidths) {
+    test::TempSettings settings;
+    CatalogueStore store;
+    store.open(test::fixturePath(QStringLiteral("catalogue/fixtures/builder_four.xml")));
+    auto column = [](GameTableController& c, const char* id) {
+        return c.model()->columnWithIdentifier(QString::fromLatin1(id));
+    };
+    int userWidth = 0;
+    {
+        QTableView table;
+        GameTableController controller(&table, &store, *settings);
+        controller.tableColumnChange(0);
+        table.resize(900, 300);
+        table.show();
+        QHeaderView* header = table.horizontalHeader();
+        const QFontMetrics fm(controller.model()->tableFont());
+        // The longest manufacturer and set name are not cut.
+        EXPECT_GE(header->sectionSize(column(controller, "oem")), fm.horizontalAdvance(QStringLiteral("Namco (Midway license)")));
+        EXPECT_GE(header->sectionSize(column(controller, "romid")), fm.horizontalAdvance(QStringLiteral("pacman")));
+
+        // Widening the window widens the title column only.
+        const int oem = header->sectionSize(column(controller, "oem"));
+        const int title = header->sectionSize(column(controller, "title"));
+        table.resize(1200, 300);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(header->sectionSize(column(controller, "oem")), oem);
+        EXPECT_GT(header->sectionSize(column(controller, "title")), title);
+
+        // The user narrows the manufacturer column: kept.
+        userWidth = oem - 30;
+        header->resizeSection(column(controller, "oem"), userWidth);
+        EXPECT_FALSE(settings->stringValue(QStringLiteral("TableColumnWidths")).isEmpty());
+    }
+    QTableView table;
+    GameTableController controller(&table, &store, *settings);
+    controller.tableColumnChange(1);
+    EXPECT_EQ(table.horizontalHeader()->sectionSize(column(controller, "oem")), userWidth);
 }
