@@ -15,7 +15,7 @@ namespace vorlane {
 
 namespace {
 const QString kColumnWidthsKey = QStringLiteral("TableColumnWidths");
-const char* const kLayoutColumns[] = {"romid", "year", "oem", "status"};
+const char* const kLayoutColumns[] = {"romid", "year", "oem", "status", "playable"};
 // Widest a fitted column gets, in average characters of the table font.
 constexpr int kMaxFitChars = 40;
 }  // namespace

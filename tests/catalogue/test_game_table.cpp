@@ -90,3 +90,27 @@ TEST(GameTable, ColumnsFitTheirValuesAndKeepTheUsersWidths) {
     controller.tableColumnChange(1);
     EXPECT_EQ(table.horizontalHeader()->sectionSize(column(controller, "oem")), userWidth);
 }
+
+TEST(GameTable, PlayableColumnShowsTheRomCheck) {
+    test::TempSettings settings;
+    CatalogueStore store;
+    store.open(test::fixturePath(QStringLiteral("catalogue/fixtures/builder_four.xml")));
+    QTableView table;
+    GameTableController controller(&table, &store, *settings);
+    GameTableModel* model = controller.model();
+    const int column = model->columnWithIdentifier(QStringLiteral("playable"));
+    ASSERT_GE(column, 0);
+    EXPECT_EQ(model->headerData(column, Qt::Horizontal).toString(), QStringLiteral("Playable"));
+    auto shown = [&](const QString& set) {
+        for (int r = 0; r < model->rowCount(); ++r)
+            if (store.arrangedRecord(r).romid == set) return model->data(model->index(r, column)).toString();
+        return QStringLiteral("(missing)");
+    };
+    EXPECT_EQ(shown(QStringLiteral("dkong")), QString());  // not checked yet
+    int changed = 0;
+    QObject::connect(model, &QAbstractItemModel::dataChanged, [&] { ++changed; });
+    store.setPlayableSets({QStringLiteral("dkong")});
+    EXPECT_GE(changed, 1);
+    EXPECT_EQ(shown(QStringLiteral("dkong")), QStringLiteral("Yes"));
+    EXPECT_EQ(shown(QStringLiteral("pacman")), QStringLiteral("No"));
+}
