@@ -16,8 +16,11 @@ namespace vorlane {
 namespace {
 const QString kColumnWidthsKey = QStringLiteral("TableColumnWidths");
 const char* const kLayoutColumns[] = {"romid", "year", "oem", "status", "playable"};
-// Widest a fitted column gets, in average characters of the table font.
-constexpr int kMaxFitChars = 40;
+// Widest a fitted column gets, in average characters of the table font,
+// and the share of its distinct values it fits (set names: all).
+constexpr int kMaxFitChars = 24;
+constexpr int kMaxSetNameChars = 20;
+constexpr double kFitShare = 0.97;
 }  // namespace
 
 
@@ -215,24 +218,35 @@ void GameTableController::storeColumnWidths() {
 }
 
 int GameTableController::fittedWidth(const QString& identifier) const {
-    // The widest value of the column in the table font (and its header),
-    // within reason, so that no set name or manufacturer is cut at first.
+    // Wide enough for the catalogue's values in the table font (and the
+    // header): every set name, nearly every manufacturer (a few very long
+    // names may be cut rather than push the title out of sight), within a
+    // limit of characters.
     const QFontMetrics fm(m_model->tableFont());
     const QFontMetrics headerMetrics(m_table->horizontalHeader()->font());
-    const int cap = fm.averageCharWidth() * kMaxFitChars;
-    int widest = headerMetrics.horizontalAdvance(m_model->headerData(m_model->columnWithIdentifier(identifier),
-                                                                     Qt::Horizontal, Qt::DisplayRole).toString()) + 16;
+    const bool setName = identifier == QLatin1String("romid");
+    const int cap = fm.averageCharWidth() * (setName ? kMaxSetNameChars : kMaxFitChars);
+    const int headerWidth = headerMetrics.horizontalAdvance(
+                                m_model->headerData(m_model->columnWithIdentifier(identifier), Qt::Horizontal).toString()) +
+                            24;
     const int slot = gameAttributeIndex(QStringView(identifier));
-    if (slot < 0) return widest;
+    if (slot < 0) return headerWidth;
     QSet<QString> seen;
+    std::vector<int> widths;
     for (const GameRecord& r : m_store->records()) {
         const QString& v = r.*kGameAttributeFields[slot];
         if (seen.contains(v)) continue;
         seen.insert(v);
-        widest = std::max(widest, fm.horizontalAdvance(v));
-        if (widest >= cap) return cap + 12;
+        widths.push_back(fm.horizontalAdvance(v));
     }
-    return widest + 12;
+    int fitted = 0;
+    if (!widths.empty()) {
+        const size_t skipped = setName ? 0 : size_t(double(widths.size()) * (1.0 - kFitShare));
+        const size_t at = widths.size() - 1 - skipped;
+        std::nth_element(widths.begin(), widths.begin() + long(at), widths.end());
+        fitted = widths[at];
+    }
+    return std::max(headerWidth, std::min(fitted, cap) + 12);
 }
 
 void GameTableController::fitLayoutColumns() {
