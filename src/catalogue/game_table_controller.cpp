@@ -5,6 +5,9 @@
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
 #include <QPalette>
 #include <QSet>
 #include <QTableView>
@@ -77,9 +80,50 @@ GameTableController::GameTableController(QTableView* table, CatalogueStore* stor
     applyRowHeight();
     pullSelectionFromStore();
     m_table->viewport()->installEventFilter(this);
+    buildEmptyHint();
+    connect(m_store, &CatalogueStore::arrangedChanged, this, [this] { updateEmptyHint(); });
+    updateEmptyHint();
+}
+
+void GameTableController::buildEmptyHint() {
+    auto* hint = new QWidget(m_table->viewport());
+    hint->setObjectName(QStringLiteral("emptyCatalogueHint"));
+    auto* layout = new QVBoxLayout(hint);
+    auto* text = new QLabel(QStringLiteral(
+        "There are no games in the catalogue yet.\n\n"
+        "Vorlane builds it from the games the installed emulator knows. "
+        "The same import is in the Utility window (Window > Utility), on its Catalogue tab."), hint);
+    text->setObjectName(QStringLiteral("emptyCatalogueText"));
+    text->setWordWrap(true);
+    text->setAlignment(Qt::AlignCenter);
+    auto* button = new QPushButton(QStringLiteral("Import from the emulator…"), hint);
+    button->setObjectName(QStringLiteral("emptyCatalogueImportButton"));
+    connect(button, &QPushButton::clicked, this, &GameTableController::importRequested);
+    layout->addStretch();
+    layout->addWidget(text);
+    layout->addWidget(button, 0, Qt::AlignHCenter);
+    layout->addStretch();
+    m_emptyHint = hint;
+}
+
+void GameTableController::updateEmptyHint() {
+    if (!m_emptyHint) return;
+    const bool empty = m_store->records().empty();
+    if (empty) {
+        QWidget* viewport = m_table->viewport();
+        const int width = std::min(viewport->width() - 24, 420);
+        m_emptyHint->setGeometry((viewport->width() - width) / 2, 0, std::max(width, 200), viewport->height());
+        // Text that reads on the table's background.
+        const QColor base = m_table->palette().color(QPalette::Base);
+        QPalette pal = m_emptyHint->palette();
+        pal.setColor(QPalette::WindowText, base.lightness() < 128 ? QColor(230, 230, 230) : QColor(30, 30, 30));
+        m_emptyHint->setPalette(pal);
+    }
+    m_emptyHint->setVisible(empty);
 }
 
 bool GameTableController::eventFilter(QObject* watched, QEvent* event) {
+    if (m_table && watched == m_table->viewport() && event->type() == QEvent::Resize) updateEmptyHint();
     // Each paint of the table is one pass of the model's row colours: the
     // paint is delivered here, inside the pass, and not delivered again.
     if (m_table && watched == m_table->viewport() && event->type() == QEvent::Paint && !m_inPaint) {
@@ -148,6 +192,7 @@ void GameTableController::setBackgroundColor(const QColor& colour) {
     pal.setColor(QPalette::Window, colour);
     m_table->setPalette(pal);
     m_table->viewport()->update();
+    updateEmptyHint();
 }
 
 void GameTableController::selectOnly(int row) {

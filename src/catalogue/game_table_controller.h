@@ -37,9 +37,17 @@ public:
 
     void setBackgroundColor(const QColor& colour);
 
+    // The hint shown inside the table while the catalogue has no records:
+    // a short text and an "Import from the emulator…" button.
+    QWidget* emptyHint() const { return m_emptyHint; }
+
     // Selects `row` alone and scrolls it into view.
     void selectOnly(int row);
     void scrollToRow(int row);
+
+signals:
+    // The empty catalogue's import button was pressed.
+    void importRequested();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -49,6 +57,8 @@ private:
     void pushSelectionToStore();
     void pullSelectionFromStore();
     void applyRowHeight();
+    void buildEmptyHint();
+    void updateEmptyHint();
     // Set name, year, manufacturer and status: the user's widths (kept in
     // "TableColumnWidths") or, until the user resizes one, widths fitting
     // the catalogue's values. The title column takes the rest.
@@ -65,6 +75,7 @@ private:
     bool m_rebuilding = false;  // columns being rebuilt
     bool m_settingWidths = false;
     size_t m_fittedRecords = 0;
+    QPointer<QWidget> m_emptyHint;
     bool m_inPaint = false;
 };
 

@@ -9,6 +9,9 @@
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTableView>
 #include <gtest/gtest.h>
 
@@ -113,4 +116,35 @@ TEST(GameTable, PlayableColumnShowsTheRomCheck) {
     EXPECT_GE(changed, 1);
     EXPECT_EQ(shown(QStringLiteral("dkong")), QStringLiteral("Yes"));
     EXPECT_EQ(shown(QStringLiteral("pacman")), QStringLiteral("No"));
+}
+
+TEST(GameTable, EmptyCatalogueShowsAnImportHintEveryTime) {
+    test::TempSettings settings;
+    QTemporaryDir dir;
+    CatalogueStore store;
+    store.open(dir.filePath(QStringLiteral("Vorlane.xml")));  // missing: empty
+    QTableView table;
+    GameTableController controller(&table, &store, *settings);
+    table.resize(600, 400);
+    table.show();
+    QWidget* hint = controller.emptyHint();
+    ASSERT_NE(hint, nullptr);
+    EXPECT_TRUE(hint->isVisible());
+    auto* button = hint->findChild<QPushButton*>(QStringLiteral("emptyCatalogueImportButton"));
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->text(), QStringLiteral("Import from the emulator\u2026"));
+    QSignalSpy requested(&controller, &GameTableController::importRequested);
+    button->click();
+    EXPECT_EQ(requested.size(), 1);
+
+    GameRecord r;
+    r.romid = r.parentid = r.title = r.titlejp = QStringLiteral("pong");
+    store.insertRecord(r);
+    EXPECT_FALSE(hint->isVisible());
+    store.removeArrangedRows({0});
+    EXPECT_TRUE(hint->isVisible());  // empty again: shown again
+    // A filter that hides every game is not an empty catalogue.
+    store.insertRecord(r);
+    store.setFilterText(QStringLiteral("nothing matches"));
+    EXPECT_FALSE(hint->isVisible());
 }
