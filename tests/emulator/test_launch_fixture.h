@@ -3,7 +3,7 @@
 // scripted platform, and a fixture emulator: a shell script that records its
 // arguments and acts by the game it is given.
 
-#include "app/app_delegate.h"
+#include "app/application.h"
 #include "catalogue/catalogue_store.h"
 #include "emulator/emulator_controller.h"
 #include "emulator/emulator_task.h"
@@ -36,7 +36,7 @@ esac
 class LaunchFixture {
 public:
     LaunchFixture() {
-        delegate = std::make_unique<Vorlane_AppDelegate>(*settings);
+        delegate = std::make_unique<Application>(*settings);
         emu = delegate->emulator();
         QObject::connect(emu, &EmulatorController::taskEnded, [this](int code, bool) {
             ++ended;
@@ -84,7 +84,7 @@ public:
     ScopedFakePlatform fake;
     TempSettings settings;
     QTemporaryDir dir;
-    std::unique_ptr<Vorlane_AppDelegate> delegate;
+    std::unique_ptr<Application> delegate;
     EmulatorController* emu = nullptr;
     QString emulatorPath;
     int ended = 0;

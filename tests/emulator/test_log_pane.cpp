@@ -118,7 +118,7 @@ TEST(LogPane, BackgroundFollowsLogWindowColor) {
 TEST(SaveLog, EmptyLogBeepsAndAFullOneIsWrittenWhole) {
     LaunchFixture f;
     f.emu->logPane()->replaceText(QString());
-    f.emu->saveLogAction();
+    f.emu->saveLog();
     EXPECT_EQ(f.fake->beeps, 1);
     EXPECT_TRUE(f.fake->savePanels.isEmpty());
 
@@ -126,13 +126,13 @@ TEST(SaveLog, EmptyLogBeepsAndAFullOneIsWrittenWhole) {
     f.emu->logPane()->replaceText(QStringLiteral("Launch line\n\n"));
     f.emu->logPane()->appendText(QStringLiteral("caf\u00e9 output\n"));
     f.fake->savePanelAnswers = {target};
-    f.emu->saveLogAction();
+    f.emu->saveLog();
     ASSERT_EQ(f.fake->savePanels.size(), 1);
     EXPECT_EQ(f.fake->savePanels[0].defaultFileName, QStringLiteral("Log output.txt"));
     EXPECT_EQ(readFile(target), QStringLiteral("Launch line\n\ncaf\u00e9 output\n").toUtf8());
 
     // A folder that cannot be written is reported.
     f.fake->savePanelAnswers = {f.dir.filePath(QStringLiteral("missing/folder/log.txt"))};
-    f.emu->saveLogAction();
+    f.emu->saveLog();
     EXPECT_EQ(f.fake->errors.size(), 1);
 }

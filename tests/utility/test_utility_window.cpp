@@ -2,7 +2,7 @@
 // against the same tools run by vorlane-tool, and the import from the
 // installed emulator with its install question.
 
-#include "app/app_delegate.h"
+#include "app/application.h"
 #include "catalogue/catalogue_file.h"
 #include "catalogue/catalogue_store.h"
 #include "test_support.h"
@@ -87,20 +87,19 @@ protected:
         store->synchronize();
     }
     void TearDown() override {
-        utility.reset();
         delegate.reset();
         QFile::remove(CatalogueStore::defaultCatalogueFile());
     }
     void makeWindow() {
-        delegate = std::make_unique<Vorlane_AppDelegate>(*store);
-        utility = std::make_unique<UtilityObject>(delegate.get());
+        delegate = std::make_unique<Application>(*store);
+        utility = delegate->utility();
     }
 
     ScopedFakePlatform fake;
     QTemporaryDir dir;
     SettingsStore* store = nullptr;
-    std::unique_ptr<Vorlane_AppDelegate> delegate;
-    std::unique_ptr<UtilityObject> utility;
+    std::unique_ptr<Application> delegate;
+    UtilityObject* utility = nullptr;
 };
 
 }  // namespace
@@ -146,12 +145,11 @@ TEST_F(UtilityWindowTest, ClosingEmptiesBothTablesAndTheStatusLinesButKeepsPaths
 }
 
 TEST_F(UtilityWindowTest, WindowMenuItemOpensTheWindow) {
-    delegate = std::make_unique<Vorlane_AppDelegate>(*store);
-    UtilityObject* u = delegate->utilityObject();
-    EXPECT_EQ(delegate->utilityObject(), u);
-    EXPECT_EQ(delegate->windowNamed("utilityWindow"), u->utilityWindow);
+    delegate = std::make_unique<Application>(*store);
+    UtilityObject* u = delegate->utility();
+    EXPECT_EQ(delegate->windowFor(WindowId::Utility), u->utilityWindow);
     QAction* item = nullptr;
-    for (QAction* a : delegate->menuNamed("Window")->actions())
+    for (QAction* a : delegate->menu(AppMenu::Window)->actions())
         if (a->text() == QLatin1String("Utility")) item = a;
     ASSERT_TRUE(item);
     EXPECT_FALSE(u->utilityWindow->isVisible());
