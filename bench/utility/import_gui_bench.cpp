@@ -6,7 +6,7 @@
 //
 // usage: import_gui_bench MAME [RUNS]   (prints one time in ms per run)
 
-#include "app/app_delegate.h"
+#include "app/application.h"
 #include "catalogue/catalogue_store.h"
 #include "platform/fake_platform.h"
 #include "settings/settings_keys.h"
@@ -37,9 +37,9 @@ int main(int argc, char** argv) {
     installInitialValues(store);
     store.setString(QStringLiteral("ExecutionPath"), mame);
 
-    auto delegate = std::make_unique<Vorlane_AppDelegate>(store);
-    auto utility = std::make_unique<UtilityObject>(delegate.get());
-    if (QMainWindow* w = delegate->window()) {
+    auto application = std::make_unique<Application>(store);
+    UtilityObject* utility = application->utility();
+    if (QMainWindow* w = application->window()) {
         w->resize(1000, 700);
         w->show();
     }
@@ -51,7 +51,7 @@ int main(int argc, char** argv) {
         QFile::remove(CatalogueStore::defaultCatalogueFile());
         QEventLoop loop;
         bool installed = false;
-        auto c = QObject::connect(utility.get(), &UtilityObject::importFinished, &loop, [&](bool ok) {
+        auto c = QObject::connect(utility, &UtilityObject::importFinished, &loop, [&](bool ok) {
             installed = ok;
             loop.quit();
         });
@@ -62,11 +62,10 @@ int main(int argc, char** argv) {
         const qint64 ms = t.elapsed();
         QObject::disconnect(c);
         if (!installed) ++failures;
-        std::printf("%lld %d\n", ms, int(delegate->catalogue()->records().size()));
+        std::printf("%lld %d\n", ms, int(application->catalogue()->records().size()));
         std::fflush(stdout);
     }
-    utility.reset();
-    delegate.reset();
+    application.reset();
     QFile::remove(CatalogueStore::defaultCatalogueFile());
     setPlatform(nullptr);
     return failures ? 1 : 0;
