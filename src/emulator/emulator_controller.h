@@ -26,6 +26,7 @@ class CurrentSelection;
 class EmulatorTask;
 class LogPane;
 class PreferencesController;
+struct OptionSnapshot;
 class SettingsStore;
 
 class EmulatorController : public QObject {
@@ -140,6 +141,7 @@ private:
     void showInFileViewer(const QString& folder, const QString& file);
     EmulatorTask* newTask(bool examineExit);
     void taskDidEnd(int exitCode, bool crashed);
+    QString runRomFolder(EmulatorKind kind, const OptionSnapshot& options) const;
     void setProgress(bool running);
     void redrawLog();
     void rebuildRecentMenu();
@@ -161,6 +163,8 @@ private:
     QAction* m_bringLogToFront = nullptr;
     QStringList m_extraArguments;
     bool m_waiting = false;
+    QString m_runRomFolder;   // where the current launch's emulator looks for ROM files
+    QString m_failureCause;   // the informative text of the exit-status alert being shown
 };
 
 }  // namespace vorlane

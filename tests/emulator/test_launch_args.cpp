@@ -92,6 +92,14 @@ TEST(LaunchPlan, Sdlmame) {
     test::writeFile(dir.filePath("bin/roms/pong.zip"), "zip");
     EXPECT_EQ(planLaunch(EmulatorKind::SDLMAME, "pong", o, env).recentDocument, dir.filePath("bin/roms/pong.zip"));
 
+    // The application's launches say each left-out option once per
+    // program version.
+    env.reportLeftOutOnce = true;
+    EXPECT_EQ(planLaunch(EmulatorKind::SDLMAME, "pong", o, env).logLinesLeftOut.size(), optionCount(o) - 2);
+    EXPECT_TRUE(planLaunch(EmulatorKind::SDLMAME, "pong", o, env).logLinesLeftOut.isEmpty());
+    env.reportLeftOutOnce = false;
+    EXPECT_EQ(planLaunch(EmulatorKind::SDLMAME, "pong", o, env).logLinesLeftOut.size(), optionCount(o) - 2);
+
     env.translate = false;
     p = planLaunch(EmulatorKind::SDLMAME, "pong", o, env);
     EXPECT_EQ(p.arguments, QStringList{"pong"} + toProcessArguments(argumentsArray(o)));

@@ -314,9 +314,38 @@ TEST(ShowInFileManager, ProgramIsShownWhenItExists) {
     f.useEmulator(f.emulatorPath);
     f.emu->openExefile();
     EXPECT_EQ(f.fake->shownInFileManager, QStringList{f.emulatorPath});
+    // A program that is not there, and no file manager: each says why.
     f.useEmulator(f.dir.filePath(QStringLiteral("gone")));
     f.emu->openExefile();
-    EXPECT_EQ(f.fake->beeps, 1);
+    ASSERT_EQ(f.fake->alerts.size(), 1);
+    EXPECT_TRUE(f.fake->alerts[0].informative.contains(f.dir.filePath(QStringLiteral("gone"))));
+    f.useEmulator(f.emulatorPath);
+    f.fake->workspaceSucceeds = false;
+    f.emu->openExefile();
+    ASSERT_EQ(f.fake->alerts.size(), 2);
+    EXPECT_TRUE(f.fake->alerts[1].informative.contains(QStringLiteral("file manager")));
+    EXPECT_EQ(f.fake->beeps, 0);
+}
+
+TEST(Launch, FailedLaunchAlertGivesTheEmulatorsCause) {
+    LaunchFixture f;
+    writeFile(f.emulatorPath, "#!/bin/sh\n"
+                              "case \"$1\" in -*) exit 0 ;; esac\n"
+                              "for n in a.1 a.2 a.3; do echo \"$n NOT FOUND (tried in $1)\"; done\n"
+                              "echo 'Fatal error: Required files are missing, the machine cannot be run.'\n"
+                              "exit 2\n");
+    f.useEmulator(f.emulatorPath);
+    const QString roms = f.dir.filePath(QStringLiteral("roms"));
+    QDir().mkpath(roms);
+    f.settings->setString(QStringLiteral("RomsPath"), roms);
+    f.settings->setBool(QStringLiteral("RomsPathCheckButton"), true);
+    f.emu->Launchusing(QStringLiteral("88games"));
+    ASSERT_TRUE(f.waitForEnded(1));
+    ASSERT_EQ(f.fake->alerts.size(), 1);
+    EXPECT_EQ(f.fake->alerts[0].message, QStringLiteral("Problem generation in MAME.\nterminationStatus 2"));
+    EXPECT_EQ(f.fake->alerts[0].informative,
+              QStringLiteral("88games: 3 ROM files not found in %1\na.1, a.2, a.3\n\n"
+                             "Please refer to 'Log' for details.").arg(roms));
 }
 
 TEST(Launch, MissingProgramStillShowsTheLaunchLineAndNotesTheRecentDocument) {
