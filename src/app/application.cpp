@@ -2,10 +2,13 @@
 
 #include "app/window_frame.h"
 #include "catalogue/catalogue_store.h"
+#include "catalogue/catalogue_summary.h"
 #include "catalogue/edit_window_controller.h"
 #include "catalogue/game_table_controller.h"
 #include "emulator/emulator_controller.h"
+#include "emulator/emulator_paths.h"
 #include "emulator/log_pane.h"
+#include "emulator/option_translation.h"
 #include "emulator/preferences_controller.h"
 #include "media/aspect_view.h"
 #include "media/history_object.h"
@@ -14,12 +17,15 @@
 #include "platform/platform.h"
 #include "platform/version.h"
 #include "settings/settings_binding.h"
+#include "utility/playable_check.h"
 #include "utility/utility_object.h"
 
 #include "ui_MainWindow.h"
 
 #include <QAbstractScrollArea>
 #include <QAction>
+#include <QCheckBox>
+#include <QStatusBar>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -28,6 +34,7 @@
 #include <QFontDialog>
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
@@ -105,6 +112,8 @@ Application::Application(SettingsStore& settings, QObject* parent)
     m_webSites = new WebSitesController(m_settings, this);
     // 5. The utility window.
     m_utility = new UtilityObject(m_settings, *m_catalogue, m_selection, this);
+    // 6. The ROM check that tells which games can really run.
+    m_playable = new PlayableCheck(*m_catalogue, QString(), this);
 
     const std::pair<WindowId, QWidget*> windows[] = {
         {WindowId::Main, m_window},
@@ -163,11 +172,31 @@ Application::Application(SettingsStore& settings, QObject* parent)
             [this] { m_webSites->openROMinfo(frontWindow(), historySources()); });
     connect(qApp, &QGuiApplication::focusWindowChanged, this, [this] { noteFocusWindow(); });
     connect(m_utility, &UtilityObject::catalogueInstalled, this, &Application::reloadCatalogue);
+    // A new catalogue is checked against the ROM folder in the background.
+    connect(m_utility, &UtilityObject::catalogueInstalled, this, &Application::checkRoms);
+    connect(m_gameTable, &GameTableController::importRequested, m_utility, [this] {
+        m_utility->utilityOrderFront();
+        m_utility->importAction();
+    });
+
+    // Playable only: beside the filter field.
+    connect(m_ui->playableOnlyCheckBox, &QCheckBox::toggled, m_catalogue,
+            [this](bool on) { m_catalogue->setPlayableOnly(on); });
+    connect(m_catalogue, &CatalogueStore::arrangedChanged, this, &Application::updateStatusLine);
+    connect(m_catalogue, &CatalogueStore::playableChanged, this, &Application::updateStatusLine);
+
+    // Return and Enter in the game table launch the selected game (see
+    // eventFilter()).
+    m_ui->_tableView->installEventFilter(this);
+    m_ui->_tableView->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_ui->_tableView, &QWidget::customContextMenuRequested, this, &Application::showTableMenu);
 
     createActions();
     createMenus();
     createPictureArea();
     connectPreferenceControls();
+    noteJapaneseTitles();
+    createStatusLine();
     setStatusMark(QStringLiteral("pipmark_none"));
 }
 
@@ -260,7 +289,117 @@ void Application::openCatalogue() {
 
 void Application::reloadCatalogue() {
     openCatalogue();
+    noteJapaneseTitles();
+    m_playable->restore();
     tableViewSelectionDidChange();
+    updateStatusLine();
+}
+
+// --- the status line and the ROM check -----------------------------------
+
+void Application::createStatusLine() {
+    QStatusBar* bar = m_window->statusBar();
+    m_statusLine = new QLabel(bar);
+    m_statusLine->setObjectName(QStringLiteral("statusLineLabel"));
+    bar->addWidget(m_statusLine, 1);
+    m_checkLabel = new QLabel(bar);
+    m_checkLabel->setObjectName(QStringLiteral("romCheckLabel"));
+    m_checkProgress = new QProgressBar(bar);
+    m_checkProgress->setObjectName(QStringLiteral("romCheckProgress"));
+    m_checkProgress->setMaximumWidth(160);
+    m_checkProgress->setTextVisible(false);
+    m_checkCancel = new QPushButton(QStringLiteral("Cancel"), bar);
+    m_checkCancel->setObjectName(QStringLiteral("romCheckCancelButton"));
+    for (QWidget* w : {static_cast<QWidget*>(m_checkLabel), static_cast<QWidget*>(m_checkProgress),
+                       static_cast<QWidget*>(m_checkCancel)}) {
+        bar->addPermanentWidget(w);
+        w->hide();
+    }
+    auto showChecking = [this](bool on) { showRomCheck(on); };
+    connect(m_checkCancel, &QPushButton::clicked, m_playable, &PlayableCheck::cancel);
+    connect(m_playable, &PlayableCheck::progressChanged, this, [this](const QString& text, int done, int total) {
+        m_checkLabel->setText(text);
+        m_checkProgress->setRange(0, std::max(total, 0));
+        m_checkProgress->setValue(std::min(done, std::max(total, 0)));
+    });
+    connect(m_playable, &PlayableCheck::finished, this, [showChecking] { showChecking(false); });
+    connect(m_playable, &PlayableCheck::cancelled, this, [this, showChecking] {
+        showChecking(false);
+        m_window->statusBar()->showMessage(QStringLiteral("The ROM check was cancelled."), 5000);
+    });
+    connect(m_playable, &PlayableCheck::failed, this, [this, showChecking](const QString& message) {
+        showChecking(false);
+        logPane().appendText(message + QLatin1Char('\n'));
+        m_window->statusBar()->showMessage(message, 10000);
+    });
+    updateStatusLine();
+}
+
+void Application::showRomCheck(bool running) {
+    m_checkLabel->setVisible(running);
+    m_checkProgress->setVisible(running);
+    m_checkCancel->setVisible(running);
+    m_actions.checkRoms->setEnabled(!running);
+}
+
+void Application::noteJapaneseTitles() {
+    // A catalogue built without mame32jp.lst has English titles under
+    // "Title Jp": the pop-up's tooltip and the status line say so.
+    m_japaneseTitles = hasJapaneseTitles(m_catalogue->records());
+    m_ui->PopUpButton_language->setToolTip(languageToolTip(m_japaneseTitles));
+}
+
+void Application::updateStatusLine() {
+    if (!m_statusLine) return;
+    CatalogueSummary s;
+    s.shown = m_catalogue->arrangedCount();
+    s.total = int(m_catalogue->records().size());
+    s.emulator = m_emulatorName;
+    s.playable = m_catalogue->playableCount();
+    s.japaneseTitles = m_japaneseTitles;
+    m_statusLine->setText(statusLineText(s));
+    m_ui->playableOnlyCheckBox->setEnabled(m_catalogue->playableKnown());
+}
+
+void Application::setUpPlayableCheck() {
+    const QString program = sdlmameProgram(m_settings);
+    QString version;
+    if (auto known = OptionTranslator::shared().programOptions(program)) version = known->version;
+    m_emulatorName = emulatorDisplayName(version);
+    // The folder a launch passes to the emulator, else its own rompath.
+    const QString roms = m_settings.stringForKey(QStringLiteral("RomsPath"));
+    const bool useRoms = m_settings.boolForKey(QStringLiteral("RomsPathCheckButton")) && romsFolderFound(roms);
+    m_playable->setEmulator(program, version, useRoms ? roms : QString());
+}
+
+void Application::checkRoms() {
+    setUpPlayableCheck();
+    if (m_catalogue->records().empty()) { platform().beep(); return; }
+    showRomCheck(m_playable->start());
+}
+
+void Application::showTableMenu(const QPoint& at) {
+    QTableView* table = m_ui->_tableView;
+    const QModelIndex index = table->indexAt(at);
+    if (!index.isValid()) return;
+    // The row under the pointer becomes the selection unless it is part of it.
+    if (!table->selectionModel()->isRowSelected(index.row(), QModelIndex()))
+        table->selectionModel()->select(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    QMenu menu(table);
+    menu.setObjectName(QStringLiteral("gameTableMenu"));
+    QAction* run = menu.addAction(QStringLiteral("Run"));
+    connect(run, &QAction::triggered, m_emulator, [this] { m_emulator->tableViewDoubleAction(); });
+    menu.addSeparator();
+    menu.addAction(m_historyObject->lookUpAction());
+    menu.addAction(m_webSites->informationSiteAction());
+    for (QAction* a : m_snapshot->pictureActions())
+        if (a->text().startsWith(QLatin1String("Download Picture"))) menu.addAction(a);
+    for (QAction* a : m_emulator->showInFileManagerActions())
+        if (a->text() == QLatin1String("Show ROM")) menu.addAction(a);
+    menu.addSeparator();
+    menu.addAction(m_actions.editRecord);
+    menu.addAction(m_actions.removeRecord);
+    menu.exec(table->viewport()->mapToGlobal(at));
 }
 
 // --- windows and their parts ---------------------------------------------
@@ -596,6 +735,7 @@ void Application::createActions() {
     a.randomPick = make("Random Pick", QKeySequence(Qt::CTRL | Qt::Key_J), [this] { mameslotAction(); });
     a.scrollToTop = make("Scroll to Top", QKeySequence(Qt::CTRL | Qt::Key_Home), [this] { scrollsHomeAction(); });
     a.scrollToEnd = make("Scroll to End", QKeySequence(Qt::CTRL | Qt::Key_End), [this] { scrollsEndAction(); });
+    a.checkRoms = make("Check ROMs", QKeySequence(), [this] { checkRoms(); });
     a.mainWindow = make("Main Window", QKeySequence(Qt::CTRL | Qt::Key_1), [this] { windowMain(); });
     a.miniWindow = make("Mini Window", QKeySequence(), [this] { windowMini(); });
     a.preferences = make("Preferences", QKeySequence(), [this] { toggleWindow(WindowId::Preferences); });
@@ -659,6 +799,8 @@ void Application::createMenus() {
     game->addSeparator();
     game->addActions({a.randomPick, a.scrollToTop, a.scrollToEnd});
     game->addSeparator();
+    game->addAction(a.checkRoms);
+    game->addSeparator();
     game->addActions({m_historyObject->showWindowAction(), m_historyObject->lookUpAction(),
                       m_webSites->informationSiteAction(), m_webSites->webPageAction()});
 
@@ -720,7 +862,11 @@ void Application::awakeFromNib() {
 }
 
 void Application::applicationDidFinishLaunching() {
-    m_emulator->applicationDidFinishLaunching();  // first-run mame, emulator check
+    m_emulator->applicationDidFinishLaunching();  // first-run mame and ROM folder, emulator check
+    // The kept ROM check of this emulator and folder, and the status line.
+    setUpPlayableCheck();
+    m_playable->restore();
+    updateStatusLine();
     m_utility->offerFirstImport();  // no catalogue yet: offer the import once
 }
 
@@ -761,6 +907,14 @@ bool Application::eventFilter(QObject* watched, QEvent* event) {
         event->ignore();
         requestQuit();
         return true;
+    }
+    if (m_ui && watched == m_ui->_tableView && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+            (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+            m_emulator->tableViewDoubleAction();
+            return true;
+        }
     }
     return QObject::eventFilter(watched, event);
 }

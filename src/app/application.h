@@ -26,6 +26,8 @@ class QFont;
 class QFontDialog;
 class QLabel;
 class QMenu;
+class QProgressBar;
+class QPushButton;
 class QTableView;
 class QWidget;
 namespace Ui { class MainWindow; }
@@ -38,6 +40,7 @@ class EmulatorController;
 class GameTableController;
 class HistoryObject;
 class SnapshotController;
+class PlayableCheck;
 class UtilityObject;
 class WebSitesController;
 enum class HistoryFront;
@@ -82,6 +85,13 @@ public:
     HistoryObject* historyObject() const { return m_historyObject; }
     WebSitesController* webSites() const { return m_webSites; }
     UtilityObject* utility() const { return m_utility; }
+    PlayableCheck* playableCheck() const { return m_playable; }
+    // The status line: the emulator, the games shown and in all, the
+    // playable ones (statusLineText()).
+    QLabel* statusLine() const { return m_statusLine; }
+    // Runs the emulator's ROM check in the background (Game > Check ROMs,
+    // and after an import).
+    void checkRoms();
 
     // --- selection accessors: the topmost selected game, "" when none ---
     QString tableViewSelectionROM() const { return m_selection.selectedSetName(); }
@@ -168,6 +178,13 @@ private:
     void setStatusMark(const QString& imageName);
     int screenHeight() const;
     void noteFocusWindow();
+    void createStatusLine();
+    void updateStatusLine();
+    // The ROM check's emulator, its version and the ROM folder a launch uses.
+    void setUpPlayableCheck();
+    void showTableMenu(const QPoint& at);
+    void showRomCheck(bool running);
+    void noteJapaneseTitles();
     // The window in front for the game commands: the key window when it can
     // be one, else the last one that was.
     HistoryFront frontWindow() const;
@@ -185,6 +202,13 @@ private:
     HistoryObject* m_historyObject = nullptr;
     WebSitesController* m_webSites = nullptr;
     UtilityObject* m_utility = nullptr;
+    PlayableCheck* m_playable = nullptr;
+    QLabel* m_statusLine = nullptr;
+    QLabel* m_checkLabel = nullptr;
+    QProgressBar* m_checkProgress = nullptr;
+    QPushButton* m_checkCancel = nullptr;
+    QString m_emulatorName;        // "MAME 0.251"; "" = not known
+    bool m_japaneseTitles = true;  // whether any titlejp differs from its title
     QPointer<QFontDialog> m_fontPanel;
     QHash<WindowId, QPointer<QWidget>> m_windows;
     QHash<AppMenu, QMenu*> m_menus;
@@ -207,6 +231,7 @@ private:
         QAction* smaller = nullptr;
         QAction* randomPick = nullptr;
         QAction* scrollToTop = nullptr;
+        QAction* checkRoms = nullptr;
         QAction* scrollToEnd = nullptr;
         QAction* mainWindow = nullptr;
         QAction* miniWindow = nullptr;
