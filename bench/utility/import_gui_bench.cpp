@@ -34,7 +34,7 @@ int main(int argc, char** argv) {
     FakePlatform platform;  // answers "Install" to the install question
     setPlatform(&platform);
     SettingsStore& store = SettingsStore::shared();
-    installInitialValues(store);
+    installInitialValues(store, screenInitialFonts());
     store.setString(QStringLiteral("ExecutionPath"), mame);
 
     auto application = std::make_unique<Application>(store);

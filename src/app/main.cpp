@@ -40,7 +40,7 @@ int main(int argc, char** argv) {
     setPlatform(&qtPlatform);
 
     SettingsStore& settings = SettingsStore::shared();
-    installInitialValues(settings);  // before any window shows a setting
+    installInitialValues(settings, screenInitialFonts());  // before any window shows a setting
 
     // Quitting always goes through the application's quit request (which may
     // be cancelled), also when the last window is closed.

@@ -318,24 +318,12 @@ CatalogueStore::~CatalogueStore() {
     delete d;
 }
 
-QString CatalogueStore::applicationSupportFolder() {
-    const QString folder =
-        QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/Vorlane");
-    if (!QFileInfo::exists(folder)) QDir().mkpath(folder);
-    return folder;
-}
-
-QString CatalogueStore::defaultCatalogueFile() {
-    return applicationSupportFolder() + QStringLiteral("/Vorlane.xml");
-}
-
 CatalogueStore::OpenResult CatalogueStore::open(const QString& path) {
     CatalogueReadResult read = readCatalogueFile(path);
     d->undo.clear();
     d->path = path;
     d->damaged = read.status == CatalogueReadResult::Status::Damaged;
-    d->error = d->damaged ? tr("The catalogue file “%1” could not be read: %2.").arg(path, read.error)
-                          : QString();
+    d->error = d->damaged ? catalogueDamagedMessage(path, read.error) : QString();
     d->uuid = read.uuid;
     d->records = std::move(read.records);
     d->dropSortIndexes();

@@ -13,6 +13,9 @@
 
 namespace vorlane {
 
+// "The catalogue file “PATH” could not be read: WHY."
+QString catalogueDamagedMessage(const QString& path, const QString& why);
+
 class CatalogueStore : public QObject {
     Q_OBJECT
 public:

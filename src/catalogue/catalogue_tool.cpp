@@ -1,6 +1,8 @@
 // vorlane-tool list: the records of a catalogue file in arranged order.
 
+#include "catalogue/catalogue_file.h"
 #include "catalogue/catalogue_store.h"
+#include "catalogue/sort_index.h"
 #include "platform/tool_verbs.h"
 #include "settings/settings_store.h"
 
@@ -43,20 +45,26 @@ int runList(const QStringList& args, QTextStream& out, QTextStream& err) {
     }
     if (file.isNull()) file = CatalogueStore::defaultCatalogueFile();
 
-    CatalogueStore store;
-    store.setSortKey(sortKey);
-    switch (store.open(file)) {
-    case CatalogueStore::OpenResult::Missing:
+    // The file and the store's order, without the store and its undo stack.
+    const CatalogueReadResult read = readCatalogueFile(file);
+    switch (read.status) {
+    case CatalogueReadResult::Status::Missing:
         err << "vorlane-tool list: " << file << ": no such file\n";
         return 1;
-    case CatalogueStore::OpenResult::Damaged:
-        err << "vorlane-tool list: " << store.errorString() << '\n';
+    case CatalogueReadResult::Status::Damaged:
+        err << "vorlane-tool list: " << catalogueDamagedMessage(file, read.error) << '\n';
         return 1;
-    case CatalogueStore::OpenResult::Opened:
+    case CatalogueReadResult::Status::Ok:
         break;
     }
-    for (int row = 0; row < store.arrangedCount(); ++row) {
-        const GameRecord& r = store.arrangedRecord(row);
+    const int slot = gameAttributeIndex(QStringView(sortKey));
+    std::vector<QStringView> values;
+    values.reserve(read.records.size());
+    for (const GameRecord& r : read.records) values.push_back(r.*kGameAttributeFields[slot]);
+    SortIndex order;
+    order.rebuild(values);
+    for (int index : order.order()) {
+        const GameRecord& r = read.records[size_t(index)];
         out << oneLine(r.romid) << '\t' << oneLine(r.parentid) << '\t' << oneLine(r.title) << '\t'
             << oneLine(r.titlejp) << '\t' << oneLine(r.year) << '\t' << oneLine(r.oem) << '\t'
             << oneLine(r.status) << '\n';

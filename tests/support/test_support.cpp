@@ -56,7 +56,7 @@ TempDir::~TempDir() {
 
 TempSettings::TempSettings()
     : store(std::make_unique<SettingsStore>(dir.filePath(QStringLiteral("settings.conf")))) {
-    installInitialValues(*store);
+    installInitialValues(*store, screenInitialFonts());
 }
 
 QString installedMame() {

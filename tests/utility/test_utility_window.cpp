@@ -83,7 +83,7 @@ protected:
         for (const char* k : {"ExecutionPath", "ImportOffered", "listfullPath", "RomsPath", "romsfolderPath",
                                  "movefolderPath", "mame32jPath", "listxmlPath", "verifyromsText"})
             store->removeObject(QString::fromLatin1(k));
-        installInitialValues(*store);
+        installInitialValues(*store, screenInitialFonts());
         store->revertToInitialValues();
         store->synchronize();
     }
