@@ -6,6 +6,7 @@
 #include "platform/tool_verbs.h"
 #include "settings/settings_store.h"
 
+#include <QIODevice>
 #include <iterator>
 
 namespace vorlane {
@@ -18,11 +19,24 @@ bool isAttributeName(const QString& key) {
     return false;
 }
 
-// A value on one output line: tabs and line breaks become spaces.
-QString oneLine(QString v) {
-    for (QChar& c : v)
-        if (c == QLatin1Char('\t') || c == QLatin1Char('\n') || c == QLatin1Char('\r')) c = QLatin1Char(' ');
-    return v;
+// Writes a value as UTF-8 on one output line at `out` (room for three bytes
+// per UTF-16 unit): tabs and line breaks become spaces. Returns the end.
+// (Written straight into the output bytes: a list of the whole catalogue is
+// a few hundred thousand values.)
+char* putOneLine(char* out, const QString& v) {
+    const char16_t* p = reinterpret_cast<const char16_t*>(v.constData());
+    const qsizetype n = v.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = p[i];
+        if (c < 0x80) {
+            *out++ = (c == u'\t' || c == u'\n' || c == u'\r') ? ' ' : char(c);
+            continue;
+        }
+        const QByteArray rest = QStringView(p + i, n - i).toUtf8();
+        for (char b : rest) *out++ = b;  // only ASCII bytes can be tabs or line breaks
+        return out;
+    }
+    return out;
 }
 
 const VerbSyntax kListSyntax{"list", "list [CATALOGUE] [--sort KEY]", 0, 1, false,
@@ -63,12 +77,23 @@ int runList(const QStringList& args, QTextStream& out, QTextStream& err) {
     for (const GameRecord& r : read.records) values.push_back(r.*kGameAttributeFields[slot]);
     SortIndex order;
     order.rebuild(values);
+    qsizetype room = 0;
+    for (const GameRecord& r : read.records)
+        for (const QString GameRecord::* field : kGameAttributeFields) room += 3 * (r.*field).size() + 1;
+    QByteArray text(room, Qt::Uninitialized);
+    char* at = text.data();
     for (int index : order.order()) {
         const GameRecord& r = read.records[size_t(index)];
-        out << oneLine(r.romid) << '\t' << oneLine(r.parentid) << '\t' << oneLine(r.title) << '\t'
-            << oneLine(r.titlejp) << '\t' << oneLine(r.year) << '\t' << oneLine(r.oem) << '\t'
-            << oneLine(r.status) << '\n';
+        for (const QString GameRecord::* field : kGameAttributeFields) {
+            at = putOneLine(at, r.*field);
+            *at++ = '\t';
+        }
+        at[-1] = '\n';
     }
+    text.truncate(at - text.data());
+    out.flush();
+    if (QIODevice* device = out.device()) device->write(text);
+    else out << QString::fromUtf8(text);
     return 0;
 }
 
