@@ -7,6 +7,8 @@
 #include "settings/settings_store.h"
 
 #include <QIODevice>
+#include <QStringEncoder>
+#include <cstring>
 #include <iterator>
 
 namespace vorlane {
@@ -23,18 +25,11 @@ bool isAttributeName(const QString& key) {
 // per UTF-16 unit): tabs and line breaks become spaces. Returns the end.
 // (Written straight into the output bytes: a list of the whole catalogue is
 // a few hundred thousand values.)
-char* putOneLine(char* out, const QString& v) {
-    const char16_t* p = reinterpret_cast<const char16_t*>(v.constData());
-    const qsizetype n = v.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        const char16_t c = p[i];
-        if (c < 0x80) {
-            *out++ = (c == u'\t' || c == u'\n' || c == u'\r') ? ' ' : char(c);
-            continue;
-        }
-        const QByteArray rest = QStringView(p + i, n - i).toUtf8();
-        for (char b : rest) *out++ = b;  // only ASCII bytes can be tabs or line breaks
-        return out;
+char* putOneLine(QStringEncoder& utf8, char* out, const QString& v) {
+    char* const from = out;
+    out = utf8.appendToBuffer(out, v);
+    for (const char c : {'\t', '\n', '\r'}) {
+        for (char* p = from; (p = static_cast<char*>(std::memchr(p, c, size_t(out - p)))) != nullptr;) *p++ = ' ';
     }
     return out;
 }
@@ -82,10 +77,11 @@ int runList(const QStringList& args, QTextStream& out, QTextStream& err) {
         for (const QString GameRecord::* field : kGameAttributeFields) room += 3 * (r.*field).size() + 1;
     QByteArray text(room, Qt::Uninitialized);
     char* at = text.data();
+    QStringEncoder utf8(QStringEncoder::Utf8);
     for (int index : order.order()) {
         const GameRecord& r = read.records[size_t(index)];
         for (const QString GameRecord::* field : kGameAttributeFields) {
-            at = putOneLine(at, r.*field);
+            at = putOneLine(utf8, at, r.*field);
             *at++ = '\t';
         }
         at[-1] = '\n';
