@@ -7,6 +7,7 @@
 // usage: import_gui_bench MAME [RUNS]   (prints one time in ms per run)
 
 #include "app/application.h"
+#include "app/main_window_controller.h"
 #include "catalogue/catalogue_store.h"
 #include "platform/fake_platform.h"
 #include "settings/settings_keys.h"
@@ -38,8 +39,8 @@ int main(int argc, char** argv) {
     store.setString(QStringLiteral("ExecutionPath"), mame);
 
     auto application = std::make_unique<Application>(store);
-    UtilityObject* utility = application->utility();
-    if (QMainWindow* w = application->window()) {
+    UtilityObject* utility = &application->utility();
+    if (QMainWindow* w = application->mainWindow().window()) {
         w->resize(1000, 700);
         w->show();
     }
@@ -62,7 +63,7 @@ int main(int argc, char** argv) {
         const qint64 ms = t.elapsed();
         QObject::disconnect(c);
         if (!installed) ++failures;
-        std::printf("%lld %d\n", ms, int(application->catalogue()->records().size()));
+        std::printf("%lld %d\n", ms, int(application->catalogue().records().size()));
         std::fflush(stdout);
     }
     application.reset();

@@ -21,17 +21,45 @@ bool isAttributeName(const QString& key) {
     return false;
 }
 
-// Writes a value as UTF-8 on one output line at `out` (room for three bytes
-// per UTF-16 unit): tabs and line breaks become spaces. Returns the end.
-// (Written straight into the output bytes: a list of the whole catalogue is
-// a few hundred thousand values.)
-char* putOneLine(QStringEncoder& utf8, char* out, const QString& v) {
-    char* const from = out;
-    out = utf8.appendToBuffer(out, v);
-    for (const char c : {'\t', '\n', '\r'}) {
-        for (char* p = from; (p = static_cast<char*>(std::memchr(p, c, size_t(out - p)))) != nullptr;) *p++ = ' ';
+// A value on one output line: tabs and line breaks become spaces; other
+// control characters (ESC and the like, which a terminal would act on) and
+// the bidirectional overrides are shown as "\x1b" / "\u202e" escapes.
+QString oneLine(const QString& v) {
+    QString out;
+    out.reserve(v.size());
+    for (QChar c : v) {
+        const char16_t u = c.unicode();
+        if (u == u'\t' || u == u'\n' || u == u'\r') {
+            out += QLatin1Char(' ');
+        } else if (u < 0x20 || (u >= 0x7f && u <= 0x9f)) {
+            out += QStringLiteral("\\x%1").arg(uint(u), 2, 16, QLatin1Char('0'));
+        } else if ((u >= 0x202a && u <= 0x202e) || (u >= 0x2066 && u <= 0x2069)) {
+            out += QStringLiteral("\\u%1").arg(uint(u), 4, 16, QLatin1Char('0'));
+        } else {
+            out += c;
+        }
     }
     return out;
+}
+
+// Whether a value holds a character oneLine() changes.
+bool needsOneLine(const QString& v) {
+    for (const QChar c : v) {
+        const char16_t u = c.unicode();
+        if (u < 0x20 || (u >= 0x7f && u <= 0x9f) || (u >= 0x202a && u <= 0x202e) || (u >= 0x2066 && u <= 0x2069))
+            return true;
+    }
+    return false;
+}
+
+// Writes oneLine(v) as UTF-8 at `out`, which has room for kMaxBytesPerUnit
+// bytes per UTF-16 unit of `v`, and returns the end. (Written straight into
+// the output bytes: a list of the whole catalogue is a few hundred thousand
+// values, nearly all of them plain.)
+constexpr qsizetype kMaxBytesPerUnit = 6;  // "\u202e" for one unit
+char* putOneLine(QStringEncoder& utf8, char* out, const QString& v) {
+    if (!needsOneLine(v)) return utf8.appendToBuffer(out, v);
+    return utf8.appendToBuffer(out, oneLine(v));
 }
 
 const VerbSyntax kListSyntax{"list", "list [CATALOGUE] [--sort KEY]", 0, 1, false,
@@ -74,7 +102,7 @@ int runList(const QStringList& args, QTextStream& out, QTextStream& err) {
     order.rebuild(values);
     qsizetype room = 0;
     for (const GameRecord& r : read.records)
-        for (const QString GameRecord::* field : kGameAttributeFields) room += 3 * (r.*field).size() + 1;
+        for (const QString GameRecord::* field : kGameAttributeFields) room += kMaxBytesPerUnit * (r.*field).size() + 1;
     QByteArray text(room, Qt::Uninitialized);
     char* at = text.data();
     QStringEncoder utf8(QStringEncoder::Utf8);

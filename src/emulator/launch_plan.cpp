@@ -28,7 +28,7 @@ void planSdlmame(LaunchPlan& plan, const QString& game, const OptionSnapshot& o,
         // Where the program looks: the ROM folder it is given, else its own
         // rompath (mame's built-in one is "roms" beside it).
         QStringList folders;
-        if (o.romsPathCheck && romsFolderFound(o.romsPath)) {
+        if (o.romsPathCheck && isRomsFolder(o.romsPath)) {
             folders << o.romsPath;
         } else {
             QString rompath = QStringLiteral("roms");
@@ -69,7 +69,7 @@ void planMameosx(LaunchPlan& plan, const QString& game, const OptionSnapshot& o,
         plan.recentDocument = game;
     } else {
         args << QStringLiteral("-Game") << game;
-        if (o.romsPathCheck && romsFolderFound(o.romsPath)) {
+        if (o.romsPathCheck && isRomsFolder(o.romsPath)) {
             args << QStringLiteral("-RomPath") << o.romsPath;
             plan.recentDocument = findRomDocument({o.romsPath}, game);
         } else {

@@ -329,7 +329,8 @@ DatLookup lookupHistoryXmlBytes(std::string_view bytes, const QString& key, cons
 }
 
 QString composeHistoryText(const QString& key, const QString& historyPath,
-                           const QString& mameinfoPath) {
+                           const QString& mameinfoPath, bool* filesRead) {
+    if (filesRead) *filesRead = true;
     if (key.isEmpty()) return QString::fromLatin1(kHistoryNoGame);
     QString result;
 
@@ -350,6 +351,8 @@ QString composeHistoryText(const QString& key, const QString& historyPath,
     case DatLookup::Unreadable: result += info.detail + QLatin1String("\r\n"); break;
     case DatLookup::Found: result += makeParsedString(info.text); break;
     }
+    auto read = [](const DatLookup& l) { return l.status == DatLookup::Found || l.status == DatLookup::NoEntry; };
+    if (filesRead) *filesRead = read(history) && read(info);
     return result;
 }
 
@@ -359,15 +362,15 @@ HistoryChoice chooseHistoryGame(HistoryFront front, const HistorySources& s) {
     switch (front) {
     case HistoryFront::Main:
     case HistoryFront::Edit:
-        c.setName = s.selectionROM;
-        c.key = c.parentText = s.selectionParentROM;
+        c.setName = s.selectedSetName;
+        c.key = c.parentText = s.selectedParentSetName;
         break;
     case HistoryFront::History:
         c.setName = c.key = c.parentText = s.historyParentText;
         break;
     case HistoryFront::Favorites:
-        c.setName = s.favoriteROM;
-        c.key = c.parentText = s.favoriteParent;
+        c.setName = s.favoriteSetName;
+        c.key = c.parentText = s.favoriteParentSetName;
         break;
     case HistoryFront::Mini:
         c.setName = c.key = s.miniSetName;

@@ -17,6 +17,7 @@
 #include <QUrl>
 #include <algorithm>
 #include <cstdio>
+#include <sys/statvfs.h>
 #include <syslog.h>
 
 namespace vorlane {
@@ -63,7 +64,7 @@ AlertAnswer QtPlatform::runAlert(const AlertRequest& r) {
         made << b;
     }
     box.exec();
-    int idx = made.indexOf(box.clickedButton());
+    int idx = int(made.indexOf(box.clickedButton()));
     if (idx < 0) idx = int(buttons.size()) - 1;  // closed with Escape: the last (cancel) button
     return idx;
 }
@@ -216,20 +217,41 @@ bool QtPlatform::showInFileManager(const QString& path) {
     return QDesktopServices::openUrl(QUrl::fromLocalFile(fi.isDir() ? fi.absoluteFilePath() : fi.absolutePath()));
 }
 
+namespace {
+// A settings file that exists but cannot be read is never written over, nor
+// one on a file system without room for a second copy (QSettings' writing
+// does not notice a full disk and would leave the file cut short).
+bool settingsFileWritable(const QSettings& s) {
+    const QFileInfo info(s.fileName());
+    if (info.exists() && !(info.isFile() && info.isReadable())) return false;
+    struct statvfs fs {};
+    const QByteArray folder = QFile::encodeName(info.absolutePath());
+    return ::statvfs(folder.constData(), &fs) != 0 ||
+           qint64(fs.f_bavail) * qint64(fs.f_frsize) >= 2 * info.size() + 16 * 1024;
+}
+}  // namespace
+
 void QtPlatform::noteRecentDocument(const QString& path) {
     QSettings s;
-    QStringList l = s.value(kRecentKey).toStringList();
+    if (!m_recentInMemory && !settingsFileWritable(s)) m_recentInMemory = QStringList();
+    QStringList l = recentDocuments();
     l.removeAll(path);
     l.prepend(path);
     while (l.size() > kRecentMax) l.removeLast();
-    s.setValue(kRecentKey, l);
+    if (m_recentInMemory) *m_recentInMemory = l;
+    else s.setValue(kRecentKey, l);
     emit recentDocumentsChanged();
 }
 
-QStringList QtPlatform::recentDocuments() const { return QSettings().value(kRecentKey).toStringList(); }
+QStringList QtPlatform::recentDocuments() const {
+    return m_recentInMemory ? *m_recentInMemory : QSettings().value(kRecentKey).toStringList();
+}
 
 void QtPlatform::clearRecentDocuments() {
-    QSettings().remove(kRecentKey);
+    QSettings s;
+    if (!m_recentInMemory && !settingsFileWritable(s)) m_recentInMemory = QStringList();
+    if (m_recentInMemory) m_recentInMemory->clear();
+    else s.remove(kRecentKey);
     emit recentDocumentsChanged();
 }
 

@@ -4,6 +4,8 @@
 
 #include "settings/settings_store.h"
 
+#include <QTextStream>
+
 namespace vorlane {
 
 // The initial-values table. `tableFontName` and `favoriteFontName` are the
@@ -22,6 +24,11 @@ InitialFonts screenInitialFonts();
 
 // Installs the table into `store` with `fonts` and flushes it.
 void installInitialValues(SettingsStore& store, const InitialFonts& fonts = {});
+
+// Tells the user once, at start-up, what loadProblem() of `store` says: an
+// alert through the platform in the application, one line on `err` in the
+// tool (when `err` is given). Nothing when the file was read.
+void reportSettingsLoadProblem(const SettingsStore& store, QTextStream* err = nullptr);
 
 // The initial web address of "VisitedURLPath".
 inline constexpr const char* kInitialVisitedURL = "https://www.mamedev.org/";

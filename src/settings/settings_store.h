@@ -3,10 +3,19 @@
 // values held beside them. Direct reads (stringForKey, boolForKey, ...) see
 // stored values only; value() — what bound controls show — falls back to the
 // initial value while nothing is stored.
+//
+// A settings file that is damaged (not text, UTF-16, a line cut short) is
+// moved aside to "<file>.damaged" before anything is written, and the store
+// starts empty; a file that cannot be read (or moved aside) is never
+// written: the store then keeps its values in memory for the run.
+// loadProblem() says what happened. Stored values that cannot be valid (a
+// font name of thousands of characters, a number of megabytes) read as
+// absent, with a line in the system log.
 
 #include "settings/settings_color.h"
 
 #include <QObject>
+#include <QSet>
 #include <QSettings>
 #include <QString>
 #include <QVariant>
@@ -57,7 +66,12 @@ public:
     void setString(const QString& key, const QString& value);
     void setColor(const QString& key, const SettingsColor& color);  // stores archived data
     void removeObject(const QString& key);
-    void synchronize();
+    // Writes the stored values to the file. QSettings' own writing does not
+    // notice a full disk (its flush at commit is unchecked), so the store
+    // writes only when the file system has room for the old and the new file
+    // together; otherwise the values stay pending, with a system-log line,
+    // and the file is left as it was. False when nothing could be written.
+    bool synchronize();
 
     // --- what bound controls show: stored value, else initial value ---
     QVariant value(const QString& key) const;
@@ -67,7 +81,16 @@ public:
     QString stringValue(const QString& key) const { return value(key).toString(); }
     std::optional<SettingsColor> colorValue(const QString& key) const;
 
-    QString fileName() const { return m_settings->fileName(); }
+    QString fileName() const { return m_path; }
+
+    // "" when the file was read; else one sentence on what was found and
+    // done (for an alert in the application, a line on stderr in the tool).
+    QString loadProblem() const { return m_loadProblem; }
+    // False when the file could not be read: nothing is written to it.
+    bool writesToFile() const { return m_settings != nullptr; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 signals:
     // A key was written or removed (also for each key a revert touched).
@@ -76,7 +99,17 @@ signals:
 
 private:
     SettingsStore();
-    std::unique_ptr<QSettings> m_settings;
+    void openFile(const QString& path, QSettings::Format format);
+    bool hasStored(const QString& key) const;
+    QVariant stored(const QString& key) const;  // invalid when absent or not plausible
+    std::unique_ptr<QSettings> m_settings;       // null: the file is not written
+    QVariantMap m_memory;                        // the values while the file is not written
+    QString m_path;
+    QString m_loadProblem;
+    mutable QSet<QString> m_reportedImplausible;
+    bool m_syncQueued = false;
+    bool m_pending = false;       // values not yet in the file
+    bool m_reportedNoRoom = false;
     InitialValues m_initial;
 };
 

@@ -5,11 +5,16 @@
 
 #include <QDir>
 #include <QEventLoop>
+#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <QDateTime>
 #include <QTemporaryFile>
 #include <QTimer>
+#include <cerrno>
+#include <csignal>
 #include <cstring>
+#include <unistd.h>
 
 namespace vorlane {
 
@@ -25,9 +30,37 @@ QString startError(const QString& reason) {
 QString exitError(int status) {
     return QStringLiteral("The SDLMAME program ended with status %1.").arg(status);
 }
+QString silentError(int seconds) {
+    return QStringLiteral("The SDLMAME program printed nothing for %1 seconds and was stopped.").arg(seconds);
+}
 }  // namespace ImportText
 
+namespace {
+// "vorlane-listxml-<pid>-XXXXXX.xml": the pid tells whether its import is gone.
+const QLatin1String kListPrefix("vorlane-listxml-");
+}  // namespace
+
 CatalogueImport::CatalogueImport(QObject* parent) : QObject(parent) {}
+
+int CatalogueImport::removeStaleLists(const QString& folder) {
+    const QDir dir(folder.isEmpty() ? QDir::tempPath() : folder);
+    int removed = 0;
+    const QFileInfoList lists =
+        dir.entryInfoList({kListPrefix + QLatin1String("*")}, QDir::Files | QDir::Hidden | QDir::System);
+    for (const QFileInfo& f : lists) {
+        if (f.isSymLink()) continue;
+        const QString rest = f.fileName().mid(kListPrefix.size());
+        bool numbered = false;
+        const qint64 pid = rest.section(QLatin1Char('-'), 0, 0).toLongLong(&numbered);
+        bool stale;
+        if (numbered && pid > 0 && rest.contains(QLatin1Char('-')))
+            stale = pid != qint64(::getpid()) && ::kill(pid_t(pid), 0) != 0 && errno == ESRCH;
+        else  // an older name without the pid: stale once nobody writes to it
+            stale = f.lastModified().secsTo(QDateTime::currentDateTime()) > 600;
+        if (stale && QFile::remove(f.absoluteFilePath())) ++removed;
+    }
+    return removed;
+}
 
 CatalogueImport::~CatalogueImport() {
     if (m_process) {
@@ -38,9 +71,9 @@ CatalogueImport::~CatalogueImport() {
 }
 
 QString CatalogueImport::defaultEmulator() {
-    const QString stored = SettingsStore::shared().stringForKey(QStringLiteral("ExecutionPath"));
+    QString stored = SettingsStore::shared().stringForKey(QStringLiteral("ExecutionPath"));
     if (!stored.isEmpty()) return stored;
-    const QString onPath = QStandardPaths::findExecutable(QStringLiteral("mame"));
+    QString onPath = QStandardPaths::findExecutable(QStringLiteral("mame"));
     if (!onPath.isEmpty()) return onPath;
     return QStringLiteral("/usr/games/mame");
 }
@@ -51,7 +84,7 @@ void CatalogueImport::start() {
     m_carry.clear();
     m_stderr.clear();
     m_bytes = m_records = 0;
-    m_cancelled = false;
+    m_cancelled = m_silent = false;
 
     const QString program = m_emulator.isEmpty() ? defaultEmulator() : m_emulator;
     const QFileInfo info(program);
@@ -72,7 +105,9 @@ void CatalogueImport::start() {
         return;
     }
 
-    m_temp = std::make_unique<QTemporaryFile>(QDir::tempPath() + QStringLiteral("/vorlane-listxml-XXXXXX.xml"));
+    removeStaleLists();
+    m_temp = std::make_unique<QTemporaryFile>(QDir::tempPath() + QLatin1Char('/') + kListPrefix +
+                                              QString::number(qint64(::getpid())) + QStringLiteral("-XXXXXX.xml"));
     if (!m_temp->open()) {
         CatalogueBuildResult r;
         r.status = CatalogueBuildResult::Status::ProcessError;
@@ -82,11 +117,17 @@ void CatalogueImport::start() {
         return;
     }
 
-    m_reader = std::make_unique<QFile>(m_temp->fileName());
+    // The emulator writes the list straight into the file, which it gets
+    // through this process's handle: asking for the file name would give the
+    // unnamed temporary file (O_TMPFILE) a name, and a kill would leave it
+    // behind. It is read back as it grows through a handle of its own.
+    const QString byHandle = QStringLiteral("/proc/self/fd/%1").arg(m_temp->handle());
+    m_list = QFileInfo::exists(byHandle) ? byHandle : m_temp->fileName();
+    m_reader = std::make_unique<QFile>(m_list);
     if (!m_reader->open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
         CatalogueBuildResult r;
         r.status = CatalogueBuildResult::Status::ProcessError;
-        r.statusText = BuilderText::writeError(m_temp->fileName(), m_reader->errorString());
+        r.statusText = BuilderText::writeError(m_list, m_reader->errorString());
         m_running = true;
         finish(r);
         return;
@@ -99,21 +140,34 @@ void CatalogueImport::start() {
     // The emulator finds its own files beside it (ini, hash).
     m_process->setWorkingDirectory(info.absolutePath());
     m_process->setStandardInputFile(QProcess::nullDevice());
-    m_process->setStandardOutputFile(m_temp->fileName(), QIODevice::Truncate);
-    m_timer = new QTimer(this);
+    m_process->setStandardOutputFile(m_list, QIODevice::Truncate);
+    m_timer = new QTimer(m_process);
     m_timer->setInterval(kProgressIntervalMs);
     connect(m_timer, &QTimer::timeout, this, [this] {
+        const qint64 before = m_bytes;
         readNewOutput();
+        if (m_bytes > before && m_silence && !m_silent) m_silence->start();
         emit progress(m_bytes, m_records);
     });
+    connect(m_process, &QProcess::started, m_timer, qOverload<>(&QTimer::start));
+    // Any output restarts the silence timer; when it runs out the emulator is stopped.
+    m_silence = new QTimer(m_process);
+    m_silence->setSingleShot(true);
+    m_silence->setInterval(m_noOutputTimeout);
+    connect(m_silence, &QTimer::timeout, this, [this] {
+        if (!m_process) return;
+        m_silent = true;
+        m_process->kill();
+    });
+    connect(m_process, &QProcess::started, m_silence, qOverload<>(&QTimer::start));
     connect(m_process, &QProcess::readyReadStandardError, this, [this] {
+        m_silence->start();
         const QByteArray e = m_process->readAllStandardError();
         if (m_stderr.size() < 4096) m_stderr += e.left(4096 - m_stderr.size());
     });
     connect(m_process, &QProcess::finished, this, &CatalogueImport::onProcessFinished);
     connect(m_process, &QProcess::errorOccurred, this, &CatalogueImport::onProcessError);
     m_process->start();
-    m_timer->start();
 }
 
 void CatalogueImport::cancel() {
@@ -183,6 +237,7 @@ void CatalogueImport::onProcessError(QProcess::ProcessError error) {
 }
 
 void CatalogueImport::onProcessFinished(int exitCode, QProcess::ExitStatus status) {
+    if (m_silence) m_silence->stop();
     if (m_timer) m_timer->stop();
     readNewOutput();  // the rest of the list
     if (!m_cancelled) emit progress(m_bytes, m_records);
@@ -191,13 +246,16 @@ void CatalogueImport::onProcessFinished(int exitCode, QProcess::ExitStatus statu
     if (m_cancelled) {
         r.status = CatalogueBuildResult::Status::Cancelled;
         r.statusText = QString::fromLatin1(ImportText::kCancelled);
+    } else if (m_silent) {
+        r.status = CatalogueBuildResult::Status::ProcessError;
+        r.statusText = ImportText::silentError((m_noOutputTimeout + 999) / 1000);
     } else if (status != QProcess::NormalExit || exitCode != 0) {
         r.status = CatalogueBuildResult::Status::ProcessError;
         r.statusText = status != QProcess::NormalExit ? ImportText::startError(m_process->errorString())
                                                       : ImportText::exitError(exitCode);
         if (!errText.isEmpty()) r.warnings << errText;
     } else {
-        r = buildCatalogue(m_temp->fileName(), m_japanese, [this](qint64, qint64) { return !m_cancelled; });
+        r = buildCatalogue(m_list, m_japanese, [this](qint64, qint64) { return !m_cancelled; });
         if (!errText.isEmpty()) r.warnings << errText;
     }
     finish(r);
@@ -208,13 +266,11 @@ void CatalogueImport::finish(CatalogueBuildResult result) {
     m_running = false;
     if (m_process) {
         m_process->disconnect(this);
+        if (m_silence) m_silence->stop();
+        m_silence = nullptr;
+        m_timer = nullptr;  // owned by m_process
         m_process->deleteLater();
         m_process = nullptr;
-    }
-    if (m_timer) {
-        m_timer->stop();
-        m_timer->deleteLater();
-        m_timer = nullptr;
     }
     m_reader.reset();
     m_temp.reset();  // removes the temporary list

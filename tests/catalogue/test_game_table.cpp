@@ -23,7 +23,7 @@ TEST(GameTable, SelectionSurvivesTheTitleLanguageSwitch) {
     store.open(test::fixturePath(QStringLiteral("catalogue/fixtures/builder_four.xml")));
     QTableView table;
     GameTableController controller(&table, &store, *settings);
-    controller.tableColumnChange(0);
+    controller.applyTitleLanguage(0);
     table.resize(800, 400);
     table.show();
 
@@ -37,7 +37,7 @@ TEST(GameTable, SelectionSurvivesTheTitleLanguageSwitch) {
     ASSERT_EQ(store.selectionValue(QStringLiteral("romid")), QStringLiteral("dkong"));
 
     for (int language : {1, 0, 1}) {
-        controller.tableColumnChange(language);
+        controller.applyTitleLanguage(language);
         // Still the same record, and the row the view highlights is it.
         EXPECT_EQ(store.selectionValue(QStringLiteral("romid")), QStringLiteral("dkong")) << language;
         const QModelIndexList rows = table.selectionModel()->selectedRows();
@@ -66,7 +66,7 @@ TEST(GameTable, ColumnsFitTheirValuesAndKeepTheUsersWidths) {
     {
         QTableView table;
         GameTableController controller(&table, &store, *settings);
-        controller.tableColumnChange(0);
+        controller.applyTitleLanguage(0);
         table.resize(900, 300);
         table.show();
         QHeaderView* header = table.horizontalHeader();
@@ -90,7 +90,7 @@ TEST(GameTable, ColumnsFitTheirValuesAndKeepTheUsersWidths) {
     }
     QTableView table;
     GameTableController controller(&table, &store, *settings);
-    controller.tableColumnChange(1);
+    controller.applyTitleLanguage(1);
     EXPECT_EQ(table.horizontalHeader()->sectionSize(column(controller, "oem")), userWidth);
 }
 

@@ -8,6 +8,7 @@
 
 #include <QScrollBar>
 #include <QTemporaryDir>
+#include <QMainWindow>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <gtest/gtest.h>
@@ -135,4 +136,18 @@ TEST(SaveLog, EmptyLogBeepsAndAFullOneIsWrittenWhole) {
     f.fake->savePanelAnswers = {f.dir.filePath(QStringLiteral("missing/folder/log.txt"))};
     f.emu->saveLog();
     EXPECT_EQ(f.fake->errors.size(), 1);
+}
+
+TEST(SaveLog, FullDiskIsReportedAndKeepsTheOldLog) {
+    LaunchFixture f;
+    const QString target = writeFile(f.dir.filePath(QStringLiteral("Log output.txt")), "older log");
+    f.emu->logPane()->replaceText(QString(20000, QLatin1Char('x')));
+    f.fake->savePanelAnswers = {target};
+    {
+        FullDiskSeam seam(4096);
+        f.emu->saveLog();
+    }
+    ASSERT_EQ(f.fake->errors.size(), 1);
+    EXPECT_TRUE(f.fake->errors[0].contains(QStringLiteral("No space left on device")));
+    EXPECT_EQ(readFile(target), QByteArray("older log"));
 }
