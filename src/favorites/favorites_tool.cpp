@@ -1,6 +1,7 @@
 // vorlane-tool favorites: list, add to or remove from the favorites file with
 // the rules of the favorites window (same file, same reading and writing).
 
+#include "catalogue/catalogue_file.h"
 #include "catalogue/catalogue_store.h"
 #include "favorites/favorites_file.h"
 #include "favorites/favorites_list.h"
@@ -23,18 +24,19 @@ QString oneLine(QString v) {
 
 // The record of `setName` in the catalogue file, or a message on `err`.
 std::optional<GameRecord> catalogueRecord(const QString& file, const QString& setName, QTextStream& err) {
-    CatalogueStore store;
-    switch (store.open(file)) {
-    case CatalogueStore::OpenResult::Missing:
+    // The file itself: the store (with its undo stack) is not needed here.
+    const CatalogueReadResult read = readCatalogueFile(file);
+    switch (read.status) {
+    case CatalogueReadResult::Status::Missing:
         err << "vorlane-tool favorites: no catalogue at " << file << '\n';
         return std::nullopt;
-    case CatalogueStore::OpenResult::Damaged:
-        err << "vorlane-tool favorites: " << store.errorString() << '\n';
+    case CatalogueReadResult::Status::Damaged:
+        err << "vorlane-tool favorites: " << catalogueDamagedMessage(file, read.error) << '\n';
         return std::nullopt;
-    case CatalogueStore::OpenResult::Opened:
+    case CatalogueReadResult::Status::Ok:
         break;
     }
-    for (const GameRecord& r : store.records())
+    for (const GameRecord& r : read.records)
         if (r.romid == setName) return r;
     err << "vorlane-tool favorites: '" << setName << "' is not in the catalogue " << file << '\n';
     return std::nullopt;
