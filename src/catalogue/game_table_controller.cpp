@@ -94,6 +94,8 @@ void GameTableController::buildEmptyHint() {
         "Vorlane builds it from the games the installed emulator knows. "
         "The same import is in the Utility window (Window > Utility), on its Catalogue tab."), hint);
     text->setObjectName(QStringLiteral("emptyCatalogueText"));
+    text->setProperty("plainText", text->text());
+    text->setTextFormat(Qt::RichText);
     text->setWordWrap(true);
     text->setAlignment(Qt::AlignCenter);
     auto* button = new QPushButton(QStringLiteral("Import from the emulator…"), hint);
@@ -113,11 +115,15 @@ void GameTableController::updateEmptyHint() {
         QWidget* viewport = m_table->viewport();
         const int width = std::min(viewport->width() - 24, 420);
         m_emptyHint->setGeometry((viewport->width() - width) / 2, 0, std::max(width, 200), viewport->height());
-        // Text that reads on the table's background.
+        // Text that reads on the table's background (given in the text
+        // itself: the desktop style may paint labels in its own colour).
         const QColor base = m_table->palette().color(QPalette::Base);
-        QPalette pal = m_emptyHint->palette();
-        pal.setColor(QPalette::WindowText, base.lightness() < 128 ? QColor(230, 230, 230) : QColor(30, 30, 30));
-        m_emptyHint->setPalette(pal);
+        const QColor ink = base.lightness() < 128 || base.alpha() < 128 ? QColor(230, 230, 230) : QColor(30, 30, 30);
+        if (auto* text = m_emptyHint->findChild<QLabel*>(QStringLiteral("emptyCatalogueText"))) {
+            QString html = text->property("plainText").toString().toHtmlEscaped();
+            html.replace(QLatin1Char('\n'), QLatin1String("<br>"));
+            text->setText(QStringLiteral("<span style=\"color:%1\">%2</span>").arg(ink.name(), html));
+        }
     }
     m_emptyHint->setVisible(empty);
 }
