@@ -25,6 +25,19 @@ LogPane::LogPane(QWidget* parent) : QPlainTextEdit(parent) {
     // The text inset of 6 x 6 points.
     document()->setDocumentMargin(6);
     applyColors();
+    // The view follows the end until the user scrolls up, and again once
+    // they scroll back down. The range also changes when a hidden window is
+    // first laid out, so following holds for output that came meanwhile.
+    QScrollBar* vbar = verticalScrollBar();
+    connect(vbar, &QScrollBar::valueChanged, this, [this, vbar](int value) {
+        if (!m_moving) m_following = value >= vbar->maximum();
+    });
+    connect(vbar, &QScrollBar::rangeChanged, this, [this, vbar](int, int max) {
+        if (!m_following) return;
+        m_moving = true;
+        vbar->setValue(max);
+        m_moving = false;
+    });
 }
 
 void LogPane::setSettings(SettingsStore* store) {
@@ -80,6 +93,7 @@ void LogPane::replaceText(const QString& text) {
         m_runFileBroken = !f->resize(0) || !f->seek(0);
         keepInRunFile(text);
     }
+    m_following = true;  // a new run is followed from its start
     setPlainText(text);
     // An immediate redraw, as the status line must show before a long wait.
     if (isVisible()) viewport()->repaint();
@@ -126,7 +140,8 @@ void LogPane::flushPendingText() {
     // the user has scrolled up.
     QScrollBar* vbar = verticalScrollBar();
     const int pos = vbar->value();
-    const bool following = pos >= vbar->maximum();
+    const bool following = m_following;
+    m_moving = true;
     if (replacesAll) {
         clear();
         QTextCursor c(document());
@@ -137,6 +152,7 @@ void LogPane::flushPendingText() {
         c.insertText(chunk, m_appendFormat);
     }
     vbar->setValue(following ? vbar->maximum() : pos);
+    m_moving = false;
 }
 
 namespace {

@@ -74,6 +74,8 @@ private:
     QString m_pending;
     bool m_flushScheduled = false;
     QTextCharFormat m_appendFormat;
+    bool m_following = true;  // the view stays at the end of the text
+    bool m_moving = false;    // the pane itself is moving the view
     std::unique_ptr<QTemporaryFile> m_runFile;
     bool m_runFileFailed = false;
     bool m_runFileBroken = false;  // a write failed: the file is not whole

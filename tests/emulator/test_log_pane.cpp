@@ -106,6 +106,24 @@ TEST(LogPane, FollowsNewOutputUnlessScrolledUp) {
     for (int i = 0; i < 100; ++i) pane.appendText(QStringLiteral("more %1\n").arg(i));
     pane.flushPendingText();
     EXPECT_EQ(bar->value(), 10);
+    // Scrolled back down: followed again.
+    bar->setValue(bar->maximum());
+    pane.appendText(QStringLiteral("again\n"));
+    pane.flushPendingText();
+    EXPECT_EQ(bar->value(), bar->maximum());
+}
+
+TEST(LogPane, OutputThatCameWhileHiddenShowsItsEnd) {
+    LogPane pane;
+    pane.resize(400, 200);
+    pane.replaceText(QStringLiteral("SDLMAME :  88games  Launch...\n\n"));
+    for (int i = 0; i < 500; ++i) pane.appendText(QStringLiteral("line %1\n").arg(i));
+    pane.flushPendingText();
+    pane.show();
+    QCoreApplication::processEvents();
+    auto* bar = pane.verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 0);
+    EXPECT_EQ(bar->value(), bar->maximum());
 }
 
 TEST(LogPane, BackgroundFollowsLogWindowColor) {
