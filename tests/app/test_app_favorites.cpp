@@ -7,26 +7,26 @@
 #include "emulator/emulator_controller.h"
 #include "emulator/log_pane.h"
 #include "favorites/favorites_file.h"
-#include "media/history_object.h"
 #include "favorites/favorites_table_model.h"
 #include "favorites/favorites_window_controller.h"
 #include "favorites/help_window_controller.h"
 #include "favorites/mini_window_controller.h"
+#include "media/history_object.h"
 #include "media/web_sites_controller.h"
 #include "platform/plist_reader.h"
 #include "test_support.h"
 
+#include <gtest/gtest.h>
 #include <QApplication>
-#include <QScreen>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTest>
-#include <gtest/gtest.h>
 #include <memory>
 
 using namespace vorlane;
@@ -181,7 +181,8 @@ TEST_F(AppFavoritesTest, CommandsActOnTheFavoritesOrMiniWindowInFront) {
     activate(fav->favoritesWindow());
     ASSERT_EQ(app->keyWindow(), WindowId::Favorites);
     fav->selectOnly(1);  // Galaga after Donkey Kong
-    EXPECT_TRUE(runFrontGameLog().startsWith(QStringLiteral("SDLMAME :  galaga  Launch..."))) << app->emulator()->logPane()->text().toStdString();
+    EXPECT_TRUE(runFrontGameLog().startsWith(QStringLiteral("SDLMAME :  galaga  Launch...")))
+        << app->emulator()->logPane()->text().toStdString();
     fake->sounds.clear();
     app->mameslotAction();
     EXPECT_EQ(fav->selectedRows().size(), 1u);
