@@ -230,6 +230,11 @@ TEST_F(AppFavoritesTest, FavoritesFollowLanguageColourAndActivation) {
     const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
     EXPECT_EQ(app->favorites()->favoritesWindow()->pos(), QPoint(screen.width() - 376, 22));
     EXPECT_EQ(app->mini()->window2()->pos(), QPoint(screen.width() / 2 - 120, 22));
+    // The layout reset puts the favorites window back at its size and place.
+    app->favorites()->favoritesWindow()->setGeometry(10, 300, 400, 500);
+    app->windowinitialize();
+    EXPECT_EQ(app->favorites()->favoritesWindow()->pos(), QPoint(screen.width() - 376, 22));
+    EXPECT_EQ(app->favorites()->favoritesWindow()->size(), QSize(240, 247));
     addFavoriteOf(QStringLiteral("pacman"));
     FavoritesWindowController* fav = app->favorites();
     EXPECT_EQ(fav->model()->titleColumnIdentifier(), QStringLiteral("titleEn"));
