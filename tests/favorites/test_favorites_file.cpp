@@ -281,6 +281,30 @@ TEST_F(FavoritesFileTest, UnreadableFileIsMovedAsideBeforeTheNewListReplacesIt) 
     }
 }
 
+TEST_F(FavoritesFileTest, AFullDiskIsReportedAndLeavesTheOldFile) {
+    const QByteArray old = plistDocument("<array>" + entryXml("dkong", "Donkey Kong") + "</array>");
+    FavoritesList list;
+    for (int i = 0; i < 100; ++i)
+        list.append(FavoriteEntry(QStringLiteral("set%1").arg(i), "", QStringLiteral("A title of some length"), "", "", ""));
+    test::writeFile(path(), old);
+    {
+        test::FullDiskSeam seam(4096);
+        FavoritesFile f = file();
+        EXPECT_FALSE(f.save(list));
+        EXPECT_TRUE(f.errorString().contains(QStringLiteral("No space left on device"))) << f.errorString().toStdString();
+    }
+    EXPECT_EQ(test::readFile(path()), old);
+
+    test::FullFileSystem fs(0);
+    if (!fs.available()) GTEST_SKIP() << fs.skipReason().toStdString();
+    fs.putFile(QStringLiteral("favorites.xml"), old);
+    fs.fill();
+    FavoritesFile f(fs.filePath(QStringLiteral("favorites.xml")), {});
+    EXPECT_FALSE(f.save(list));
+    EXPECT_TRUE(f.errorString().contains(QStringLiteral("No space left on device"))) << f.errorString().toStdString();
+    EXPECT_EQ(test::readFile(fs.filePath(QStringLiteral("favorites.xml"))), old);
+}
+
 TEST_F(FavoritesFileTest, FailedWriteIsReportedAndLeavesTheOldFile) {
     const QByteArray old = plistDocument("<array>" + entryXml("dkong", "Donkey Kong") + "</array>");
     test::writeFile(path(), old);
