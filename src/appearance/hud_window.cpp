@@ -1,0 +1,253 @@
+#include "appearance/hud_window.h"
+
+#include "appearance/geometry.h"
+#include "appearance/named_images.h"
+#include "appearance/window_system.h"
+
+#include <QChildEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QWindow>
+
+namespace vorlane {
+
+FrameButton::FrameButton(const QString& image, QWidget* parent) : QAbstractButton(parent), m_image(image) {
+    setFocusPolicy(Qt::NoFocus);
+    setFixedSize(14, 14);
+    setIcon(namedIcon(image));
+    setCursor(Qt::ArrowCursor);
+}
+
+void FrameButton::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    icon().paint(&p, rect(), Qt::AlignCenter, isEnabled() ? QIcon::Normal : QIcon::Disabled);
+    if (isDown()) {
+        // Momentary change: the pressed image is the same one, darkened.
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(0, 0, 0, 90));
+        p.drawEllipse(QRectF(rect()).adjusted(0.75, 0.75, -0.75, -0.75));
+    }
+}
+
+// --- HudWindow ---
+
+HudWindow::HudWindow(unsigned styleMask, const HudColors& colors, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), m_styleMask(styleMask) {
+    setAttribute(Qt::WA_TranslucentBackground);
+    // The layout of the window's form goes into the content rectangle.
+    const QRectF content = contentRectForFrameRect(QRectF(0, 0, 100, 100));
+    setContentsMargins(int(content.x()), int(kTitleBarHeight), int(100 - content.right()), int(content.y()));
+    m_frame = new HudFrame(styleMask, colors, this);
+    m_frame->lower();
+    if (styleMask & ResizableStyle) m_grip = new HudResizeGrip(styleMask, this);
+    connect(m_frame, &HudFrame::closeRequested, this, &QWidget::close);
+    connect(m_frame, &HudFrame::minimizeRequested, this, &QWidget::showMinimized);
+    connect(m_frame, &HudFrame::zoomRequested, this, &HudWindow::zoom);
+    setTranslucent(windowSystemBlends());
+}
+
+HudWindow::HudWindow(unsigned styleMask, const SettingsStore& settings, QWidget* parent)
+    : HudWindow(styleMask, hudColorsFromSettings(settings), parent) {}
+
+void HudWindow::setTranslucent(bool translucent) {
+    m_translucent = translucent;
+    setAttribute(Qt::WA_TranslucentBackground, translucent);
+    setAttribute(Qt::WA_NoSystemBackground, translucent);
+    updateMask();
+    m_frame->update();
+}
+
+void HudWindow::zoom() {
+    if (isMaximized()) showNormal();
+    else showMaximized();
+}
+
+void HudWindow::updateMask() {
+    if (m_translucent) {
+        clearMask();
+        return;
+    }
+    const FlippedSpace space(height());
+    const QPainterPath path = space.painterTransform().map(hudClippingPath(QRectF(rect()), m_frame->variant()));
+    setMask(QRegion(path.toFillPolygon().toPolygon()));
+}
+
+void HudWindow::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    m_frame->setGeometry(rect());
+    if (m_grip) m_grip->move(width() - HudResizeGrip::kSize, height() - HudResizeGrip::kSize);
+    updateMask();
+}
+
+void HudWindow::childEvent(QChildEvent* event) {
+    QWidget::childEvent(event);
+    // Widgets added by the form come above the frame; the grip stays on top.
+    if (event->type() == QEvent::ChildPolished && m_grip && event->child() != m_grip) m_grip->raise();
+}
+
+bool HudWindow::event(QEvent* event) {
+    if (event->type() == QEvent::WindowTitleChange) m_frame->update();
+    return QWidget::event(event);
+}
+
+// --- HudFrame ---
+
+HudFrame::HudFrame(unsigned styleMask, const HudColors& colors, HudWindow* window)
+    : QWidget(window), m_styleMask(styleMask), m_colors(colors) {
+    setObjectName(QStringLiteral("hudFrame"));
+    for (const FrameButtonSpec& spec : hudFrameButtons(styleMask, 100)) {
+        auto* button = new FrameButton(spec.image, this);
+        switch (spec.action) {
+        case FrameButtonAction::Close:
+            button->setObjectName(QStringLiteral("closeButton"));
+            connect(button, &QAbstractButton::clicked, this, &HudFrame::closeRequested);
+            break;
+        case FrameButtonAction::Minimize:
+            button->setObjectName(QStringLiteral("miniaturizeButton"));
+            connect(button, &QAbstractButton::clicked, this, &HudFrame::minimizeRequested);
+            break;
+        case FrameButtonAction::Zoom:
+            button->setObjectName(QStringLiteral("zoomButton"));
+            connect(button, &QAbstractButton::clicked, this, &HudFrame::zoomRequested);
+            break;
+        }
+        m_buttons.push_back(button);
+    }
+    placeButtons();
+}
+
+void HudFrame::setBackgroundColor(const QColor& color) {
+    m_colors.background = color;
+    update();
+}
+
+void HudFrame::setTextColor(const QColor& color) {
+    m_colors.text = color;
+    update();
+}
+
+QFont HudFrame::titleFont() const {
+    QFont f = font();
+    f.setBold(true);
+    f.setPointSizeF(12);
+    return f;
+}
+
+void HudFrame::placeButtons() {
+    // The buttons keep their distance to the top edge whatever the height.
+    const FlippedSpace space(height());
+    const auto specs = hudFrameButtons(m_styleMask, height());
+    for (size_t i = 0; i < specs.size() && i < m_buttons.size(); ++i)
+        m_buttons[i]->setGeometry(space.toQt(specs[i].frame).toRect());
+}
+
+void HudFrame::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    placeButtons();
+}
+
+void HudFrame::paintEvent(QPaintEvent* event) {
+    QPainter p(this);
+    const auto* hud = qobject_cast<HudWindow*>(window());
+    const bool translucent = !hud || hud->isTranslucent();
+    const QRectF frame(rect());
+    const FlippedSpace space(height());
+    const QTransform toQt = space.painterTransform();
+
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+    p.fillRect(frame, Qt::transparent);
+    p.fillRect(event->rect(), Qt::transparent);
+    p.setRenderHint(QPainter::Antialiasing);
+
+    // The fill, clipped by the clipping path (filled through it, so the
+    // corners are smooth).
+    const QPainterPath clip = toQt.map(hudClippingPath(frame, variant()));
+    const auto shown = [&](const QColor& c) { return translucent ? c : opaqueFallbackColor(c); };
+    p.fillPath(clip, shown(m_colors.background));
+
+    const QRectF bar = space.toQt(titleBarRect(frame));
+    QPainterPath barPath;
+    barPath.addRect(bar);
+    p.fillPath(clip.intersected(barPath), shown(titleBarColor(m_colors.background, variant())));
+
+    p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    p.setPen(m_colors.text);
+    p.setFont(titleFont());
+    p.drawText(space.toQt(titleRect(titleBarRect(frame))), Qt::AlignCenter | Qt::TextSingleLine,
+               p.fontMetrics().elidedText(window()->windowTitle(), Qt::ElideRight, int(bar.width()) - 8));
+}
+
+void HudFrame::mousePressEvent(QMouseEvent* event) {
+    const FlippedSpace space(height());
+    if (event->button() != Qt::LeftButton || !space.toQt(titleBarRect(QRectF(rect()))).contains(event->position())) {
+        event->ignore();
+        return;
+    }
+    if (windowSystemPlacesWindows() && window()->windowHandle()) {
+        window()->windowHandle()->startSystemMove();
+    } else {
+        m_moving = true;
+        m_pressOffset = event->globalPosition().toPoint() - window()->pos();
+    }
+    event->accept();
+}
+
+void HudFrame::mouseMoveEvent(QMouseEvent* event) {
+    if (!m_moving) return event->ignore();
+    window()->move(event->globalPosition().toPoint() - m_pressOffset);
+}
+
+void HudFrame::mouseReleaseEvent(QMouseEvent* event) {
+    if (!m_moving) return event->ignore();
+    m_moving = false;
+}
+
+void HudFrame::mouseDoubleClickEvent(QMouseEvent* event) {
+    // Like a standard title bar: a double-click zooms a resizable window.
+    const FlippedSpace space(height());
+    if ((m_styleMask & ResizableStyle) && space.toQt(titleBarRect(QRectF(rect()))).contains(event->position()))
+        emit zoomRequested();
+}
+
+// --- HudResizeGrip ---
+
+HudResizeGrip::HudResizeGrip(unsigned styleMask, HudWindow* window) : QWidget(window), m_styleMask(styleMask) {
+    setObjectName(QStringLiteral("resizeGrip"));
+    setFixedSize(kSize, kSize);
+    setCursor(Qt::SizeFDiagCursor);
+}
+
+void HudResizeGrip::paintEvent(QPaintEvent*) {
+    // The segments are given for the whole frame (bottom-left); this widget
+    // covers its bottom-right corner.
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor::fromRgbF(0.75f, 0.75f, 0.75f), 1.0));
+    const FlippedSpace space(height());
+    p.translate(-(window()->width() - width()), 0);
+    const qreal right = window()->width();
+    for (const QLineF& line : resizeGripSegments(m_styleMask, right))
+        p.drawLine(space.toQt(line.p1()), space.toQt(line.p2()));
+}
+
+void HudResizeGrip::mousePressEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) return event->ignore();
+    if (windowSystemPlacesWindows() && window()->windowHandle()) {
+        window()->windowHandle()->startSystemResize(Qt::RightEdge | Qt::BottomEdge);
+        return;
+    }
+    m_resizing = true;
+    m_pressGlobal = event->globalPosition().toPoint();
+    m_startSize = window()->size();
+}
+
+void HudResizeGrip::mouseMoveEvent(QMouseEvent* event) {
+    if (!m_resizing) return;
+    const QPoint delta = event->globalPosition().toPoint() - m_pressGlobal;
+    window()->resize(m_startSize + QSize(delta.x(), delta.y()));
+}
+
+void HudResizeGrip::mouseReleaseEvent(QMouseEvent*) { m_resizing = false; }
+
+}  // namespace vorlane

@@ -1,0 +1,127 @@
+#pragma once
+// HUD windows: a frameless, translucent top-level window whose frame widget
+// draws the dark frame, the 22-point title bar with the title, the small
+// close / minimise / zoom buttons the style asks for and, for a resizable
+// window, the light resize grip. The title bar moves the window, the grip
+// resizes it. A window's form is set up on the HudWindow like on any
+// QWidget; its layout lands inside the content rectangle.
+
+#include "appearance/frame_rules.h"
+
+#include <QAbstractButton>
+#include <QPoint>
+#include <QWidget>
+#include <vector>
+
+namespace vorlane {
+
+class HudFrame;
+class HudResizeGrip;
+
+// A borderless image button of the frames (14 x 14): it shows its image,
+// darkened while pressed, and takes no keyboard focus.
+class FrameButton : public QAbstractButton {
+    Q_OBJECT
+public:
+    FrameButton(const QString& image, QWidget* parent);
+    QString image() const { return m_image; }
+    QSize sizeHint() const override { return {14, 14}; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QString m_image;
+};
+
+class HudWindow : public QWidget {
+    Q_OBJECT
+public:
+    // Colours are read once, here; later only the frame's setters change them.
+    HudWindow(unsigned styleMask, const HudColors& colors, QWidget* parent = nullptr);
+    HudWindow(unsigned styleMask, const SettingsStore& settings, QWidget* parent = nullptr);
+
+    unsigned styleMask() const { return m_styleMask; }
+    HudFrame* frame() const { return m_frame; }
+    HudResizeGrip* resizeGrip() const { return m_grip; }
+
+    // Translucent (blended by the window system) or opaque and shaped by a
+    // mask; starts as the window system allows.
+    bool isTranslucent() const { return m_translucent; }
+    void setTranslucent(bool translucent);
+
+    // The zoom button's action: maximised <-> normal.
+    void zoom();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void childEvent(QChildEvent* event) override;
+    bool event(QEvent* event) override;
+
+private:
+    void updateMask();
+    unsigned m_styleMask;
+    bool m_translucent = true;
+    HudFrame* m_frame = nullptr;
+    HudResizeGrip* m_grip = nullptr;
+};
+
+// The frame view: fills its window, below everything the window holds.
+class HudFrame : public QWidget {
+    Q_OBJECT
+public:
+    HudFrame(unsigned styleMask, const HudColors& colors, HudWindow* window);
+
+    HudVariant variant() const { return hudVariantForStyleMask(m_styleMask); }
+    QColor backgroundColor() const { return m_colors.background; }
+    void setBackgroundColor(const QColor& color);
+    QColor textColor() const { return m_colors.text; }
+    void setTextColor(const QColor& color);
+    const std::vector<FrameButton*>& buttons() const { return m_buttons; }
+    // Bold 12 points, as the title is drawn.
+    QFont titleFont() const;
+
+signals:
+    void closeRequested();
+    void minimizeRequested();
+    void zoomRequested();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+private:
+    void placeButtons();
+    unsigned m_styleMask;
+    HudColors m_colors;
+    std::vector<FrameButton*> m_buttons;
+    bool m_moving = false;
+    QPoint m_pressOffset;
+};
+
+// The grip strokes at the bottom-right corner; dragging it resizes the
+// window. Lies above the window's contents.
+class HudResizeGrip : public QWidget {
+    Q_OBJECT
+public:
+    HudResizeGrip(unsigned styleMask, HudWindow* window);
+    static constexpr int kSize = 22;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    unsigned m_styleMask;
+    bool m_resizing = false;
+    QPoint m_pressGlobal;
+    QSize m_startSize;
+};
+
+}  // namespace vorlane
