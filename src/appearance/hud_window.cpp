@@ -41,6 +41,22 @@ HudWindow::HudWindow(unsigned styleMask, const HudColors& colors, QWidget* paren
     m_frame = new HudFrame(styleMask, colors, this);
     m_frame->lower();
     if (styleMask & ResizableStyle) m_grip = new HudResizeGrip(styleMask, this);
+    // The contents sit on the dark frame: light text, faint light fields.
+    QPalette dark = palette();
+    for (auto group : {QPalette::Active, QPalette::Inactive}) {
+        dark.setColor(group, QPalette::Window, Qt::transparent);
+        for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText, QPalette::BrightText})
+            dark.setColor(group, role, QColor::fromRgbF(0.9f, 0.9f, 0.9f));
+        dark.setColor(group, QPalette::Base, QColor::fromRgbF(1, 1, 1, 0.07f));
+        dark.setColor(group, QPalette::AlternateBase, QColor::fromRgbF(1, 1, 1, 0.12f));
+        dark.setColor(group, QPalette::Button, QColor::fromRgbF(1, 1, 1, 0.14f));
+        dark.setColor(group, QPalette::PlaceholderText, QColor::fromRgbF(0.6f, 0.6f, 0.6f));
+        dark.setColor(group, QPalette::Highlight, QColor::fromRgbF(0.4f, 0.4f, 0.4f, 0.8f));
+    }
+    dark.setColor(QPalette::Disabled, QPalette::WindowText, QColor::fromRgbF(0.5f, 0.5f, 0.5f));
+    dark.setColor(QPalette::Disabled, QPalette::Text, QColor::fromRgbF(0.5f, 0.5f, 0.5f));
+    dark.setColor(QPalette::Disabled, QPalette::ButtonText, QColor::fromRgbF(0.5f, 0.5f, 0.5f));
+    setPalette(dark);
     connect(m_frame, &HudFrame::closeRequested, this, &QWidget::close);
     connect(m_frame, &HudFrame::minimizeRequested, this, &QWidget::showMinimized);
     connect(m_frame, &HudFrame::zoomRequested, this, &HudWindow::zoom);
