@@ -8,6 +8,7 @@
 #include "emulator/emulator_controller.h"
 #include "media/history_object.h"
 #include "platform/platform.h"
+#include "platform/version.h"
 #include "settings/settings_binding.h"
 #include "utility/utility_object.h"
 
@@ -542,7 +543,8 @@ void Vorlane_AppDelegate::buildMenus() {
         AlertRequest about;
         about.style = AlertStyle::Informational;
         about.message = QStringLiteral("Vorlane");
-        about.informative = QStringLiteral("A front end for the MAME arcade emulator.");
+        about.informative = QStringLiteral("Version %1\nA front end for the MAME arcade emulator.")
+                                .arg(QString::fromLatin1(kApplicationVersion));
         platform().runAlert(about);
     });
 

@@ -3,18 +3,38 @@
 #include "app/app_delegate.h"
 #include "emulator/emulator_controller.h"
 #include "platform/qt_platform.h"
+#include "platform/version.h"
 #include "settings/settings_keys.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QMainWindow>
 
 using namespace vorlane;
+
+namespace {
+
+// The icon theme's icon when a theme has one (the installed hicolor icon or
+// a theme's own drawing), else the sizes built into the program.
+QIcon applicationIcon() {
+    const QString id = QString::fromLatin1(kApplicationId);
+    QIcon builtIn;
+    for (int size : {16, 22, 24, 32, 48, 64, 128, 256})
+        builtIn.addFile(QStringLiteral(":/icons/hicolor/%1x%1/apps/%2.png").arg(size).arg(id), QSize(size, size));
+    return QIcon::fromTheme(id, builtIn);
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Vorlane"));
     QApplication::setApplicationName(QStringLiteral("Vorlane"));
     QApplication::setApplicationDisplayName(QStringLiteral("Vorlane"));
+    QApplication::setApplicationVersion(QString::fromLatin1(kApplicationVersion));
+    // Ties the windows to the installed desktop entry (its name and icon).
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(kApplicationId));
+    QApplication::setWindowIcon(applicationIcon());
 
     QtPlatform qtPlatform;
     setPlatform(&qtPlatform);

@@ -1,6 +1,7 @@
 // vorlane-tool: the application's logic from the command line.
 
 #include "platform/tool_verbs.h"
+#include "platform/version.h"
 #include "settings/settings_keys.h"
 #include "settings/settings_store.h"
 
@@ -14,6 +15,7 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("Vorlane"));
     QCoreApplication::setApplicationName(QStringLiteral("Vorlane"));
+    QCoreApplication::setApplicationVersion(QString::fromLatin1(kApplicationVersion));
     installInitialValues(SettingsStore::shared());
 
     ToolVerbs verbs;
@@ -27,13 +29,30 @@ int main(int argc, char** argv) {
     QTextStream out(stdout);
     QTextStream err(stderr);
     QStringList args = app.arguments().mid(1);
+    // One synopsis line per verb, in the form help2man makes the manual
+    // page's synopsis from and the bash completion reads the options from.
     auto usage = [&](QTextStream& s) {
-        s << "usage: vorlane-tool VERB [ARGS...]\n";
-        for (const ToolVerb& v : verbs) s << "  vorlane-tool " << v.usage << '\n';
+        const char* lead = "Usage: ";
+        for (const ToolVerb& v : verbs) {
+            s << lead << "vorlane-tool " << v.usage << '\n';
+            lead = "  or:  ";
+        }
+        s << lead << "vorlane-tool --help | --version\n";
     };
-    if (args.isEmpty() || args[0] == QLatin1String("--help") || args[0] == QLatin1String("-h")) {
-        usage(args.isEmpty() ? err : out);
-        return args.isEmpty() ? 2 : 0;
+    if (args.isEmpty()) {
+        usage(err);
+        return 2;
+    }
+    if (args[0] == QLatin1String("--help") || args[0] == QLatin1String("-h")) {
+        usage(out);
+        out << "\nOptions:\n"
+               "  -h, --help     show this help and exit\n"
+               "      --version  show the version and exit\n";
+        return 0;
+    }
+    if (args[0] == QLatin1String("--version")) {
+        out << "vorlane-tool " << kApplicationVersion << '\n';
+        return 0;
     }
     const QString verb = args.takeFirst();
     for (const ToolVerb& v : verbs) {

@@ -7,6 +7,7 @@
 #include "catalogue/edit_window_controller.h"
 #include "catalogue/game_table_controller.h"
 #include "media/snapshot_controller.h"
+#include "platform/version.h"
 #include "test_support.h"
 
 #include <QApplication>
@@ -19,6 +20,7 @@
 #include <QMenu>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QTableView>
 #include <QUndoStack>
 #include <gtest/gtest.h>
@@ -612,4 +614,21 @@ TEST_F(AppTest, HistoryTextIsReadableOnTheTableBackground) {
     const SettingsColor yellow = SettingsColor::rgb(1, 1, 0, 1);
     settings->setColor(QStringLiteral("TableViewTextColor"), yellow);
     EXPECT_EQ(text->palette().color(QPalette::Text), yellow.toQColor());
+}
+
+// Help > About names the version the build was made with.
+TEST_F(AppTest, AboutShowsTheVersion) {
+    start();
+    QMenu* help = app->menuNamed(QStringLiteral("Help"));
+    ASSERT_TRUE(help);
+    QAction* about = nullptr;
+    for (QAction* a : help->actions())
+        if (a->text() == QLatin1String("About Vorlane")) about = a;
+    ASSERT_TRUE(about);
+    about->trigger();
+    ASSERT_EQ(fake->alerts.size(), 1);
+    const QString version = QString::fromLatin1(kApplicationVersion);
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d+(\\.\\d+)+$")).match(version).hasMatch()) << version.toStdString();
+    EXPECT_TRUE(fake->alerts[0].informative.startsWith(QStringLiteral("Version ") + version + QLatin1Char('\n')))
+        << fake->alerts[0].informative.toStdString();
 }

@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# The bash completion of vorlane-tool offers the verbs, each verb's own
+# options, folders or files for the values and arguments that name them, and
+# nothing for set names and numbers.
+#   completion_test.sh COMPLETION_SCRIPT VORLANE_TOOL
+set -uo pipefail
+script=$1
+tool=$2
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+mkdir "$tmp/roms" "$tmp/romsmoved"
+touch "$tmp/romlist.txt"
+
+# shellcheck source=/dev/null
+source "$script"
+complete -p vorlane-tool >/dev/null || { echo "FAIL: nothing registered for vorlane-tool" >&2; exit 1; }
+
+status=0
+# expect "WORDS..." "EXPECTED": the last word is the one being completed;
+# EXPECTED is the sorted candidates, space-separated.
+expect() {
+  local -a words
+  read -r -a words <<<"$1"
+  [[ -z $1 || $1 == *" " ]] && words+=("")
+  COMP_WORDS=("$tool" "${words[@]}")
+  COMP_CWORD=${#words[@]}
+  COMPREPLY=()
+  completeVorlaneTool
+  local got
+  got=$(printf '%s\n' "${COMPREPLY[@]}" | sed '/^$/d' | sort | tr '\n' ' ' | sed 's/ $//')
+  if [ "$got" != "$2" ]; then
+    echo "FAIL: vorlane-tool $1| offers '$got', expected '$2'" >&2
+    status=1
+  fi
+}
+
+cd "$tmp"
+expect "" "--help --version build-catalogue convert-verifyroms existence-report history import-catalogue launch-args list make-script picture separate-roms"
+expect "pi" "picture"
+expect "--v" "--version"
+expect "picture SET --" "--folder --parent --suppress-parent"
+expect "convert-verifyroms in.txt -" "--category -o"
+expect "make-script x --format 1 --" "--emulator --filename --format --no-options"
+expect "picture SET --folder r" "roms romsmoved"          # F: a folder
+expect "make-script x -o r" "roms romsmoved"              # DIR: a folder
+expect "convert-verifyroms -o r" "romlist.txt roms romsmoved"  # OUT: a file
+expect "existence-report r" "romlist.txt roms romsmoved"  # LISTFULL: a file
+expect "existence-report romlist.txt r" "roms romsmoved"  # ROMDIR: a folder
+expect "existence-report -o out romlist.txt r" "roms romsmoved"  # values are not arguments
+expect "make-script x --format " ""                       # N: no candidates
+expect "launch-args r" ""                                 # SETNAME: no candidates
+expect "launch-args x " ""                                # no more arguments
+expect "no-such-verb " ""
+exit $status
