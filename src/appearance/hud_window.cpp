@@ -30,107 +30,107 @@ void FrameButton::paintEvent(QPaintEvent*) {
     }
 }
 
-// --- HudWindow ---
-
-HudWindow::HudWindow(unsigned styleMask, const HudColors& colors, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), m_styleMask(styleMask) {
-    setAttribute(Qt::WA_TranslucentBackground);
-    // The layout of the window's form goes into the content rectangle.
-    const QRectF content = contentRectForFrameRect(QRectF(0, 0, 100, 100));
-    setContentsMargins(int(content.x()), int(kTitleBarHeight), int(100 - content.right()), int(content.y()));
-    m_frame = new HudFrame(styleMask, colors, this);
-    m_frame->lower();
-    if (styleMask & ResizableStyle) m_grip = new HudResizeGrip(styleMask, this);
-    // The contents sit on the dark frame: light text, faint light fields.
-    QPalette dark = palette();
-    for (auto group : {QPalette::Active, QPalette::Inactive}) {
-        dark.setColor(group, QPalette::Window, Qt::transparent);
-        for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText, QPalette::BrightText})
-            dark.setColor(group, role, QColor::fromRgbF(0.9f, 0.9f, 0.9f));
-        dark.setColor(group, QPalette::Base, QColor::fromRgbF(1, 1, 1, 0.07f));
-        dark.setColor(group, QPalette::AlternateBase, QColor::fromRgbF(1, 1, 1, 0.12f));
-        dark.setColor(group, QPalette::Button, QColor::fromRgbF(1, 1, 1, 0.14f));
-        dark.setColor(group, QPalette::PlaceholderText, QColor::fromRgbF(0.6f, 0.6f, 0.6f));
-        dark.setColor(group, QPalette::Highlight, QColor::fromRgbF(0.4f, 0.4f, 0.4f, 0.8f));
-    }
-    dark.setColor(QPalette::Disabled, QPalette::WindowText, QColor::fromRgbF(0.5f, 0.5f, 0.5f));
-    dark.setColor(QPalette::Disabled, QPalette::Text, QColor::fromRgbF(0.5f, 0.5f, 0.5f));
-    dark.setColor(QPalette::Disabled, QPalette::ButtonText, QColor::fromRgbF(0.5f, 0.5f, 0.5f));
-    setPalette(dark);
-    connect(m_frame, &HudFrame::closeRequested, this, &QWidget::close);
-    connect(m_frame, &HudFrame::minimizeRequested, this, &QWidget::showMinimized);
-    connect(m_frame, &HudFrame::zoomRequested, this, &HudWindow::zoom);
-    setTranslucent(windowSystemBlends());
-}
-
-HudWindow::HudWindow(unsigned styleMask, const SettingsStore& settings, QWidget* parent)
-    : HudWindow(styleMask, hudColorsFromSettings(settings), parent) {}
-
-void HudWindow::setTranslucent(bool translucent) {
-    m_translucent = translucent;
-    setAttribute(Qt::WA_TranslucentBackground, translucent);
-    setAttribute(Qt::WA_NoSystemBackground, translucent);
-    updateMask();
-    m_frame->update();
-}
-
-void HudWindow::zoom() {
-    if (isMaximized()) showNormal();
-    else showMaximized();
-}
-
-void HudWindow::updateMask() {
-    if (m_translucent) {
-        clearMask();
-        return;
-    }
-    const FlippedSpace space(height());
-    const QPainterPath path = space.painterTransform().map(hudClippingPath(QRectF(rect()), m_frame->variant()));
-    setMask(QRegion(path.toFillPolygon().toPolygon()));
-}
-
-void HudWindow::resizeEvent(QResizeEvent* event) {
-    QWidget::resizeEvent(event);
-    m_frame->setGeometry(rect());
-    if (m_grip) m_grip->move(width() - HudResizeGrip::kSize, height() - HudResizeGrip::kSize);
-    updateMask();
-}
-
-void HudWindow::childEvent(QChildEvent* event) {
-    QWidget::childEvent(event);
-    // Widgets added by the form come above the frame; the grip stays on top.
-    if (event->type() == QEvent::ChildPolished && m_grip && event->child() != m_grip) m_grip->raise();
-}
-
-bool HudWindow::event(QEvent* event) {
-    if (event->type() == QEvent::WindowTitleChange) m_frame->update();
-    return QWidget::event(event);
-}
-
 // --- HudFrame ---
 
-HudFrame::HudFrame(unsigned styleMask, const HudColors& colors, HudWindow* window)
-    : QWidget(window), m_styleMask(styleMask), m_colors(colors) {
+namespace {
+
+// The contents sit on the dark frame: light text, faint light fields.
+QPalette hudPalette(QPalette palette) {
+    const QColor text = QColor::fromRgbF(0.9f, 0.9f, 0.9f), dimmed = QColor::fromRgbF(0.5f, 0.5f, 0.5f);
+    for (auto group : {QPalette::Active, QPalette::Inactive}) {
+        palette.setColor(group, QPalette::Window, Qt::transparent);
+        for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText, QPalette::BrightText})
+            palette.setColor(group, role, text);
+        palette.setColor(group, QPalette::Base, QColor::fromRgbF(1, 1, 1, 0.07f));
+        palette.setColor(group, QPalette::AlternateBase, QColor::fromRgbF(1, 1, 1, 0.12f));
+        palette.setColor(group, QPalette::Button, QColor::fromRgbF(1, 1, 1, 0.14f));
+        palette.setColor(group, QPalette::PlaceholderText, QColor::fromRgbF(0.6f, 0.6f, 0.6f));
+        palette.setColor(group, QPalette::Highlight, QColor::fromRgbF(0.4f, 0.4f, 0.4f, 0.8f));
+    }
+    for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        palette.setColor(QPalette::Disabled, role, dimmed);
+    return palette;
+}
+
+}  // namespace
+
+HudFrame::HudFrame(QWidget* window, unsigned styleMask, const HudColors& colors)
+    : QWidget(window), m_window(window), m_styleMask(styleMask), m_colors(colors) {
     setObjectName(QStringLiteral("hudFrame"));
+    m_window->setWindowFlags(m_window->windowFlags() | Qt::Window | Qt::FramelessWindowHint);
+    // The window's layout goes into the content rectangle.
+    const QRectF content = contentRectForFrameRect(QRectF(0, 0, 100, 100));
+    m_window->setContentsMargins(int(content.x()), int(kTitleBarHeight), int(100 - content.right()),
+                                 int(content.y()));
+    m_window->setPalette(hudPalette(m_window->palette()));
     for (const FrameButtonSpec& spec : hudFrameButtons(styleMask, 100)) {
         auto* button = new FrameButton(spec.image, this);
         switch (spec.action) {
         case FrameButtonAction::Close:
             button->setObjectName(QStringLiteral("closeButton"));
-            connect(button, &QAbstractButton::clicked, this, &HudFrame::closeRequested);
+            connect(button, &QAbstractButton::clicked, m_window, &QWidget::close);
             break;
         case FrameButtonAction::Minimize:
             button->setObjectName(QStringLiteral("miniaturizeButton"));
-            connect(button, &QAbstractButton::clicked, this, &HudFrame::minimizeRequested);
+            connect(button, &QAbstractButton::clicked, m_window, &QWidget::showMinimized);
             break;
         case FrameButtonAction::Zoom:
             button->setObjectName(QStringLiteral("zoomButton"));
-            connect(button, &QAbstractButton::clicked, this, &HudFrame::zoomRequested);
+            connect(button, &QAbstractButton::clicked, this, &HudFrame::zoom);
             break;
         }
         m_buttons.push_back(button);
     }
+    if (styleMask & ResizableStyle) m_grip = new HudResizeGrip(styleMask, m_window);
+    lower();
+    m_window->installEventFilter(this);
+    setTranslucent(windowSystemBlends());
+    followWindow();
+}
+
+void HudFrame::setTranslucent(bool translucent) {
+    m_translucent = translucent;
+    m_window->setAttribute(Qt::WA_TranslucentBackground, translucent);
+    m_window->setAttribute(Qt::WA_NoSystemBackground, translucent);
+    updateMask();
+    update();
+}
+
+void HudFrame::zoom() {
+    if (m_window->isMaximized()) m_window->showNormal();
+    else m_window->showMaximized();
+}
+
+void HudFrame::updateMask() {
+    if (m_translucent) {
+        m_window->clearMask();
+        return;
+    }
+    const FlippedSpace space(m_window->height());
+    const QPainterPath path = space.painterTransform().map(hudClippingPath(QRectF(m_window->rect()), variant()));
+    m_window->setMask(QRegion(path.toFillPolygon().toPolygon()));
+}
+
+void HudFrame::followWindow() {
+    setGeometry(m_window->rect());
     placeButtons();
+    if (m_grip) m_grip->move(m_window->width() - HudResizeGrip::kSize, m_window->height() - HudResizeGrip::kSize);
+    updateMask();
+}
+
+bool HudFrame::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_window) {
+        switch (event->type()) {
+        case QEvent::Resize: followWindow(); break;
+        case QEvent::WindowTitleChange: update(); break;
+        case QEvent::ChildPolished:
+            // Widgets of the form come above the frame; the grip stays on top.
+            if (m_grip && static_cast<QChildEvent*>(event)->child() != m_grip) m_grip->raise();
+            break;
+        default: break;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void HudFrame::setBackgroundColor(const QColor& color) {
@@ -158,15 +158,9 @@ void HudFrame::placeButtons() {
         m_buttons[i]->setGeometry(space.toQt(specs[i].frame).toRect());
 }
 
-void HudFrame::resizeEvent(QResizeEvent* event) {
-    QWidget::resizeEvent(event);
-    placeButtons();
-}
-
 void HudFrame::paintEvent(QPaintEvent* event) {
     QPainter p(this);
-    const auto* hud = qobject_cast<HudWindow*>(window());
-    const bool translucent = !hud || hud->isTranslucent();
+    const bool translucent = m_translucent;
     const QRectF frame(rect());
     const FlippedSpace space(height());
     const QTransform toQt = space.painterTransform();
@@ -223,12 +217,20 @@ void HudFrame::mouseDoubleClickEvent(QMouseEvent* event) {
     // Like a standard title bar: a double-click zooms a resizable window.
     const FlippedSpace space(height());
     if ((m_styleMask & ResizableStyle) && space.toQt(titleBarRect(QRectF(rect()))).contains(event->position()))
-        emit zoomRequested();
+        zoom();
 }
+
+// --- HudWindow ---
+
+HudWindow::HudWindow(unsigned styleMask, const HudColors& colors, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), m_frame(new HudFrame(this, styleMask, colors)) {}
+
+HudWindow::HudWindow(unsigned styleMask, const SettingsStore& settings, QWidget* parent)
+    : HudWindow(styleMask, hudColorsFromSettings(settings), parent) {}
 
 // --- HudResizeGrip ---
 
-HudResizeGrip::HudResizeGrip(unsigned styleMask, HudWindow* window) : QWidget(window), m_styleMask(styleMask) {
+HudResizeGrip::HudResizeGrip(unsigned styleMask, QWidget* window) : QWidget(window), m_styleMask(styleMask) {
     setObjectName(QStringLiteral("resizeGrip"));
     setFixedSize(kSize, kSize);
     setCursor(Qt::SizeFDiagCursor);

@@ -3,8 +3,8 @@
 // draws the dark frame, the 22-point title bar with the title, the small
 // close / minimise / zoom buttons the style asks for and, for a resizable
 // window, the light resize grip. The title bar moves the window, the grip
-// resizes it. A window's form is set up on the HudWindow like on any
-// QWidget; its layout lands inside the content rectangle.
+// resizes it. A HudFrame dresses a window whose form is already set up; a
+// HudWindow is a window dressed from the start.
 
 #include "appearance/frame_rules.h"
 
@@ -15,7 +15,6 @@
 
 namespace vorlane {
 
-class HudFrame;
 class HudResizeGrip;
 
 // A borderless image button of the frames (14 x 14): it shows its image,
@@ -34,16 +33,26 @@ private:
     QString m_image;
 };
 
-class HudWindow : public QWidget {
+// The frame view. Given a window, it makes it frameless and translucent,
+// puts its own contents (the window's layout) into the content rectangle,
+// and lies below them filling the window; it owns the buttons and adds the
+// grip above the contents when the style is resizable.
+class HudFrame : public QWidget {
     Q_OBJECT
 public:
-    // Colours are read once, here; later only the frame's setters change them.
-    HudWindow(unsigned styleMask, const HudColors& colors, QWidget* parent = nullptr);
-    HudWindow(unsigned styleMask, const SettingsStore& settings, QWidget* parent = nullptr);
+    // Colours are read once, here; later only the setters change them.
+    HudFrame(QWidget* window, unsigned styleMask, const HudColors& colors);
 
     unsigned styleMask() const { return m_styleMask; }
-    HudFrame* frame() const { return m_frame; }
+    HudVariant variant() const { return hudVariantForStyleMask(m_styleMask); }
+    QColor backgroundColor() const { return m_colors.background; }
+    void setBackgroundColor(const QColor& color);
+    QColor textColor() const { return m_colors.text; }
+    void setTextColor(const QColor& color);
+    const std::vector<FrameButton*>& buttons() const { return m_buttons; }
     HudResizeGrip* resizeGrip() const { return m_grip; }
+    // Bold 12 points, as the title is drawn.
+    QFont titleFont() const;
 
     // Translucent (blended by the window system) or opaque and shaped by a
     // mask; starts as the window system allows.
@@ -54,53 +63,38 @@ public:
     void zoom();
 
 protected:
-    void resizeEvent(QResizeEvent* event) override;
-    void childEvent(QChildEvent* event) override;
-    bool event(QEvent* event) override;
-
-private:
-    void updateMask();
-    unsigned m_styleMask;
-    bool m_translucent = true;
-    HudFrame* m_frame = nullptr;
-    HudResizeGrip* m_grip = nullptr;
-};
-
-// The frame view: fills its window, below everything the window holds.
-class HudFrame : public QWidget {
-    Q_OBJECT
-public:
-    HudFrame(unsigned styleMask, const HudColors& colors, HudWindow* window);
-
-    HudVariant variant() const { return hudVariantForStyleMask(m_styleMask); }
-    QColor backgroundColor() const { return m_colors.background; }
-    void setBackgroundColor(const QColor& color);
-    QColor textColor() const { return m_colors.text; }
-    void setTextColor(const QColor& color);
-    const std::vector<FrameButton*>& buttons() const { return m_buttons; }
-    // Bold 12 points, as the title is drawn.
-    QFont titleFont() const;
-
-signals:
-    void closeRequested();
-    void minimizeRequested();
-    void zoomRequested();
-
-protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
+    void followWindow();
     void placeButtons();
+    void updateMask();
+    QWidget* m_window;
     unsigned m_styleMask;
     HudColors m_colors;
     std::vector<FrameButton*> m_buttons;
+    HudResizeGrip* m_grip = nullptr;
+    bool m_translucent = true;
     bool m_moving = false;
     QPoint m_pressOffset;
+};
+
+// A top-level window wearing a HUD frame.
+class HudWindow : public QWidget {
+    Q_OBJECT
+public:
+    HudWindow(unsigned styleMask, const HudColors& colors, QWidget* parent = nullptr);
+    HudWindow(unsigned styleMask, const SettingsStore& settings, QWidget* parent = nullptr);
+    HudFrame* frame() const { return m_frame; }
+    HudResizeGrip* resizeGrip() const { return m_frame->resizeGrip(); }
+
+private:
+    HudFrame* m_frame;
 };
 
 // The grip strokes at the bottom-right corner; dragging it resizes the
@@ -108,7 +102,7 @@ private:
 class HudResizeGrip : public QWidget {
     Q_OBJECT
 public:
-    HudResizeGrip(unsigned styleMask, HudWindow* window);
+    HudResizeGrip(unsigned styleMask, QWidget* window);
     static constexpr int kSize = 22;
 
 protected:

@@ -14,14 +14,24 @@
 
 namespace vorlane {
 
-TransparentWindow::TransparentWindow(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWindowHint) {
+TransparentWindow::TransparentWindow(QWidget* window) : QObject(window), m_window(window) {
+    m_window->setWindowFlags(m_window->windowFlags() | Qt::Window | Qt::FramelessWindowHint);
+    m_window->installEventFilter(this);
     setTranslucent(windowSystemBlends());
 }
 
 void TransparentWindow::setTranslucent(bool translucent) {
     m_translucent = translucent;
-    setAttribute(Qt::WA_TranslucentBackground, translucent);
-    setAttribute(Qt::WA_NoSystemBackground, translucent);
+    m_window->setAttribute(Qt::WA_TranslucentBackground, translucent);
+    m_window->setAttribute(Qt::WA_NoSystemBackground, translucent);
+    if (translucent) m_window->clearMask();
+    if (m_body) m_body->update();
+}
+
+void TransparentWindow::setBody(QWidget* body) {
+    m_body = body;
+    body->setGeometry(m_window->rect());
+    body->lower();
 }
 
 qreal TransparentWindow::screenFlipHeight() {
@@ -35,36 +45,54 @@ qreal TransparentWindow::topLimit() {
 }
 
 QRectF TransparentWindow::bottomLeftFrame() const {
-    return FlippedSpace(screenFlipHeight()).fromQt(QRectF(frameGeometry()));
+    return FlippedSpace(screenFlipHeight()).fromQt(QRectF(m_window->frameGeometry()));
 }
 
-void TransparentWindow::mousePressEvent(QMouseEvent* event) {
-    if (event->button() != Qt::LeftButton) return QWidget::mousePressEvent(event);
+bool TransparentWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != m_window) return false;
+    switch (event->type()) {
+    case QEvent::MouseButtonPress: {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() != Qt::LeftButton) return false;
+        pressed(mouse);
+        return true;
+    }
+    case QEvent::MouseMove:
+        dragged(static_cast<QMouseEvent*>(event));
+        return m_drag.isDragging() || m_drag.isResizing();
+    case QEvent::MouseButtonRelease: {
+        const bool mine = m_drag.isDragging() || m_drag.isResizing();
+        m_drag.release();
+        return mine;
+    }
+    case QEvent::Resize:
+        if (m_body) m_body->setGeometry(m_window->rect());
+        return false;
+    default: return false;
+    }
+}
+
+void TransparentWindow::pressed(QMouseEvent* event) {
     const FlippedSpace screen(screenFlipHeight());
     m_drag.press(screen.fromQt(event->globalPosition()), bottomLeftFrame());
-    if (windowSystemPlacesWindows() && windowHandle()) {
+    if (windowSystemPlacesWindows() && m_window->windowHandle()) {
         // The compositor moves and resizes; the bottom-right spot still
         // decides which of the two.
-        if (m_drag.isResizing()) windowHandle()->startSystemResize(Qt::RightEdge | Qt::BottomEdge);
-        else windowHandle()->startSystemMove();
+        if (m_drag.isResizing()) m_window->windowHandle()->startSystemResize(Qt::RightEdge | Qt::BottomEdge);
+        else m_window->windowHandle()->startSystemMove();
     }
-    event->accept();
 }
 
-void TransparentWindow::mouseMoveEvent(QMouseEvent* event) {
+void TransparentWindow::dragged(QMouseEvent* event) {
     const FlippedSpace screen(screenFlipHeight());
     const auto step = m_drag.drag(screen.fromQt(event->globalPosition()), bottomLeftFrame(), m_limits, topLimit());
     if (!step) return;
     const QRect target = screen.toQt(step->frame).toRect();
-    if (step->resized) {
-        setGeometry(target);
-        emit frameResized();
-    } else {
-        move(target.topLeft());
-    }
+    // A compositor's shadow follows the new shape by itself; Qt has no
+    // shadow switch to toggle.
+    if (step->resized) m_window->setGeometry(target);
+    else m_window->move(target.topLeft());
 }
-
-void TransparentWindow::mouseReleaseEvent(QMouseEvent*) { m_drag.release(); }
 
 // --- RoundedView2 ---
 
@@ -99,10 +127,7 @@ void RoundedView2::placeButtons() {
     m_minimize->setGeometry(space.toQt(specs[1].frame).toRect());
 }
 
-bool RoundedView2::windowIsTranslucent() const {
-    if (const auto* w = qobject_cast<const TransparentWindow*>(window())) return w->isTranslucent();
-    return window()->testAttribute(Qt::WA_TranslucentBackground);
-}
+bool RoundedView2::windowIsTranslucent() const { return window()->testAttribute(Qt::WA_TranslucentBackground); }
 
 void RoundedView2::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
@@ -121,6 +146,21 @@ void RoundedView2::paintEvent(QPaintEvent*) {
     const FlippedSpace space(height());
     const QPainterPath path = space.painterTransform().map(roundedBodyPath(QRectF(rect()), m_borderWidth));
     p.fillPath(path, windowIsTranslucent() ? m_backgroundColor : opaqueFallbackColor(m_backgroundColor));
+}
+
+RoundedView2* dressAsRoundedWindow(QWidget* window, const SettingsStore& settings) {
+    auto* borderless = new TransparentWindow(window);
+    auto* body = new RoundedView2(settings, window);
+    borderless->setBody(body);
+    // The contents start below the buttons (which end 23 points down).
+    const QMargins m = window->contentsMargins();
+    window->setContentsMargins(m.left(), std::max(m.top(), 22), m.right(), m.bottom());
+    window->setPalette([&] {
+        QPalette p = window->palette();
+        for (auto role : {QPalette::WindowText, QPalette::ButtonText}) p.setColor(role, QColor::fromRgbF(0.9f, 0.9f, 0.9f));
+        return p;
+    }());
+    return body;
 }
 
 }  // namespace vorlane

@@ -15,7 +15,7 @@ const HudColors kColors{QColor::fromRgbF(0, 0, 0, 0.8f), QColor::fromRgbF(0.7f, 
 
 std::unique_ptr<HudWindow> makeWindow(unsigned style, QSize size = {200, 100}) {
     auto w = std::make_unique<HudWindow>(style, kColors);
-    w->setTranslucent(true);
+    w->frame()->setTranslucent(true);
     w->resize(size);
     w->show();
     return w;
@@ -87,27 +87,34 @@ TEST(HudWindow, PlainTitleBarIsDrawnLighterThanTheBody) {
 
 TEST(HudWindow, WithoutBlendingTheFrameIsOpaqueAndShapedByAMask) {
     auto w = makeWindow(ClosableStyle);
-    w->setTranslucent(false);
+    w->frame()->setTranslucent(false);
     EXPECT_FALSE(w->mask().isEmpty());
     EXPECT_FALSE(w->mask().contains(QPoint(0, 0)));
     EXPECT_TRUE(w->mask().contains(QPoint(0, 99)));
     const QImage image = renderAlone(w->frame());
     EXPECT_EQ(qAlpha(image.pixel(100, 60)), 255);
     EXPECT_GT(qRed(image.pixel(100, 60)), 0);
-    w->setTranslucent(true);
+    w->frame()->setTranslucent(true);
     EXPECT_TRUE(w->mask().isEmpty());
 }
 
 TEST(HudWindow, FormContentsLandInTheContentRectangle) {
-    // As a form is set up: contents first, then the window is shown.
-    auto w = std::make_unique<HudWindow>(ClosableStyle, kColors);
-    auto* layout = new QVBoxLayout(w.get());
+    // A window whose form is already set up, dressed afterwards.
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
     layout->setContentsMargins(0, 0, 0, 0);
-    auto* label = new QLabel(QStringLiteral("history"), w.get());
+    auto* label = new QLabel(QStringLiteral("history"), &window);
     layout->addWidget(label);
-    w->resize(300, 200);
-    w->show();
+    auto* frame = new HudFrame(&window, ClosableStyle | ResizableStyle, kColors);
+    window.resize(300, 200);
+    window.show();
+    EXPECT_TRUE(window.windowFlags().testFlag(Qt::FramelessWindowHint));
     EXPECT_EQ(label->geometry(), QRect(1, 22, 298, 178));
+    EXPECT_EQ(frame->geometry(), window.rect());
+    // Frame below the form, grip above it.
+    const QObjectList& children = window.children();
+    EXPECT_LT(children.indexOf(frame), children.indexOf(label));
+    EXPECT_GT(children.indexOf(frame->resizeGrip()), children.indexOf(label));
 }
 
 TEST(HudWindow, ColoursAreReadOnceAndChangedThroughTheSetters) {

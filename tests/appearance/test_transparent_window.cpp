@@ -6,6 +6,8 @@
 #include "settings/settings_binding.h"
 #include "test_support.h"
 
+#include <QLabel>
+#include <QPushButton>
 #include <QScreen>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -18,11 +20,12 @@ namespace {
 class TransparentWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        window.setTranslucent(true);
+        borderless->setTranslucent(true);
         window.setGeometry(200, 300, 240, 80);
         window.show();
     }
-    TransparentWindow window;
+    QWidget window;
+    TransparentWindow* borderless = new TransparentWindow(&window);
 };
 
 }  // namespace
@@ -37,10 +40,10 @@ TEST_F(TransparentWindowTest, PressNearTheBottomRightStartsAResizeElsewhereAMove
         // Window point (x, y) from the bottom left is Qt's (x, h - y).
         const QPointF local(c.bottomLeft.x(), h - c.bottomLeft.y());
         press(&window, local);
-        EXPECT_EQ(window.dragState().isResizing(), c.resizes) << c.bottomLeft.x();
-        EXPECT_EQ(window.dragState().isDragging(), !c.resizes) << c.bottomLeft.x();
+        EXPECT_EQ(borderless->dragState().isResizing(), c.resizes) << c.bottomLeft.x();
+        EXPECT_EQ(borderless->dragState().isDragging(), !c.resizes) << c.bottomLeft.x();
         release(&window, local);
-        EXPECT_FALSE(window.dragState().isResizing() || window.dragState().isDragging());
+        EXPECT_FALSE(borderless->dragState().isResizing() || borderless->dragState().isDragging());
     }
 }
 
@@ -57,11 +60,11 @@ TEST_F(TransparentWindowTest, MovingUpStopsBelowTheTopOfTheAvailableArea) {
 }
 
 TEST_F(TransparentWindowTest, ResizeHeightLimitsKeepTheTopEdge) {
-    window.setMinimumFrameSize(QSizeF(100, 80));
-    window.setMaximumFrameSize(QSizeF(400, 300));
+    borderless->setMinimumFrameSize(QSizeF(100, 80));
+    borderless->setMaximumFrameSize(QSizeF(400, 300));
     const QPointF spot(window.width() - 10, window.height() - 5);
     press(&window, spot);
-    ASSERT_TRUE(window.dragState().isResizing());
+    ASSERT_TRUE(borderless->dragState().isResizing());
     move(&window, spot + QPointF(0, -500));
     EXPECT_EQ(window.geometry(), QRect(200, 300, 240, 58));
     move(&window, spot + QPointF(30, 1000));
@@ -70,15 +73,17 @@ TEST_F(TransparentWindowTest, ResizeHeightLimitsKeepTheTopEdge) {
 }
 
 TEST(RoundedView2, ButtonsAndShortcutsActOnTheWindow) {
-    TransparentWindow window;
-    auto* body = new RoundedView2(QColor::fromRgbF(0, 0, 0, 0.75f), &window);
+    QWidget window;
+    TempSettings settings;
+    RoundedView2* body = dressAsRoundedWindow(&window, *settings);
     window.resize(240, 81);
-    body->resize(240, 81);
+    window.show();
+    EXPECT_EQ(body->geometry(), window.rect());
+    EXPECT_EQ(body->backgroundColor(), SettingsColor::grey(0.0, 0.75).toQColor());
     EXPECT_EQ(body->closeButton()->geometry(), QRect(8, 9, 14, 14));
     EXPECT_EQ(body->minimizeButton()->geometry(), QRect(28, 9, 14, 14));
     EXPECT_EQ(body->borderWidth(), 0);
 
-    window.show();
     window.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     QTest::keyClick(&window, Qt::Key_M, Qt::ControlModifier);
@@ -91,8 +96,8 @@ TEST(RoundedView2, ButtonsAndShortcutsActOnTheWindow) {
 }
 
 TEST(RoundedView2, FillsARoundedRectangleOverWhatLiesBeneath) {
-    TransparentWindow window;
-    window.setTranslucent(true);
+    QWidget window;
+    (new TransparentWindow(&window))->setTranslucent(true);
     auto* body = new RoundedView2(QColor::fromRgbF(0, 0, 0, 0.75f), &window);
     body->resize(240, 81);
     window.show();
@@ -103,8 +108,8 @@ TEST(RoundedView2, FillsARoundedRectangleOverWhatLiesBeneath) {
     EXPECT_NEAR(qAlpha(image.pixel(120, 1)), 191, 1);
 
     // Without blending: an opaque body and a window mask of its shape.
-    TransparentWindow opaque;
-    opaque.setTranslucent(false);
+    QWidget opaque;
+    (new TransparentWindow(&opaque))->setTranslucent(false);
     opaque.resize(240, 81);
     auto* solid = new RoundedView2(QColor::fromRgbF(0, 0, 0, 0.75f), &opaque);
     solid->setGeometry(opaque.rect());
@@ -132,4 +137,21 @@ TEST(BodyColorController, ResetRecoloursTheBodyWithTheWellsColour) {
     settings->revertToInitialValues();
     controller.changeDefaultColor();
     EXPECT_EQ(body.backgroundColor(), SettingsColor::grey(0.0, 0.8).toQColor());
+}
+
+TEST_F(TransparentWindowTest, PressesThatNoControlTakesReachTheWindow) {
+    auto* label = new QLabel(QStringLiteral("SDLMAME :"), &window);
+    auto* button = new QPushButton(QStringLiteral("Run"), &window);
+    label->setGeometry(10, 10, 80, 20);
+    button->setGeometry(100, 10, 60, 24);
+    label->show();
+    button->show();
+    press(label, {5, 5});
+    EXPECT_TRUE(borderless->dragState().isDragging());
+    move(label, {25, 15});
+    release(label, {25, 15});
+    EXPECT_EQ(window.pos(), QPoint(220, 310));
+    press(button, {5, 5});
+    EXPECT_FALSE(borderless->dragState().isDragging());
+    release(button, {5, 5});
 }
