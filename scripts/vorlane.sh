@@ -27,7 +27,10 @@ if ((${#missing[@]})); then
 fi
 
 build=${VORLANE_BUILD_DIR:-build}
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+# In CI a compiler warning fails the build.
+werror=OFF
+if [ "${CI:-}" = true ]; then werror=ON; fi
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVORLANE_WARNINGS_AS_ERRORS=$werror >/dev/null
 cmake --build "$build" --parallel "$(nproc)"
 
 case "$mode" in
@@ -52,7 +55,8 @@ case "$mode" in
     # singletons alive until exit.
     if [ "${CI:-}" = true ] || [ -n "${VORLANE_SANITIZE_TESTS:-}" ]; then
       asan=${build}-asan
-      cmake -S . -B "$asan" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVORLANE_SANITIZE=ON >/dev/null
+      cmake -S . -B "$asan" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVORLANE_SANITIZE=ON \
+        -DVORLANE_WARNINGS_AS_ERRORS=$werror >/dev/null
       cmake --build "$asan" --parallel "$(nproc)"
       ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 run_ctest "$asan"
     fi

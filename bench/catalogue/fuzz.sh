@@ -1,7 +1,8 @@
 #!/bin/sh
 # Builds the catalogue reader's libFuzzer target with clang in build-fuzz and
 # runs it for a minute (or the number of seconds given), seeded with the
-# test fixtures. Findings land in build-fuzz/catalogue-findings.
+# test fixtures and fuzz/corpus/catalogue_reader. Findings land in
+# build-fuzz/catalogue-findings.
 set -eu
 root=$(cd "$(dirname "$0")/../.." && pwd)
 build=${VORLANE_FUZZ_BUILD:-$root/build-fuzz}
@@ -12,7 +13,7 @@ cmake --build "$build" --target catalogue_reader_fuzz
 corpus=$build/catalogue-corpus
 findings=$build/catalogue-findings
 mkdir -p "$corpus" "$findings"
-cp "$root"/tests/catalogue/fixtures/*.xml "$corpus"/
+cp "$root"/tests/catalogue/fixtures/*.xml "$root"/fuzz/corpus/catalogue_reader/* "$corpus"/
 dict=$build/catalogue.dict
 cat >"$dict" <<'DICT'
 "<?xml version=\"1.0\"?>"

@@ -1,6 +1,6 @@
 // The Vorlane application.
 
-#include "app/app_delegate.h"
+#include "app/application.h"
 #include "emulator/emulator_controller.h"
 #include "platform/qt_platform.h"
 #include "platform/version.h"
@@ -42,16 +42,16 @@ int main(int argc, char** argv) {
     SettingsStore& settings = SettingsStore::shared();
     installInitialValues(settings);  // before any window shows a setting
 
-    // Quitting always goes through the delegate's quit request (which may be
-    // cancelled), also when the last window is closed.
+    // Quitting always goes through the application's quit request (which may
+    // be cancelled), also when the last window is closed.
     QApplication::setQuitOnLastWindowClosed(false);
-    Vorlane_AppDelegate delegate(settings);
-    QObject::connect(&app, &QGuiApplication::lastWindowClosed, &delegate, [&delegate] { delegate.requestQuit(); });
-    delegate.awakeFromNib();
-    delegate.window()->show();
-    delegate.applicationDidFinishLaunching();
+    Application vorlane(settings);
+    QObject::connect(&app, &QGuiApplication::lastWindowClosed, &vorlane, [&vorlane] { vorlane.requestQuit(); });
+    vorlane.awakeFromNib();
+    vorlane.window()->show();
+    vorlane.applicationDidFinishLaunching();
     // ROM files named on the command line are opened like files from the system.
-    delegate.emulator()->openFilesFromArguments(app.arguments().mid(1));
+    vorlane.emulator()->openFilesFromArguments(app.arguments().mid(1));
     int rc = app.exec();
     setPlatform(nullptr);
     return rc;

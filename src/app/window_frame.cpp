@@ -50,15 +50,15 @@ std::vector<WindowPlacement> windowLayoutReset(const QSize& screen, const QSize&
     const int middle = H - H / 2;
     auto centred = [&](const QSize& s) { return QPoint((W - s.width()) / 2, (H - s.height()) / 2); };
     return {
-        {QStringLiteral("helpWindow"), std::nullopt, QPoint(W - 400, top)},
-        {QStringLiteral("logWindow"), QSize(400, 400), QPoint(0, top)},
-        {QStringLiteral("editWindow"), QSize(488, 260), QPoint(W / 2 - 244, middle)},
-        {QStringLiteral("utilityWindow"), QSize(488, 388), QPoint(W / 2 - 244, middle)},
-        {QStringLiteral("historyWindow"), QSize(450, 400), QPoint(W - 450, top)},
-        {QStringLiteral("window2"), std::nullopt, QPoint(W / 2 - 120, top)},
-        {QStringLiteral("window"), QSize(520, 300), centred(mainFrame)},
-        {QStringLiteral("prefsWindow"), std::nullopt, centred(prefsFrame)},
-        {QStringLiteral("favoritesWindow"), QSize(240, 247), QPoint(W - 376, top)},
+        {WindowId::Help, std::nullopt, QPoint(W - 400, top)},
+        {WindowId::Log, QSize(400, 400), QPoint(0, top)},
+        {WindowId::Edit, QSize(488, 260), QPoint(W / 2 - 244, middle)},
+        {WindowId::Utility, QSize(488, 388), QPoint(W / 2 - 244, middle)},
+        {WindowId::History, QSize(450, 400), QPoint(W - 450, top)},
+        {WindowId::Mini, std::nullopt, QPoint(W / 2 - 120, top)},
+        {WindowId::Main, QSize(520, 300), centred(mainFrame)},
+        {WindowId::Preferences, std::nullopt, centred(prefsFrame)},
+        {WindowId::Favorites, QSize(240, 247), QPoint(W - 376, top)},
     };
 }
 

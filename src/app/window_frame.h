@@ -4,6 +4,8 @@
 // converted to and from Qt's top-left geometry through the screen height.
 // Also the window-layout reset's target positions.
 
+#include "app/window_id.h"
+
 #include <QPoint>
 #include <QRect>
 #include <QRectF>
@@ -28,7 +30,7 @@ QRectF frameFromQtRect(const QRect& rect, int screenHeight);
 // One window of the layout reset: its new content size (when it changes)
 // and the new top-left corner of its frame in Qt coordinates.
 struct WindowPlacement {
-    QString outlet;
+    WindowId window;
     std::optional<QSize> contentSize;
     QPoint topLeft;
 };

@@ -1,96 +1,19 @@
 #include "catalogue/catalogue_store.h"
 
 #include "catalogue/catalogue_file.h"
+#include "catalogue/sort_index.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QUndoCommand>
-#include <QSysInfo>
 #include <algorithm>
-#include <cstring>
 
 namespace vorlane {
 
 namespace {
 
 using Field = QString GameRecord::*;
-
-// Sorting in the plain order (UTF-16 code unit by code unit) by pieces of
-// twelve units: each entry carries the twelve units from `offset` packed
-// big-endian into three numbers (missing units as 0) and how many units are
-// left (13 meaning "more follow"), which orders a piece exactly. Entries
-// whose pieces tie and go on are sorted again by their next piece; entries
-// that tie completely hold equal strings and keep file order (the record
-// index decides last).
-struct SortEntry {
-    quint64 piece[3];
-    int left;
-    int index;
-    const char16_t* text;
-    qsizetype size;
-};
-
-constexpr qsizetype kPiece = 12;
-
-// Four UTF-16 units from memory as one big-endian number.
-inline quint64 packUnits(const char16_t* u) {
-    quint64 x;
-    std::memcpy(&x, u, sizeof x);
-    if constexpr (QSysInfo::ByteOrder == QSysInfo::LittleEndian) {
-        x = ((x & 0x0000FFFF0000FFFFull) << 16) | ((x >> 16) & 0x0000FFFF0000FFFFull);
-        x = (x << 32) | (x >> 32);
-    }
-    return x;
-}
-
-void loadPiece(SortEntry& e, qsizetype offset) {
-    const qsizetype left = std::max<qsizetype>(e.size - offset, 0);
-    const char16_t* from = e.text + offset;
-    char16_t padded[kPiece];
-    if (left < kPiece) {
-        std::memset(padded, 0, sizeof padded);
-        if (left > 0) std::memcpy(padded, from, size_t(left) * sizeof(char16_t));
-        from = padded;
-    }
-    e.piece[0] = packUnits(from);
-    e.piece[1] = packUnits(from + 4);
-    e.piece[2] = packUnits(from + 8);
-    e.left = int(std::min<qsizetype>(left, kPiece + 1));
-}
-
-int comparePieces(const SortEntry& a, const SortEntry& b) {
-    for (int w = 0; w < 3; ++w)
-        if (a.piece[w] != b.piece[w]) return a.piece[w] < b.piece[w] ? -1 : 1;
-    return a.left == b.left ? 0 : (a.left < b.left ? -1 : 1);
-}
-
-void sortEntries(SortEntry* begin, SortEntry* end, qsizetype offset, bool ascending) {
-    if (end - begin < 2) return;
-    if (offset >= 8 * kPiece) {
-        // Long shared beginnings: compare the rest of the strings at once.
-        std::sort(begin, end, [&](const SortEntry& a, const SortEntry& b) {
-            const int c = QtPrivate::compareStrings(QStringView(a.text, a.size).mid(offset),
-                                                    QStringView(b.text, b.size).mid(offset),
-                                                    Qt::CaseSensitive);
-            if (c != 0) return ascending ? c < 0 : c > 0;
-            return a.index < b.index;
-        });
-        return;
-    }
-    for (SortEntry* e = begin; e != end; ++e) loadPiece(*e, offset);
-    std::sort(begin, end, [ascending](const SortEntry& a, const SortEntry& b) {
-        const int c = comparePieces(a, b);
-        if (c != 0) return ascending ? c < 0 : c > 0;
-        return a.index < b.index;
-    });
-    for (SortEntry* run = begin; run != end;) {
-        SortEntry* next = run + 1;
-        while (next != end && comparePieces(*run, *next) == 0) ++next;
-        if (next - run > 1 && run->left > kPiece) sortEntries(run, next, offset + kPiece, ascending);
-        run = next;
-    }
-}
 
 const GameRecord& emptyRecord() {
     static const GameRecord r;
@@ -130,89 +53,31 @@ struct CatalogueStore::Impl {
         return it == arranged.end() ? -1 : int(it - arranged.begin());
     }
 
-    // Per attribute, once sorted by it: every record's rank in the plain
-    // order of that attribute's values (equal values, equal ranks) and the
-    // records in that order. Small edits keep them up to date; sorting again
-    // by an attribute whose ranks are known is a counting pass.
-    struct Ranking {
-        bool valid = false;
-        std::vector<int> rank;   // per record index
-        std::vector<int> order;  // record indexes, ascending by (value, index)
-        int count = 0;           // distinct values
-    };
-    Ranking rankings[7];
-    // Edits touching more records than this drop the rankings instead.
+    // Per attribute, once sorted by it: the order of that attribute's
+    // values. Small edits keep it up to date; sorting again by an attribute
+    // whose index is valid is a counting pass.
+    SortIndex sortIndexes[7];
+    // Edits touching more records than this drop the indexes instead.
     static constexpr int kIncrementalLimit = 32;
 
-    void dropRanks() {
-        for (auto& r : rankings) r = Ranking();
+    void dropSortIndexes() {
+        for (SortIndex& index : sortIndexes) index.clear();
     }
-    static Field slotField(int slot) { return kGameAttributeFields[slot]; }
-
-    // Takes record i out of the ranking (its index stays).
-    void detach(int slot, int i) {
-        Ranking& g = rankings[slot];
-        const auto it = std::find(g.order.begin(), g.order.end(), i);
-        if (it == g.order.end()) return;
-        const size_t pos = size_t(it - g.order.begin());
-        const int r = g.rank[size_t(i)];
-        const bool alone = (pos == 0 || g.rank[size_t(g.order[pos - 1])] != r) &&
-                           (pos + 1 == g.order.size() || g.rank[size_t(g.order[pos + 1])] != r);
-        g.order.erase(it);
-        if (alone) {
-            for (int& x : g.rank)
-                if (x > r) --x;
-            --g.count;
-        }
-        g.rank[size_t(i)] = -1;
-    }
-
-    // Puts record i (with its current value) into the ranking.
-    void attach(int slot, int i) {
-        Ranking& g = rankings[slot];
-        const Field f = slotField(slot);
-        const QString& v = records[size_t(i)].*f;
-        const auto pos = std::lower_bound(g.order.begin(), g.order.end(), i, [&](int a, int) {
-            const int c = QString::compare(records[size_t(a)].*f, v, Qt::CaseSensitive);
-            return c < 0 || (c == 0 && a < i);
-        });
-        int r;
-        if (pos != g.order.begin() && records[size_t(*(pos - 1))].*f == v) {
-            r = g.rank[size_t(*(pos - 1))];
-        } else if (pos != g.order.end() && records[size_t(*pos)].*f == v) {
-            r = g.rank[size_t(*pos)];
-        } else {
-            r = pos == g.order.begin() ? 0 : g.rank[size_t(*(pos - 1))] + 1;
-            for (int& x : g.rank)
-                if (x >= r) ++x;
-            ++g.count;
-        }
-        g.order.insert(pos, i);
-        g.rank[size_t(i)] = r;
+    SortIndex::ValueOf valueOf(int slot) const {
+        const Field f = kGameAttributeFields[slot];
+        return [this, f](int i) { return QStringView(records[size_t(i)].*f); };
     }
 
     void insertAt(int index, const GameRecord& r, quint64 serial, bool select) {
         records.insert(records.begin() + index, r);
         serials.insert(serials.begin() + index, serial);
         selected.insert(selected.begin() + index, char(select));
-        for (int slot = 0; slot < 7; ++slot) {
-            Ranking& g = rankings[slot];
-            if (!g.valid) continue;
-            for (int& x : g.order)
-                if (x >= index) ++x;
-            g.rank.insert(g.rank.begin() + index, -1);
-            attach(slot, index);
-        }
+        for (int slot = 0; slot < 7; ++slot)
+            if (sortIndexes[slot].isValid()) sortIndexes[slot].insertRecord(index, valueOf(slot));
     }
     void eraseAt(int index) {
-        for (int slot = 0; slot < 7; ++slot) {
-            Ranking& g = rankings[slot];
-            if (!g.valid) continue;
-            detach(slot, index);
-            g.rank.erase(g.rank.begin() + index);
-            for (int& x : g.order)
-                if (x > index) --x;
-        }
+        for (SortIndex& sortIndex : sortIndexes)
+            if (sortIndex.isValid()) sortIndex.removeRecord(index);
         records.erase(records.begin() + index);
         serials.erase(serials.begin() + index);
         selected.erase(selected.begin() + index);
@@ -224,13 +89,13 @@ struct CatalogueStore::Impl {
     };
 
     // Removes the records at `indexes` (ascending). Many at once are taken
-    // out in one pass; the rankings are then worked out afresh when needed.
+    // out in one pass; the sort indexes are then worked out afresh when needed.
     void eraseMany(const std::vector<int>& indexes) {
         if (indexes.size() <= size_t(kIncrementalLimit)) {
             for (auto it = indexes.rbegin(); it != indexes.rend(); ++it) eraseAt(*it);
             return;
         }
-        dropRanks();
+        dropSortIndexes();
         size_t out = 0, next = 0;
         for (size_t i = 0; i < records.size(); ++i) {
             if (next < indexes.size() && size_t(indexes[next]) == i) {
@@ -256,7 +121,7 @@ struct CatalogueStore::Impl {
                 insertAt(std::min(r.index, int(records.size())), r.record, r.serial, true);
             return;
         }
-        dropRanks();
+        dropSortIndexes();
         const size_t total = records.size() + back.size();
         std::vector<GameRecord> newRecords;
         std::vector<quint64> newSerials;
@@ -286,9 +151,8 @@ struct CatalogueStore::Impl {
     void setRecordValue(int index, const QString& attribute, const QString& value) {
         const int slot = gameAttributeIndex(attribute);
         if (slot < 0) return;
-        if (rankings[slot].valid) detach(slot, index);
         records[size_t(index)].setAttribute(attribute, value);
-        if (rankings[slot].valid) attach(slot, index);
+        if (sortIndexes[slot].isValid()) sortIndexes[slot].updateRecord(index, valueOf(slot));
     }
     void clearSelectionFlags() {
         for (int row : selectedRows) selected[size_t(arranged[size_t(row)])] = 0;
@@ -324,41 +188,18 @@ struct CatalogueStore::Impl {
         refreshSelectedRows();
     }
 
-    void computeRanks(int slot) {
-        const Field f = slotField(slot);
-        std::vector<SortEntry> entries;
-        entries.reserve(records.size());
-        for (int i = 0; i < int(records.size()); ++i) {
-            const QString& v = records[size_t(i)].*f;
-            entries.push_back({{0, 0, 0}, 0, i, reinterpret_cast<const char16_t*>(v.constData()), v.size()});
-        }
-        sortEntries(entries.data(), entries.data() + entries.size(), 0, true);
-        Ranking& g = rankings[slot];
-        g.rank.assign(records.size(), 0);
-        g.order.resize(records.size());
-        int r = -1;
-        for (size_t i = 0; i < entries.size(); ++i) {
-            const SortEntry& e = entries[i];
-            if (i == 0 || QStringView(e.text, e.size) != QStringView(entries[i - 1].text, entries[i - 1].size)) ++r;
-            g.rank[size_t(e.index)] = r;
-            g.order[i] = e.index;
-        }
-        g.count = r + 1;
-        g.valid = true;
-    }
-
     // `arranged` holds record indexes in ascending order; orders them by
-    // rank, equal ranks in file order.
+    // the slot's values, equal values in file order.
     void sortArranged(int slot) {
-        if (!rankings[slot].valid) computeRanks(slot);
-        const std::vector<int>& rank = rankings[slot].rank;
-        const int n = rankings[slot].count;
-        std::vector<int> start(size_t(n) + 1, 0);
-        for (int i : arranged) ++start[size_t(ascending ? rank[size_t(i)] : n - 1 - rank[size_t(i)]) + 1];
-        for (int k = 0; k < n; ++k) start[size_t(k) + 1] += start[size_t(k)];
-        std::vector<int> out(arranged.size());
-        for (int i : arranged) out[size_t(start[size_t(ascending ? rank[size_t(i)] : n - 1 - rank[size_t(i)])]++)] = i;
-        arranged.swap(out);
+        SortIndex& index = sortIndexes[slot];
+        if (!index.isValid()) {
+            const Field f = kGameAttributeFields[slot];
+            std::vector<QStringView> values;
+            values.reserve(records.size());
+            for (const GameRecord& r : records) values.emplace_back(r.*f);
+            index.rebuild(values);
+        }
+        index.arrange(arranged, ascending);
     }
 
     void rearrangeAndNotify() {
@@ -490,7 +331,7 @@ CatalogueStore::OpenResult CatalogueStore::open(const QString& path) {
                           : QString();
     d->uuid = read.uuid;
     d->records = std::move(read.records);
-    d->dropRanks();
+    d->dropSortIndexes();
     d->serials.resize(d->records.size());
     for (quint64& s : d->serials) s = d->nextSerial++;
     d->selected.assign(d->records.size(), 0);

@@ -8,9 +8,8 @@
 
 namespace vorlane {
 
-EditWindowController::EditWindowController(CatalogueStore* store, std::function<void()> removeRecord,
-                                           QObject* parent)
-    : QObject(parent), m_store(store), m_removeRecord(std::move(removeRecord)) {
+EditWindowController::EditWindowController(CatalogueStore* store, QObject* parent)
+    : QObject(parent), m_store(store) {
     m_window = new QWidget(nullptr, Qt::Window);
     Ui::EditWindow ui;
     ui.setupUi(m_window);
@@ -24,9 +23,7 @@ EditWindowController::EditWindowController(CatalogueStore* store, std::function<
         connect(f.edit, &QLineEdit::editingFinished, this, [this, attribute] { fieldEdited(attribute); });
     }
     connect(ui.editAdd, &QPushButton::clicked, this, [this] { addRecord(); });
-    connect(ui.editRemove, &QPushButton::clicked, this, [this] {
-        if (m_removeRecord) m_removeRecord();
-    });
+    connect(ui.editRemove, &QPushButton::clicked, this, &EditWindowController::removeRequested);
     connect(ui.editClose, &QPushButton::clicked, m_window, &QWidget::close);
 
     connect(m_store, &CatalogueStore::selectionChanged, this, [this] { refresh(); });

@@ -6,7 +6,6 @@
 
 #include <QObject>
 #include <QPointer>
-#include <functional>
 
 class QLineEdit;
 class QWidget;
@@ -16,9 +15,7 @@ namespace vorlane {
 class EditWindowController : public QObject {
     Q_OBJECT
 public:
-    // `removeRecord` runs for the Remove button (the confirmation lives with
-    // the caller).
-    EditWindowController(CatalogueStore* store, std::function<void()> removeRecord, QObject* parent = nullptr);
+    explicit EditWindowController(CatalogueStore* store, QObject* parent = nullptr);
     ~EditWindowController() override;
 
     QWidget* window() const { return m_window; }
@@ -31,11 +28,14 @@ public:
     // Inserts a new, empty record and selects it.
     void addRecord();
 
+signals:
+    // The Remove button: the confirmation and the removal are the caller's.
+    void removeRequested();
+
 private:
     void fieldEdited(const QString& attribute);
 
     CatalogueStore* m_store;
-    std::function<void()> m_removeRecord;
     QPointer<QWidget> m_window;
     struct Field { QString attribute; QLineEdit* edit; };
     std::vector<Field> m_fields;

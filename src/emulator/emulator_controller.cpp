@@ -1,6 +1,6 @@
 #include "emulator/emulator_controller.h"
 
-#include "app/app_delegate.h"
+#include "catalogue/current_selection.h"
 #include "emulator/command_line.h"
 #include "emulator/emulator_task.h"
 #include "emulator/info_commands.h"
@@ -32,33 +32,7 @@
 
 namespace vorlane {
 
-// --- the delegate's way in ------------------------------------------------------
-
-EmulatorController* Vorlane_AppDelegate::emulator() {
-    auto* c = findChild<EmulatorController*>(QString(), Qt::FindDirectChildrenOnly);
-    return c ? c : new EmulatorController(*this);
-}
-
-QWidget* Vorlane_AppDelegate::prefsWindow() { return emulator()->prefsWindow(); }
-
 namespace {
-
-// Passes files the system asks the application to open to
-// application:openFile:.
-class FileOpenFilter : public QObject {
-public:
-    explicit FileOpenFilter(EmulatorController* c) : QObject(c), m_controller(c) {}
-    bool eventFilter(QObject* o, QEvent* e) override {
-        if (e->type() == QEvent::FileOpen) {
-            m_controller->applicationOpenFile(static_cast<QFileOpenEvent*>(e)->file());
-            return true;
-        }
-        return QObject::eventFilter(o, e);
-    }
-
-private:
-    EmulatorController* m_controller;
-};
 
 QString ensureNewline(const QString& line) {
     return line.endsWith(QLatin1Char('\n')) ? line : line + QLatin1Char('\n');
@@ -68,10 +42,9 @@ QString ensureNewline(const QString& line) {
 
 // --- construction -----------------------------------------------------------------
 
-EmulatorController::EmulatorController(Vorlane_AppDelegate& delegate)
-    : QObject(&delegate), m_delegate(delegate), m_settings(delegate.settings()) {
+EmulatorController::EmulatorController(SettingsStore& settings, const CurrentSelection& selection, QObject* parent)
+    : QObject(parent), m_settings(settings), m_selection(selection) {
     m_prefs = std::make_unique<PreferencesController>(m_settings);
-    m_delegate.registerWindow(QStringLiteral("prefsWindow"), m_prefs->window());
 
     m_logWindow = new QWidget;
     Ui::LogWindow logUi;
@@ -79,22 +52,13 @@ EmulatorController::EmulatorController(Vorlane_AppDelegate& delegate)
     m_logWindow->setObjectName(QStringLiteral("logWindow"));
     m_logPane = logUi.infomationTextView;
     m_logPane->setSettings(&m_settings);
-    connect(logUi.saveLogButton, &QPushButton::clicked, this, [this] { saveLogAction(); });
-    m_delegate.setLogPane(m_logPane);
-    m_delegate.registerWindow(QStringLiteral("logWindow"), m_logWindow);
+    connect(logUi.saveLogButton, &QPushButton::clicked, this, [this] { saveLog(); });
 
     connectPreferences();
-    buildMenus();
-    if (QTableView* table = m_delegate.tableView())
-        connect(table, &QTableView::doubleClicked, this, [this] { tableViewDoubleAction(); });
-    // After a reset the launch-using choice is applied again.
-    connect(&m_delegate, &Vorlane_AppDelegate::defaultAction, this, [this] { LaunchemuPopAction(); });
-    if (qApp) qApp->installEventFilter(new FileOpenFilter(this));
+    createActions();
 }
 
 EmulatorController::~EmulatorController() {
-    // Runs while the delegate is being destroyed: its members are gone, so
-    // nothing of it is touched here.
     m_task.reset();
     delete m_logWindow;
 }
@@ -122,69 +86,61 @@ void EmulatorController::connectPreferences() {
     on(u.openSnapfolderButton, &EmulatorController::openSnapfolder);
     on(u.returnButton, &EmulatorController::commandAction);
     on(u.exportButton, &EmulatorController::exportAction);
-    connect(u.defaultButton, &QPushButton::clicked, &m_delegate, [this] { m_delegate.DefaultAction(); });
+    connect(u.defaultButton, &QPushButton::clicked, this, &EmulatorController::preferencesResetRequested);
     // The binding stores the choice; the menu and the titles follow here.
     connect(u.launchusingPop, &QComboBox::activated, this, [this] { LaunchemuPopAction(); });
 }
 
-void EmulatorController::buildMenus() {
-    QMenu* file = m_delegate.menuNamed(QStringLiteral("File"));
-    QAction* first = file->actions().value(0);
-    QAction* open = new QAction(QStringLiteral("Open ROM File…"), file);
-    open->setShortcut(QKeySequence::Open);
-    connect(open, &QAction::triggered, this, [this] { openROMfile(); });
-    file->insertAction(first, open);
-    m_recentMenu = new QMenu(QStringLiteral("Open Recent"), file);
+void EmulatorController::createActions() {
+    m_openRomFile = new QAction(QStringLiteral("Open ROM File…"), this);
+    m_openRomFile->setShortcut(QKeySequence::Open);
+    connect(m_openRomFile, &QAction::triggered, this, [this] { openROMfile(); });
+    m_recentMenu = std::make_unique<QMenu>(QStringLiteral("Open Recent"));
     m_recentMenu->setObjectName(QStringLiteral("openRecentMenu"));
-    file->insertMenu(first, m_recentMenu);
-    connect(m_recentMenu, &QMenu::aboutToShow, this, [this] { rebuildRecentMenu(); });
+    connect(m_recentMenu.get(), &QMenu::aboutToShow, this, [this] { rebuildRecentMenu(); });
     rebuildRecentMenu();
-    QAction* saveLog = new QAction(QStringLiteral("Save Log…"), file);
-    connect(saveLog, &QAction::triggered, this, [this] { saveLogAction(); });
-    file->insertAction(first, saveLog);
-    file->insertSeparator(first);
+    m_saveLog = new QAction(QStringLiteral("Save Log…"), this);
+    connect(m_saveLog, &QAction::triggered, this, [this] { saveLog(); });
 
-    QMenu* game = m_delegate.menuNamed(QStringLiteral("Game"));
-    QAction* gameFirst = game->actions().value(0);
-    QAction* run = new QAction(QStringLiteral("Run"), game);
-    run->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
-    connect(run, &QAction::triggered, this, [this] { menuRun(); });
-    game->insertAction(gameFirst, run);
-    game->insertSeparator(gameFirst);
+    m_run = new QAction(QStringLiteral("Run"), this);
+    m_run->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
+    connect(m_run, &QAction::triggered, this, &EmulatorController::runRequested);
     const QStringList kinds = launchUsingItems();
     for (const QString& title : kinds) {
-        QAction* item = new QAction(title, game);
+        QAction* item = new QAction(title, this);
         item->setCheckable(true);
         connect(item, &QAction::triggered, this, [this, item] { MenuLaunchusing(item); });
-        game->insertAction(gameFirst, item);
         m_launchUsingItems << item;
     }
-    game->insertSeparator(gameFirst);
     const QList<QPair<const char*, void (EmulatorController::*)()>> shows = {
         {"Show Program", &EmulatorController::openExefile},
         {"Show ROM", &EmulatorController::openROMfolder},
         {"Show Picture", &EmulatorController::openSnapfolder},
     };
     for (const auto& [title, f] : shows) {
-        QAction* a = new QAction(QString::fromLatin1(title), game);
+        QAction* a = new QAction(QString::fromLatin1(title), this);
         connect(a, &QAction::triggered, this, [this, f = f] { (this->*f)(); });
-        game->insertAction(gameFirst, a);
+        m_showActions << a;
     }
-    QMenu* audit = new QMenu(QStringLiteral("Commands"), game);
-    audit->addAction(QStringLiteral("Run Command"), this, [this] { commandAction(); });
-    audit->addAction(QStringLiteral("Export List…"), this, [this] { exportAction(); });
-    audit->addSeparator();
+    m_commandsMenu = std::make_unique<QMenu>(QStringLiteral("Commands"));
+    m_commandsMenu->addAction(QStringLiteral("Run Command"), this, [this] { commandAction(); });
+    m_commandsMenu->addAction(QStringLiteral("Export List…"), this, [this] { exportAction(); });
+    m_commandsMenu->addSeparator();
     const QList<QPair<const char*, int>> audits = {
         {"Verify ROMs", 17}, {"Verify Samples", 18}, {"List ROMs", 14}, {"List Samples", 15},
         {"List Clones", 11}, {"Show Usage", 5}};
     for (const auto& [title, tag] : audits)
-        audit->addAction(QString::fromLatin1(title), this, [this, tag = tag] { MiniAudit(tag); });
-    game->insertMenu(gameFirst, audit);
-    game->insertSeparator(gameFirst);
+        m_commandsMenu->addAction(QString::fromLatin1(title), this, [this, tag = tag] { MiniAudit(tag); });
 
-    QMenu* windows = m_delegate.menuNamed(QStringLiteral("Window"));
-    windows->addAction(QStringLiteral("Bring Log to Front"), QKeySequence(Qt::CTRL | Qt::Key_L), this,
-                       [this] { windowLog(); });
+    m_bringLogToFront = new QAction(QStringLiteral("Bring Log to Front"), this);
+    m_bringLogToFront->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
+    connect(m_bringLogToFront, &QAction::triggered, this, [this] { windowLog(); });
+}
+
+QList<QAction*> EmulatorController::launchUsingActions() const {
+    QList<QAction*> items;
+    for (const QPointer<QAction>& a : m_launchUsingItems) items << a.data();
+    return items;
 }
 
 void EmulatorController::rebuildRecentMenu() {
@@ -210,7 +166,7 @@ void EmulatorController::applicationDidFinishLaunching() {
     // First run: a mame found on PATH or where Debian puts it is adopted, so
     // a new user can launch at once.
     const QString adopted = adoptDefaultMame(m_settings);
-    if (!adopted.isEmpty()) m_delegate.logPane().appendText(ensureNewline(adopted));
+    if (!adopted.isEmpty()) m_logPane->appendText(ensureNewline(adopted));
     LaunchemuCheck();
 }
 
@@ -249,7 +205,7 @@ void EmulatorController::pick(QLineEdit* field, const QString& key, bool files, 
     field->setText(value);
     m_settings.setString(key, value);
     m_settings.synchronize();
-    if (refreshPicture) m_delegate.tableViewSelectionDidChange();
+    if (refreshPicture) emit pictureFoldersChanged();
 }
 
 void EmulatorController::pickFile(QLineEdit* field, const QString& key) {
@@ -351,9 +307,7 @@ QAction* EmulatorController::launchUsingMenuItem(int kind) const {
 
 void EmulatorController::LaunchemuPopAction() {
     if (m_oldselectLaunchemu) m_oldselectLaunchemu->setChecked(false);
-    QMainWindow* main = m_delegate.window();
-    QAction* item = findMenuItemNamed(m_prefs->ui().launchusingPop->currentText(),
-                                      main ? main->menuBar() : nullptr);
+    QAction* item = findItemBreadthFirst(m_prefs->ui().launchusingPop->currentText(), launchUsingActions());
     if (item) item->setChecked(true);
     m_oldselectLaunchemu = item;
     Setwindowtitle();
@@ -372,16 +326,7 @@ void EmulatorController::MenuLaunchusing(QAction* item) {
 }
 
 void EmulatorController::Setwindowtitle() {
-    const QString t = m_prefs->ui().launchusingPop->currentText();
-    if (QMainWindow* main = m_delegate.window())
-        main->setWindowTitle(QStringLiteral("Vorlane  |  %1").arg(t));
-    if (QWidget* mini = m_delegate.windowNamed(QStringLiteral("window2"))) {
-        mini->setWindowTitle(QStringLiteral("%1 :").arg(t));
-        if (auto* label = mini->findChild<QLabel*>(QStringLiteral("launchemuTextField2")))
-            label->setText(QStringLiteral("%1 :").arg(t));
-        else if (auto* field = mini->findChild<QLineEdit*>(QStringLiteral("launchemuTextField2")))
-            field->setText(QStringLiteral("%1 :").arg(t));
-    }
+    emit launchUsingChanged(m_prefs->ui().launchusingPop->currentText());
 }
 
 void EmulatorController::openExefile() {
@@ -401,14 +346,14 @@ void EmulatorController::showInFileViewer(const QString& folder, const QString& 
 }
 
 void EmulatorController::openROMfolder() {
-    const QString set = m_delegate.tableViewSelectionROM();
+    const QString set = m_selection.selectedSetName();
     if (set.isEmpty()) { platform().beep(); return; }
     const QString folder = m_prefs->ui().romsTextField->text();
     showInFileViewer(folder, QStringLiteral("%1/%2.zip").arg(folder, set));
 }
 
 void EmulatorController::openSnapfolder() {
-    const QString set = m_delegate.tableViewSelectionROM();
+    const QString set = m_selection.selectedSetName();
     if (set.isEmpty()) { platform().beep(); return; }
     Ui::PreferencesWindow& u = m_prefs->ui();
     QString folder;
@@ -424,7 +369,7 @@ void EmulatorController::openSnapfolder() {
 // --- launch and capture -------------------------------------------------------------
 
 EmulatorTask* EmulatorController::newTask(bool examineExit) {
-    m_task = std::make_unique<EmulatorTask>(&m_delegate.logPane());
+    m_task = std::make_unique<EmulatorTask>(m_logPane);
     // An export's exit status is not examined: the file holds what it printed.
     if (examineExit) connect(m_task.get(), &EmulatorTask::ended, this, &EmulatorController::taskDidEnd);
     else connect(m_task.get(), &EmulatorTask::ended, this, &EmulatorController::taskEnded);
@@ -451,9 +396,9 @@ void EmulatorController::Launchusing(const QString& game) {
     LaunchemuCheck();
 
     OptionSnapshot options = OptionSnapshot::fromSettings(m_settings);
-    options.setName = m_delegate.tableViewSelectionROM();
-    options.titleE = m_delegate.tableViewSelectionTitleE();
-    options.titleJ = m_delegate.tableViewSelectionTitleJ();
+    options.setName = m_selection.selectedSetName();
+    options.titleE = m_selection.selectedTitle();
+    options.titleJ = m_selection.selectedJapaneseTitle();
     // The path fields are what the launchers use.
     Ui::PreferencesWindow& u = m_prefs->ui();
     options.executionPath = u.exeTextField->text();
@@ -463,7 +408,7 @@ void EmulatorController::Launchusing(const QString& game) {
     const EmulatorKind kind = *chosen;
     const LaunchPlan plan = planLaunch(kind, game, options);
 
-    LogSink& log = m_delegate.logPane();
+    LogSink& log = *m_logPane;
     log.replaceText(plan.launchLine);
     redrawLog();
     for (const QString& line : plan.logLinesLeftOut) log.appendText(ensureNewline(line));
@@ -495,7 +440,7 @@ void EmulatorController::stopProcess() {
 
 void EmulatorController::taskDidEnd(int exitCode, bool crashed) {
     if (crashed)
-        m_delegate.logPane().appendText(QStringLiteral("\nThe emulator was stopped by signal %1.\n").arg(exitCode));
+        m_logPane->appendText(QStringLiteral("\nThe emulator was stopped by signal %1.\n").arg(exitCode));
     if (exitCode != 0) errerAlert(QString::number(exitCode));
     emit taskEnded(exitCode, crashed);
 }
@@ -510,25 +455,8 @@ void EmulatorController::errerAlert(const QString& status) {
     if (platform().runAlert(r) == 1) windowLog();
 }
 
-void EmulatorController::menuRun() {
-    const QString key = m_delegate.keyWindowName();
-    QString set;
-    if (key == QLatin1String("favoritesWindow")) {
-        // The favorites window offers its selection as a property.
-        if (QWidget* fav = m_delegate.windowNamed(key))
-            set = fav->property("tableViewSelectionROM2").toString();
-    } else if (key == QLatin1String("window2")) {
-        if (QWidget* mini = m_delegate.windowNamed(key))
-            if (auto* f = mini->findChild<QLineEdit*>(QStringLiteral("setnameTextField2"))) set = f->text();
-    } else if (key == QLatin1String("window") || key == QLatin1String("editWindow")) {
-        set = m_delegate.tableViewSelectionROM();
-    }
-    if (set.isEmpty()) { platform().beep(); return; }
-    Launchusing(set);
-}
-
 void EmulatorController::tableViewDoubleAction() {
-    const QString set = m_delegate.tableViewSelectionROM();
+    const QString set = m_selection.selectedSetName();
     if (set.isEmpty()) { platform().beep(); return; }
     Launchusing(set);
 }
@@ -559,7 +487,7 @@ void EmulatorController::saveOpenRecent(const QString& path) {
     platform().noteRecentDocument(path);
 }
 
-void EmulatorController::saveLogAction() {
+void EmulatorController::saveLog() {
     const QString text = m_logPane->text();
     if (text.isEmpty()) { platform().beep(); return; }
     const QString path = platform().runSavePanel(
@@ -574,18 +502,10 @@ void EmulatorController::windowLog() {
     if (m_logPane) m_logPane->bringToFront();
 }
 
-void EmulatorController::showLogWindow() { m_delegate.showLogWindow(); }
 
 // --- information commands ------------------------------------------------------------
 
-void EmulatorController::setProgress(bool running) {
-    QMainWindow* main = m_delegate.window();
-    if (!main) return;
-    if (auto* bar = main->findChild<QProgressBar*>(QStringLiteral("progressInd"))) {
-        bar->setVisible(running);
-        if (running) bar->repaint();
-    }
-}
+void EmulatorController::setProgress(bool running) { emit busyChanged(running); }
 
 void EmulatorController::commandAction() {
     Ui::PreferencesWindow& u = m_prefs->ui();
@@ -596,7 +516,7 @@ void EmulatorController::commandAction() {
         u.returnButton->setEnabled(true);
         return;
     }
-    const QString set = m_delegate.tableViewSelectionROM();
+    const QString set = m_selection.selectedSetName();
     const int index = u.commandPop->currentIndex();
     if (commandOption(index).isEmpty() || (commandNeedsGame(index) && set.isEmpty())) {
         platform().beep();
@@ -606,7 +526,7 @@ void EmulatorController::commandAction() {
     const QStringList arguments = commandArguments(index, set, romident);
 
     setProgress(true);
-    LogSink& log = m_delegate.logPane();
+    LogSink& log = *m_logPane;
     log.replaceText(commandLogLine(index, u.commandPop->currentText(), set));
     redrawLog();
     const TranslatedArguments translated = OptionTranslator::shared().translate(program, arguments);
@@ -651,7 +571,7 @@ void EmulatorController::exportAction() {
     const TranslatedArguments translated = OptionTranslator::shared().translate(program, {option});
 
     setProgress(true);
-    LogSink& log = m_delegate.logPane();
+    LogSink& log = *m_logPane;
     log.replaceText(exportLogLine(u.exportPop->currentText()));
     redrawLog();
     for (const QString& line : translated.logLines) log.appendText(ensureNewline(line));

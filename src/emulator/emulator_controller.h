@@ -1,9 +1,9 @@
 #pragma once
-// The emulator control of the application delegate: the preferences and log
-// windows, the path pickers and checks with their alerts, the launch-using
-// choice in step with its menu items and the window titles, game launches
-// with output capture into the LogPane, and the information commands.
-// Created once by the delegate (Vorlane_AppDelegate::emulator()).
+// The emulator control: the preferences and log windows, the path pickers
+// and checks with their alerts, the launch-using choice in step with its menu
+// items, game launches with output capture into the LogPane, and the
+// information commands. It owns the actions of its commands; the application
+// puts them into its menus.
 
 #include "emulator/emulator_paths.h"
 
@@ -22,21 +22,33 @@ class QWidget;
 
 namespace vorlane {
 
+class CurrentSelection;
 class EmulatorTask;
 class LogPane;
 class PreferencesController;
 class SettingsStore;
-class Vorlane_AppDelegate;
 
 class EmulatorController : public QObject {
     Q_OBJECT
 public:
-    explicit EmulatorController(Vorlane_AppDelegate& delegate);
+    // `selection` is the game table's selection, which the launch commands,
+    // the information commands and the folder commands act on.
+    EmulatorController(SettingsStore& settings, const CurrentSelection& selection, QObject* parent = nullptr);
     ~EmulatorController() override;
 
     QWidget* prefsWindow() const;
     QWidget* logWindow() const { return m_logWindow; }
     LogPane* logPane() const { return m_logPane; }
+
+    // --- the actions of the menus ---
+    QAction* openRomFileAction() const { return m_openRomFile; }
+    QMenu* recentMenu() const { return m_recentMenu.get(); }
+    QAction* saveLogAction() const { return m_saveLog; }
+    QAction* runAction() const { return m_run; }
+    QList<QAction*> launchUsingActions() const;
+    QList<QAction*> showInFileManagerActions() const { return m_showActions; }
+    QMenu* commandsMenu() const { return m_commandsMenu.get(); }
+    QAction* bringLogToFrontAction() const { return m_bringLogToFront; }
     PreferencesController& preferences() { return *m_prefs; }
     EmulatorTask* currentTask() const { return m_task.get(); }
 
@@ -78,16 +90,15 @@ public:
     void Launchusing(const QString& game);
     void stopProcess();
     void errerAlert(const QString& status);
-    void menuRun();
     void tableViewDoubleAction();
     void openROMfile();
-    bool applicationOpenFile(const QString& path);  // application:openFile:
+    // A file the system asks the application to open: launched as a game.
+    bool applicationOpenFile(const QString& path);
     // ROM files named on the application's command line.
     void openFilesFromArguments(const QStringList& arguments);
     void saveOpenRecent(const QString& path);
-    void saveLogAction();
+    void saveLog();
     void windowLog();
-    void showLogWindow();
 
     // --- information commands ---
     void commandAction();
@@ -101,11 +112,21 @@ public:
 signals:
     // A launch has started its process (or handed the game to MacMAME).
     void launched();
+    // The launch-using choice changed; `title` is its pop-up text.
+    void launchUsingChanged(const QString& title);
+    // An information command started (true) or ended (false).
+    void busyChanged(bool busy);
+    // The Run command: the application knows which window's game it means.
+    void runRequested();
+    // The preferences window's reset button.
+    void preferencesResetRequested();
+    // A picture folder was chosen in the preferences.
+    void pictureFoldersChanged();
     // The current process has ended and its output is in the LogPane.
     void taskEnded(int exitCode, bool crashed);
 
 private:
-    void buildMenus();
+    void createActions();
     void connectPreferences();
     QLineEdit* pathField(EmulatorKind kind) const;
     std::optional<EmulatorKind> currentKind() const;
@@ -123,15 +144,21 @@ private:
     void redrawLog();
     void rebuildRecentMenu();
 
-    Vorlane_AppDelegate& m_delegate;
     SettingsStore& m_settings;
+    const CurrentSelection& m_selection;
     std::unique_ptr<PreferencesController> m_prefs;
     QPointer<QWidget> m_logWindow;
     LogPane* m_logPane = nullptr;
     std::unique_ptr<EmulatorTask> m_task;
     QPointer<QAction> m_oldselectLaunchemu;
     QList<QPointer<QAction>> m_launchUsingItems;
-    QPointer<QMenu> m_recentMenu;
+    QAction* m_openRomFile = nullptr;
+    std::unique_ptr<QMenu> m_recentMenu;
+    QAction* m_saveLog = nullptr;
+    QAction* m_run = nullptr;
+    QList<QAction*> m_showActions;
+    std::unique_ptr<QMenu> m_commandsMenu;
+    QAction* m_bringLogToFront = nullptr;
     QStringList m_extraArguments;
     bool m_waiting = false;
 };

@@ -72,9 +72,23 @@ PreferencesController::~PreferencesController() {
     delete m_ui;
 }
 
-QLineEdit* PreferencesController::field(const QString& name) const { return control<QLineEdit>(name); }
-QComboBox* PreferencesController::pop(const QString& name) const { return control<QComboBox>(name); }
-QPushButton* PreferencesController::button(const QString& name) const { return control<QPushButton>(name); }
+QLineEdit* PreferencesController::historyPathField() const { return m_ui->historyTextField; }
+QLineEdit* PreferencesController::mameinfoPathField() const { return m_ui->mameinfoTextField; }
+QLineEdit* PreferencesController::urlField() const { return m_ui->urlTextField; }
+QPushButton* PreferencesController::visitUrlButton() const { return m_ui->buttonviso; }
+QComboBox* PreferencesController::informationSitePopUp() const { return m_ui->infositePop; }
+QLineEdit* PreferencesController::informationSiteField() const { return m_ui->rominfoTextField; }
+QPushButton* PreferencesController::visitInformationSiteButton() const { return m_ui->buttonvisr; }
+QComboBox* PreferencesController::downloadSitePopUp() const { return m_ui->snapdownsitePop; }
+
+QLineEdit* PreferencesController::downloadTemplateField(int position) const {
+    switch (position) {
+    case 0: return m_ui->snapdownTextField;
+    case 1: return m_ui->titlesdownTextField;
+    case 2: return m_ui->flyersdownTextField;
+    default: return nullptr;
+    }
+}
 
 bool PreferencesController::showPage(const QString& identifier) {
     QWidget* page = m_ui->preferencesTab->findChild<QWidget*>(identifier);

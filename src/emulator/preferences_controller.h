@@ -1,9 +1,9 @@
 #pragma once
 // The preferences window: builds it from PreferencesWindow.ui, fills the
 // pop-ups with their items and binds every control to its settings key.
-// Behaviour beyond the binding (pickers, launch-using choice, the web-site
-// fields) is attached by the controllers that own it, which find controls by
-// their object names.
+// Behaviour beyond the binding is attached by the controllers that own it:
+// the emulator control works on the whole form; the history and web-site
+// controllers get the few controls they use through typed accessors.
 
 #include <QObject>
 #include <QPointer>
@@ -35,14 +35,21 @@ public:
     ~PreferencesController() override;
 
     QWidget* window() const { return m_window; }
+    // The whole form, for the emulator control that owns this window.
     Ui::PreferencesWindow& ui() { return *m_ui; }
 
-    template <typename T> T* control(const QString& name) const {
-        return m_window ? m_window->findChild<T*>(name) : nullptr;
-    }
-    QLineEdit* field(const QString& name) const;
-    QComboBox* pop(const QString& name) const;
-    QPushButton* button(const QString& name) const;
+    // The controls other windows' controllers work with.
+    QLineEdit* historyPathField() const;
+    QLineEdit* mameinfoPathField() const;
+    QLineEdit* urlField() const;
+    QPushButton* visitUrlButton() const;
+    QComboBox* informationSitePopUp() const;
+    QLineEdit* informationSiteField() const;
+    QPushButton* visitInformationSiteButton() const;
+    QComboBox* downloadSitePopUp() const;
+    // The download template fields by screen-folder position (0 snapshots,
+    // 1 title screens, 2 flyers); null for any other position.
+    QLineEdit* downloadTemplateField(int position) const;
 
     // Selects the tab whose object name is `identifier` ("general", "video",
     // "effect", "av", "ioport", "misc", "support", "appearance").

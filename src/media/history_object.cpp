@@ -4,6 +4,7 @@
 #include "settings/settings_store.h"
 #include "ui_HistoryWindow.h"
 
+#include <QAction>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QWidget>
@@ -14,6 +15,12 @@ HistoryObject::HistoryObject(SettingsStore& settings, QObject* parent)
     : QObject(parent), m_settings(settings), m_ui(new Ui::HistoryWindow), m_window(new QWidget) {
     m_ui->setupUi(m_window.get());
     connect(m_ui->titleSearchField, &QLineEdit::returnPressed, this, &HistoryObject::searchAction);
+    m_showWindow = new QAction(QStringLiteral("History Window"), this);
+    m_showWindow->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_H));
+    connect(m_showWindow, &QAction::triggered, this, &HistoryObject::showHistoryinfo);
+    m_lookUp = new QAction(QStringLiteral("Look Up History"), this);
+    m_lookUp->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
+    connect(m_lookUp, &QAction::triggered, this, &HistoryObject::lookUpRequested);
     awakeFromNib();
 }
 

@@ -11,6 +11,7 @@
 #include <QString>
 #include <memory>
 
+class QAction;
 class QLineEdit;
 class QPlainTextEdit;
 class QWidget;
@@ -50,12 +51,19 @@ public:
     // Joins an entry's lines (vorlane::makeParsedString).
     static QString makeParsedString(const QString& entry) { return vorlane::makeParsedString(entry); }
 
-    // --- the delegate's commands ---
-    // showHistoryinfo: closes the window when visible, else brings it to
-    // the front and makes it key.
+    // --- the Game menu's commands ---
+    // Closes the window when visible, else brings it to the front and makes
+    // it key.
     void showHistoryinfo();
-    // searchHistoryinfo: looks up the game of the window in front.
+    // Looks up the game of the window in front.
     void searchHistoryinfo(HistoryFront front, const HistorySources& sources);
+    QAction* showWindowAction() const { return m_showWindow; }
+    // Asks for the look-up (lookUpRequested); the application knows which
+    // window is in front.
+    QAction* lookUpAction() const { return m_lookUp; }
+
+signals:
+    void lookUpRequested();
 
 private:
     QString historyPath() const;
@@ -67,20 +75,9 @@ private:
     QPointer<QLineEdit> m_historyTextField;
     QPointer<QLineEdit> m_mameinfoTextField;
     QString m_text;
+    QAction* m_showWindow = nullptr;
+    QAction* m_lookUp = nullptr;
 };
 
 }  // namespace vorlane
 
-namespace vorlane {
-
-class Vorlane_AppDelegate;
-class WebSitesController;
-
-// Makes the history window's controller and the web-site commands for the
-// application delegate: registers "historyWindow", adds the commands to the
-// "Game" menu, ties the preference controls (history paths, site pop-ups,
-// "Visit" buttons) and fills the site fields once. Both objects are owned by
-// the delegate.
-HistoryObject* installHistoryObject(Vorlane_AppDelegate& delegate, WebSitesController** webSites = nullptr);
-
-}  // namespace vorlane

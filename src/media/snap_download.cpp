@@ -199,6 +199,14 @@ void SnapDownload::onFinished() {
     if (!m_file) return;  // ended in the destination step
     onReadyRead();
     if (!m_downloading) return;
+    // A connection that closes early can end the reply without an error
+    // (the response said "Connection: close"); a cut picture is not stored.
+    if (m_expected >= 0 && m_received < m_expected) {
+        fail(QStringLiteral("The connection closed after %1 of the %2 bytes announced.")
+                 .arg(qint64(m_received))
+                 .arg(qint64(m_expected)));
+        return;
+    }
     if (!m_file->commit()) {
         fail(QStringLiteral("Could not write the picture %1: %2").arg(m_destination, m_file->errorString()));
         return;

@@ -1,5 +1,6 @@
 #include "media/snapshot_controller.h"
 
+#include "catalogue/current_selection.h"
 #include "media/aspect_box.h"
 #include "media/aspect_view.h"
 #include "media/picture_rule.h"
@@ -14,6 +15,7 @@
 #include <QLabel>
 #include <QBoxLayout>
 #include <QLayout>
+#include <QLineEdit>
 #include <QMenu>
 #include <QProgressBar>
 #include <QQueue>
@@ -49,9 +51,22 @@ QStringList aspectItemTitles() {
             QStringLiteral("6 : 4"),    QStringLiteral("8 : 3"),  QStringLiteral("12 : 3")};
 }
 
-SnapshotController::SnapshotController(SettingsStore& settings, LogSink& log, QObject* parent)
-    : QObject(parent), m_settings(settings), m_log(log), m_download(log) {
+SnapshotController::SnapshotController(SettingsStore& settings, LogSink& log, const CurrentSelection& selection,
+                                       QObject* parent)
+    : QObject(parent), m_settings(settings), m_selection(selection), m_download(log) {
     connect(&m_download, &SnapDownload::pictureStored, this, [this] { refreshSelection(); });
+    struct Command { const char* title; QKeySequence shortcut; void (SnapshotController::*run)(); };
+    const Command commands[] = {
+        {"Next Picture Folder", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P), &SnapshotController::ChangesnapPop},
+        {"Download Picture", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_D), &SnapshotController::snapdownload},
+        {"Open Picture", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O), &SnapshotController::snappreview},
+    };
+    for (const Command& c : commands) {
+        auto* action = new QAction(QString::fromLatin1(c.title), this);
+        action->setShortcut(c.shortcut);
+        connect(action, &QAction::triggered, this, [this, run = c.run] { (this->*run)(); });
+        m_pictureActions << action;
+    }
     connect(&m_download, &SnapDownload::redrawRequested, this, [this] {
         if (m_imageView && m_imageView->window()) m_imageView->window()->update();
     });
@@ -149,6 +164,10 @@ void SnapshotController::setProgressBar(QProgressBar* bar) {
     }
 }
 
+void SnapshotController::setDownloadTemplateFields(QLineEdit* snapshots, QLineEdit* titleScreens, QLineEdit* flyers) {
+    m_templateFields = {snapshots, titleScreens, flyers};
+}
+
 void SnapshotController::addPictureView(AspectView* view) {
     if (view) m_otherViews << view;
 }
@@ -158,7 +177,7 @@ int SnapshotController::screenfolderPosition() const {
 }
 
 void SnapshotController::Setsnapshot(const QString& setName) {
-    const QString parent = selectionParentROM ? selectionParentROM() : QString();
+    const QString parent = m_selection.selectedParentSetName();
     m_snapimag = choosePicture(m_snappath, setName, parent, m_settings.boolValue(QStringLiteral("Suppress_PS")));
     if (m_imageView) m_imageView->setPicturePath(m_snapimag);
 }
@@ -167,7 +186,7 @@ void SnapshotController::Setsnapfolder() {
     const int position = screenfolderPosition();
     const QString key = pictureFolderKey(position);
     if (!key.isEmpty()) {
-        m_snappath = folderField ? folderField(position) : m_settings.stringValue(key);
+        m_snappath = m_settings.stringValue(key);
         if (m_shotLabel) m_shotLabel->setText(pictureFolderLabel(position));
     }
     refreshSelection();
@@ -185,10 +204,7 @@ void SnapshotController::ChangesnapPop() {
 }
 
 void SnapshotController::refreshSelection() {
-    if (selectionDidChange)
-        selectionDidChange();
-    else
-        Setsnapshot(selectionROM ? selectionROM() : QString());
+    Setsnapshot(m_selection.selectedSetName());
 }
 
 void SnapshotController::redrawPictures() {
@@ -237,10 +253,8 @@ void SnapshotController::followAspectSetting() {
 
 QString SnapshotController::snapDLpath() const {
     const int position = screenfolderPosition();
-    if (downloadTemplate) {
-        const QString field = downloadTemplate(position);
-        if (!field.isNull()) return field;
-    }
+    if (position >= 0 && position < m_templateFields.size() && m_templateFields[position])
+        return m_templateFields[position]->text();
     // Without the preference fields: what they show for the stored site.
     DownloadTemplates t;
     const int site = m_settings.indexValue(QStringLiteral("Snapdownsite"));
@@ -257,12 +271,11 @@ QString SnapshotController::snapDLpath() const {
 }
 
 void SnapshotController::snapdownload() {
-    if (logPane && !m_download.downloadstate()) m_download.setLogSink(logPane());
-    m_download.start(selectionROM ? selectionROM() : QString(), m_snappath, snapDLpath());
+    m_download.start(m_selection.selectedSetName(), m_snappath, snapDLpath());
 }
 
 void SnapshotController::snappreview() {
-    const QString rom = selectionROM ? selectionROM() : QString();
+    const QString rom = m_selection.selectedSetName();
     if (rom.isEmpty() || m_snappath.isEmpty() ||
         QFileInfo(m_snapimag).fileName() == QLatin1String(kPlaceholderName)) {
         platform().beep();

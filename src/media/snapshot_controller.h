@@ -10,7 +10,6 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
-#include <functional>
 
 class QAction;
 class QComboBox;
@@ -23,9 +22,9 @@ class QWidget;
 namespace vorlane {
 
 class AspectView;
+class CurrentSelection;
 class LogSink;
 class SettingsStore;
-class Vorlane_AppDelegate;
 
 // The titles of the aspect items by "AspectRatio" position; "" where the
 // position has no ratio (1 and 5), which shows as a separator.
@@ -34,26 +33,19 @@ QStringList aspectItemTitles();
 class SnapshotController : public QObject {
     Q_OBJECT
 public:
-    SnapshotController(SettingsStore& settings, LogSink& log, QObject* parent = nullptr);
+    // The picture shown is the one of `selection`'s game; downloads report
+    // to `log`.
+    SnapshotController(SettingsStore& settings, LogSink& log, const CurrentSelection& selection,
+                       QObject* parent = nullptr);
     ~SnapshotController() override;
 
-    // --- wiring (the delegate supplies these) ---
-    // Set name and parent set name of the game table's selection.
-    std::function<QString()> selectionROM;
-    std::function<QString()> selectionParentROM;
-    // tableViewSelectionDidChange: — refreshes the picture and status mark.
-    // Without it, the picture is refreshed directly.
-    std::function<void()> selectionDidChange;
-    // The text of a download template field by screen-folder position
-    // (snapdownTextField, titlesdownTextField, flyersdownTextField); a null
-    // text when the field does not exist, and the template is then taken
-    // from the download-site settings.
-    std::function<QString(int position)> downloadTemplate;
-    // The text of a picture folder field by screen-folder position; the
-    // folder settings when not given.
-    std::function<QString(int position)> folderField;
-    // The LogPane, looked up at each download (the log window may come later).
-    std::function<LogSink&()> logPane;
+    // The download template fields by screen-folder position (snapshots,
+    // title screens, flyers): a download uses the field's text. Without a
+    // field the template is taken from the download-site settings.
+    void setDownloadTemplateFields(QLineEdit* snapshots, QLineEdit* titleScreens, QLineEdit* flyers);
+
+    // The Picture menu's commands: next picture folder, download, open.
+    QList<QAction*> pictureActions() const { return m_pictureActions; }
 
     // Puts `imageView` into `container` (which has a layout), fills the
     // aspect pop-up and menu and connects them. Any of them may be null.
@@ -91,7 +83,8 @@ private:
     void followAspectSetting();
 
     SettingsStore& m_settings;
-    LogSink& m_log;
+    const CurrentSelection& m_selection;
+    QList<QPointer<QLineEdit>> m_templateFields;
     SnapDownload m_download;
     QPointer<AspectView> m_imageView;
     QList<QPointer<AspectView>> m_otherViews;
@@ -101,16 +94,10 @@ private:
     QPointer<QComboBox> m_screenfolderPop;
     QPointer<QProgressBar> m_progress;
     QPointer<QAction> m_selectMenuitem;
+    QList<QAction*> m_pictureActions;
     QString m_snappath;
     QString m_snapimag;
     bool m_cycling = false;
 };
-
-// Makes the main window's picture controller and ties it to the delegate:
-// the picture view, the folder label and download progress bar in the
-// picture area, the aspect pop-up, and a "Picture" menu with the folder,
-// download and preview commands and the aspect menu `Menu_aspect`. Sets up
-// the picture folder and the aspect check mark as the window loads.
-SnapshotController* installSnapshotController(Vorlane_AppDelegate& delegate);
 
 }  // namespace vorlane

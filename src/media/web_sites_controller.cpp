@@ -4,6 +4,7 @@
 #include "platform/platform.h"
 #include "settings/settings_store.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QSignalBlocker>
@@ -32,6 +33,11 @@ void fillPop(QComboBox* pop, const QStringList& items, const SettingsStore& sett
 
 WebSitesController::WebSitesController(SettingsStore& settings, QObject* parent)
     : QObject(parent), m_settings(settings) {
+    m_informationSite = new QAction(QStringLiteral("Open Information Site"), this);
+    m_informationSite->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_I));
+    connect(m_informationSite, &QAction::triggered, this, &WebSitesController::informationSiteRequested);
+    m_webPage = new QAction(QStringLiteral("Open Web Page"), this);
+    connect(m_webPage, &QAction::triggered, this, &WebSitesController::openURL);
     // A revert or a write from elsewhere moves the pop-ups through their
     // bindings; the fields follow once the binding has run.
     auto follow = [this](const QString& key) {
@@ -48,17 +54,14 @@ WebSitesController::WebSitesController(SettingsStore& settings, QObject* parent)
 QComboBox* WebSitesController::infositePop() const { return m_infositePop; }
 QComboBox* WebSitesController::snapdownsitePop() const { return m_snapdownsitePop; }
 
-void WebSitesController::attach(QWidget* prefs) {
-    if (!prefs) return;
-    auto line = [prefs](const char* name) { return prefs->findChild<QLineEdit*>(QLatin1String(name)); };
-    auto combo = [prefs](const char* name) { return prefs->findChild<QComboBox*>(QLatin1String(name)); };
-    m_urlTextField = line("urlTextField");
-    m_infositePop = combo("infositePop");
-    m_rominfoTextField = line("rominfoTextField");
-    m_snapdownsitePop = combo("snapdownsitePop");
-    m_snapdownTextField = line("snapdownTextField");
-    m_titlesdownTextField = line("titlesdownTextField");
-    m_flyersdownTextField = line("flyersdownTextField");
+void WebSitesController::attach(const WebSiteControls& controls) {
+    m_urlTextField = controls.url;
+    m_infositePop = controls.informationSite;
+    m_rominfoTextField = controls.informationTemplate;
+    m_snapdownsitePop = controls.downloadSite;
+    m_snapdownTextField = controls.snapshotsTemplate;
+    m_titlesdownTextField = controls.titleScreensTemplate;
+    m_flyersdownTextField = controls.flyersTemplate;
 
     if (m_infositePop) {
         fillPop(m_infositePop, informationSiteItems(), m_settings, QStringLiteral("Rominfosite"));

@@ -9,6 +9,7 @@
 #include <QObject>
 #include <QPointer>
 
+class QAction;
 class QComboBox;
 class QLineEdit;
 class QWidget;
@@ -17,30 +18,50 @@ namespace vorlane {
 
 class SettingsStore;
 
+// The preference controls the web-site commands work on; any may be null.
+struct WebSiteControls {
+    QLineEdit* url = nullptr;               // the free address
+    QComboBox* informationSite = nullptr;   // information-site pop-up
+    QLineEdit* informationTemplate = nullptr;
+    QComboBox* downloadSite = nullptr;      // download-site pop-up
+    QLineEdit* snapshotsTemplate = nullptr;
+    QLineEdit* titleScreensTemplate = nullptr;
+    QLineEdit* flyersTemplate = nullptr;
+};
+
 class WebSitesController : public QObject {
     Q_OBJECT
 public:
     explicit WebSitesController(SettingsStore& settings, QObject* parent = nullptr);
 
-    // Finds the controls among the children of `prefsWindow` by object
-    // name, fills the two pop-ups with their items (keeping the stored
-    // choice), connects their actions and runs both actions once.
-    void attach(QWidget* prefsWindow);
+    // Takes the controls, fills the two pop-ups with their items (keeping
+    // the stored choice), connects their actions and runs both actions once.
+    void attach(const WebSiteControls& controls);
 
     QComboBox* infositePop() const;
     QComboBox* snapdownsitePop() const;
 
-    // openURL: opens the free address; a beep when it is empty or cannot
+    // Opens the free address; a beep when it is empty or cannot
     // be opened.
     void openURL();
-    // openROMinfo: the game of the window in front on the chosen site.
+    // The game of the window in front on the chosen site.
     void openROMinfo(HistoryFront front, const HistorySources& sources);
+    // "Open Information Site" asks for the look-up (informationSiteRequested);
+    // "Open Web Page" opens the free address.
+    QAction* informationSiteAction() const { return m_informationSite; }
+    QAction* webPageAction() const { return m_webPage; }
+
     // The pop-ups' actions.
     void infositeAction();
     void snapdownsiteAction();
 
+signals:
+    void informationSiteRequested();
+
 private:
     SettingsStore& m_settings;
+    QAction* m_informationSite = nullptr;
+    QAction* m_webPage = nullptr;
     QPointer<QLineEdit> m_urlTextField;
     QPointer<QComboBox> m_infositePop;
     QPointer<QLineEdit> m_rominfoTextField;

@@ -38,8 +38,8 @@ struct OpenPanelRequest {
 struct SavePanelRequest {
     QString title;
     QString defaultFileName;
-    QString startFolder;
-    QStringList fileTypes;
+    QString startFolder = {};
+    QStringList fileTypes = {};
 };
 
 class Platform {

@@ -46,11 +46,6 @@ qint64 buildCatalogueText(std::string_view listxml, const Mame32jpList* titles,
                           const QString& uuid, QByteArray& out,
                           const ProgressCallback& progress = {});
 
-namespace detail {
-// Tests and fuzzing compare the vectorised record scan with the plain one.
-void setVectorisedScan(bool enabled);
-}  // namespace detail
-
 struct CatalogueBuildResult {
     enum class Status { Ok, ListxmlMissing, Mame32jpMissing, ReadError, Cancelled, ProcessError };
     Status status = Status::Ok;

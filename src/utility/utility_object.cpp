@@ -1,7 +1,7 @@
 #include "utility/utility_object.h"
 
-#include "app/app_delegate.h"
 #include "catalogue/catalogue_store.h"
+#include "catalogue/current_selection.h"
 #include "emulator/emulator_paths.h"
 #include "platform/files.h"
 #include "platform/platform.h"
@@ -43,8 +43,10 @@ const char kImportOffered[] = "ImportOffered";
 
 }  // namespace
 
-UtilityObject::UtilityObject(Vorlane_AppDelegate* delegate, QObject* parent)
-    : QObject(parent), vorlane_AppDelegate(delegate), m_ui(std::make_unique<Ui::UtilityWindow>()) {
+UtilityObject::UtilityObject(SettingsStore& settings, const CatalogueStore& catalogue,
+                             const CurrentSelection& selection, QObject* parent)
+    : QObject(parent), m_settings(settings), m_catalogue(catalogue), m_selection(selection),
+      m_ui(std::make_unique<Ui::UtilityWindow>()) {
     utilityWindow = new QWidget(nullptr, Qt::Window);
     m_ui->setupUi(utilityWindow);
     utilityWindow->installEventFilter(this);
@@ -111,7 +113,7 @@ UtilityObject::UtilityObject(Vorlane_AppDelegate* delegate, QObject* parent)
     filenamePop->addItems(scriptFilenameTitles());
     preoptionPop->addItems(scriptOptionTitles());
 
-    SettingsStore& s = settings();
+    SettingsStore& s = m_settings;
     bindComboBox(formatPop, s, QStringLiteral("script_format"));
     bindComboBox(emulatorPop, s, QStringLiteral("script_emu"));
     bindComboBox(filenamePop, s, QStringLiteral("script_filename"));
@@ -151,6 +153,8 @@ UtilityObject::UtilityObject(Vorlane_AppDelegate* delegate, QObject* parent)
     connect(button_make, &QPushButton::clicked, this, &UtilityObject::makingAction);
     connect(formatPop, &QComboBox::currentIndexChanged, this, &UtilityObject::scriptChangeAction);
     button_cancelImport->setEnabled(false);
+    m_showAction = new QAction(QStringLiteral("Utility"), this);
+    connect(m_showAction, &QAction::triggered, this, &UtilityObject::utilityOrderFront);
 
     awakeFromNib();
 }
@@ -159,8 +163,6 @@ UtilityObject::~UtilityObject() {
     if (m_import) m_import->disconnect(this);
     delete utilityWindow;
 }
-
-SettingsStore& UtilityObject::settings() const { return vorlane_AppDelegate->settings(); }
 
 // --- common frame ----------------------------------------------------------
 
@@ -174,18 +176,6 @@ void UtilityObject::awakeFromNib() {
     for (QPushButton* b : utilityWindow->findChildren<QPushButton*>()) quiet << b;
     for (QCheckBox* b : utilityWindow->findChildren<QCheckBox*>()) quiet << b;
     for (QWidget* w : quiet) w->setAttribute(Qt::WA_MacShowFocusRect, false);
-}
-
-void UtilityObject::installInApplication() {
-    vorlane_AppDelegate->registerWindow(QStringLiteral("utilityWindow"), utilityWindow);
-    QMenu* windows = vorlane_AppDelegate->menuNamed(QStringLiteral("Window"));
-    auto* item = new QAction(QStringLiteral("Utility"), windows);
-    connect(item, &QAction::triggered, this, &UtilityObject::utilityOrderFront);
-    // With the other windows, before the layout commands.
-    QAction* before = nullptr;
-    for (QAction* a : windows->actions())
-        if (a->isSeparator()) { before = a; break; }
-    windows->insertAction(before, item);
 }
 
 void UtilityObject::utilityOrderFront() {
@@ -367,7 +357,7 @@ void UtilityObject::importDone() {
                   .arg(QString::number(r.games), target)
             : QStringLiteral("%1 games were read from the emulator. They become the game catalogue at %2.")
                   .arg(QString::number(r.games), target);
-        if (CatalogueStore* store = vorlane_AppDelegate->catalogue(); store && store->hasChanges())
+        if (m_catalogue.hasChanges())
             ask.informative += QStringLiteral(" Unsaved changes to the game catalogue are lost.");
         ask.buttons = {QStringLiteral("Install"), QStringLiteral("Cancel")};
         if (platform().runAlert(ask) != 0) {
@@ -383,7 +373,7 @@ void UtilityObject::importDone() {
         emit importFinished(false);
         return;
     }
-    vorlane_AppDelegate->reloadCatalogue();
+    emit catalogueInstalled();
     platform().playSound(QString::fromLatin1(kSound));
     emit importFinished(true);
 }
@@ -553,7 +543,7 @@ void UtilityObject::scriptChangeAction() {
 
 void UtilityObject::makingAction() {
     infoTextField3->setText(QStringLiteral("Now making..."));
-    const QString r = vorlane_AppDelegate->tableViewSelectionROM();
+    const QString r = m_selection.selectedSetName();
     if (r.isEmpty()) {
         platform().beep();
         infoTextField3->setText(QStringLiteral("Game is not selected."));
@@ -566,8 +556,8 @@ void UtilityObject::makingAction() {
     in.filename = filenamePop->currentIndex();
     in.withOptions = preoptionPop->currentIndex() == 0;
     in.setName = r;
-    in.titleE = vorlane_AppDelegate->tableViewSelectionTitleE();
-    in.titleJ = vorlane_AppDelegate->tableViewSelectionTitleJ();
+    in.titleE = m_selection.selectedTitle();
+    in.titleJ = m_selection.selectedJapaneseTitle();
     fillScriptEmulatorInputs(in, settings());
     // The paths as the window shows them.
     in.programPath = exeTextField->text();

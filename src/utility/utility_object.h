@@ -15,6 +15,7 @@
 #include <QString>
 #include <memory>
 
+class QAction;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -33,17 +34,23 @@ class UtilityWindow;
 namespace vorlane {
 
 class CatalogueImport;
+class CatalogueStore;
+class CurrentSelection;
 class SettingsStore;
-class Vorlane_AppDelegate;
 
 class UtilityObject : public QObject {
     Q_OBJECT
 public:
-    explicit UtilityObject(Vorlane_AppDelegate* delegate, QObject* parent = nullptr);
+    // The import installs into `catalogue`'s file; the script maker writes
+    // the script of `selection`'s game.
+    UtilityObject(SettingsStore& settings, const CatalogueStore& catalogue, const CurrentSelection& selection,
+                  QObject* parent = nullptr);
     ~UtilityObject() override;
 
+    // The Window menu's item that brings the window to the front.
+    QAction* showAction() const { return m_showAction; }
+
     // --- outlets ---
-    Vorlane_AppDelegate* vorlane_AppDelegate = nullptr;
     QWidget* utilityWindow = nullptr;
     QTabWidget* utilityTabView = nullptr;
     QProgressBar* progressInd = nullptr;
@@ -81,10 +88,6 @@ public:
     QByteArray reportString;
     qint64 fNumber = 0;  // found
     qint64 nNumber = 0;  // not found
-
-    // Registers the window as "utilityWindow" with the delegate and adds its
-    // item to the Window menu.
-    void installInApplication();
 
     // --- common frame ---
     void awakeFromNib();
@@ -130,12 +133,14 @@ public:
 signals:
     // An import ended (after the install question, when there was one).
     void importFinished(bool installed);
+    // An import replaced the catalogue file; the catalogue is to be read again.
+    void catalogueInstalled();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    SettingsStore& settings() const;
+    SettingsStore& settings() const { return m_settings; }
     void choosePath(QLineEdit* field, const QString& key, bool files, bool folders);
     void startImport(bool askBeforeInstall);
     void importDone();
@@ -144,6 +149,10 @@ private:
     // Pumps paint events now and then while a tool runs on the main thread.
     ProgressCallback paintingProgress();
 
+    SettingsStore& m_settings;
+    const CatalogueStore& m_catalogue;
+    const CurrentSelection& m_selection;
+    QAction* m_showAction = nullptr;
     std::unique_ptr<Ui::UtilityWindow> m_ui;
     std::unique_ptr<CatalogueImport> m_import;
     bool m_askBeforeInstall = true;

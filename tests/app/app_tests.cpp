@@ -1,11 +1,13 @@
 // The application shell driven headlessly: the delegate over a small
 // catalogue, with the scripted platform answering every alert.
 
-#include "app/app_delegate.h"
+#include "app/application.h"
 #include "app/window_frame.h"
 #include "catalogue/catalogue_store.h"
 #include "catalogue/edit_window_controller.h"
 #include "catalogue/game_table_controller.h"
+#include "emulator/emulator_controller.h"
+#include "emulator/log_pane.h"
 #include "media/snapshot_controller.h"
 #include "platform/version.h"
 #include "test_support.h"
@@ -18,6 +20,7 @@
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMenuBar>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpression>
@@ -73,7 +76,7 @@ protected:
         ASSERT_TRUE(store.save()) << store.errorString().toStdString();
     }
     void start() {
-        app = std::make_unique<Vorlane_AppDelegate>(*settings);
+        app = std::make_unique<Application>(*settings);
         app->awakeFromNib();
     }
     int rows() const { return app->tableView()->model()->rowCount(); }
@@ -97,7 +100,7 @@ protected:
     ScopedFakePlatform fake;
     test::TempSettings settings;
     QString path;
-    std::unique_ptr<Vorlane_AppDelegate> app;
+    std::unique_ptr<Application> app;
 };
 
 TEST_F(AppTest, AccessorsReadTheTopmostSelectedRow) {
@@ -140,7 +143,7 @@ TEST_F(AppTest, StatusMarkFollowsTheSelection) {
         {"galaga", "pipmark_imperfect"},
     };
     int changes = 0;
-    QObject::connect(app.get(), &Vorlane_AppDelegate::selectionDidChange, [&] { ++changes; });
+    QObject::connect(app.get(), &Application::selectionDidChange, [&] { ++changes; });
     for (const Case& c : cases) {
         ASSERT_GE(selectRom(QString::fromLatin1(c.rom)), 0);
         EXPECT_EQ(mark(), c.expected) << c.rom;
@@ -154,7 +157,7 @@ TEST_F(AppTest, RandomPickSelectsOneRowAndPlaysSlotEnd) {
     start();
     app->window()->show();
     QApplication::setActiveWindow(app->window());
-    ASSERT_EQ(app->keyWindowName(), "window");
+    ASSERT_EQ(app->keyWindow(), WindowId::Main);
 
     // The filter leaves one row.
     app->window()->findChild<QLineEdit*>(QStringLiteral("titleSearchField"))->setText(QStringLiteral("galaga"));
@@ -365,7 +368,7 @@ TEST_F(AppTest, LanguageSwitchRebuildsTheTitleColumn) {
     EXPECT_EQ(model->columnWithIdentifier(QStringLiteral("title")), -1);
 
     int rebuilt = 0;
-    QObject::connect(app.get(), &Vorlane_AppDelegate::tableColumnDidChange, [&] { ++rebuilt; });
+    QObject::connect(app.get(), &Application::tableColumnDidChange, [&] { ++rebuilt; });
     QComboBox* language = app->languagePopUp();
     language->setCurrentIndex(0);
     emit language->activated(0);
@@ -449,7 +452,9 @@ TEST_F(AppTest, BiggerAndSmallerTextStayWithinRange) {
         c.bigger ? app->makeTextBigger() : app->makeTextSmaller();
         EXPECT_EQ(settings->realValue(QStringLiteral("fontSize")), c.size2);
         EXPECT_EQ(fake->beeps - beeps, c.beeps ? 1 : 0);
-        if (!c.beeps) EXPECT_EQ(settings->floatForKey(QStringLiteral("rowHeight")), c.row2);
+        if (!c.beeps) {
+            EXPECT_EQ(settings->floatForKey(QStringLiteral("rowHeight")), c.row2);
+        }
     }
     settings->setString(QStringLiteral("fontSize"), QStringLiteral("abc"));
     app->makeTextBigger();
@@ -476,37 +481,35 @@ TEST_F(AppTest, FontPanelChoiceKeepsTheTableSizeAndColoursFollowTheSettings) {
 
 TEST_F(AppTest, WindowLayoutResetAndPreferencesReset) {
     const auto placements = windowLayoutReset(QSize(1440, 900), QSize(520, 322), QSize(600, 400));
-    auto find = [&](const char* outlet) {
+    auto find = [&](WindowId window) {
         for (const auto& p : placements)
-            if (p.outlet == QLatin1String(outlet)) return p;
+            if (p.window == window) return p;
         return WindowPlacement{};
     };
     // (0, 878) and (1064, 878) counted from the bottom are 22 from the top.
-    EXPECT_EQ(find("logWindow").topLeft, QPoint(0, 22));
-    EXPECT_EQ(find("favoritesWindow").topLeft, QPoint(1064, 22));
-    EXPECT_EQ(find("editWindow").topLeft, QPoint(476, 450));
-    EXPECT_EQ(find("window").topLeft, QPoint(460, 289));
-    EXPECT_EQ(find("logWindow").contentSize, QSize(400, 400));
+    EXPECT_EQ(find(WindowId::Log).topLeft, QPoint(0, 22));
+    EXPECT_EQ(find(WindowId::Favorites).topLeft, QPoint(1064, 22));
+    EXPECT_EQ(find(WindowId::Edit).topLeft, QPoint(476, 450));
+    EXPECT_EQ(find(WindowId::Main).topLeft, QPoint(460, 289));
+    EXPECT_EQ(find(WindowId::Log).contentSize, QSize(400, 400));
 
     start();
-    StringLogSink log;
-    log.text = QStringLiteral("earlier output\n");
-    app->setLogPane(&log);
+    LogPane& log = *app->emulator()->logPane();
+    log.appendText(QStringLiteral("earlier output\n"));
     app->windowinitialize();
     EXPECT_EQ(app->window()->size(), QSize(520, 300));
     EXPECT_EQ(app->editWindow()->size(), QSize(488, 260));
-    EXPECT_EQ(log.text, "Window size and position:  initialization\n");
+    EXPECT_EQ(log.text(), "Window size and position:  initialization\n");
     settings->setString(QStringLiteral("RomsPath"), QStringLiteral("/roms"));
     settings->setFloat(QStringLiteral("Language"), 0);
     int posted = 0;
-    QObject::connect(app.get(), &Vorlane_AppDelegate::defaultAction, [&] { ++posted; });
+    QObject::connect(app.get(), &Application::defaultAction, [&] { ++posted; });
     app->DefaultAction();
     EXPECT_EQ(posted, 1);
     EXPECT_FALSE(settings->contains(QStringLiteral("Language")));
     EXPECT_EQ(settings->stringForKey(QStringLiteral("RomsPath")), "/roms");
-    EXPECT_EQ(log.text, "Preferences was initialized.\n");
+    EXPECT_EQ(log.text(), "Preferences was initialized.\n");
     EXPECT_EQ(fake->sounds, (QStringList{"Bottle", "Tink"}));
-    app->setLogPane(nullptr);
 }
 
 }  // namespace
@@ -584,8 +587,8 @@ TEST_F(AppTest, CommandsNamingWindowsThatDoNotExistDoNoHarm) {
     writeCatalogue();
     start();
     selectRom("galaga");
-    QMenu* windows = app->menuNamed(QStringLiteral("Window"));
-    QMenu* game = app->menuNamed(QStringLiteral("Game"));
+    QMenu* windows = app->menu(AppMenu::Window);
+    QMenu* game = app->menu(AppMenu::Game);
     ASSERT_TRUE(windows && game);
     emit windows->aboutToShow();
     for (QAction* a : windows->actions())
@@ -605,7 +608,7 @@ TEST_F(AppTest, CommandsNamingWindowsThatDoNotExistDoNoHarm) {
 // light text colour, and follows both settings.
 TEST_F(AppTest, HistoryTextIsReadableOnTheTableBackground) {
     start();
-    QWidget* history = app->windowNamed(QStringLiteral("historyWindow"));
+    QWidget* history = app->windowFor(WindowId::History);
     ASSERT_TRUE(history);
     QWidget* text = history->findChild<QWidget*>(QStringLiteral("historyinfoTextView"));
     ASSERT_TRUE(text);
@@ -619,7 +622,7 @@ TEST_F(AppTest, HistoryTextIsReadableOnTheTableBackground) {
 // Help > About names the version the build was made with.
 TEST_F(AppTest, AboutShowsTheVersion) {
     start();
-    QMenu* help = app->menuNamed(QStringLiteral("Help"));
+    QMenu* help = app->menu(AppMenu::Help);
     ASSERT_TRUE(help);
     QAction* about = nullptr;
     for (QAction* a : help->actions())
@@ -631,4 +634,118 @@ TEST_F(AppTest, AboutShowsTheVersion) {
     EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d+(\\.\\d+)+$")).match(version).hasMatch()) << version.toStdString();
     EXPECT_TRUE(fake->alerts[0].informative.startsWith(QStringLiteral("Version ") + version + QLatin1Char('\n')))
         << fake->alerts[0].informative.toStdString();
+}
+
+namespace {
+
+// The menu bar as a user meets it: every item with its shortcut, shortcut
+// reach, check state, enabled and visible states, submenus indented.
+void describeMenu(const QList<QAction*>& actions, int depth, QString& out) {
+    for (QAction* a : actions) {
+        out += QString(depth * 2, QLatin1Char(' '));
+        if (a->isSeparator()) {
+            out += QStringLiteral("---\n");
+            continue;
+        }
+        if (QMenu* sub = a->menu()) emit sub->aboutToShow();
+        out += a->text();
+        if (!a->shortcut().isEmpty())
+            out += QStringLiteral(" [%1%2]").arg(a->shortcut().toString(QKeySequence::PortableText),
+                                                a->shortcutContext() == Qt::ApplicationShortcut ? QStringLiteral(" app")
+                                                                                               : QString());
+        if (a->isCheckable()) out += a->isChecked() ? QStringLiteral(" (x)") : QStringLiteral(" ( )");
+        if (!a->isEnabled()) out += QStringLiteral(" disabled");
+        if (!a->isVisible()) out += QStringLiteral(" hidden");
+        if (!a->objectName().isEmpty()) out += QStringLiteral(" #") + a->objectName();
+        if (a->menu() && !a->menu()->objectName().isEmpty()) out += QStringLiteral(" #") + a->menu()->objectName();
+        out += QLatin1Char('\n');
+        if (QMenu* sub = a->menu()) describeMenu(sub->actions(), depth + 1, out);
+    }
+}
+
+}  // namespace
+
+// Titles, order, shortcuts and states of the whole menu bar after start-up.
+TEST_F(AppTest, MenuBarLayout) {
+    start();
+    QString out;
+    describeMenu(app->window()->menuBar()->actions(), 0, out);
+    EXPECT_EQ(out.toStdString(), R"(File
+  Open ROM File… [Ctrl+O]
+  Open Recent #openRecentMenu
+    Clear Menu disabled
+  Save Log…
+  ---
+  Save [Ctrl+S app]
+  ---
+  Quit Vorlane [Ctrl+Q app]
+Edit
+  Undo [Ctrl+Z app] disabled
+  Redo [Ctrl+Y app] disabled
+  ---
+  Edit Record… [Ctrl+E app]
+  Remove Record… [Ctrl+Backspace app]
+  ---
+  Find [Ctrl+F]
+  ---
+  Show Fonts [Ctrl+T app]
+  Bigger [Ctrl++ app]
+  Smaller [Ctrl+- app]
+Game
+  Run [Ctrl+R]
+  ---
+  SDLMAME (x)
+  MAME OS X ( )
+  MacMAME ( )
+  ---
+  Show Program
+  Show ROM
+  Show Picture
+  Commands
+    Run Command
+    Export List…
+    ---
+    Verify ROMs
+    Verify Samples
+    List ROMs
+    List Samples
+    List Clones
+    Show Usage
+  ---
+  Random Pick [Ctrl+J app]
+  Scroll to Top [Ctrl+Home app]
+  Scroll to End [Ctrl+End app]
+  ---
+  History Window [Ctrl+Shift+H]
+  Look Up History [Ctrl+H]
+  Open Information Site [Ctrl+Shift+I]
+  Open Web Page
+Picture
+  Next Picture Folder [Ctrl+Shift+P]
+  Download Picture [Ctrl+Shift+D]
+  Open Picture [Ctrl+Shift+O]
+  ---
+  Aspect Ratio #Menu_aspect
+    Original (x)
+    ---
+    1 : 1 ( )
+    4 : 3 ( )
+    16 : 9 ( )
+    ---
+    6 : 4 ( )
+    8 : 3 ( )
+    12 : 3 ( )
+Window
+  Main Window [Ctrl+1 app]
+  Mini Window disabled hidden
+  Preferences
+  Log Window
+  Help Window disabled hidden
+  Utility
+  ---
+  Reset Window Layout
+  Bring Log to Front [Ctrl+L]
+Help
+  About Vorlane
+)") << out.toStdString();
 }

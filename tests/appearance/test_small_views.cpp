@@ -26,7 +26,7 @@ struct PreferencesFixture {
     PreferencesFixture() {
         auto* layout = new QVBoxLayout(&window);
         layout->addWidget(tab);
-        for (const QString& id : {"appearance", "general", "ioport", "video", "effect", "av", "misc", "support"}) {
+        for (const char* id : {"appearance", "general", "ioport", "video", "effect", "av", "misc", "support"}) {
             auto* page = new QWidget;
             page->setObjectName(id);
             tab->addTab(page, id);
@@ -141,7 +141,7 @@ TEST(SmallViews, SboxRuleLiesOnePointAboveTheBottomEdge) {
 }
 
 TEST(NamedImages, EveryImageRendersSharplyAtDoubleDensity) {
-    for (const QString& name : {"bu_close2", "bu_minus2", "bu_plus2", "SeparateBar0", "SeparateBar1", "SeparateBar2",
+    for (const QString name : {"bu_close2", "bu_minus2", "bu_plus2", "SeparateBar0", "SeparateBar1", "SeparateBar2",
                                 "tb_General", "tb_Video", "tb_Effect", "tb_AV", "tb_Input", "tb_Misc", "tb_Support",
                                 "tb_Appearance"}) {
         ASSERT_TRUE(hasNamedImage(name)) << name.toStdString();

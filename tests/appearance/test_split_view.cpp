@@ -45,7 +45,7 @@ protected:
     }
     int firstWidth() const { return outer->sizes()[0]; }
     void waitForAnimation() {
-        QTest::qWaitFor([this] { return !outer->isAnimating(); }, 3000);
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !outer->isAnimating(); }, 3000));
     }
 
     QWidget window;

@@ -110,7 +110,7 @@ TEST(InfoCommands, Refusals) {
     // Busy with a game: a beep.
     writeFile(f.emulatorPath, kFixtureEmulator);
     f.emu->Launchusing(QStringLiteral("slow"));
-    ASSERT_TRUE(waitFor([&] { return f.logText().contains(QStringLiteral("slow started")); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return f.logText().contains(QStringLiteral("slow started")); }, 10000));
     f.choose(0);
     f.emu->commandAction();
     f.emu->exportAction();

@@ -3,7 +3,7 @@
 // scripted platform, and a fixture emulator: a shell script that records its
 // arguments and acts by the game it is given.
 
-#include "app/app_delegate.h"
+#include "app/application.h"
 #include "catalogue/catalogue_store.h"
 #include "emulator/emulator_controller.h"
 #include "emulator/emulator_task.h"
@@ -12,23 +12,14 @@
 #include "test_support.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
+#include <QDeadlineTimer>
 #include <QFile>
+#include <QSignalSpy>
+#include <QTest>
 #include <functional>
 #include <memory>
 
 namespace vorlane::test {
-
-// Processes events until `done` or `ms` milliseconds have passed.
-inline bool waitFor(const std::function<bool()>& done, int ms = 10000) {
-    QElapsedTimer t;
-    t.start();
-    while (!done()) {
-        if (t.elapsed() > ms) return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    }
-    return true;
-}
 
 inline const char* kFixtureEmulator = R"SH(#!/bin/sh
 dir=$(dirname "$0")
@@ -45,7 +36,7 @@ esac
 class LaunchFixture {
 public:
     LaunchFixture() {
-        delegate = std::make_unique<Vorlane_AppDelegate>(*settings);
+        delegate = std::make_unique<Application>(*settings);
         emu = delegate->emulator();
         QObject::connect(emu, &EmulatorController::taskEnded, [this](int code, bool) {
             ++ended;
@@ -82,14 +73,18 @@ public:
     }
     // Waits until `count` processes have ended in all.
     bool waitForEnded(int count, int ms = 10000) {
-        return waitFor([&] { return ended >= count; }, ms);
+        QSignalSpy spy(emu, &EmulatorController::taskEnded);
+        const QDeadlineTimer deadline(ms);
+        while (ended < count)
+            if (!spy.wait(int(deadline.remainingTime()))) return ended >= count;
+        return true;
     }
     QString logText() { return emu->logPane()->text(); }
 
     ScopedFakePlatform fake;
     TempSettings settings;
     QTemporaryDir dir;
-    std::unique_ptr<Vorlane_AppDelegate> delegate;
+    std::unique_ptr<Application> delegate;
     EmulatorController* emu = nullptr;
     QString emulatorPath;
     int ended = 0;

@@ -90,7 +90,7 @@ TEST(Launch, NewLaunchStopsTheRunningGameWithoutAnAlert) {
     LaunchFixture f;
     f.useEmulator(f.emulatorPath);
     f.emu->Launchusing(QStringLiteral("slow"));
-    ASSERT_TRUE(waitFor([&] { return f.logText().contains(QStringLiteral("slow started")); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return f.logText().contains(QStringLiteral("slow started")); }, 10000));
     EXPECT_TRUE(f.emu->currentTask()->isRunning());
     f.emu->Launchusing(QStringLiteral("second"));
     ASSERT_TRUE(f.waitForEnded(1));

@@ -6,7 +6,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QEventLoop>
+#include <QTest>
 #include <gtest/gtest.h>
 
 using namespace vorlane;
@@ -80,10 +80,7 @@ TEST(EmulatorTask, ReportsDeathBySignal) {
 TEST(EmulatorTask, StopKillsAProcessThatIgnoresTerminateAfterTheDrain) {
     // Ignores SIGTERM and keeps printing.
     ScriptRun run(QStringLiteral("trap '' TERM; echo started; while :; do echo tick; sleep 0.05; done"), 400);
-    QElapsedTimer wait;
-    wait.start();
-    while (!run.log.text.contains(QStringLiteral("started")) && wait.elapsed() < 3000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return run.log.text.contains(QStringLiteral("started")); }, 3000));
     QElapsedTimer t;
     t.start();
     run.task.stopProcess();

@@ -22,7 +22,7 @@ TEST(LogPane, AppendsInTheLogTextColourGatheredIntoOneInsertion) {
     for (int i = 0; i < 1000; ++i) pane.appendText(QStringLiteral("chunk %1\n").arg(i));
     // Nothing inserted until the event loop has run.
     EXPECT_EQ(pane.toPlainText(), QStringLiteral("Launch line\n\n"));
-    EXPECT_TRUE(waitFor([&] { return pane.pendingSize() == 0; }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return pane.pendingSize() == 0; }, 2000));
     const QString text = pane.toPlainText();
     EXPECT_TRUE(text.startsWith(QStringLiteral("Launch line\n\nchunk 0\nchunk 1\n")));
     EXPECT_TRUE(text.endsWith(QStringLiteral("chunk 999\n")));
@@ -40,7 +40,7 @@ TEST(LogPane, ReplaceDropsPendingTextAndTextIncludesIt) {
     EXPECT_EQ(pane.text(), QStringLiteral("old output"));
     pane.appendText(QStringLiteral(" more"));
     pane.replaceText(QStringLiteral("new\n"));
-    waitFor([] { return false; }, LogPane::kFlushIntervalMs * 3);
+    QTest::qWait(LogPane::kFlushIntervalMs * 3);
     EXPECT_EQ(pane.toPlainText(), QStringLiteral("new\n"));
 }
 
@@ -67,7 +67,7 @@ TEST(LogPane, BackgroundFollowsLogWindowColor) {
 TEST(SaveLog, EmptyLogBeepsAndAFullOneIsWrittenWhole) {
     LaunchFixture f;
     f.emu->logPane()->replaceText(QString());
-    f.emu->saveLogAction();
+    f.emu->saveLog();
     EXPECT_EQ(f.fake->beeps, 1);
     EXPECT_TRUE(f.fake->savePanels.isEmpty());
 
@@ -75,13 +75,13 @@ TEST(SaveLog, EmptyLogBeepsAndAFullOneIsWrittenWhole) {
     f.emu->logPane()->replaceText(QStringLiteral("Launch line\n\n"));
     f.emu->logPane()->appendText(QStringLiteral("caf\u00e9 output\n"));
     f.fake->savePanelAnswers = {target};
-    f.emu->saveLogAction();
+    f.emu->saveLog();
     ASSERT_EQ(f.fake->savePanels.size(), 1);
     EXPECT_EQ(f.fake->savePanels[0].defaultFileName, QStringLiteral("Log output.txt"));
     EXPECT_EQ(readFile(target), QStringLiteral("Launch line\n\ncaf\u00e9 output\n").toUtf8());
 
     // A folder that cannot be written is reported.
     f.fake->savePanelAnswers = {f.dir.filePath(QStringLiteral("missing/folder/log.txt"))};
-    f.emu->saveLogAction();
+    f.emu->saveLog();
     EXPECT_EQ(f.fake->errors.size(), 1);
 }

@@ -41,14 +41,14 @@ TEST(PreferencesWindow, EveryNamedControlExists) {
                             "displayrotation", "displayflipPop", "scalemodeArgPop", "scalemodePop",
                             "soundsampleratePop", "errorlogPop", "commandPop", "exportPop", "biosPop",
                             "recordfilePop", "screenfolderPop", "infositePop", "snapdownsitePop"};
-    for (const char* n : combos) EXPECT_NE(prefs.pop(QString::fromLatin1(n)), nullptr) << n;
+    for (const char* n : combos) EXPECT_NE(prefs.window()->findChild<QComboBox*>(QString::fromLatin1(n)), nullptr) << n;
     const char* fields[] = {"exeTextField", "osxTextField", "appTextField", "romsTextField", "snapTextField",
                             "titlesnapTextField", "flyerTextField", "historyTextField", "mameinfoTextField",
                             "effectTextField", "textfildPlayback", "beemTextField", "flickerTextField",
                             "soundvolumetextField", "soundlatencytextField", "wavnameTextField",
                             "mngnameTextField", "avinameTextField", "fontSizeTextField", "urlTextField",
                             "rominfoTextField", "snapdownTextField", "titlesdownTextField", "flyersdownTextField"};
-    for (const char* n : fields) EXPECT_NE(prefs.field(QString::fromLatin1(n)), nullptr) << n;
+    for (const char* n : fields) EXPECT_NE(prefs.window()->findChild<QLineEdit*>(QString::fromLatin1(n)), nullptr) << n;
     const char* boxes[] = {"checkboxRompath", "checkboxMaximize", "checkboxAspect", "checkboxStretch",
                            "checkboxResolution", "checkboxWaitvsync", "checkboxMultithread", "checkboxBilinear",
                            "checkboxEffect", "checkboxArtwork", "checkboxBackdrops", "checkboxOverlays",
@@ -56,14 +56,14 @@ TEST(PreferencesWindow, EveryNamedControlExists) {
                            "checkMovierecord", "checkboxMouse", "checkboxJoystick", "checkboxLightgun",
                            "checkboxOffscreen", "checkboxSteadykey", "checkBoxReplay", "checkboxCheat",
                            "checkboxGameinfo", "checkboxAutosave", "checkboxSuppress"};
-    for (const char* n : boxes) EXPECT_NE(prefs.control<QCheckBox>(QString::fromLatin1(n)), nullptr) << n;
+    for (const char* n : boxes) EXPECT_NE(prefs.window()->findChild<QCheckBox*>(QString::fromLatin1(n)), nullptr) << n;
     const char* buttons[] = {"buttonexe", "buttonosx", "buttonapp", "buttonroms", "buttonsnap", "buttontitle",
                              "buttonflayer", "buttonhistory", "buttonmameinfo", "buttonviso", "buttonvisr",
                              "buttonvsdown", "returnButton", "exportButton", "defaultButton"};
-    for (const char* n : buttons) EXPECT_NE(prefs.button(QString::fromLatin1(n)), nullptr) << n;
+    for (const char* n : buttons) EXPECT_NE(prefs.window()->findChild<QPushButton*>(QString::fromLatin1(n)), nullptr) << n;
     const char* wells[] = {"windowColorWell", "textColorWell", "tabletextColorWell", "tabletextColorWell2",
                            "logtextColorWell", "logwindowColorWell", "backgroundColorWell"};
-    for (const char* n : wells) EXPECT_NE(prefs.control<ColorWell>(QString::fromLatin1(n)), nullptr) << n;
+    for (const char* n : wells) EXPECT_NE(prefs.window()->findChild<ColorWell*>(QString::fromLatin1(n)), nullptr) << n;
     EXPECT_NE(prefs.window()->findChild<QButtonGroup*>(QStringLiteral("recordMatrix")), nullptr);
     EXPECT_NE(prefs.window()->findChild<QButtonGroup*>(QStringLiteral("replayMatrix")), nullptr);
 }

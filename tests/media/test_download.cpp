@@ -7,13 +7,15 @@
 
 #include <QBuffer>
 #include <QCoreApplication>
-#include <QEventLoop>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QImage>
 #include <QPointer>
+#include <QSignalSpy>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -38,7 +40,8 @@ QByteArray pngBytes() {
 //   /text/...   200 text/html
 //   /missing/.. 404 text/html
 //   /slow/...   reads the request and never answers
-//   /drop/...   announces 10000 bytes, sends 100, closes
+//   /drop/...   announces 10000 bytes, sends 100, resets the connection
+//   /short/...  announces 10000 bytes, sends 100, closes the connection
 //   /stall/...  announces the length, sends a first piece, then waits
 class TestServer : public QObject {
 public:
@@ -94,6 +97,9 @@ private:
             s->write(header("200 OK", "image/png", 10000) + body.left(100));
             s->flush();
             QTimer::singleShot(30, s, [s] { s->abort(); });
+        } else if (kind == "short") {
+            s->write(header("200 OK", "image/png", 10000) + body.left(100));
+            s->disconnectFromHost();
         } else if (kind == "stall") {
             s->write(header("200 OK", "image/png", body.size()) + body.left(100));
         }
@@ -121,10 +127,10 @@ protected:
     }
     // Runs until the download has ended (or 5 s passed).
     void waitForEnd() {
-        QElapsedTimer t;
-        t.start();
-        while (download.downloadstate() && t.elapsed() < 5000)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QSignalSpy changed(&download, &SnapDownload::downloadstateChanged);
+        const QDeadlineTimer deadline(5000);
+        while (download.downloadstate() && changed.wait(int(deadline.remainingTime()))) {
+        }
         ASSERT_FALSE(download.downloadstate()) << "download did not end";
         QCoreApplication::processEvents();
     }
@@ -227,6 +233,7 @@ INSTANTIATE_TEST_SUITE_P(Outcomes, DownloadFailureTest,
                       FailureCase{"not_found_page", "missing", false, ""},
                       FailureCase{"time_out", "slow", true, "timed out"},
                       FailureCase{"dropped_connection", "drop", true, "closed"},
+                      FailureCase{"body_shorter_than_announced", "short", true, "closed"},
                       FailureCase{"connection_refused", "refused", true, "refused"}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -263,15 +270,13 @@ TEST_F(DownloadTest, ExistingPictureIsReplacedOnlyAfterOverwrite) {
 
 TEST_F(DownloadTest, CancelLeavesNothing) {
     ASSERT_TRUE(download.start("mk", folder.path(), server.base() + "/stall/{$gamename}"));
-    QElapsedTimer t;
-    t.start();
-    while (download.lDlLength() == 0 && t.elapsed() < 3000) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return download.lDlLength() > 0; }, 3000));
     ASSERT_GT(download.lDlLength(), 0);
     download.cancel();
     EXPECT_FALSE(download.downloadstate());
     EXPECT_EQ(log.lines.last(), "Snap Download:  Cancel.\n");
     const int linesAtCancel = log.lines.size();
-    for (int i = 0; i < 10; ++i) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    QTest::qWait(500);
     EXPECT_EQ(log.lines.size(), linesAtCancel);  // no further events
     EXPECT_TRUE(folderEntries().isEmpty()) << folderEntries().join(' ').toStdString();
     EXPECT_TRUE(fake->alerts.isEmpty());

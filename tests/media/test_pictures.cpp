@@ -4,20 +4,21 @@
 #include "media/aspect_view.h"
 #include "media/picture_loader.h"
 #include "media/picture_rule.h"
+#include "catalogue/current_selection.h"
 #include "media/snapshot_controller.h"
 #include "test_support.h"
 
 #include <QAction>
 #include <QBuffer>
 #include <QCoreApplication>
-#include <QEventLoop>
+#include <QDeadlineTimer>
 #include <QComboBox>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QImage>
 #include <QImageWriter>
 #include <QLabel>
 #include <QMenu>
+#include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QTemporaryDir>
 #include <QVBoxLayout>
@@ -154,9 +155,10 @@ TEST(PictureLoader, AnswersInTheBackgroundAndDropsStaleRequests) {
     view.setLoader(&loader);
     for (const QString& p : paths) view.setPicturePath(p);  // the arrow key held down
     EXPECT_TRUE(view.image().isNull());  // nothing decoded on this thread
-    QElapsedTimer t;
-    t.start();
-    while (view.image().isNull() && t.elapsed() < 5000) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    QSignalSpy ready(&view, &AspectView::pictureReady);
+    const QDeadlineTimer deadline(5000);
+    while (view.image().isNull() && ready.wait(int(deadline.remainingTime()))) {
+    }
     loader.waitForDone();
     QCoreApplication::processEvents();
     ASSERT_FALSE(view.image().isNull());
@@ -174,15 +176,22 @@ TEST(PictureLoader, AnswersInTheBackgroundAndDropsStaleRequests) {
 
 // --- the controller -----------------------------------------------------------
 
+// The chosen game is what the fixture's rom and parent say.
+struct FixtureSelection : CurrentSelection {
+    QString rom = QStringLiteral("mk"), parent = QStringLiteral("pa");
+    QString selectedSetName() const override { return rom; }
+    QString selectedParentSetName() const override { return parent; }
+    QString selectedTitle() const override { return {}; }
+    QString selectedJapaneseTitle() const override { return {}; }
+};
+
 class SnapControllerTest : public ::testing::Test {
 protected:
     void SetUp() override {
         settings->setString(QStringLiteral("SnapPath"), snaps.path());
         settings->setString(QStringLiteral("TitlesnapPath"), titles.path());
         settings->setString(QStringLiteral("GameflyersPath"), flyers.path());
-        c = std::make_unique<SnapshotController>(*settings, log);
-        c->selectionROM = [this] { return rom; };
-        c->selectionParentROM = [this] { return parent; };
+        c = std::make_unique<SnapshotController>(*settings, log, selection);
         new QVBoxLayout(&container);
         c->attach(&container, &pop, &menu);
         c->setShotLabel(&label);
@@ -204,7 +213,7 @@ protected:
     QMenu menu;
     QLabel label;
     std::unique_ptr<SnapshotController> c;
-    QString rom = QStringLiteral("mk"), parent = QStringLiteral("pa");
+    FixtureSelection selection;
 };
 
 TEST_F(SnapControllerTest, FolderSwitchCyclesThroughTheThreeFolders) {
@@ -276,11 +285,11 @@ TEST_F(SnapControllerTest, PreviewOpensOnlyARealPicture) {
     EXPECT_TRUE(fake->openedFiles.isEmpty());
 
     test::writeFile(snaps.filePath("mk.png"), pngBytes(8, 6));
-    c->Setsnapshot(rom);
+    c->Setsnapshot(selection.rom);
     c->snappreview();
     EXPECT_EQ(fake->openedFiles, QStringList{snaps.filePath("mk.png")});
 
-    rom.clear();  // nothing selected
+    selection.rom.clear();  // nothing selected
     c->snappreview();
     EXPECT_EQ(fake->beeps, 2);
 }

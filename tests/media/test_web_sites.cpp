@@ -82,6 +82,12 @@ protected:
         }
     }
     QLineEdit* field(const char* name) { return prefs.findChild<QLineEdit*>(QLatin1String(name)); }
+    QComboBox* pop(const char* name) { return prefs.findChild<QComboBox*>(QLatin1String(name)); }
+    WebSiteControls controls() {
+        return {field("urlTextField"),      pop("infositePop"),         field("rominfoTextField"),
+                pop("snapdownsitePop"),     field("snapdownTextField"), field("titlesdownTextField"),
+                field("flyersdownTextField")};
+    }
     void choose(QComboBox* pop, int i) {
         pop->setCurrentIndex(i);
         emit pop->activated(i);
@@ -94,7 +100,7 @@ protected:
 TEST_F(WebSitesTest, InformationSitePopUpAndOwnTemplate) {
     settings->setString(QStringLiteral("VisitedRomPath"), QStringLiteral("https://own.example/{$gamename}"));
     WebSitesController w(*settings);
-    w.attach(&prefs);
+    w.attach(controls());
     QComboBox* pop = w.infositePop();
     ASSERT_EQ(pop->count(), kInfositeCount);
     EXPECT_EQ(pop->currentIndex(), 4);  // the initial choice
@@ -134,7 +140,7 @@ TEST_F(WebSitesTest, StartUpWithOtherSiteStoredForBothLists) {
     settings->setString(QStringLiteral("snapdownloadPath"), QStringLiteral("own snaps"));
     settings->setString(QStringLiteral("flyersdownloadPath"), QStringLiteral("own flyers"));
     WebSitesController w(*settings);
-    w.attach(&prefs);
+    w.attach(controls());
     EXPECT_TRUE(field("rominfoTextField")->isEnabled());
     EXPECT_EQ(field("rominfoTextField")->text(), QStringLiteral("own info"));
     for (const char* f : {"snapdownTextField", "titlesdownTextField", "flyersdownTextField"})
@@ -147,7 +153,7 @@ TEST_F(WebSitesTest, StartUpWithOtherSiteStoredForBothLists) {
 TEST_F(WebSitesTest, DownloadSiteSwitchingReplacesAndRestoresTheFields) {
     settings->setString(QStringLiteral("snapdownloadPath"), QStringLiteral("http://mine/{$gamename}"));
     WebSitesController w(*settings);
-    w.attach(&prefs);
+    w.attach(controls());
     QComboBox* pop = w.snapdownsitePop();
     ASSERT_EQ(pop->count(), kDownloadsiteCount);
     EXPECT_EQ(pop->currentIndex(), 0);
@@ -177,7 +183,7 @@ TEST_F(WebSitesTest, DownloadSiteSwitchingReplacesAndRestoresTheFields) {
 
 TEST_F(WebSitesTest, FreeAddress) {
     WebSitesController w(*settings);
-    w.attach(&prefs);
+    w.attach(controls());
     field("urlTextField")->setText(QStringLiteral("https://www.mamedev.org/"));
     w.openURL();
     ASSERT_EQ(fake->openedUrls.size(), 1);

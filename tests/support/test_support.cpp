@@ -5,6 +5,9 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <cstdio>
+#include <cstring>
+#include <ftw.h>
+#include <unistd.h>
 
 namespace vorlane::test {
 
@@ -27,6 +30,28 @@ QByteArray readFile(const QString& path) {
 
 void writeRawName(const QByteArray& path) {
     if (FILE* f = std::fopen(path.constData(), "wb")) std::fclose(f);
+}
+
+namespace {
+const char* g_removeRoot = nullptr;
+
+int removeEntry(const char* path, const struct stat*, int type, struct FTW*) {
+    if (std::strcmp(path, g_removeRoot) == 0) return 0;
+    if (type == FTW_DP) ::rmdir(path);
+    else ::unlink(path);
+    return 0;
+}
+}  // namespace
+
+void removeContents(const QByteArray& folder) {
+    if (folder.isEmpty()) return;
+    g_removeRoot = folder.constData();
+    ::nftw(folder.constData(), removeEntry, 16, FTW_DEPTH | FTW_PHYS);
+    g_removeRoot = nullptr;
+}
+
+TempDir::~TempDir() {
+    if (isValid() && autoRemove()) removeContents(QFile::encodeName(path()));
 }
 
 TempSettings::TempSettings()

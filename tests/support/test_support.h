@@ -27,6 +27,22 @@ QByteArray readFile(const QString& path);
 // Creates an empty file whose name is the given bytes (not necessarily UTF-8).
 void writeRawName(const QByteArray& path);
 
+// A temporary folder that is removed with everything in it, also names that
+// are not valid in the locale's encoding (such as Latin-1 bytes in a UTF-8
+// locale). QTemporaryDir alone leaves those behind: QDir::removeRecursively
+// decodes each name and encodes it back into a different one.
+class TempDir : public QTemporaryDir {
+public:
+    TempDir() = default;
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+    ~TempDir();
+};
+
+// Removes everything inside `folder` by the names' bytes, without following
+// links; the folder itself stays.
+void removeContents(const QByteArray& folder);
+
 // A settings store over a fresh file in its own temporary folder, with the
 // initial values installed.
 class TempSettings {

@@ -2,6 +2,7 @@
 
 #include "test_support.h"
 #include "utility/catalogue_builder.h"
+#include "utility/text_scan.h"
 #include "utility/mame32jp.h"
 
 #include <QDir>

@@ -28,7 +28,7 @@ const QByteArray kListfull =
     "sub/dir           \"A path\"\n";
 
 struct RomFolder {
-    QTemporaryDir dir;
+    TempDir dir;
     QString path() const { return dir.path(); }
     RomFolder() {
         writeFile(dir.filePath("pacman.zip"), "zip");

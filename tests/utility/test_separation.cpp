@@ -28,7 +28,7 @@ bool existsNoFollow(const QByteArray& path) {
 }
 
 struct Folders {
-    QTemporaryDir roms, moved, lists;
+    TempDir roms, moved, lists;
     QString listfull;
     QByteArray romBytes() const { return QFile::encodeName(roms.path()); }
     QByteArray movedBytes() const { return QFile::encodeName(moved.path()); }

@@ -2,7 +2,7 @@
 // against the same tools run by vorlane-tool, and the import from the
 // installed emulator with its install question.
 
-#include "app/app_delegate.h"
+#include "app/application.h"
 #include "catalogue/catalogue_file.h"
 #include "catalogue/catalogue_store.h"
 #include "test_support.h"
@@ -14,7 +14,6 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -22,8 +21,8 @@
 #include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QEventLoop>
-#include <QTimer>
+#include <QSignalSpy>
+#include <QTest>
 #include <QStandardItemModel>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -69,26 +68,10 @@ int runTool(const QStringList& args, QString* out = nullptr, QString* err = null
     return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
 }
 
-// Records every importFinished(installed) and waits for the next one.
-struct FinishedSpy {
-    explicit FinishedSpy(UtilityObject& u) {
-        QObject::connect(&u, &UtilityObject::importFinished, &loop, [this](bool installed) {
-            results.push_back(installed);
-            loop.quit();
-        });
-    }
-    bool wait(int ms) {
-        const size_t before = results.size();
-        QTimer timer;
-        timer.setSingleShot(true);
-        QObject::connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
-        timer.start(ms);
-        if (results.size() == before) loop.exec();
-        return results.size() > before;
-    }
-    bool last() const { return results.back(); }
-    QEventLoop loop;
-    std::vector<bool> results;
+// Records every importFinished(installed); wait() waits for the next one.
+struct FinishedSpy : QSignalSpy {
+    explicit FinishedSpy(UtilityObject& u) : QSignalSpy(&u, &UtilityObject::importFinished) {}
+    bool last() const { return QSignalSpy::last().at(0).toBool(); }
 };
 
 class UtilityWindowTest : public ::testing::Test {
@@ -96,28 +79,27 @@ protected:
     void SetUp() override {
         QFile::remove(CatalogueStore::defaultCatalogueFile());
         store = &SettingsStore::shared();
-        for (const QString& k : {"ExecutionPath", "ImportOffered", "listfullPath", "RomsPath", "romsfolderPath",
+        for (const char* k : {"ExecutionPath", "ImportOffered", "listfullPath", "RomsPath", "romsfolderPath",
                                  "movefolderPath", "mame32jPath", "listxmlPath", "verifyromsText"})
-            store->removeObject(k);
+            store->removeObject(QString::fromLatin1(k));
         installInitialValues(*store);
         store->revertToInitialValues();
         store->synchronize();
     }
     void TearDown() override {
-        utility.reset();
         delegate.reset();
         QFile::remove(CatalogueStore::defaultCatalogueFile());
     }
     void makeWindow() {
-        delegate = std::make_unique<Vorlane_AppDelegate>(*store);
-        utility = std::make_unique<UtilityObject>(delegate.get());
+        delegate = std::make_unique<Application>(*store);
+        utility = delegate->utility();
     }
 
     ScopedFakePlatform fake;
     QTemporaryDir dir;
     SettingsStore* store = nullptr;
-    std::unique_ptr<Vorlane_AppDelegate> delegate;
-    std::unique_ptr<UtilityObject> utility;
+    std::unique_ptr<Application> delegate;
+    UtilityObject* utility = nullptr;
 };
 
 }  // namespace
@@ -163,12 +145,11 @@ TEST_F(UtilityWindowTest, ClosingEmptiesBothTablesAndTheStatusLinesButKeepsPaths
 }
 
 TEST_F(UtilityWindowTest, WindowMenuItemOpensTheWindow) {
-    delegate = std::make_unique<Vorlane_AppDelegate>(*store);
-    UtilityObject* u = delegate->utilityObject();
-    EXPECT_EQ(delegate->utilityObject(), u);
-    EXPECT_EQ(delegate->windowNamed("utilityWindow"), u->utilityWindow);
+    delegate = std::make_unique<Application>(*store);
+    UtilityObject* u = delegate->utility();
+    EXPECT_EQ(delegate->windowFor(WindowId::Utility), u->utilityWindow);
     QAction* item = nullptr;
-    for (QAction* a : delegate->menuNamed("Window")->actions())
+    for (QAction* a : delegate->menu(AppMenu::Window)->actions())
         if (a->text() == QLatin1String("Utility")) item = a;
     ASSERT_TRUE(item);
     EXPECT_FALSE(u->utilityWindow->isVisible());
@@ -445,10 +426,7 @@ TEST_F(UtilityWindowTest, ImportCanBeCancelledAndReportsAFailingEmulator) {
     u.importAction();
     ASSERT_TRUE(u.isImporting());
     // The status line shows the growing count while the emulator runs.
-    QElapsedTimer waited;
-    waited.start();
-    while (!u.infoTextField->text().contains(QStringLiteral(" games )")) && waited.elapsed() < 5000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return u.infoTextField->text().contains(QStringLiteral(" games )")); }, 5000));
     EXPECT_TRUE(u.infoTextField->text().startsWith(QStringLiteral("Now importing..."))) << u.infoTextField->text().toStdString();
     EXPECT_TRUE(u.infoTextField->text().contains(QStringLiteral(" games )"))) << u.infoTextField->text().toStdString();
     ASSERT_TRUE(u.isImporting());

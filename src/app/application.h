@@ -1,8 +1,13 @@
 #pragma once
-// The application delegate: the hub that owns the settings, the catalogue,
-// the main window and the controllers of the other windows, and through
-// which the controllers reach each other.
+// The composition root: makes the catalogue, the main window and the
+// controllers of the other windows in one order (see the constructor), wires
+// them together with connections, and lays out the menu bar from the actions
+// the controllers own. The main window's own commands (records, the game
+// table's presentation, the window commands, start-up and quit) live here
+// too.
 
+#include "app/window_id.h"
+#include "catalogue/current_selection.h"
 #include "platform/log_sink.h"
 #include "settings/settings_store.h"
 
@@ -10,10 +15,12 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <optional>
 #include <random>
 
 #include <QMainWindow>
 
+class QAction;
 class QComboBox;
 class QFont;
 class QFontDialog;
@@ -29,78 +36,61 @@ class CatalogueStore;
 class EditWindowController;
 class EmulatorController;
 class GameTableController;
-class UtilityObject;
-class SnapshotController;
 class HistoryObject;
+class SnapshotController;
+class UtilityObject;
 class WebSitesController;
+enum class HistoryFront;
+struct HistorySources;
 
-class Vorlane_AppDelegate : public QObject {
+// The menu bar's menus, in their order.
+enum class AppMenu { File, Edit, Game, Picture, Window, Help };
+
+class Application : public QObject {
     Q_OBJECT
 public:
-    // Builds the main and edit windows and opens the catalogue file
+    // Builds every window and opens the catalogue file
     // (CatalogueStore::defaultCatalogueFile()); a damaged file is reported
     // once through the platform's error alert and leaves the table empty.
-    explicit Vorlane_AppDelegate(SettingsStore& settings, QObject* parent = nullptr);
-    ~Vorlane_AppDelegate() override;
+    explicit Application(SettingsStore& settings, QObject* parent = nullptr);
+    ~Application() override;
 
     SettingsStore& settings() { return m_settings; }
-
-    // The log window's text view; until that window exists, a string sink.
-    LogSink& logPane() { return m_logPane ? *m_logPane : m_fallbackLog; }
-    void setLogPane(LogSink* pane) { m_logPane = pane; }
+    // The log window's text view.
+    LogSink& logPane();
 
     // --- windows and their parts ---
     QMainWindow* window() const { return m_window; }
+    QWidget* windowFor(WindowId id) const;
+    // The window that receives keyboard input, when it is one of ours.
+    std::optional<WindowId> keyWindow() const;
+    QMenu* menu(AppMenu which) const { return m_menus.value(which); }
     QTableView* tableView() const;
-    // An empty widget with a layout, for the picture view.
-    QWidget* snapContainer() const;
-    QComboBox* aspectPopUp() const;     // PopUpButton_aspect, filled by the pictures
     QComboBox* languagePopUp() const;   // PopUpButton_language
     QLabel* rogoView() const;           // the driver-status mark
     QWidget* editWindow() const;
+    QWidget* prefsWindow() const;
     CatalogueStore* catalogue() const { return m_catalogue; }
+    const CatalogueSelection& selection() const { return m_selection; }
     // Opens the catalogue file again (after it was replaced on disk, e.g. by
     // the import) and shows it in the game table.
     void reloadCatalogue();
     GameTableController* gameTable() const { return m_gameTable; }
     EditWindowController* editWindowController() const { return m_editWindow; }
-    // The main window's picture, aspect choice and picture download.
+    EmulatorController* emulator() const { return m_emulator; }
     SnapshotController* snapshot() const { return m_snapshot; }
-    // The history window's controller (historyObject) and the web-site
-    // commands (openURL:, openROMinfo:, infositeAction:, snapdownsiteAction:).
     HistoryObject* historyObject() const { return m_historyObject; }
     WebSitesController* webSites() const { return m_webSites; }
-    // The emulator control (preferences and log windows, launches,
-    // information commands), made on first use; and its preferences window,
-    // whose controls other controllers find by object name.
-    EmulatorController* emulator();
-    // The utility window's controller, made (with its Window-menu item) on
-    // first use.
-    UtilityObject* utilityObject();
-    QWidget* prefsWindow();
-
-    // Top-level menu by title, created on first request. "File", "Edit",
-    // "Game", "Window" and "Help" keep that order; other titles go before
-    // "Window".
-    QMenu* menuNamed(const QString& title);
-
-    // Windows by outlet name ("window", "window2", "prefsWindow",
-    // "logWindow", "editWindow", "helpWindow", "historyWindow",
-    // "favoritesWindow", "utilityWindow"), for the window commands.
-    void registerWindow(const QString& outlet, QWidget* window);
-    QWidget* windowNamed(const QString& outlet) const;
-    // The window that receives keyboard input, when it is one of ours.
-    QWidget* keyWindow() const;
-    QString keyWindowName() const;  // its outlet name, "" otherwise
+    UtilityObject* utility() const { return m_utility; }
 
     // --- selection accessors: the topmost selected game, "" when none ---
-    QString tableViewSelectionROM() const;
-    QString tableViewSelectionParentROM() const;
-    QString tableViewSelectionTitleE() const;
-    QString tableViewSelectionTitleJ() const;
-    QString tableViewSelectionYear() const;
-    QString tableViewSelectionOEM() const;
-    QString tableViewSelectionStatus() const;
+    QString tableViewSelectionROM() const { return m_selection.selectedSetName(); }
+    QString tableViewSelectionParentROM() const { return m_selection.selectedParentSetName(); }
+    QString tableViewSelectionTitleE() const { return m_selection.selectedTitle(); }
+    QString tableViewSelectionTitleJ() const { return m_selection.selectedJapaneseTitle(); }
+    QString tableViewSelectionYear() const { return m_selection.selectedYear(); }
+    QString tableViewSelectionOEM() const { return m_selection.selectedManufacturer(); }
+    QString tableViewSelectionStatus() const { return m_selection.selectedStatus(); }
 
     // Shows the selected game's driver-status mark in rogoView; its image
     // name is kept in the label's "imageName" property.
@@ -131,15 +121,13 @@ public:
     // --- window commands ---
     void windowMain();
     void windowMini();
-    void showPrefsWindow() { toggleWindow(QStringLiteral("prefsWindow")); }
-    void showLogWindow() { toggleWindow(QStringLiteral("logWindow")); }
-    void showHelpWindow() { toggleWindow(QStringLiteral("helpWindow")); }
     // Closes a visible window, otherwise brings it to the front as key window.
-    void toggleWindow(const QString& outlet);
+    void toggleWindow(WindowId id);
     void windowinitialize();
     // The preferences reset.
     void DefaultAction();
-    void testAction();
+    // The Run command: the game of the window in front.
+    void runFrontGame();
 
     // --- start-up and quit ---
     void awakeFromNib();
@@ -157,7 +145,7 @@ public:
     void restoreMainWindowFrame();
 
 signals:
-    // The game table's selection changed (tableViewSelectionDidChange:).
+    // The game table's selection changed.
     void selectionDidChange();
     // Posted by the preferences reset.
     void defaultAction();
@@ -170,28 +158,64 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void buildMenus();
+    void createMainWindow();
+    void createPictureArea();
+    void connectPreferenceControls();
+    void createActions();
+    void createMenus();
     void openCatalogue();
     void refreshSelectionFields();
     void setStatusMark(const QString& imageName);
     int screenHeight() const;
+    void noteFocusWindow();
+    // The window in front for the game commands: the key window when it can
+    // be one, else the last one that was.
+    HistoryFront frontWindow() const;
+    HistorySources historySources() const;
 
     SettingsStore& m_settings;
-    LogSink* m_logPane = nullptr;
-    StringLogSink m_fallbackLog;
+    CatalogueStore* m_catalogue = nullptr;
+    CatalogueSelection m_selection;
     QPointer<QMainWindow> m_window;
     Ui::MainWindow* m_ui = nullptr;
-    CatalogueStore* m_catalogue = nullptr;
     GameTableController* m_gameTable = nullptr;
     EditWindowController* m_editWindow = nullptr;
-    UtilityObject* m_utilityObject = nullptr;
+    EmulatorController* m_emulator = nullptr;
     SnapshotController* m_snapshot = nullptr;
     HistoryObject* m_historyObject = nullptr;
     WebSitesController* m_webSites = nullptr;
+    UtilityObject* m_utility = nullptr;
     QPointer<QFontDialog> m_fontPanel;
-    QHash<QString, QPointer<QWidget>> m_windows;
+    QHash<WindowId, QPointer<QWidget>> m_windows;
+    QHash<AppMenu, QMenu*> m_menus;
+    QMenu* m_aspectMenu = nullptr;
+    std::optional<WindowId> m_lastFrontWindow;
     std::mt19937 m_random;
     bool m_quitting = false;
+
+    // The application's own commands.
+    struct Actions {
+        QAction* save = nullptr;
+        QAction* quit = nullptr;
+        QAction* undo = nullptr;
+        QAction* redo = nullptr;
+        QAction* editRecord = nullptr;
+        QAction* removeRecord = nullptr;
+        QAction* find = nullptr;
+        QAction* showFonts = nullptr;
+        QAction* bigger = nullptr;
+        QAction* smaller = nullptr;
+        QAction* randomPick = nullptr;
+        QAction* scrollToTop = nullptr;
+        QAction* scrollToEnd = nullptr;
+        QAction* mainWindow = nullptr;
+        QAction* miniWindow = nullptr;
+        QAction* preferences = nullptr;
+        QAction* logWindow = nullptr;
+        QAction* helpWindow = nullptr;
+        QAction* resetLayout = nullptr;
+        QAction* about = nullptr;
+    } m_actions;
 };
 
 }  // namespace vorlane
