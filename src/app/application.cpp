@@ -1,6 +1,10 @@
 #include "app/application.h"
 
 #include "app/window_frame.h"
+#include "appearance/frame_rules.h"
+#include "appearance/hud_window.h"
+#include "appearance/main_split_body.h"
+#include "appearance/small_views.h"
 #include "catalogue/catalogue_store.h"
 #include "catalogue/edit_window_controller.h"
 #include "catalogue/game_table_controller.h"
@@ -34,6 +38,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPixmap>
+#include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
@@ -164,10 +169,12 @@ Application::Application(SettingsStore& settings, QObject* parent)
     connect(qApp, &QGuiApplication::focusWindowChanged, this, [this] { noteFocusWindow(); });
     connect(m_utility, &UtilityObject::catalogueInstalled, this, &Application::reloadCatalogue);
 
+    createBody();
     createActions();
     createMenus();
     createPictureArea();
     connectPreferenceControls();
+    dressWindows();
     setStatusMark(QStringLiteral("pipmark_none"));
 }
 
@@ -197,10 +204,49 @@ void Application::createMainWindow() {
     m_ui->setupUi(m_window);
     m_window->setObjectName(QStringLiteral("window"));
     m_window->installEventFilter(this);
-    m_ui->mainSplitter->setStretchFactor(0, 3);
-    m_ui->mainSplitter->setStretchFactor(1, 1);
-    m_ui->mainSplitter->setSizes({770, 240});
     m_ui->statusBar->hide();
+}
+
+// The main window's body: the picture over the game's facts | the history
+// and mameinfo texts of the last look-up | the game table. The first pane
+// collapses, the middle one hides.
+void Application::createBody() {
+    m_ui->sideLayout->removeWidget(m_ui->snapContainer);
+    auto textView = [](const char* name, const QString& hint) {
+        auto* view = new QPlainTextEdit;
+        view->setObjectName(QString::fromLatin1(name));
+        view->setReadOnly(true);
+        view->setPlaceholderText(hint);
+        view->setMinimumSize(80, 40);
+        return view;
+    };
+    QPlainTextEdit* history =
+        textView("historyInlineView", QStringLiteral("Game > Look Up History shows the selected game's history here."));
+    QPlainTextEdit* mameinfo = textView("mameinfoInlineView", QStringLiteral("Its mameinfo entry appears here."));
+    // Small enough minimums that the layout reset's 520 x 300 still fits.
+    m_ui->_tableView->setMinimumSize(160, 80);
+    m_ui->sidePanel->setMinimumSize(0, 0);
+    m_ui->snapContainer->setMinimumSize(120, 60);
+    m_body = new MainSplitBody(m_ui->snapContainer, m_ui->sidePanel, history, mameinfo, m_ui->_tableView);
+    m_ui->mainLayout->replaceWidget(m_ui->mainSplitter, m_body);
+    delete m_ui->mainSplitter;
+    m_ui->mainSplitter = nullptr;
+    connect(m_historyObject, &HistoryObject::textChanged, this,
+            [history, mameinfo](const QString& historyPart, const QString& mameinfoPart) {
+                history->setPlainText(historyPart);
+                mameinfo->setPlainText(mameinfoPart);
+            });
+}
+
+void Application::dressWindows() {
+    const HudColors colors = hudColorsFromSettings(m_settings);
+    const unsigned plain = ClosableStyle | MiniaturizableStyle | ResizableStyle;
+    m_frames.insert(WindowId::History, new HudFrame(m_historyObject->historyWindow(), plain, colors));
+    m_frames.insert(WindowId::Log, new HudFrame(m_emulator->logWindow(), plain, colors));
+    m_frames.insert(WindowId::Utility, new HudFrame(m_utility->utilityWindow,
+                                                    plain | TexturedBackgroundStyle, colors));
+    PreferencesToolbar::install(prefsWindow(), m_emulator->preferences().preferencesTab());
+    applyTableSelectionColor(m_ui->_tableView);
 }
 
 // The picture view, the folder label and the download progress bar in the
@@ -538,7 +584,13 @@ void Application::windowinitialize() {
     for (const WindowPlacement& p : windowLayoutReset(size, mainFrame, prefsFrame)) {
         QWidget* w = windowFor(p.window);
         if (!w) continue;
-        if (p.contentSize) w->resize(*p.contentSize);
+        if (p.contentSize) {
+            // A HUD window's content lies inside its frame.
+            const QSize content = *p.contentSize;
+            w->resize(m_frames.contains(p.window)
+                          ? frameRectForContentRect(QRectF(QPointF(), QSizeF(content))).size().toSize()
+                          : content);
+        }
         w->move(p.topLeft);
     }
     logPane().replaceText(QStringLiteral("Window size and position:  initialization\n"));
@@ -602,6 +654,12 @@ void Application::createActions() {
     a.logWindow = make("Log Window", QKeySequence(), [this] { toggleWindow(WindowId::Log); });
     a.helpWindow = make("Help Window", QKeySequence(), [this] { toggleWindow(WindowId::Help); });
     a.resetLayout = make("Reset Window Layout", QKeySequence(), [this] { windowinitialize(); });
+    // The body's two pane commands; their titles follow the panes.
+    a.firstSplit = new QAction(QStringLiteral("Collapse First Split"), this);
+    a.firstSplit->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_1));
+    a.middleSplit = new QAction(QStringLiteral("Hide Middle Split"), this);
+    a.middleSplit->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_2));
+    m_body->delegate()->setMenuActions(a.firstSplit, a.middleSplit);
     a.about = make("About Vorlane", QKeySequence(), [] {
         AlertRequest about;
         about.style = AlertStyle::Informational;
@@ -677,6 +735,12 @@ void Application::createMenus() {
                                                        {a.helpWindow, WindowId::Help}};
     for (const auto& [action, id] : optional) windows->addAction(action);
     windows->addAction(m_utility->showAction());
+    windows->addSeparator();
+    windows->addActions({a.firstSplit, a.middleSplit});
+    connect(windows, &QMenu::aboutToShow, this, [this] {
+        m_body->delegate()->validateMenuItem(m_actions.firstSplit);
+        m_body->delegate()->validateMenuItem(m_actions.middleSplit);
+    });
     windows->addSeparator();
     windows->addAction(a.resetLayout);
     windows->addAction(m_emulator->bringLogToFrontAction());

@@ -36,6 +36,8 @@ class CatalogueStore;
 class EditWindowController;
 class EmulatorController;
 class GameTableController;
+class HudFrame;
+class MainSplitBody;
 class HistoryObject;
 class SnapshotController;
 class UtilityObject;
@@ -66,6 +68,8 @@ public:
     std::optional<WindowId> keyWindow() const;
     QMenu* menu(AppMenu which) const { return m_menus.value(which); }
     QTableView* tableView() const;
+    // The main window's body (picture and facts | history | game table).
+    MainSplitBody* body() const { return m_body; }
     QComboBox* languagePopUp() const;   // PopUpButton_language
     QLabel* rogoView() const;           // the driver-status mark
     QWidget* editWindow() const;
@@ -159,6 +163,10 @@ protected:
 
 private:
     void createMainWindow();
+    void createBody();
+    // The windows' looks: HUD frames, the preferences toolbar, the grey
+    // table selection.
+    void dressWindows();
     void createPictureArea();
     void connectPreferenceControls();
     void createActions();
@@ -187,6 +195,9 @@ private:
     UtilityObject* m_utility = nullptr;
     QPointer<QFontDialog> m_fontPanel;
     QHash<WindowId, QPointer<QWidget>> m_windows;
+    // The windows wearing a HUD frame; their layout-reset sizes are content sizes.
+    QHash<WindowId, HudFrame*> m_frames;
+    MainSplitBody* m_body = nullptr;
     QHash<AppMenu, QMenu*> m_menus;
     QMenu* m_aspectMenu = nullptr;
     std::optional<WindowId> m_lastFrontWindow;
@@ -214,6 +225,8 @@ private:
         QAction* logWindow = nullptr;
         QAction* helpWindow = nullptr;
         QAction* resetLayout = nullptr;
+        QAction* firstSplit = nullptr;
+        QAction* middleSplit = nullptr;
         QAction* about = nullptr;
     } m_actions;
 };

@@ -83,7 +83,8 @@ QSplitterHandle* SplitView::createHandle() { return new SplitViewHandle(orientat
 int SplitView::status(QWidget* pane) const {
     if (pane && pane == m_animatedPane) return int(m_animatedState);
     const int index = indexOf(pane);
-    if (index < 0) return int(PaneState::Normal);
+    // Before the first layout every pane has size 0 without being collapsed.
+    if (index < 0 || !m_laidOut) return int(PaneState::Normal);
     return sizes().value(index) == 0 && !pane->isHidden() ? int(PaneState::Collapsed) : int(PaneState::Normal);
 }
 
@@ -208,6 +209,7 @@ void SplitView::adjustSubviewsExcepting(QWidget* pane) {
 void SplitView::resizeEvent(QResizeEvent* event) {
     m_sizesBeforeResize = sizes();
     QSplitter::resizeEvent(event);
+    m_laidOut = true;
     // The first layout has no sizes to keep.
     const bool laidOut = event->oldSize().isValid() && !event->oldSize().isEmpty();
     if (m_delegate && laidOut && !m_resizingWindow && !isAnimating()) m_delegate->splitViewResized(this);

@@ -71,6 +71,7 @@ private:
     QPointer<SplitViewDelegate> m_delegate;
     QList<int> m_sizesBeforeResize;
     bool m_resizingWindow = false;
+    bool m_laidOut = false;
     QWidget* m_animatedPane = nullptr;
     PaneState m_animatedState = PaneState::Normal;
     QVariantAnimation* m_animation = nullptr;

@@ -13,6 +13,7 @@ class QButtonGroup;
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
+class QTabWidget;
 class QPushButton;
 
 namespace Ui { class PreferencesWindow; }
@@ -39,6 +40,7 @@ public:
     Ui::PreferencesWindow& ui() { return *m_ui; }
 
     // The controls other windows' controllers work with.
+    QTabWidget* preferencesTab() const;
     QLineEdit* historyPathField() const;
     QLineEdit* mameinfoPathField() const;
     QLineEdit* urlField() const;

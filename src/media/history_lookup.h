@@ -61,6 +61,13 @@ bool isXmlHistoryFile(const QString& path);
 // or the history part followed by the mameinfo part.
 QString composeHistoryText(const QString& key, const QString& historyPath,
                            const QString& mameinfoPath);
+// The same text in its two parts (the empty-key text is the history part);
+// composeHistoryText is history + mameinfo.
+struct HistoryParts {
+    QString history;
+    QString mameinfo;
+};
+HistoryParts composeHistoryParts(const QString& key, const QString& historyPath, const QString& mameinfoPath);
 
 // --- choosing the game of the window in front (searchHistoryinfo:) ---------
 

@@ -499,6 +499,10 @@ TEST_F(AppTest, WindowLayoutResetAndPreferencesReset) {
     app->windowinitialize();
     EXPECT_EQ(app->window()->size(), QSize(520, 300));
     EXPECT_EQ(app->editWindow()->size(), QSize(488, 260));
+    // HUD windows: the content size lies inside the frame (1 point left and
+    // right, the 22-point title bar on top).
+    EXPECT_EQ(app->windowFor(WindowId::Log)->size(), QSize(402, 422));
+    EXPECT_EQ(app->windowFor(WindowId::History)->size(), QSize(452, 422));
     EXPECT_EQ(log.text(), "Window size and position:  initialization\n");
     settings->setString(QStringLiteral("RomsPath"), QStringLiteral("/roms"));
     settings->setFloat(QStringLiteral("Language"), 0);
@@ -742,6 +746,9 @@ Window
   Log Window
   Help Window disabled hidden
   Utility
+  ---
+  Collapse First Split [Ctrl+Alt+1]
+  Hide Middle Split [Ctrl+Alt+2]
   ---
   Reset Window Layout
   Bring Log to Front [Ctrl+L]
