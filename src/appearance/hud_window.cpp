@@ -34,21 +34,27 @@ void FrameButton::paintEvent(QPaintEvent*) {
 
 namespace {
 
-// The contents sit on the dark frame: light text, faint light fields.
+// The contents sit on the dark frame: light text on dark fields and
+// buttons. The styles blend opaque colours best; the window's own
+// background stays clear (it is the frame's to draw).
 QPalette hudPalette(QPalette palette) {
     const QColor text = QColor::fromRgbF(0.9f, 0.9f, 0.9f), dimmed = QColor::fromRgbF(0.5f, 0.5f, 0.5f);
-    for (auto group : {QPalette::Active, QPalette::Inactive}) {
-        palette.setColor(group, QPalette::Window, Qt::transparent);
+    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        palette.setColor(group, QPalette::Window, QColor(40, 40, 40));
         for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText, QPalette::BrightText})
-            palette.setColor(group, role, text);
-        palette.setColor(group, QPalette::Base, QColor::fromRgbF(1, 1, 1, 0.07f));
-        palette.setColor(group, QPalette::AlternateBase, QColor::fromRgbF(1, 1, 1, 0.12f));
-        palette.setColor(group, QPalette::Button, QColor::fromRgbF(1, 1, 1, 0.14f));
-        palette.setColor(group, QPalette::PlaceholderText, QColor::fromRgbF(0.6f, 0.6f, 0.6f));
+            palette.setColor(group, role, group == QPalette::Disabled ? dimmed : text);
+        palette.setColor(group, QPalette::Base, QColor(28, 28, 28));
+        palette.setColor(group, QPalette::AlternateBase, QColor(36, 36, 36));
+        palette.setColor(group, QPalette::Button, QColor(58, 58, 58));
+        palette.setColor(group, QPalette::Light, QColor(80, 80, 80));
+        palette.setColor(group, QPalette::Midlight, QColor(66, 66, 66));
+        palette.setColor(group, QPalette::Mid, QColor(48, 48, 48));
+        palette.setColor(group, QPalette::Dark, QColor(20, 20, 20));
+        palette.setColor(group, QPalette::Shadow, QColor(0, 0, 0));
+        palette.setColor(group, QPalette::PlaceholderText, QColor::fromRgbF(0.55f, 0.55f, 0.55f));
         palette.setColor(group, QPalette::Highlight, QColor::fromRgbF(0.4f, 0.4f, 0.4f, 0.8f));
+        palette.setColor(group, QPalette::HighlightedText, Qt::white);
     }
-    for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-        palette.setColor(QPalette::Disabled, role, dimmed);
     return palette;
 }
 

@@ -76,6 +76,14 @@ MainSplitBody::MainSplitBody(QWidget* picture, QWidget* facts, QWidget* historyT
     m_delegate = new SplitViewDelegate(
         SplitViewDelegate::Outlets{first, second, third, lower, outer, button, grip, historyText}, this);
     button->raise();
+    // The button sits in a strip at the left edge of whichever pane is in
+    // the middle, so it covers none of the pane's contents.
+    const int strip = button->width() + 1;
+    second->setContentsMargins(strip, 0, 0, 0);
+    connect(m_delegate, &SplitViewDelegate::middleVisibilityChanged, this, [second, third, strip](bool shown) {
+        second->setContentsMargins(shown ? strip : 0, 0, 0, 0);
+        third->setContentsMargins(shown ? 0 : strip, 0, 0, 0);
+    });
 }
 
 void MainSplitBody::showEvent(QShowEvent* event) {
