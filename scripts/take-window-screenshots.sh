@@ -4,7 +4,7 @@
 # manager, on a fresh home folder with a catalogue imported from the real
 # emulator; and one HUD window without a compositing manager, where the
 # frames fall back to an opaque fill. Needs xvfb, openbox, xcompmgr,
-# x11-xserver-utils, xdotool, imagemagick and /usr/games/mame.
+# x11-utils, x11-xserver-utils, xdotool, imagemagick and /usr/games/mame.
 #   scripts/take-window-screenshots.sh [BUILD_DIR]   (default build)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -83,7 +83,16 @@ shoot window-history History 640 300
 xdotool key ctrl+shift+h                                          # and close the window
 sleep 1
 shoot_framed window-main "Vorlane.*"
+xdotool key ctrl+alt+1; sleep 1; xdotool key ctrl+alt+2; sleep 1   # collapse the first pane, hide the middle
+shoot_framed window-main-collapsed "Vorlane.*"
+xdotool key ctrl+alt+1; sleep 1; xdotool key ctrl+alt+2; sleep 1
 window_menu 2; shoot_framed window-preferences Preferences
+# Its Appearance page, with the strip that switches the page's own pages.
+prefs=$(xdotool search --onlyvisible --name "^Preferences" | tail -1)
+eval "$(xwininfo -id "$prefs" | awk -F: '/Absolute upper-left X/ {print "px=" $2} /Absolute upper-left Y/ {print "py=" $2}' | tr -d ' ')"
+xdotool mousemove "$((px + 428))" "$((py + 30))" click 1
+sleep 1
+shoot_framed window-preferences-appearance Preferences
 window_menu 3; shoot window-log Log 760 300
 window_menu 4; shoot window-utility Utility 200 200
 

@@ -246,6 +246,7 @@ void Application::dressWindows() {
     m_frames.insert(WindowId::Utility, new HudFrame(m_utility->utilityWindow,
                                                     plain | TexturedBackgroundStyle, colors));
     PreferencesToolbar::install(prefsWindow(), m_emulator->preferences().preferencesTab());
+    SegmentedControl::installAbove(m_emulator->preferences().preferencesTab2());
     applyTableSelectionColor(m_ui->_tableView);
 }
 

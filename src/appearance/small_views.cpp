@@ -111,6 +111,22 @@ void SegmentedControl::switchPages(QTabWidget* pages) {
     });
 }
 
+SegmentedControl* SegmentedControl::installAbove(QTabWidget* pages) {
+    QStringList labels;
+    for (int i = 0; i < pages->count(); ++i) labels << pages->tabText(i);
+    auto* strip = new SegmentedControl(labels, pages->parentWidget());
+    strip->setObjectName(QStringLiteral("pagestrip"));
+    strip->setSelectedSegment(pages->currentIndex());
+    strip->switchPages(pages);
+    pages->tabBar()->hide();
+    pages->setDocumentMode(true);
+    if (auto* box = qobject_cast<QBoxLayout*>(pages->parentWidget() ? pages->parentWidget()->layout() : nullptr)) {
+        const int at = box->indexOf(pages);
+        box->insertWidget(std::max(0, at), strip, 0, Qt::AlignHCenter);
+    }
+    return strip;
+}
+
 // --- FocusRingStyle ---
 
 bool FocusRingStyle::isFocusRingFree(const QWidget* widget) {

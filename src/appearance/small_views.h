@@ -55,6 +55,9 @@ public:
     void setSelectedSegment(int segment);
     // Switches `pages` to the page at the selected segment's position.
     void switchPages(QTabWidget* pages);
+    // A control with one segment per page of `pages`, put in place of its
+    // tab bar (above it, in its parent's layout), switching its pages.
+    static SegmentedControl* installAbove(QTabWidget* pages);
 
 signals:
     void selectedSegmentChanged(int segment);

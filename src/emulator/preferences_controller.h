@@ -41,6 +41,8 @@ public:
 
     // The controls other windows' controllers work with.
     QTabWidget* preferencesTab() const;
+    // The appearance page's own pages (windows, tables, log).
+    QTabWidget* preferencesTab2() const;
     QLineEdit* historyPathField() const;
     QLineEdit* mameinfoPathField() const;
     QLineEdit* urlField() const;

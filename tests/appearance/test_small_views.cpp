@@ -155,3 +155,20 @@ TEST(NamedImages, EveryImageRendersSharplyAtDoubleDensity) {
     EXPECT_TRUE(namedImage("tb_Sound", QSize(14, 14)).isNull());
     EXPECT_TRUE(namedIcon("tb_Sound").isNull());
 }
+
+TEST(SegmentedControl, InstalledAboveATabViewInPlaceOfItsTabBar) {
+    QWidget page;
+    auto* layout = new QVBoxLayout(&page);
+    auto* pages = new QTabWidget;
+    for (const char* title : {"Windows", "Tables", "Log"}) pages->addTab(new QWidget, title);
+    layout->addWidget(pages);
+    SegmentedControl* strip = SegmentedControl::installAbove(pages);
+    EXPECT_EQ(layout->indexOf(strip), 0);
+    EXPECT_EQ(strip->objectName(), "pagestrip");
+    EXPECT_TRUE(pages->tabBar()->isHidden());
+    QStringList labels;
+    for (auto* b : strip->findChildren<QToolButton*>()) labels << b->text();
+    EXPECT_EQ(labels, QStringList({"Windows", "Tables", "Log"}));
+    strip->findChildren<QToolButton*>()[1]->click();
+    EXPECT_EQ(pages->currentIndex(), 1);
+}
