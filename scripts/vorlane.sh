@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # Installs what is missing on Debian 12, builds Vorlane, then starts it
-# ("run") or runs the whole test suite ("test").
+# ("run"), runs the whole test suite ("test") or the clang-tidy checks
+# ("tidy").
 set -euo pipefail
 cd "$(dirname "$0")/.."
 mode=${1:-run}
 
 packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qt6-svg-dev
           libqt6opengl6-dev libpugixml-dev libplist-dev libgtest-dev libgmock-dev mame xvfb xauth
-          libxml2-utils clang libclang-rt-14-dev python3 qt6-qpa-plugins
+          libxml2-utils clang clang-tidy clang-format libclang-rt-14-dev python3 qt6-qpa-plugins
           fonts-ipafont-gothic
           desktop-file-utils appstream help2man dpkg-dev librsvg2-bin librsvg2-common
           libgdk-pixbuf2.0-bin imagemagick man-db)
@@ -61,8 +62,13 @@ case "$mode" in
       ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 run_ctest "$asan"
     fi
     ;;
+  tidy)
+    # The checks of .clang-tidy over the program's sources (the build folder's
+    # compile_commands.json says how each file is compiled).
+    exec run-clang-tidy -p "$build" -quiet "$PWD/src/"
+    ;;
   *)
-    echo "usage: scripts/vorlane.sh [run|test]" >&2
+    echo "usage: scripts/vorlane.sh [run|test|tidy]" >&2
     exit 2
     ;;
 esac

@@ -11,6 +11,9 @@
 #include "emulator/emulator_controller.h"
 #include "emulator/log_pane.h"
 #include "emulator/preferences_controller.h"
+#include "favorites/favorites_window_controller.h"
+#include "favorites/help_window_controller.h"
+#include "favorites/mini_window_controller.h"
 #include "media/aspect_view.h"
 #include "media/history_object.h"
 #include "media/snapshot_controller.h"
@@ -110,6 +113,12 @@ Application::Application(SettingsStore& settings, QObject* parent)
     m_webSites = new WebSitesController(m_settings, this);
     // 5. The utility window.
     m_utility = new UtilityObject(m_settings, *m_catalogue, m_selection, this);
+    // 6. The favorites window over its list (read from its file below), the
+    //    mini window and the help window.
+    m_favorites = new FavoritesWindowController(m_settings, m_favoritesList, m_favoritesFile,
+                                                [this] { return m_snapshot->snappath(); }, platform(), this);
+    m_mini = new MiniWindowController(platform(), this);
+    m_help = new HelpWindowController(platform(), this);
 
     const std::pair<WindowId, QWidget*> windows[] = {
         {WindowId::Main, m_window},
@@ -118,6 +127,9 @@ Application::Application(SettingsStore& settings, QObject* parent)
         {WindowId::Log, m_emulator->logWindow()},
         {WindowId::History, m_historyObject->historyWindow()},
         {WindowId::Utility, m_utility->utilityWindow},
+        {WindowId::Favorites, m_favorites->favoritesWindow()},
+        {WindowId::Mini, m_mini->window2()},
+        {WindowId::Help, m_help->helpWindow()},
     };
     for (const auto& [id, window] : windows) m_windows.insert(id, window);
 
@@ -169,6 +181,22 @@ Application::Application(SettingsStore& settings, QObject* parent)
     connect(qApp, &QGuiApplication::focusWindowChanged, this, [this] { noteFocusWindow(); });
     connect(m_utility, &UtilityObject::catalogueInstalled, this, &Application::reloadCatalogue);
 
+    // The favorites and the mini window launch through the emulator control
+    // with the main window's emulator choice; the mini window is named after
+    // that choice; the favorites table follows the title language.
+    connect(m_favorites, &FavoritesWindowController::launchRequested, m_emulator, &EmulatorController::Launchusing);
+    connect(m_mini, &MiniWindowController::launchRequested, m_emulator, &EmulatorController::Launchusing);
+    connect(m_mini, &MiniWindowController::mainWindowRequested, this, &Application::windowMain);
+    connect(m_emulator, &EmulatorController::launchUsingChanged, m_mini, &MiniWindowController::setEmulatorTitle);
+    connect(this, &Application::tableColumnDidChange, m_favorites,
+            [this] { m_favorites->applyTitleLanguage(m_settings.indexValue(QStringLiteral("Language"))); });
+    // The favorites and the mini window have a shadow while the application is active.
+    connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
+        const bool active = state == Qt::ApplicationActive;
+        m_favorites->setHasShadow(active);
+        m_mini->setHasShadow(active);
+    });
+
     createBody();
     createActions();
     createMenus();
@@ -176,10 +204,21 @@ Application::Application(SettingsStore& settings, QObject* parent)
     connectPreferenceControls();
     dressWindows();
     setStatusMark(QStringLiteral("pipmark_none"));
+
+    // 7. The favorites are read as the windows load, in the order of the
+    //    current title language (the stored selection is a position in it).
+    m_favorites->applyTitleLanguage(m_settings.indexValue(QStringLiteral("Language")));
+    m_favorites->loadFavorites();
 }
 
 Application::~Application() {
     delete m_fontPanel;
+    delete m_help;
+    m_help = nullptr;
+    delete m_mini;
+    m_mini = nullptr;
+    delete m_favorites;
+    m_favorites = nullptr;
     delete m_utility;
     m_utility = nullptr;
     delete m_webSites;
@@ -268,6 +307,7 @@ void Application::createPictureArea() {
     bar->setMaximumHeight(8);
     container->layout()->addWidget(bar);
     m_snapshot->setProgressBar(bar);
+    m_snapshot->addPictureView(m_favorites->favorimageView());
     PreferencesController& prefs = m_emulator->preferences();
     m_snapshot->setDownloadTemplateFields(prefs.downloadTemplateField(0), prefs.downloadTemplateField(1),
                                           prefs.downloadTemplateField(2));
@@ -353,6 +393,9 @@ HistoryFront Application::frontWindow() const {
 
 HistorySources Application::historySources() const {
     HistorySources s;
+    s.favoriteROM = m_favorites->selectedSetName();
+    s.favoriteParent = m_favorites->selectedParent();
+    s.miniSetName = m_mini->setName();
     s.selectionROM = m_selection.selectedSetName();
     s.selectionParentROM = m_selection.selectedParentSetName();
     s.historyParentText = m_historyObject->parentTextField()->text();
@@ -416,7 +459,15 @@ void Application::removeRecord() {
 }
 
 void Application::mameslotAction() {
-    if (keyWindow() == WindowId::Main) gameShuffle();
+    const std::optional<WindowId> key = keyWindow();
+    if (key == WindowId::Main) {
+        gameShuffle();
+    } else if (key == WindowId::Favorites) {
+        m_favorites->pickRandomFavorite(m_random());
+    } else if (key == WindowId::Mini) {
+        gameShuffle();
+        m_mini->setSetName(tableViewSelectionROM());
+    }
 }
 
 void Application::gameShuffle() {
@@ -444,6 +495,7 @@ void Application::scrollsHomeAction() {
     if (key == WindowId::Main) m_gameTable->scrollToRow(0);
     else if (key == WindowId::Log) pageView(m_emulator->logPane(), false);
     else if (key == WindowId::History) pageView(m_historyObject->historyinfoTextView(), false);
+    else if (key == WindowId::Favorites) m_favorites->scrollToFirstRow();
 }
 
 void Application::scrollsEndAction() {
@@ -451,6 +503,13 @@ void Application::scrollsEndAction() {
     if (key == WindowId::Main) m_gameTable->scrollToRow(m_gameTable->model()->rowCount() - 1);
     else if (key == WindowId::Log) pageView(m_emulator->logPane(), true);
     else if (key == WindowId::History) pageView(m_historyObject->historyinfoTextView(), true);
+    else if (key == WindowId::Favorites) m_favorites->scrollToLastRow();
+}
+
+void Application::addFavorite() {
+    const std::vector<int> rows = m_catalogue->selectedRows();
+    m_favorites->addFavorite(rows.empty() ? std::nullopt
+                                          : std::optional<GameRecord>(m_catalogue->arrangedRecord(rows.front())));
 }
 
 bool Application::saveAction() {
@@ -485,6 +544,7 @@ void Application::tableviewColor() {
     const QColor tableText =
         m_settings.colorValue(QStringLiteral("TableViewTextColor")).value_or(SettingsColor::grey(1.0, 0.9)).toQColor();
     m_gameTable->setBackgroundColor(tables);
+    m_favorites->setBackgroundColor(tables);
     auto paint = [](QWidget* view, const QColor& colour, const QColor& text = QColor()) {
         if (!view) return;
         QPalette pal = view->palette();
@@ -612,7 +672,10 @@ void Application::DefaultAction() {
 
 void Application::runFrontGame() {
     const std::optional<WindowId> key = keyWindow();
-    const QString set = key == WindowId::Main || key == WindowId::Edit ? m_selection.selectedSetName() : QString();
+    QString set;
+    if (key == WindowId::Favorites) set = m_favorites->selectedSetName();
+    else if (key == WindowId::Mini) set = m_mini->setName();
+    else if (key == WindowId::Main || key == WindowId::Edit) set = m_selection.selectedSetName();
     if (set.isEmpty()) {
         platform().beep();
         return;
@@ -649,8 +712,9 @@ void Application::createActions() {
     a.randomPick = make("Random Pick", QKeySequence(Qt::CTRL | Qt::Key_J), [this] { mameslotAction(); });
     a.scrollToTop = make("Scroll to Top", QKeySequence(Qt::CTRL | Qt::Key_Home), [this] { scrollsHomeAction(); });
     a.scrollToEnd = make("Scroll to End", QKeySequence(Qt::CTRL | Qt::Key_End), [this] { scrollsEndAction(); });
+    a.addFavorite = make("Add to Favorites", QKeySequence(Qt::CTRL | Qt::Key_D), [this] { addFavorite(); });
     a.mainWindow = make("Main Window", QKeySequence(Qt::CTRL | Qt::Key_1), [this] { windowMain(); });
-    a.miniWindow = make("Mini Window", QKeySequence(), [this] { windowMini(); });
+    a.miniWindow = make("Mini Window", QKeySequence(Qt::CTRL | Qt::Key_2), [this] { windowMini(); });
     a.preferences = make("Preferences", QKeySequence(), [this] { toggleWindow(WindowId::Preferences); });
     a.logWindow = make("Log Window", QKeySequence(), [this] { toggleWindow(WindowId::Log); });
     a.helpWindow = make("Help Window", QKeySequence(), [this] { toggleWindow(WindowId::Help); });
@@ -674,7 +738,8 @@ void Application::createActions() {
     // (the edit window, the preferences...), as a shared menu bar would;
     // Find stays with the main window's search field.
     for (QAction* action : {a.save, a.quit, a.undo, a.redo, a.editRecord, a.removeRecord, a.showFonts, a.bigger,
-                            a.smaller, a.randomPick, a.scrollToTop, a.scrollToEnd, a.mainWindow})
+                            a.smaller, a.randomPick, a.scrollToTop, a.scrollToEnd, a.addFavorite, a.mainWindow,
+                            a.miniWindow})
         action->setShortcutContext(Qt::ApplicationShortcut);
     a.find->setShortcutContext(Qt::WindowShortcut);
 
@@ -684,6 +749,12 @@ void Application::createActions() {
     removeKey->setShortcutContext(Qt::WidgetShortcut);
     connect(removeKey, &QAction::triggered, this, [this] { removeRecord(); });
     m_ui->_tableView->addAction(removeKey);
+
+    // The game commands of the menu bar also answer in the favorites and
+    // the mini window, which act on their own game; the mini window stands
+    // in for the main window and its menu bar.
+    for (QWidget* w : {m_favorites->favoritesWindow(), m_mini->window2()})
+        w->addActions({m_emulator->runAction(), m_historyObject->lookUpAction(), m_webSites->informationSiteAction()});
 }
 
 void Application::createMenus() {
@@ -717,6 +788,7 @@ void Application::createMenus() {
     game->addMenu(m_emulator->commandsMenu());
     game->addSeparator();
     game->addActions({a.randomPick, a.scrollToTop, a.scrollToEnd});
+    game->addAction(a.addFavorite);
     game->addSeparator();
     game->addActions({m_historyObject->showWindowAction(), m_historyObject->lookUpAction(),
                       m_webSites->informationSiteAction(), m_webSites->webPageAction()});
@@ -729,9 +801,10 @@ void Application::createMenus() {
 
     QMenu* windows = bar->addMenu(QStringLiteral("Window"));
     windows->addAction(a.mainWindow);
+    windows->addAction(a.miniWindow);
+    windows->addAction(m_favorites->showWindowAction());
     // Toggles for windows that may not exist: shown when their window does.
-    const QList<QPair<QAction*, WindowId>> optional = {{a.miniWindow, WindowId::Mini},
-                                                       {a.preferences, WindowId::Preferences},
+    const QList<QPair<QAction*, WindowId>> optional = {{a.preferences, WindowId::Preferences},
                                                        {a.logWindow, WindowId::Log},
                                                        {a.helpWindow, WindowId::Help}};
     for (const auto& [action, id] : optional) windows->addAction(action);
@@ -752,6 +825,8 @@ void Application::createMenus() {
     showExisting();
 
     QMenu* help = bar->addMenu(QStringLiteral("Help"));
+    help->addAction(m_help->showWindowAction());
+    help->addSeparator();
     help->addAction(a.about);
 
     m_menus = {{AppMenu::File, file},       {AppMenu::Edit, edit},     {AppMenu::Game, game},
@@ -785,6 +860,8 @@ void Application::awakeFromNib() {
 }
 
 void Application::applicationDidFinishLaunching() {
+    // The favorites window comes back when it was open at the last quit.
+    if (m_settings.boolForKey(QStringLiteral("favoritesVisible"))) m_favorites->showWindow();
     m_emulator->applicationDidFinishLaunching();  // first-run mame, emulator check
     m_utility->offerFirstImport();  // no catalogue yet: offer the import once
 }
@@ -807,6 +884,9 @@ bool Application::applicationShouldTerminate() {
     m_settings.setBool(QStringLiteral("Movierecord"), false);
     m_settings.setBool(QStringLiteral("Replaymove"), false);
     m_settings.synchronize();
+    // The favorites' settings, and their file when the list changed; a
+    // failed write asks whether to quit all the same.
+    if (quitNow) quitNow = m_favorites->saveFavoritesBeforeQuit();
     return quitNow;
 }
 

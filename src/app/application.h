@@ -8,6 +8,8 @@
 
 #include "app/window_id.h"
 #include "catalogue/current_selection.h"
+#include "favorites/favorites_file.h"
+#include "favorites/favorites_list.h"
 #include "platform/log_sink.h"
 #include "settings/settings_store.h"
 
@@ -35,9 +37,12 @@ namespace vorlane {
 class CatalogueStore;
 class EditWindowController;
 class EmulatorController;
+class FavoritesWindowController;
 class GameTableController;
+class HelpWindowController;
 class HudFrame;
 class MainSplitBody;
+class MiniWindowController;
 class HistoryObject;
 class SnapshotController;
 class UtilityObject;
@@ -86,6 +91,9 @@ public:
     HistoryObject* historyObject() const { return m_historyObject; }
     WebSitesController* webSites() const { return m_webSites; }
     UtilityObject* utility() const { return m_utility; }
+    FavoritesWindowController* favorites() const { return m_favorites; }
+    MiniWindowController* mini() const { return m_mini; }
+    HelpWindowController* help() const { return m_help; }
 
     // --- selection accessors: the topmost selected game, "" when none ---
     QString tableViewSelectionROM() const { return m_selection.selectedSetName(); }
@@ -110,6 +118,9 @@ public:
     void scrollsHomeAction();
     void scrollsEndAction();
     bool saveAction();
+    // Copies the selected game into the favorites ("shutter"); a beep
+    // without a selection.
+    void addFavorite();
 
     // --- game table presentation ---
     void TableColumnChange();
@@ -193,6 +204,11 @@ private:
     HistoryObject* m_historyObject = nullptr;
     WebSitesController* m_webSites = nullptr;
     UtilityObject* m_utility = nullptr;
+    FavoritesList m_favoritesList;
+    FavoritesFile m_favoritesFile;
+    FavoritesWindowController* m_favorites = nullptr;
+    MiniWindowController* m_mini = nullptr;
+    HelpWindowController* m_help = nullptr;
     QPointer<QFontDialog> m_fontPanel;
     QHash<WindowId, QPointer<QWidget>> m_windows;
     // The windows wearing a HUD frame; their layout-reset sizes are content sizes.
@@ -219,6 +235,7 @@ private:
         QAction* randomPick = nullptr;
         QAction* scrollToTop = nullptr;
         QAction* scrollToEnd = nullptr;
+        QAction* addFavorite = nullptr;
         QAction* mainWindow = nullptr;
         QAction* miniWindow = nullptr;
         QAction* preferences = nullptr;

@@ -44,6 +44,7 @@ int main(int argc, char** argv) {
 
     SettingsStore& settings = SettingsStore::shared();
     installInitialValues(settings);  // before any window shows a setting
+    reportSettingsLoadProblem(settings);
 
     // Quitting always goes through the application's quit request (which may
     // be cancelled), also when the last window is closed.

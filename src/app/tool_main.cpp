@@ -17,6 +17,10 @@ int main(int argc, char** argv) {
     QCoreApplication::setApplicationName(QStringLiteral("Vorlane"));
     QCoreApplication::setApplicationVersion(QString::fromLatin1(kApplicationVersion));
     installInitialValues(SettingsStore::shared());
+    {
+        QTextStream settingsErr(stderr);
+        reportSettingsLoadProblem(SettingsStore::shared(), &settingsErr);
+    }
 
     ToolVerbs verbs;
     registerCatalogueVerbs(verbs);

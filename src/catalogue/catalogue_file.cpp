@@ -285,7 +285,7 @@ void appendEscapedXml(QByteArray& out, const QString& value) {
 QByteArray catalogueFileBytes(const std::vector<GameRecord>& records, const QString& uuid,
                               int nextObjectId) {
     QByteArray out;
-    out.reserve(qsizetype(400 + records.size() * 480));
+    out.reserve(400 + qsizetype(records.size()) * 480);
     out.append(kCatalogueHead);
     appendEscapedXml(out, uuid);
     out.append(kCatalogueUuidToObjectId);

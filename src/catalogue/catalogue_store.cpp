@@ -312,7 +312,7 @@ CatalogueStore::~CatalogueStore() {
 }
 
 QString CatalogueStore::applicationSupportFolder() {
-    const QString folder =
+    QString folder =
         QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/Vorlane");
     if (!QFileInfo::exists(folder)) QDir().mkpath(folder);
     return folder;

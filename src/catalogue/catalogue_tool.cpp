@@ -16,11 +16,25 @@ bool isAttributeName(const QString& key) {
     return false;
 }
 
-// A value on one output line: tabs and line breaks become spaces.
-QString oneLine(QString v) {
-    for (QChar& c : v)
-        if (c == QLatin1Char('\t') || c == QLatin1Char('\n') || c == QLatin1Char('\r')) c = QLatin1Char(' ');
-    return v;
+// A value on one output line: tabs and line breaks become spaces; other
+// control characters (ESC and the like, which a terminal would act on) and
+// the bidirectional overrides are shown as "\x1b" / "\u202e" escapes.
+QString oneLine(const QString& v) {
+    QString out;
+    out.reserve(v.size());
+    for (QChar c : v) {
+        const char16_t u = c.unicode();
+        if (u == u'\t' || u == u'\n' || u == u'\r') {
+            out += QLatin1Char(' ');
+        } else if (u < 0x20 || (u >= 0x7f && u <= 0x9f)) {
+            out += QStringLiteral("\\x%1").arg(uint(u), 2, 16, QLatin1Char('0'));
+        } else if ((u >= 0x202a && u <= 0x202e) || (u >= 0x2066 && u <= 0x2069)) {
+            out += QStringLiteral("\\u%1").arg(uint(u), 4, 16, QLatin1Char('0'));
+        } else {
+            out += c;
+        }
+    }
+    return out;
 }
 
 const VerbSyntax kListSyntax{"list", "list [CATALOGUE] [--sort KEY]", 0, 1, false,

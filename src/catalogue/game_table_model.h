@@ -28,7 +28,7 @@ public:
     static QString headerForIdentifier(const QString& identifier);
 
     QStringList columnIdentifiers() const { return m_columns; }
-    int columnWithIdentifier(const QString& identifier) const { return m_columns.indexOf(identifier); }
+    int columnWithIdentifier(const QString& identifier) const { return int(m_columns.indexOf(identifier)); }
     QString identifierOfColumn(int column) const { return m_columns.value(column); }
     // Appends a column after the existing ones; false when it is already there.
     bool appendColumn(const QString& identifier);

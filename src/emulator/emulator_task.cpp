@@ -1,7 +1,7 @@
 #include "emulator/emulator_task.h"
 
 #include <QEventLoop>
-#include <QSaveFile>
+#include "platform/files.h"
 #include <QTimer>
 
 namespace vorlane {
@@ -48,7 +48,7 @@ EmulatorTask::~EmulatorTask() {
             m_process->waitForFinished(1000);
         }
     }
-    if (m_file) m_file->cancelWriting();
+    if (m_file) m_file->cancel();
 }
 
 qint64 EmulatorTask::pid() const { return m_process ? m_process->processId() : 0; }
@@ -65,8 +65,8 @@ bool EmulatorTask::start(const QString& program, const QStringList& arguments,
 
 bool EmulatorTask::startExport(const QString& program, const QStringList& arguments,
                                const QString& workingDirectory, const QString& path) {
-    m_file = std::make_unique<QSaveFile>(path);
-    if (!m_file->open(QIODevice::WriteOnly)) {
+    m_file = std::make_unique<AtomicFileWriter>(path);
+    if (!m_file->open()) {
         m_error = m_file->errorString();
         m_file.reset();
         m_ended = true;
@@ -96,7 +96,7 @@ bool EmulatorTask::startProcess(const QString& program, const QStringList& argum
     if (!m_process->waitForStarted()) {
         m_error = m_process->errorString();
         m_ended = true;
-        if (m_file) { m_file->cancelWriting(); m_file.reset(); }
+        if (m_file) { m_file->cancel(); m_file.reset(); }
         return false;
     }
     return true;
@@ -109,7 +109,7 @@ void EmulatorTask::readOutput() {
 void EmulatorTask::consume(const QByteArray& bytes) {
     if (bytes.isEmpty()) return;
     if (m_file) {
-        if (!m_writeFailed && m_file->write(bytes) != bytes.size()) m_writeFailed = true;
+        if (!m_writeFailed && !m_file->write(bytes)) m_writeFailed = true;
         return;
     }
     if (m_log) m_log->appendText(m_decoder.decode(bytes));
@@ -171,7 +171,7 @@ void EmulatorTask::finishExport() {
     if (m_crashed || m_writeFailed) {
         if (m_writeFailed) m_error = m_file->errorString();
         else m_error = QStringLiteral("The emulator was stopped by signal %1.").arg(m_exitCode);
-        m_file->cancelWriting();
+        m_file->cancel();
         m_fileSaved = false;
     } else {
         m_fileSaved = m_file->commit();

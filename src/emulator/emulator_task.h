@@ -12,7 +12,7 @@
 // when it has not, and appends what was left in the pipe; a process stopped
 // that way reports nothing.
 //
-// An export run writes the output into a file instead, through QSaveFile:
+// An export run writes the output into a file instead, through AtomicFileWriter:
 // the target is replaced only when the process has ended normally.
 
 #include "platform/log_sink.h"
@@ -25,9 +25,10 @@
 #include <QStringList>
 #include <memory>
 
-class QSaveFile;
+
 
 namespace vorlane {
+class AtomicFileWriter;
 
 // Decodes a byte stream that arrives in pieces. Invalid bytes become U+FFFD;
 // a sequence cut at the end of one piece is completed by the next.
@@ -95,7 +96,7 @@ private:
 
     LogSink* m_log;
     std::unique_ptr<QProcess> m_process;
-    std::unique_ptr<QSaveFile> m_file;
+    std::unique_ptr<AtomicFileWriter> m_file;
     Utf8StreamDecoder m_decoder;
     int m_drainMs = kDefaultDrainMs;
     bool m_ended = false;

@@ -23,7 +23,7 @@ class LogPane : public QPlainTextEdit, public LogSink {
     Q_OBJECT
 public:
     static constexpr int kMaxLines = 20000;
-    static constexpr qsizetype kMaxPendingChars = 4 * 1024 * 1024;
+    static constexpr qsizetype kMaxPendingChars = qsizetype(4) * 1024 * 1024;
     static constexpr int kFlushIntervalMs = 40;
 
     explicit LogPane(QWidget* parent = nullptr);

@@ -295,7 +295,7 @@ std::optional<ProgramOptions> OptionTranslator::loadCached(const QString& progra
         const QString v = it.value().toString();
         o.options.insert(it.key(), v.isNull() ? QStringLiteral("") : v);
     }
-    for (const QJsonValue& v : e.value(QStringLiteral("usage")).toArray()) {
+    for (const QJsonValue v : e.value(QStringLiteral("usage")).toArray()) {
         const QString n = v.toString();
         if (!n.isEmpty() && !o.options.contains(n)) o.options.insert(n, QString());
     }

@@ -1,9 +1,98 @@
+// vorlane-tool favorites: list, add to or remove from the favorites file with
+// the rules of the favorites window (same file, same reading and writing).
+
+#include "catalogue/catalogue_store.h"
+#include "favorites/favorites_file.h"
+#include "favorites/favorites_list.h"
 #include "platform/tool_verbs.h"
+#include "settings/settings_store.h"
 
 namespace vorlane {
 
+namespace {
+
+const VerbSyntax kFavoritesSyntax{"favorites", "favorites [list | add SETNAME | remove SETNAME] [--catalogue FILE]",
+                                  0, 2, false, "takes list, add SETNAME or remove SETNAME",
+                                  {QStringLiteral("--catalogue")}};
+
+QString oneLine(QString v) {
+    for (QChar& c : v)
+        if (c == QLatin1Char('\t') || c == QLatin1Char('\n') || c == QLatin1Char('\r')) c = QLatin1Char(' ');
+    return v;
+}
+
+// The record of `setName` in the catalogue file, or a message on `err`.
+std::optional<GameRecord> catalogueRecord(const QString& file, const QString& setName, QTextStream& err) {
+    CatalogueStore store;
+    switch (store.open(file)) {
+    case CatalogueStore::OpenResult::Missing:
+        err << "vorlane-tool favorites: no catalogue at " << file << '\n';
+        return std::nullopt;
+    case CatalogueStore::OpenResult::Damaged:
+        err << "vorlane-tool favorites: " << store.errorString() << '\n';
+        return std::nullopt;
+    case CatalogueStore::OpenResult::Opened:
+        break;
+    }
+    for (const GameRecord& r : store.records())
+        if (r.romid == setName) return r;
+    err << "vorlane-tool favorites: '" << setName << "' is not in the catalogue " << file << '\n';
+    return std::nullopt;
+}
+
+int runFavorites(const QStringList& args, QTextStream& out, QTextStream& err) {
+    const auto p = parseToolArgs(kFavoritesSyntax, args, err);
+    if (!p) return 2;
+    const QString command = p->positional.value(0, QStringLiteral("list"));
+    const bool takesName = command == QLatin1String("add") || command == QLatin1String("remove");
+    if ((command != QLatin1String("list") && !takesName) || takesName != (p->positional.size() == 2))
+        return toolUsageError(err, kFavoritesSyntax, QString::fromLatin1(kFavoritesSyntax.needs));
+
+    FavoritesFile file;
+    FavoritesList list;
+    // The displayed order: by the title of the chosen language.
+    list.setSortKey(SettingsStore::shared().indexValue(QStringLiteral("Language")) == 1 ? FavoriteField::TitleJp
+                                                                                        : FavoriteField::TitleEn);
+    const FavoritesFile::LoadResult loaded = file.load(list);
+
+    if (command == QLatin1String("list")) {
+        if (loaded == FavoritesFile::LoadResult::Damaged) {
+            err << "vorlane-tool favorites: cannot read " << file.errorString() << '\n';
+            return 1;
+        }
+        for (int row = 0; row < list.count(); ++row) {
+            const FavoriteEntry& e = list.arrangedEntry(row);
+            for (size_t k = 0; k < kFavoriteKeys.size(); ++k)
+                out << (k ? "\t" : "") << oneLine(e.value(FavoriteField(k)));
+            out << '\n';
+        }
+        return 0;
+    }
+
+    const QString setName = p->positional[1];
+    if (command == QLatin1String("add")) {
+        const QString catalogue = p->has(QStringLiteral("--catalogue")) ? p->value(QStringLiteral("--catalogue"))
+                                                                         : CatalogueStore::defaultCatalogueFile();
+        const auto record = catalogueRecord(catalogue, setName, err);
+        if (!record) return 1;
+        list.append(FavoriteEntry::fromGameRecord(*record));
+    } else if (list.removeSetName(setName) == 0) {
+        err << "vorlane-tool favorites: '" << setName << "' is not among the favorites\n";
+        return 1;
+    }
+    if (!file.save(list)) {
+        err << "vorlane-tool favorites: " << file.errorString() << '\n';
+        return 1;
+    }
+    if (!file.movedAsidePath().isEmpty())
+        err << "vorlane-tool favorites: the unreadable file was moved to " << file.movedAsidePath() << '\n';
+    return 0;
+}
+
+}  // namespace
+
 void registerFavoritesVerbs(ToolVerbs& verbs) {
-    (void)verbs;
+    verbs.push_back(toolVerb(kFavoritesSyntax, runFavorites));
 }
 
 }  // namespace vorlane

@@ -328,7 +328,9 @@ DatLookup lookupHistoryXmlBytes(std::string_view bytes, const QString& key, cons
     return result;
 }
 
-HistoryParts composeHistoryParts(const QString& key, const QString& historyPath, const QString& mameinfoPath) {
+HistoryParts composeHistoryParts(const QString& key, const QString& historyPath, const QString& mameinfoPath,
+                                 bool* filesRead) {
+    if (filesRead) *filesRead = true;
     HistoryParts parts;
     if (key.isEmpty()) {
         parts.history = QString::fromLatin1(kHistoryNoGame);
@@ -353,12 +355,14 @@ HistoryParts composeHistoryParts(const QString& key, const QString& historyPath,
     case DatLookup::Unreadable: info += mameinfo.detail + QLatin1String("\r\n"); break;
     case DatLookup::Found: info += makeParsedString(mameinfo.text); break;
     }
+    auto read = [](const DatLookup& l) { return l.status == DatLookup::Found || l.status == DatLookup::NoEntry; };
+    if (filesRead) *filesRead = read(history) && read(mameinfo);
     return parts;
 }
 
 QString composeHistoryText(const QString& key, const QString& historyPath,
-                           const QString& mameinfoPath) {
-    const HistoryParts parts = composeHistoryParts(key, historyPath, mameinfoPath);
+                           const QString& mameinfoPath, bool* filesRead) {
+    const HistoryParts parts = composeHistoryParts(key, historyPath, mameinfoPath, filesRead);
     return parts.history + parts.mameinfo;
 }
 

@@ -58,16 +58,18 @@ DatLookup lookupHistoryXmlBytes(std::string_view bytes, const QString& key, cons
 bool isXmlHistoryFile(const QString& path);
 
 // The whole text the history window shows for `key`: the empty-key text,
-// or the history part followed by the mameinfo part.
+// or the history part followed by the mameinfo part. `filesRead` (when
+// given) is false when either file was missing, unreadable or not well-formed.
 QString composeHistoryText(const QString& key, const QString& historyPath,
-                           const QString& mameinfoPath);
+                           const QString& mameinfoPath, bool* filesRead = nullptr);
 // The same text in its two parts (the empty-key text is the history part);
 // composeHistoryText is history + mameinfo.
 struct HistoryParts {
     QString history;
     QString mameinfo;
 };
-HistoryParts composeHistoryParts(const QString& key, const QString& historyPath, const QString& mameinfoPath);
+HistoryParts composeHistoryParts(const QString& key, const QString& historyPath, const QString& mameinfoPath,
+                                 bool* filesRead = nullptr);
 
 // --- choosing the game of the window in front (searchHistoryinfo:) ---------
 

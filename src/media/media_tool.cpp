@@ -23,13 +23,15 @@ int runHistory(const QStringList& args, QTextStream& out, QTextStream& err) {
     };
     const QString historyPath = path("--history", "HistoryPath");
     const QString mameinfoPath = path("--mameinfo", "MameinfoPath");
-    out << composeHistoryText(key, historyPath, mameinfoPath);
+    bool filesRead = true;
+    out << composeHistoryText(key, historyPath, mameinfoPath, &filesRead);
     if (key.isEmpty()) {
         out.flush();
         err << "\nvorlane-tool history: no set name given\n";
         return 1;
     }
-    return 0;
+    // The text already says which file was missing or could not be read.
+    return filesRead ? 0 : 1;
 }
 
 }  // namespace

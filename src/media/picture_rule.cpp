@@ -1,5 +1,7 @@
 #include "media/picture_rule.h"
 
+#include "platform/files.h"
+
 #include <QFileInfo>
 
 namespace vorlane {
@@ -8,11 +10,11 @@ QString placeholderPath() { return QStringLiteral(":/images/") + QLatin1String(k
 
 QStringList pictureCandidates(const QString& folder, const QString& set, const QString& parent,
                               bool suppressParent) {
-    QStringList paths{
-        QStringLiteral("%1/%2/0000.png").arg(folder, set),
-        QStringLiteral("%1/%2.png").arg(folder, set),
-    };
-    if (!suppressParent) {
+    // A name that is not one plain file name ("..", "a/b") names no picture.
+    QStringList paths;
+    if (isPlainFileName(set))
+        paths << QStringLiteral("%1/%2/0000.png").arg(folder, set) << QStringLiteral("%1/%2.png").arg(folder, set);
+    if (!suppressParent && isPlainFileName(parent)) {
         paths << QStringLiteral("%1/%2/0000.png").arg(folder, parent)
               << QStringLiteral("%1/%2.png").arg(folder, parent);
     }

@@ -7,7 +7,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
-#include <QSaveFile>
+#include "platform/files.h"
 
 namespace vorlane {
 
@@ -22,7 +22,7 @@ QString snapDownloadUrlText(const QString& urlTemplate, const QString& setName) 
 QString suggestedFileName(const QUrl& url) {
     const QString path = url.path(QUrl::FullyEncoded);
     const QString last = path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
-    const QString name = QUrl::fromPercentEncoding(last.toUtf8());
+    QString name = QUrl::fromPercentEncoding(last.toUtf8());
     if (name.isEmpty() || name.startsWith(QLatin1Char('.')) || name.contains(QLatin1Char('/')) ||
         name.contains(QLatin1Char('\\')) || name.contains(QChar(0)))
         return {};
@@ -37,7 +37,7 @@ SnapDownload::~SnapDownload() {
         m_reply->abort();
         m_reply->deleteLater();
     }
-    if (m_file) m_file->cancelWriting();
+    if (m_file) m_file->cancel();
 }
 
 void SnapDownload::setNetworkAccessManager(QNetworkAccessManager* manager) { m_manager = manager; }
@@ -49,7 +49,7 @@ void SnapDownload::setDownloading(bool on) {
 }
 
 bool SnapDownload::start(const QString& setName, const QString& folder, const QString& urlTemplate) {
-    if (setName.isEmpty() || folder.isEmpty() || m_downloading) {
+    if (!isPlainFileName(setName) || folder.isEmpty() || m_downloading) {
         platform().beep();
         return false;
     }
@@ -148,9 +148,8 @@ bool SnapDownload::decideDestination() {
         }
     }
     m_destination = path;
-    m_file = std::make_unique<QSaveFile>(path);
-    m_file->setDirectWriteFallback(false);
-    if (!m_file->open(QIODevice::WriteOnly)) {
+    m_file = std::make_unique<AtomicFileWriter>(path);
+    if (!m_file->open()) {
         const QString why = m_file->errorString();
         fail(QStringLiteral("Could not write the picture %1: %2").arg(path, why));
         return false;
@@ -169,11 +168,11 @@ void SnapDownload::onReadyRead() {
     if (m_deciding || !m_file) return;  // kept in the reply until there is a destination
     const QByteArray chunk = m_reply->readAll();
     if (chunk.isEmpty()) return;
-    if (m_file->write(chunk) != chunk.size()) {
+    if (!m_file->write(chunk)) {
         fail(QStringLiteral("Could not write the picture %1: %2").arg(m_destination, m_file->errorString()));
         return;
     }
-    m_received += chunk.size();
+    m_received += double(chunk.size());
     m_percent = m_expected > 0 ? m_received / m_expected * 100.0 : 0;
     if (m_expected >= 0) {
         emit progressValue(m_percent);
@@ -231,7 +230,7 @@ void SnapDownload::endReply() {
         m_reply = nullptr;
     }
     if (m_file) {
-        m_file->cancelWriting();
+        m_file->cancel();
         m_file.reset();
     }
 }

@@ -18,9 +18,10 @@
 
 class QNetworkAccessManager;
 class QNetworkReply;
-class QSaveFile;
+
 
 namespace vorlane {
+class AtomicFileWriter;
 
 // The URL text of a template: every "{$gamename}" replaced by the set name
 // (percent-encoded, since set names come from an editable catalogue file),
@@ -82,7 +83,7 @@ private:
     QNetworkAccessManager* m_manager = nullptr;
     std::unique_ptr<QNetworkAccessManager> m_ownManager;
     QPointer<QNetworkReply> m_reply;
-    std::unique_ptr<QSaveFile> m_file;
+    std::unique_ptr<AtomicFileWriter> m_file;
     int m_timeoutMs = 10000;
     bool m_downloading = false;
     bool m_responded = false;

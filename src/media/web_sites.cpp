@@ -35,7 +35,7 @@ QStringList downloadSiteItems() {
 QString downloadSiteHost(int position, const SettingsStore& settings) {
     const char* key = position == 0 ? kArcadehitsHostKey : position == 1 ? kMawsHostKey : nullptr;
     if (!key) return {};
-    const QString stored = settings.stringForKey(QString::fromLatin1(key)).trimmed();
+    QString stored = settings.stringForKey(QString::fromLatin1(key)).trimmed();
     if (!stored.isEmpty()) return stored;
     return QString::fromLatin1(position == 0 ? kArcadehitsDefaultHost : kMawsDefaultHost);
 }

@@ -1,6 +1,8 @@
 #include "platform/files.h"
 
-#include <QSaveFile>
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -10,27 +12,191 @@
 
 namespace vorlane {
 
-bool writeFileAtomically(const QString& path, const QByteArray& data, QString* error) {
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly)) {
-        if (error) *error = f.errorString();
+namespace {
+
+FileWriteFunction g_write = nullptr;
+FileSyncFunction g_sync = nullptr;
+
+long callWrite(int fd, const void* data, unsigned long size) {
+    return g_write ? g_write(fd, data, size) : long(::write(fd, data, size));
+}
+
+int callSync(int fd) { return g_sync ? g_sync(fd) : ::fsync(fd); }
+
+// The file a write to `path` replaces: a symbolic link is followed so the
+// link stays a link.
+QByteArray resolvedTarget(const QString& path) {
+    QFileInfo info(path);
+    if (info.isSymLink()) {
+        const QString target = info.symLinkTarget();
+        if (!target.isEmpty()) return QFile::encodeName(target);
+    }
+    return QFile::encodeName(path);
+}
+
+}  // namespace
+
+void setFileWriteFunctions(FileWriteFunction write, FileSyncFunction sync) {
+    g_write = write;
+    g_sync = sync;
+}
+
+QString systemErrorText(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
+
+AtomicFileWriter::AtomicFileWriter(const QString& path) : m_path(path) {}
+
+AtomicFileWriter::~AtomicFileWriter() { cancel(); }
+
+bool AtomicFileWriter::failWith(int error) {
+    m_error = systemErrorText(error);
+    cancel();
+    return false;
+}
+
+bool AtomicFileWriter::open() {
+    cancel();
+    m_error.clear();
+    m_target = resolvedTarget(m_path);
+    struct stat st {};
+    if (::stat(m_target.constData(), &st) == 0 && !S_ISREG(st.st_mode)) {
+        // A folder, a device, a FIFO: never replaced by a file.
+        m_error = S_ISDIR(st.st_mode) ? systemErrorText(EISDIR) : QStringLiteral("Not a regular file");
         return false;
     }
-    if (f.write(data) != data.size()) {
-        if (error) *error = f.errorString();
-        f.cancelWriting();
+    const qsizetype slash = m_target.lastIndexOf('/');
+    const QByteArray folder = slash >= 0 ? m_target.left(slash + 1) : QByteArray();
+    const QByteArray name = slash >= 0 ? m_target.mid(slash + 1) : m_target;
+    // An unnamed file in the target's folder, named only once it is whole:
+    // a write killed midway leaves nothing behind. File systems without
+    // O_TMPFILE get a hidden temporary name at once.
+    int fd = ::open(folder.isEmpty() ? "." : folder.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+    if (fd >= 0) {
+        m_unnamed = true;
+        m_temporary.clear();
+        m_namePattern = folder + '.' + name + ".tmp-XXXXXX";
+    } else {
+        if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) {
+            m_error = systemErrorText(errno);
+            return false;
+        }
+        QByteArray pattern = folder + '.' + name + ".tmp-XXXXXX";
+        fd = ::mkostemp(pattern.data(), O_CLOEXEC);
+        if (fd < 0) {
+            m_error = systemErrorText(errno);
+            return false;
+        }
+        m_unnamed = false;
+        m_temporary = pattern;
+    }
+    m_fd = fd;
+    // The permissions of the file it replaces, else what a new file gets.
+    mode_t mode;
+    if (::stat(m_target.constData(), &st) == 0) {
+        mode = st.st_mode & 07777;
+    } else {
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        mode = 0666 & ~mask;
+    }
+    ::fchmod(m_fd, mode);
+    return true;
+}
+
+bool AtomicFileWriter::write(const char* data, qint64 size) {
+    if (m_fd < 0) {
+        if (m_error.isEmpty()) m_error = QStringLiteral("The file is not open");
         return false;
     }
-    if (!f.commit()) {
-        if (error) *error = f.errorString();
-        return false;
+    while (size > 0) {
+        const long n = callWrite(m_fd, data, static_cast<unsigned long>(size));
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return failWith(errno);
+        }
+        if (n == 0) return failWith(ENOSPC);
+        data += n;
+        size -= n;
     }
     return true;
 }
 
+bool AtomicFileWriter::commit() {
+    if (m_fd < 0) {
+        if (m_error.isEmpty()) m_error = QStringLiteral("The file is not open");
+        return false;
+    }
+    if (callSync(m_fd) != 0) return failWith(errno);
+    if (m_unnamed) {
+        // Give the whole file its temporary name beside the target.
+        const QByteArray self = "/proc/self/fd/" + QByteArray::number(m_fd);
+        for (int attempt = 0;; ++attempt) {
+            QByteArray name = m_namePattern;
+            static const char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+            for (qsizetype i = name.size() - 6; i < name.size(); ++i)
+                name[i] = kLetters[QRandomGenerator::global()->bounded(62)];
+            if (::linkat(AT_FDCWD, self.constData(), AT_FDCWD, name.constData(), AT_SYMLINK_FOLLOW) == 0) {
+                m_temporary = name;
+                break;
+            }
+            if (errno != EEXIST || attempt > 100) return failWith(errno);
+        }
+    }
+    const int fd = m_fd;
+    m_fd = -1;
+    if (::close(fd) != 0) {
+        const int e = errno;
+        ::unlink(m_temporary.constData());
+        m_temporary.clear();
+        m_error = systemErrorText(e);
+        return false;
+    }
+    if (::rename(m_temporary.constData(), m_target.constData()) != 0) {
+        const int e = errno;
+        ::unlink(m_temporary.constData());
+        m_temporary.clear();
+        m_error = systemErrorText(e);
+        return false;
+    }
+    m_temporary.clear();
+    // Make the rename itself durable.
+    const qsizetype slash = m_target.lastIndexOf('/');
+    const QByteArray folder = slash > 0 ? m_target.left(slash) : (slash == 0 ? QByteArray("/") : QByteArray("."));
+    const int dfd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dfd >= 0) {
+        ::fsync(dfd);
+        ::close(dfd);
+    }
+    return true;
+}
+
+void AtomicFileWriter::cancel() {
+    if (m_fd >= 0) {
+        ::close(m_fd);
+        m_fd = -1;
+    }
+    if (!m_temporary.isEmpty()) {
+        ::unlink(m_temporary.constData());
+        m_temporary.clear();
+    }
+}
+
+bool isPlainFileName(const QString& name) {
+    return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..") &&
+           !name.contains(QLatin1Char('/')) && !name.contains(QChar(0));
+}
+
+bool writeFileAtomically(const QString& path, const QByteArray& data, QString* error) {
+    AtomicFileWriter f(path);
+    if (f.open() && f.write(data) && f.commit()) return true;
+    if (error) *error = f.errorString();
+    return false;
+}
+
 MappedFile::MappedFile(const QString& path) {
     const QByteArray native = path.toLocal8Bit();
-    int fd = ::open(native.constData(), O_RDONLY | O_CLOEXEC);
+    // Non-blocking, so that a FIFO does not wait for a writer; only regular
+    // files are read.
+    int fd = ::open(native.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) {
         m_error = QString::fromLocal8Bit(std::strerror(errno));
         return;
@@ -43,6 +209,11 @@ MappedFile::MappedFile(const QString& path) {
     }
     if (S_ISDIR(st.st_mode)) {
         m_error = QStringLiteral("Is a directory");
+        ::close(fd);
+        return;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        m_error = QStringLiteral("Not a regular file");
         ::close(fd);
         return;
     }

@@ -10,11 +10,62 @@
 namespace vorlane {
 
 // Writes `data` to `path` through a temporary file in the same folder that
-// replaces the target only when complete.
+// replaces the target only when complete: every write, the flush to disk and
+// the close are checked, so a full disk ("No space left on device") fails
+// and leaves the previous file as it was.
 bool writeFileAtomically(const QString& path, const QByteArray& data, QString* error = nullptr);
 
+// The streaming form of writeFileAtomically for outputs that arrive in
+// pieces (downloads, exports). Nothing is visible under `path` until
+// commit() succeeds; destruction without commit() removes the temporary file.
+class AtomicFileWriter {
+public:
+    explicit AtomicFileWriter(const QString& path);
+    ~AtomicFileWriter();
+    AtomicFileWriter(const AtomicFileWriter&) = delete;
+    AtomicFileWriter& operator=(const AtomicFileWriter&) = delete;
+
+    bool open();
+    bool write(const char* data, qint64 size);
+    bool write(const QByteArray& data) { return write(data.constData(), data.size()); }
+    // fsync, close, rename over the target, fsync of the folder.
+    bool commit();
+    void cancel();
+
+    bool isOpen() const { return m_fd >= 0; }
+    QString fileName() const { return m_path; }
+    QString errorString() const { return m_error; }
+
+private:
+    bool failWith(int error);
+    QString m_path;
+    QByteArray m_target;   // the resolved target (a symbolic link's file)
+    QByteArray m_temporary;   // the temporary file's name, once it has one
+    QByteArray m_namePattern; // for an unnamed (O_TMPFILE) file
+    bool m_unnamed = false;
+    int m_fd = -1;
+    QString m_error;
+};
+
+// Test seam: every write(2) and fsync(2) of the atomic writers goes through
+// these functions; nullptr restores the system calls. A test makes them fail
+// with ENOSPC to stand for a full disk.
+using FileWriteFunction = long (*)(int fd, const void* data, unsigned long size);
+using FileSyncFunction = int (*)(int fd);
+void setFileWriteFunctions(FileWriteFunction write, FileSyncFunction sync);
+
+// The text of an errno value ("No space left on device").
+QString systemErrorText(int error);
+
+// Whether `name` (a set name) can stand for a file in a folder: one plain
+// path component, not "", "." or "..", without '/' or NUL. Other names never
+// name a file.
+bool isPlainFileName(const QString& name);
+
 // A read-only view of a whole file (memory-mapped; empty files give an empty
-// view). ok() is false when the file could not be opened or mapped.
+// view). ok() is false when the file could not be opened or mapped, and for
+// anything that is not a regular file (a folder, a FIFO, a device), which is
+// refused without waiting on it.
 class MappedFile {
 public:
     explicit MappedFile(const QString& path);

@@ -3,6 +3,7 @@
 
 #include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
 #include <plist/plist.h>
 #include <cstdlib>
 
@@ -105,6 +106,11 @@ std::optional<QVariant> readPlistData(const QByteArray& data, QString* error) {
 }
 
 std::optional<QVariant> readPlistFile(const QString& path, QString* error) {
+    const QFileInfo info(path);
+    if (info.exists() && !info.isFile()) {
+        if (error) *error = QStringLiteral("Not a regular file");
+        return std::nullopt;
+    }
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly)) {
         if (error) *error = f.errorString();

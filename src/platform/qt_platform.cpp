@@ -59,7 +59,7 @@ AlertAnswer QtPlatform::runAlert(const AlertRequest& r) {
         made << b;
     }
     box.exec();
-    int idx = made.indexOf(box.clickedButton());
+    int idx = int(made.indexOf(box.clickedButton()));
     if (idx < 0) idx = int(buttons.size()) - 1;  // closed with Escape: the last (cancel) button
     return idx;
 }
@@ -122,20 +122,35 @@ bool QtPlatform::showInFileManager(const QString& path) {
     return QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(path).absolutePath()));
 }
 
+namespace {
+// A settings file that exists but cannot be read is never written over.
+bool settingsFileWritable(const QSettings& s) {
+    const QFileInfo info(s.fileName());
+    return !info.exists() || (info.isFile() && info.isReadable());
+}
+}  // namespace
+
 void QtPlatform::noteRecentDocument(const QString& path) {
     QSettings s;
-    QStringList l = s.value(kRecentKey).toStringList();
+    if (!m_recentInMemory && !settingsFileWritable(s)) m_recentInMemory = QStringList();
+    QStringList l = recentDocuments();
     l.removeAll(path);
     l.prepend(path);
     while (l.size() > kRecentMax) l.removeLast();
-    s.setValue(kRecentKey, l);
+    if (m_recentInMemory) *m_recentInMemory = l;
+    else s.setValue(kRecentKey, l);
     emit recentDocumentsChanged();
 }
 
-QStringList QtPlatform::recentDocuments() const { return QSettings().value(kRecentKey).toStringList(); }
+QStringList QtPlatform::recentDocuments() const {
+    return m_recentInMemory ? *m_recentInMemory : QSettings().value(kRecentKey).toStringList();
+}
 
 void QtPlatform::clearRecentDocuments() {
-    QSettings().remove(kRecentKey);
+    QSettings s;
+    if (!m_recentInMemory && !settingsFileWritable(s)) m_recentInMemory = QStringList();
+    if (m_recentInMemory) m_recentInMemory->clear();
+    else s.remove(kRecentKey);
     emit recentDocumentsChanged();
 }
 

@@ -5,6 +5,7 @@
 #include "platform/platform.h"
 #include "platform/bundle.h"
 #include <QHash>
+#include <optional>
 #include <QObject>
 
 class QSoundEffect;
@@ -39,6 +40,8 @@ signals:
 private:
     QWidget* dialogParent() const;
     QHash<QString, QSoundEffect*> m_sounds;
+    // The list while the settings file cannot be read (it is not written then).
+    std::optional<QStringList> m_recentInMemory;
 };
 
 }  // namespace vorlane

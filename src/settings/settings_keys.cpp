@@ -1,5 +1,7 @@
 #include "settings/settings_keys.h"
 
+#include "platform/platform.h"
+
 #include <QFont>
 #include <QGuiApplication>
 
@@ -102,6 +104,22 @@ InitialValues vorlaneInitialValues(const QString& tableFontName, const QString& 
         {QStringLiteral("script_filename"), 0.0},
         {QStringLiteral("script_option"), 0.0},
     };
+}
+
+void reportSettingsLoadProblem(const SettingsStore& store, QTextStream* err) {
+    const QString problem = store.loadProblem();
+    if (problem.isEmpty()) return;
+    if (err) {
+        *err << "vorlane-tool: " << problem << '\n';
+        err->flush();
+        return;
+    }
+    platform().systemLog(problem);
+    AlertRequest alert;
+    alert.style = AlertStyle::Warning;
+    alert.message = QStringLiteral("The settings could not be read.");
+    alert.informative = problem;
+    platform().runAlert(alert);
 }
 
 void installInitialValues(SettingsStore& store) {

@@ -4,6 +4,8 @@
 
 #include "settings/settings_store.h"
 
+#include <QTextStream>
+
 namespace vorlane {
 
 // The initial-values table. `tableFontName` and `favoriteFontName` are the
@@ -14,6 +16,11 @@ InitialValues vorlaneInitialValues(const QString& tableFontName, const QString& 
 // Installs the table into `store` (font names taken from the running
 // application's default font, or "Sans Serif" without one) and flushes it.
 void installInitialValues(SettingsStore& store);
+
+// Tells the user once, at start-up, what loadProblem() of `store` says: an
+// alert through the platform in the application, one line on `err` in the
+// tool (when `err` is given). Nothing when the file was read.
+void reportSettingsLoadProblem(const SettingsStore& store, QTextStream* err = nullptr);
 
 // The initial web address of "VisitedURLPath".
 inline constexpr const char* kInitialVisitedURL = "https://www.mamedev.org/";

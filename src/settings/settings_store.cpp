@@ -1,21 +1,166 @@
 #include "settings/settings_store.h"
 
+#include "platform/platform.h"
+
 #include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QStringDecoder>
 
 namespace vorlane {
 
-SettingsStore::SettingsStore()
-    : m_settings(std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
-                                             QStringLiteral("Vorlane"), QStringLiteral("Vorlane"))) {}
+namespace {
 
-SettingsStore::SettingsStore(const QString& iniPath, QObject* parent)
-    : QObject(parent), m_settings(std::make_unique<QSettings>(iniPath, QSettings::IniFormat)) {}
+// Why `bytes` cannot be a settings file QSettings wrote (INI text), or "".
+// The check is for damage (random bytes, another encoding, a line cut
+// short), not for every liberty a hand-edited file may take.
+QString settingsTextDamage(const QByteArray& bytes) {
+    if (bytes.contains('\0')) return QStringLiteral("it holds NUL bytes, so it is not UTF-8 text");
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text = decoder.decode(bytes);
+    if (decoder.hasError()) return QStringLiteral("it is not UTF-8 text");
+    bool continued = false;
+    int lineNumber = 0;
+    for (QStringView line : QStringView(text).split(u'\n')) {
+        ++lineNumber;
+        if (line.endsWith(u'\r')) line.chop(1);
+        for (QChar ch : line)
+            if ((ch.unicode() < 0x20 && ch != u'\t') || ch.unicode() == 0x7f)
+                return QStringLiteral("line %1 holds a control character").arg(lineNumber);
+        const bool wasContinued = continued;
+        continued = line.endsWith(u'\\');
+        if (wasContinued) continue;
+        const QStringView t = line.trimmed();
+        if (t.isEmpty() || t.startsWith(u';') || t.startsWith(u'#')) continue;
+        if (t.startsWith(u'[')) {
+            if (!t.endsWith(u']')) return QStringLiteral("line %1 is a section name cut short").arg(lineNumber);
+            continue;
+        }
+        const qsizetype eq = t.indexOf(u'=');
+        if (eq <= 0 || t.left(eq).trimmed().isEmpty())
+            return QStringLiteral("line %1 is not a key and a value").arg(lineNumber);
+        if (continued) continue;
+        QStringView v = t.mid(eq + 1).trimmed();
+        if (v.startsWith(u'"')) {
+            // A quoted value ends in an unescaped quote.
+            qsizetype i = 1;
+            bool closed = false;
+            for (; i < v.size(); ++i) {
+                if (v[i] == u'\\') { ++i; continue; }
+                if (v[i] == u'"') { closed = true; break; }
+            }
+            if (!closed) return QStringLiteral("line %1 has a quoted value cut short").arg(lineNumber);
+            v = v.mid(1, i - 1);
+        }
+        if (v.startsWith(u'@') && !v.startsWith(u"@@")) {
+            const qsizetype open = v.indexOf(u'(');
+            if (open < 2 || !v.endsWith(u')'))
+                return QStringLiteral("line %1 has a typed value cut short").arg(lineNumber);
+        }
+    }
+    return {};
+}
+
+// The first free name of "<path>.damaged", "<path>.damaged.2", ...
+QString damagedName(const QString& path) {
+    QString name = path + QStringLiteral(".damaged");
+    for (int n = 2; QFileInfo::exists(name) || QFileInfo(name).isSymLink(); ++n)
+        name = path + QStringLiteral(".damaged.%1").arg(n);
+    return name;
+}
+
+constexpr qsizetype kMaxFontName = 512;
+constexpr qsizetype kMaxNumberText = 64;
+constexpr qsizetype kMaxText = 64 * 1024;
+
+}  // namespace
+
+SettingsStore::SettingsStore() {
+    // Where QSettings("Vorlane", "Vorlane") keeps its native (INI) file.
+    const QString path = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+                         QStringLiteral("/Vorlane/Vorlane.conf");
+    openFile(path, QSettings::NativeFormat);
+}
+
+SettingsStore::SettingsStore(const QString& iniPath, QObject* parent) : QObject(parent) {
+    openFile(iniPath, QSettings::IniFormat);
+}
+
+void SettingsStore::openFile(const QString& path, QSettings::Format format) {
+    m_path = path;
+    const QString notSaved = QStringLiteral("the initial settings are used and no settings are saved in this run.");
+    QFileInfo info(path);
+    if (info.exists()) {
+        if (!info.isFile()) {
+            m_loadProblem = QStringLiteral("The settings file %1 is not a file; %2").arg(path, notSaved);
+            return;
+        }
+        QFile f(path);
+        if (!f.open(QIODevice::ReadOnly)) {
+            m_loadProblem = QStringLiteral("The settings file %1 could not be read (%2); %3")
+                                .arg(path, f.errorString(), notSaved);
+            return;
+        }
+        const QString damage = settingsTextDamage(f.readAll());
+        f.close();
+        if (!damage.isEmpty()) {
+            // Kept aside before anything is written over it.
+            const QString aside = damagedName(path);
+            if (!QFile::rename(path, aside)) {
+                m_loadProblem = QStringLiteral("The settings file %1 is damaged (%2) and could not be kept aside; %3")
+                                    .arg(path, damage, notSaved);
+                return;
+            }
+            m_loadProblem = QStringLiteral("The settings file %1 was damaged (%2). It was kept as %3, and the "
+                                           "initial settings are used.")
+                                .arg(path, damage, aside);
+        }
+    }
+    if (format == QSettings::NativeFormat)
+        m_settings = std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
+                                                 QStringLiteral("Vorlane"), QStringLiteral("Vorlane"));
+    else
+        m_settings = std::make_unique<QSettings>(path, format);
+}
 
 SettingsStore::~SettingsStore() = default;
 
 SettingsStore& SettingsStore::shared() {
     static SettingsStore* s = new SettingsStore();
     return *s;
+}
+
+bool SettingsStore::hasStored(const QString& key) const {
+    return m_settings ? m_settings->contains(key) : m_memory.contains(key);
+}
+
+QVariant SettingsStore::stored(const QString& key) const {
+    if (!hasStored(key)) return {};
+    QVariant v = m_settings ? m_settings->value(key) : m_memory.value(key);
+    // A value read back from the file is text (or data); one that cannot be
+    // valid for its key is taken as absent.
+    qsizetype limit = kMaxText;
+    const int type = initialValue(key).typeId();
+    if (key == QLatin1String("TablefontName") || key == QLatin1String("FavoritefontName"))
+        limit = kMaxFontName;
+    else if (type == QMetaType::Bool || type == QMetaType::Double || type == QMetaType::Int ||
+             type == QMetaType::LongLong)
+        limit = kMaxNumberText;
+    qsizetype size = 0;
+    if (v.typeId() == QMetaType::QString) size = v.toString().size();
+    else if (v.typeId() == QMetaType::QByteArray) size = v.toByteArray().size();
+    if (size > limit) {
+        if (!m_reportedImplausible.contains(key)) {
+            m_reportedImplausible.insert(key);
+            platform().systemLog(QStringLiteral("Settings: the stored value of \"%1\" (%2 characters) cannot be "
+                                                "valid and is taken as absent.")
+                                     .arg(key)
+                                     .arg(size));
+        }
+        return {};
+    }
+    return v;
 }
 
 void SettingsStore::setInitialValues(const InitialValues& values) { m_initial = values; }
@@ -33,16 +178,17 @@ QVariant SettingsStore::initialValue(const QString& key) const {
 }
 
 void SettingsStore::revertToInitialValues() {
-    for (const auto& kv : m_initial) m_settings->remove(kv.first);
+    for (const auto& kv : m_initial) {
+        if (m_settings) m_settings->remove(kv.first);
+        else m_memory.remove(kv.first);
+    }
     for (const auto& kv : m_initial) emit valueChanged(kv.first);
     emit reverted();
 }
 
-bool SettingsStore::contains(const QString& key) const { return m_settings->contains(key); }
+bool SettingsStore::contains(const QString& key) const { return stored(key).isValid(); }
 
-QVariant SettingsStore::objectForKey(const QString& key) const {
-    return m_settings->contains(key) ? m_settings->value(key) : QVariant();
-}
+QVariant SettingsStore::objectForKey(const QString& key) const { return stored(key); }
 
 QString SettingsStore::stringForKey(const QString& key) const {
     QVariant v = objectForKey(key);
@@ -73,7 +219,9 @@ std::optional<SettingsColor> SettingsStore::colorValue(const QString& key) const
 
 void SettingsStore::setObject(const QString& key, const QVariant& value) {
     if (!value.isValid()) { removeObject(key); return; }
-    m_settings->setValue(key, value);
+    if (m_settings) m_settings->setValue(key, value);
+    else m_memory.insert(key, value);
+    m_reportedImplausible.remove(key);
     emit valueChanged(key);
 }
 void SettingsStore::setBool(const QString& key, bool v) { setObject(key, v); }
@@ -83,15 +231,18 @@ void SettingsStore::setString(const QString& key, const QString& v) { setObject(
 void SettingsStore::setColor(const QString& key, const SettingsColor& c) { setObject(key, c.archive()); }
 
 void SettingsStore::removeObject(const QString& key) {
-    m_settings->remove(key);
+    if (m_settings) m_settings->remove(key);
+    else m_memory.remove(key);
     emit valueChanged(key);
 }
 
-void SettingsStore::synchronize() { m_settings->sync(); }
+void SettingsStore::synchronize() {
+    if (m_settings) m_settings->sync();
+}
 
 QVariant SettingsStore::value(const QString& key) const {
-    if (m_settings->contains(key)) return m_settings->value(key);
-    return initialValue(key);
+    const QVariant v = stored(key);
+    return v.isValid() ? v : initialValue(key);
 }
 
 }  // namespace vorlane

@@ -3,10 +3,19 @@
 // values held beside them. Direct reads (stringForKey, boolForKey, ...) see
 // stored values only; value() — what bound controls show — falls back to the
 // initial value while nothing is stored.
+//
+// A settings file that is damaged (not text, UTF-16, a line cut short) is
+// moved aside to "<file>.damaged" before anything is written, and the store
+// starts empty; a file that cannot be read (or moved aside) is never
+// written: the store then keeps its values in memory for the run.
+// loadProblem() says what happened. Stored values that cannot be valid (a
+// font name of thousands of characters, a number of megabytes) read as
+// absent, with a line in the system log.
 
 #include "settings/settings_color.h"
 
 #include <QObject>
+#include <QSet>
 #include <QSettings>
 #include <QString>
 #include <QVariant>
@@ -67,7 +76,13 @@ public:
     QString stringValue(const QString& key) const { return value(key).toString(); }
     std::optional<SettingsColor> colorValue(const QString& key) const;
 
-    QString fileName() const { return m_settings->fileName(); }
+    QString fileName() const { return m_path; }
+
+    // "" when the file was read; else one sentence on what was found and
+    // done (for an alert in the application, a line on stderr in the tool).
+    QString loadProblem() const { return m_loadProblem; }
+    // False when the file could not be read: nothing is written to it.
+    bool writesToFile() const { return m_settings != nullptr; }
 
 signals:
     // A key was written or removed (also for each key a revert touched).
@@ -76,7 +91,14 @@ signals:
 
 private:
     SettingsStore();
-    std::unique_ptr<QSettings> m_settings;
+    void openFile(const QString& path, QSettings::Format format);
+    bool hasStored(const QString& key) const;
+    QVariant stored(const QString& key) const;  // invalid when absent or not plausible
+    std::unique_ptr<QSettings> m_settings;       // null: the file is not written
+    QVariantMap m_memory;                        // the values while the file is not written
+    QString m_path;
+    QString m_loadProblem;
+    mutable QSet<QString> m_reportedImplausible;
     InitialValues m_initial;
 };
 

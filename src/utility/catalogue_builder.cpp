@@ -7,6 +7,7 @@
 
 #include <QFileInfo>
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cstring>
 
@@ -16,6 +17,9 @@ namespace BuilderText {
 QString finished(qint64 games) {
     return QStringLiteral("The conversion work is finished.  ( %1 games )").arg(games);
 }
+QString incomplete(const QString& why) {
+    return QStringLiteral("The list is not complete: %1. The catalogue was not changed.").arg(why);
+}
 }  // namespace BuilderText
 
 QString issueuuid() { return newCatalogueUuid(); }
@@ -23,7 +27,7 @@ QString issueuuid() { return newCatalogueUuid(); }
 namespace {
 
 using scan::kMaxNeedles;
-using scan::npos;
+using scan::kNotFound;
 using scan::Pos;
 using scan::scanFirstOf;
 using scan::scanRecord;
@@ -108,11 +112,98 @@ void appendUtf8(Out& out, std::string_view v) {
 
 constexpr std::string_view kQuoteBlank = "\" ";
 
+// Whether a character may stand in XML 1.0 character data.
+inline bool isXmlChar(uint32_t cp) {
+    return cp == 0x9 || cp == 0xA || cp == 0xD || (cp >= 0x20 && cp <= 0xD7FF) ||
+           (cp >= 0xE000 && cp <= 0xFFFD) || (cp >= 0x10000 && cp <= 0x10FFFF);
+}
+
+// The length of the entity or character reference at v[i] ('&'), or 0 when
+// it is none that an XML reader resolves without a DTD.
+size_t referenceLength(std::string_view v, size_t i) {
+    const size_t semi = v.find(';', i + 1);
+    if (semi == std::string_view::npos || semi - i > 12) return 0;
+    const std::string_view body = v.substr(i + 1, semi - i - 1);
+    if (body == "amp" || body == "lt" || body == "gt" || body == "quot" || body == "apos") return semi - i + 1;
+    if (body.size() < 2 || body[0] != '#') return 0;
+    const bool hex = body[1] == 'x';
+    const std::string_view digits = body.substr(hex ? 2 : 1);
+    if (digits.empty()) return 0;
+    uint32_t cp = 0;
+    const auto parsed = std::from_chars(digits.data(), digits.data() + digits.size(), cp, hex ? 16 : 10);
+    if (parsed.ec != std::errc() || parsed.ptr != digits.data() + digits.size()) return 0;
+    return isXmlChar(cp) ? semi - i + 1 : 0;
+}
+
+// Appends `v` as well-formed XML character data: text from a well-formed
+// list (references already in place) unchanged; a raw '<', a '&' that
+// starts no valid reference and the '>' of "]]>" escaped; characters XML
+// cannot hold (control bytes, invalid UTF-8) as U+FFFD.
+void appendCharacterData(Sink& out, std::string_view v) {
+    size_t i = 0;
+    const size_t n = v.size();
+    auto plain = [](unsigned char c) { return c >= 0x20 && c < 0x80 && c != '<' && c != '&' && c != '>'; };
+    while (i < n && plain(static_cast<unsigned char>(v[i]))) ++i;
+    if (i == n) {
+        out.append(v.data(), n);
+        return;
+    }
+    out.append(v.data(), i);
+    QByteArray text;
+    while (i < n) {
+        size_t runEnd = i;
+        while (runEnd < n && plain(static_cast<unsigned char>(v[runEnd]))) ++runEnd;
+        out.append(v.data() + i, runEnd - i);
+        i = runEnd;
+        if (i == n) break;
+        const char c = v[i];
+        if (c == '<') {
+            out.append("&lt;");
+            ++i;
+        } else if (c == '&') {
+            const size_t len = referenceLength(v, i);
+            if (len > 0) out.append(v.data() + i, len);
+            else out.append("&amp;");
+            i += len > 0 ? len : 1;
+        } else if (c == '>') {
+            if (i >= 2 && v[i - 1] == ']' && v[i - 2] == ']') out.append("&gt;");
+            else out.append('>');
+            ++i;
+        } else if (static_cast<unsigned char>(c) < 0x80) {
+            // A control character: only tab and line breaks are text.
+            if (c == '\t' || c == '\n' || c == '\r') out.append(c);
+            else out.append("\xEF\xBF\xBD", 3);
+            ++i;
+        } else {
+            // A run of bytes from 0x80: valid UTF-8 of characters XML holds,
+            // U+FFFD for the rest.
+            size_t e = i;
+            while (e < n && static_cast<unsigned char>(v[e]) >= 0x80) ++e;
+            text.clear();
+            appendUtf8(text, v.substr(i, e - i));
+            const QString decoded = QString::fromUtf8(text);
+            for (qsizetype k = 0; k < decoded.size(); ++k) {
+                uint32_t cp = decoded[k].unicode();
+                if (decoded[k].isHighSurrogate() && k + 1 < decoded.size()) {
+                    cp = QChar::surrogateToUcs4(decoded[k], decoded[k + 1]);
+                    ++k;
+                }
+                if (!isXmlChar(cp)) cp = 0xFFFD;
+                char buffer[4];
+                const QByteArray one = QString::fromUcs4(reinterpret_cast<const char32_t*>(&cp), 1).toUtf8();
+                std::memcpy(buffer, one.constData(), size_t(one.size()));
+                out.append(buffer, size_t(one.size()));
+            }
+            i = e;
+        }
+    }
+}
+
 void appendAttribute(Sink& out, std::string_view name, std::string_view value) {
     out.append("<attribute name=\"");
     out.append(name);
     out.append("\" type=\"string\">");
-    appendUtf8(out, value);
+    appendCharacterData(out, value);
     out.append("</attribute>\n");
 }
 
@@ -151,7 +242,7 @@ qint64 buildCatalogueText(std::string_view listxml, const Mame32jpList* titles,
         }
         int which = 0;
         const Pos s0 = scanFirstOf(t, pos, t.size, starts, 2, &which);
-        if (s0 == npos) break;
+        if (s0 == kNotFound) break;
         const bool isGame = which == 0;
         const Pos start = s0 + starts[which].size();
         const std::string_view closeTag = isGame ? std::string_view("</game>") : std::string_view("</machine>");
@@ -163,7 +254,7 @@ qint64 buildCatalogueText(std::string_view listxml, const Mame32jpList* titles,
         if (!isGame) {
             const void* gt = std::memchr(t.base + start, '>', t.size - start);
             const Pos tagEnd = gt ? Pos(static_cast<const char*>(gt) - t.base) : t.size;
-            for (Pos r = t.findNear("runnable=\"no\"", start, tagEnd); r != npos;
+            for (Pos r = t.findNear("runnable=\"no\"", start, tagEnd); r != kNotFound;
                  r = t.findNear("runnable=\"no\"", r + 1, tagEnd)) {
                 if (isXmlSpace(t.base[r - 1])) { device = true; break; }
             }
@@ -172,9 +263,9 @@ qint64 buildCatalogueText(std::string_view listxml, const Mame32jpList* titles,
         // One pass finds the record's end and the first places of the two
         // values that may lie far from its start.
         const std::string_view needles[kMaxNeedles] = {closeTag, "cloneof=\"", "<driver status=\""};
-        Pos first[kMaxNeedles] = {npos, npos, npos};
+        Pos first[kMaxNeedles] = {kNotFound, kNotFound, kNotFound};
         Pos end = scanRecord(t, start, t.size, needles, device ? 1 : 3, first);
-        if (end == npos) {
+        if (end == kNotFound) {
             end = t.size;  // no closing tag: the record runs to the end of the text
             pos = t.size;
         } else {
@@ -188,11 +279,11 @@ qint64 buildCatalogueText(std::string_view listxml, const Mame32jpList* titles,
         // found, but the cursor still moves past its opening text.
         Pos cursor = start;
         auto value = [&](Pos o, std::string_view open, std::string_view close, std::string_view& v) {
-            if (o == npos) return;
+            if (o == kNotFound) return;
             const Pos vStart = o + open.size();
             cursor = vStart;
             const Pos c = t.findNear(close, vStart, end);
-            if (c != npos) v = t.slice(vStart, c);
+            if (c != kNotFound) v = t.slice(vStart, c);
         };
         auto field = [&](std::string_view open, std::string_view close, std::string_view& v) {
             value(t.findNear(open, cursor, end), open, close, v);
@@ -201,7 +292,7 @@ qint64 buildCatalogueText(std::string_view listxml, const Mame32jpList* titles,
         // unless the cursor has already passed it.
         auto scanned = [&](Pos firstAt, std::string_view open, std::string_view close, std::string_view& v) {
             Pos o = firstAt;
-            if (o != npos && o < cursor) o = t.find(open, cursor, end);
+            if (o != kNotFound && o < cursor) o = t.find(open, cursor, end);
             value(o, open, close, v);
         };
 
@@ -264,6 +355,37 @@ qint64 buildCatalogueText(std::string_view listxml, const Mame32jpList* titles,
 
 namespace {
 
+// Why `listxml` is not a whole list (its root element is not closed at the
+// end, or there is none), or "".
+QString listIncompleteReason(std::string_view listxml) {
+    // The root element: the first tag that is no declaration, comment or
+    // document type (the document type's declarations all start with "<!").
+    size_t at = 0;
+    std::string_view root;
+    while ((at = listxml.find('<', at)) != std::string_view::npos) {
+        ++at;
+        if (at < listxml.size() && (std::isalpha(static_cast<unsigned char>(listxml[at])) || listxml[at] == '_')) {
+            size_t e = at;
+            while (e < listxml.size() && !isXmlSpace(listxml[e]) && listxml[e] != '>' && listxml[e] != '/') ++e;
+            root = listxml.substr(at, e - at);
+            break;
+        }
+        if (at > (size_t(1) << 20)) break;  // no element in the first megabyte
+    }
+    if (root.empty()) return QStringLiteral("it holds no XML element");
+    size_t end = listxml.size();
+    while (end > 0 && isXmlSpace(listxml[end - 1])) --end;
+    const std::string_view tail = listxml.substr(0, end);
+    if (tail.size() < root.size() + 3 || !tail.ends_with('>')) return QStringLiteral("it ends before its last element is closed");
+    size_t close = tail.size() - 1;
+    while (close > 0 && isXmlSpace(tail[close - 1])) --close;
+    const size_t nameAt = close - root.size();
+    if (close < root.size() + 2 || tail.substr(nameAt, root.size()) != root || tail.substr(nameAt - 2, 2) != "</")
+        return QStringLiteral("its root element <%1> is not closed at the end")
+            .arg(QString::fromUtf8(root.data(), qsizetype(std::min<size_t>(root.size(), 40))));
+    return {};
+}
+
 CatalogueBuildResult failure(CatalogueBuildResult::Status status, const QString& text) {
     CatalogueBuildResult r;
     r.status = status;
@@ -283,6 +405,10 @@ CatalogueBuildResult build(const QString& listxmlPath, const QString& mame32jpPa
     MappedFile listxml(listxmlPath);
     if (!listxml.ok())
         return failure(S::ReadError, BuilderText::readError(listxmlPath, listxml.errorString()));
+    // A list cut short (an emulator stopped midway, a partial copy) would
+    // replace a good catalogue with part of one.
+    const QString incomplete = listIncompleteReason(listxml.view());
+    if (!incomplete.isEmpty()) return failure(S::Incomplete, BuilderText::incomplete(incomplete));
 
     CatalogueBuildResult result;
     Mame32jpList titles;
@@ -303,6 +429,12 @@ CatalogueBuildResult build(const QString& listxmlPath, const QString& mame32jpPa
         return failure(S::Cancelled, QString::fromLatin1(BuilderText::kCancelled));
     platform().systemLog(QString::fromLatin1(kBuilderScanEndLog));
     for (const QString& w : result.warnings) platform().systemLog(w);
+    if (games == 0) {
+        result.output.clear();
+        result.status = S::Incomplete;
+        result.statusText = BuilderText::incomplete(QStringLiteral("it holds no game"));
+        return result;
+    }
     result.games = games;
     result.statusText = BuilderText::finished(games);
     return result;

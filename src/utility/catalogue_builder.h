@@ -29,6 +29,8 @@ QString finished(qint64 games);
 using UtilityText::writeError;
 using UtilityText::readError;
 inline constexpr const char* kCancelled = "The conversion was cancelled.";
+// "The list is not complete: WHY. The catalogue was not changed."
+QString incomplete(const QString& why);
 }  // namespace BuilderText
 
 // The line the build writes to the system log when its scan ends.
@@ -47,7 +49,9 @@ qint64 buildCatalogueText(std::string_view listxml, const Mame32jpList* titles,
                           const ProgressCallback& progress = {});
 
 struct CatalogueBuildResult {
-    enum class Status { Ok, ListxmlMissing, Mame32jpMissing, ReadError, Cancelled, ProcessError };
+    // Incomplete: the list's root element is not closed at its end, or it
+    // holds no game; nothing is built from it.
+    enum class Status { Ok, ListxmlMissing, Mame32jpMissing, ReadError, Cancelled, ProcessError, Incomplete };
     Status status = Status::Ok;
     bool ok() const { return status == Status::Ok; }
     bool shouldBeep() const { return status != Status::Ok && status != Status::Cancelled; }

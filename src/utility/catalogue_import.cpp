@@ -7,8 +7,13 @@
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <QDateTime>
 #include <QTemporaryFile>
+#include <QTimer>
+#include <cerrno>
+#include <csignal>
 #include <cstring>
+#include <unistd.h>
 
 namespace vorlane {
 
@@ -24,9 +29,37 @@ QString startError(const QString& reason) {
 QString exitError(int status) {
     return QStringLiteral("The SDLMAME program ended with status %1.").arg(status);
 }
+QString silentError(int seconds) {
+    return QStringLiteral("The SDLMAME program printed nothing for %1 seconds and was stopped.").arg(seconds);
+}
 }  // namespace ImportText
 
+namespace {
+// "vorlane-listxml-<pid>-XXXXXX.xml": the pid tells whether its import is gone.
+const QLatin1String kListPrefix("vorlane-listxml-");
+}  // namespace
+
 CatalogueImport::CatalogueImport(QObject* parent) : QObject(parent) {}
+
+int CatalogueImport::removeStaleLists(const QString& folder) {
+    const QDir dir(folder.isEmpty() ? QDir::tempPath() : folder);
+    int removed = 0;
+    const QFileInfoList lists =
+        dir.entryInfoList({kListPrefix + QLatin1String("*")}, QDir::Files | QDir::Hidden | QDir::System);
+    for (const QFileInfo& f : lists) {
+        if (f.isSymLink()) continue;
+        const QString rest = f.fileName().mid(kListPrefix.size());
+        bool numbered = false;
+        const qint64 pid = rest.section(QLatin1Char('-'), 0, 0).toLongLong(&numbered);
+        bool stale;
+        if (numbered && pid > 0 && rest.contains(QLatin1Char('-')))
+            stale = pid != qint64(::getpid()) && ::kill(pid_t(pid), 0) != 0 && errno == ESRCH;
+        else  // an older name without the pid: stale once nobody writes to it
+            stale = f.lastModified().secsTo(QDateTime::currentDateTime()) > 600;
+        if (stale && QFile::remove(f.absoluteFilePath())) ++removed;
+    }
+    return removed;
+}
 
 CatalogueImport::~CatalogueImport() {
     if (m_process) {
@@ -37,9 +70,9 @@ CatalogueImport::~CatalogueImport() {
 }
 
 QString CatalogueImport::defaultEmulator() {
-    const QString stored = SettingsStore::shared().stringForKey(QStringLiteral("ExecutionPath"));
+    QString stored = SettingsStore::shared().stringForKey(QStringLiteral("ExecutionPath"));
     if (!stored.isEmpty()) return stored;
-    const QString onPath = QStandardPaths::findExecutable(QStringLiteral("mame"));
+    QString onPath = QStandardPaths::findExecutable(QStringLiteral("mame"));
     if (!onPath.isEmpty()) return onPath;
     return QStringLiteral("/usr/games/mame");
 }
@@ -50,7 +83,7 @@ void CatalogueImport::start() {
     m_carry.clear();
     m_stderr.clear();
     m_bytes = m_records = 0;
-    m_cancelled = m_writeFailed = false;
+    m_cancelled = m_writeFailed = m_silent = false;
     m_writeError.clear();
 
     const QString program = m_emulator.isEmpty() ? defaultEmulator() : m_emulator;
@@ -72,7 +105,9 @@ void CatalogueImport::start() {
         return;
     }
 
-    m_temp = std::make_unique<QTemporaryFile>(QDir::tempPath() + QStringLiteral("/vorlane-listxml-XXXXXX.xml"));
+    removeStaleLists();
+    m_temp = std::make_unique<QTemporaryFile>(QDir::tempPath() + QLatin1Char('/') + kListPrefix +
+                                              QString::number(qint64(::getpid())) + QStringLiteral("-XXXXXX.xml"));
     if (!m_temp->open()) {
         CatalogueBuildResult r;
         r.status = CatalogueBuildResult::Status::ProcessError;
@@ -90,7 +125,18 @@ void CatalogueImport::start() {
     m_process->setWorkingDirectory(info.absolutePath());
     m_process->setStandardInputFile(QProcess::nullDevice());
     connect(m_process, &QProcess::readyReadStandardOutput, this, &CatalogueImport::onReadyRead);
+    // Any output restarts the silence timer; when it runs out the emulator is stopped.
+    m_silence = new QTimer(m_process);
+    m_silence->setSingleShot(true);
+    m_silence->setInterval(m_noOutputTimeout);
+    connect(m_silence, &QTimer::timeout, this, [this] {
+        if (!m_process) return;
+        m_silent = true;
+        m_process->kill();
+    });
+    connect(m_process, &QProcess::started, m_silence, qOverload<>(&QTimer::start));
     connect(m_process, &QProcess::readyReadStandardError, this, [this] {
+        m_silence->start();
         const QByteArray e = m_process->readAllStandardError();
         if (m_stderr.size() < 4096) m_stderr += e.left(4096 - m_stderr.size());
     });
@@ -148,6 +194,7 @@ void CatalogueImport::countRecords(const char* data, qsizetype size) {
 void CatalogueImport::onReadyRead() {
     const QByteArray chunk = m_process->readAllStandardOutput();
     if (chunk.isEmpty() || m_writeFailed) return;
+    if (m_silence && !m_silent) m_silence->start();
     if (m_temp->write(chunk) != chunk.size()) {
         m_writeFailed = true;
         m_writeError = m_temp->errorString();
@@ -168,12 +215,16 @@ void CatalogueImport::onProcessError(QProcess::ProcessError error) {
 }
 
 void CatalogueImport::onProcessFinished(int exitCode, QProcess::ExitStatus status) {
+    if (m_silence) m_silence->stop();
     onReadyRead();  // whatever is still buffered
     CatalogueBuildResult r;
     const QString errText = QString::fromLocal8Bit(m_stderr).trimmed();
     if (m_cancelled) {
         r.status = CatalogueBuildResult::Status::Cancelled;
         r.statusText = QString::fromLatin1(ImportText::kCancelled);
+    } else if (m_silent) {
+        r.status = CatalogueBuildResult::Status::ProcessError;
+        r.statusText = ImportText::silentError((m_noOutputTimeout + 999) / 1000);
     } else if (m_writeFailed) {
         r.status = CatalogueBuildResult::Status::ProcessError;
         r.statusText = BuilderText::writeError(m_temp->fileName(), m_writeError);
@@ -186,7 +237,12 @@ void CatalogueImport::onProcessFinished(int exitCode, QProcess::ExitStatus statu
         r.status = CatalogueBuildResult::Status::ProcessError;
         r.statusText = BuilderText::writeError(m_temp->fileName(), m_temp->errorString());
     } else {
-        r = buildCatalogue(m_temp->fileName(), m_japanese, [this](qint64, qint64) { return !m_cancelled; });
+        // Read through the open handle: asking for the file name would give
+        // the unnamed temporary file (O_TMPFILE) a name, and a kill during the
+        // build would leave it behind.
+        const QString byHandle = QStringLiteral("/proc/self/fd/%1").arg(m_temp->handle());
+        const QString list = QFileInfo::exists(byHandle) ? byHandle : m_temp->fileName();
+        r = buildCatalogue(list, m_japanese, [this](qint64, qint64) { return !m_cancelled; });
         if (!errText.isEmpty()) r.warnings << errText;
     }
     finish(r);
@@ -197,6 +253,8 @@ void CatalogueImport::finish(CatalogueBuildResult result) {
     m_running = false;
     if (m_process) {
         m_process->disconnect(this);
+        if (m_silence) m_silence->stop();
+        m_silence = nullptr;
         m_process->deleteLater();
         m_process = nullptr;
     }

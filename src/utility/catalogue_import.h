@@ -2,7 +2,10 @@
 // Importing the catalogue from the installed emulator: runs the SDLMAME
 // program's -listxml, streams its output into a temporary file (reporting
 // bytes read and the growing record count; cancellable), then builds the
-// catalogue from it with the Japanese list when one is given.
+// catalogue from it with the Japanese list when one is given. An emulator
+// that prints nothing for noOutputTimeout() is stopped and the import fails.
+// Temporary lists left by an import that was killed are removed when the
+// next one starts.
 //
 // Asynchronous use (the utility window): connect to progress()/finished()
 // and call start(). Blocking use (vorlane-tool): runBlocking() spins a local
@@ -16,6 +19,7 @@
 #include <memory>
 
 class QTemporaryFile;
+class QTimer;
 
 namespace vorlane {
 
@@ -28,6 +32,8 @@ inline constexpr const char* kEmulatorNotFound = "The SDLMAME program is not fou
 QString startError(const QString& reason);
 // "The SDLMAME program ended with status N."
 QString exitError(int status);
+// "The SDLMAME program printed nothing for N seconds and was stopped."
+QString silentError(int seconds);
 inline constexpr const char* kCancelled = "The import was cancelled.";
 }  // namespace ImportText
 
@@ -45,6 +51,14 @@ public:
     // The stored "ExecutionPath" when set, else `mame` found on PATH, else
     // /usr/games/mame.
     static QString defaultEmulator();
+
+    // How long the emulator may print nothing before it is stopped (60 s).
+    void setNoOutputTimeout(int ms) { m_noOutputTimeout = ms; }
+    int noOutputTimeout() const { return m_noOutputTimeout; }
+
+    // The temporary lists of imports whose process is gone, in `folder`
+    // (QDir::tempPath() when empty); returns how many were removed.
+    static int removeStaleLists(const QString& folder = {});
 
     bool isRunning() const { return m_running; }
     void start();
@@ -69,6 +83,9 @@ private:
     QString m_emulator;
     QString m_japanese;
     QProcess* m_process = nullptr;
+    QTimer* m_silence = nullptr;  // owned by m_process
+    int m_noOutputTimeout = 60000;
+    bool m_silent = false;
     std::unique_ptr<QTemporaryFile> m_temp;
     CatalogueBuildResult m_result;
     QByteArray m_carry;     // the unfinished last line of the output

@@ -63,7 +63,7 @@ FolderListing listFolder(const QByteArray& folder) {
     listing.ok = true;
     std::string probe;
     while (dirent* e = ::readdir(dir)) {
-        const char* name = e->d_name;  // "." and ".." stay: they exist too
+        const char* name = e->d_name;
         if (e->d_type == DT_LNK || e->d_type == DT_UNKNOWN) {
             if (!existsAt(folder + '/' + name)) continue;
         }
@@ -113,20 +113,15 @@ QList<ExistenceRow> lookUpSets(const QStringList& names, const QString& romFolde
         const QString& n = names[i];
         const QByteArray nn = QFile::encodeName(n);
         bool there;
-        if (nn.contains('\0')) {
-            there = false;  // no file name holds a NUL
+        if (!isPlainFileName(n)) {
+            there = false;  // "..", "a/b": not a set's file in the folder
         } else if (lookup == ExistenceLookup::DirectoryListing) {
-            // A name with a slash names something below the folder: ask.
-            if (nn.contains('/')) {
-                there = existsAt(folder + '/' + nn + ".zip") || existsAt(folder + '/' + nn);
-            } else {
-                key.assign(nn.constData(), size_t(nn.size()));
-                key += ".zip";
+            key.assign(nn.constData(), size_t(nn.size()));
+            key += ".zip";
+            there = listing.names.count(key) > 0;
+            if (!there) {
+                key.resize(size_t(nn.size()));
                 there = listing.names.count(key) > 0;
-                if (!there) {
-                    key.resize(size_t(nn.size()));
-                    there = listing.names.count(key) > 0;
-                }
             }
         } else {
             there = existsAt(folder + '/' + nn + ".zip") || existsAt(folder + '/' + nn);

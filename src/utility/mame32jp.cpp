@@ -25,7 +25,7 @@ bool unfitForXml(char16_t c) {
 QString decodeShiftJisIconv(QByteArrayView bytes, bool* available) {
     QString result;
     iconv_t cd = iconv_open("UTF-16LE", "CP932");
-    *available = cd != iconv_t(-1);
+    *available = cd != iconv_t(-1);  // NOLINT(performance-no-int-to-ptr): iconv_open's failure value
     if (!*available) return result;
     result.reserve(bytes.size());
     char* in = const_cast<char*>(bytes.data());
@@ -35,7 +35,7 @@ QString decodeShiftJisIconv(QByteArrayView bytes, bool* available) {
         char* out = reinterpret_cast<char*>(buffer);
         size_t outLeft = sizeof buffer;
         size_t rc = iconv(cd, &in, &inLeft, &out, &outLeft);
-        result.append(QStringView(buffer, (sizeof buffer - outLeft) / 2));
+        result.append(QStringView(buffer, qsizetype((sizeof buffer - outLeft) / 2)));
         if (rc == size_t(-1) && errno != E2BIG) {
             // EILSEQ or EINVAL (cut at the end): skip one byte.
             result.append(QChar(kReplacement));

@@ -19,7 +19,10 @@ namespace vorlane {
 
 namespace SeparationText {
 QString listed(qint64 rows) { return QStringLiteral("All: %1 ROMs").arg(rows); }
-QString summary(qint64 total, qint64 support, qint64 moved) {
+QString summary(qint64 total, qint64 support, qint64 moved, qint64 failed) {
+    if (failed > 0)
+        return QStringLiteral("%1 ROMs ( Support: %2 / Moved: %3 / Failed: %4 )")
+            .arg(total).arg(support).arg(moved).arg(failed);
     return QStringLiteral("%1 ROMs ( Support: %2 / Moved: %3 )").arg(total).arg(support).arg(moved);
 }
 }  // namespace SeparationText
@@ -55,6 +58,26 @@ SeparationListing listRomFolder(const QString& romFolder, const QString& listful
     r.ok = true;
     r.statusText = SeparationText::listed(r.rows.size());
     return r;
+}
+
+bool listfullHasSetLine(QByteArrayView bytes) {
+    // A line "name   \"Description\"": a word of printable ASCII, blanks, a quote.
+    const char* p = bytes.data();
+    const char* end = p + bytes.size();
+    while (p < end) {
+        const char* lineEnd = static_cast<const char*>(std::memchr(p, '\n', size_t(end - p)));
+        if (!lineEnd) lineEnd = end;
+        const char* q = p;
+        while (q < lineEnd && (*q == ' ' || *q == '\t')) ++q;
+        const char* word = q;
+        while (q < lineEnd && *q > ' ' && *q < 0x7f && *q != '"') ++q;
+        if (q > word && q < lineEnd && (*q == ' ' || *q == '\t')) {
+            while (q < lineEnd && (*q == ' ' || *q == '\t')) ++q;
+            if (q < lineEnd && *q == '"') return true;
+        }
+        p = lineEnd + 1;
+    }
+    return false;
 }
 
 QString separationKey(const QString& romname) {
@@ -186,12 +209,30 @@ QString moveEntry(const QByteArray& from, const QByteArray& to) {
     if (e == EEXIST || e == ENOTEMPTY) return destinationTaken();
     if (e != EXDEV) return errnoText(e);
 
-    // Another file system: copy, and delete the original only once the copy is whole.
+    // Another file system: copy under a hidden temporary name beside the
+    // destination, rename it when whole, and only then delete the original.
+    const qsizetype slash = to.lastIndexOf('/');
+    const QByteArray base = to.left(slash + 1) + ".vorlane-partial-" + QByteArray::number(qint64(::getpid())) + '-';
+    QByteArray partial;
+    for (int n = 0;; ++n) {
+        partial = base + QByteArray::number(n) + '-' + to.mid(slash + 1);
+        if (::lstat(partial.constData(), &st) != 0) break;
+    }
     QString error;
-    if (!copyTree(from, to, &error)) {
-        QString ignored;
-        if (::lstat(to.constData(), &st) == 0) removeTree(to, &ignored);
+    QString ignored;
+    if (!copyTree(from, partial, &error)) {
+        if (::lstat(partial.constData(), &st) == 0) removeTree(partial, &ignored);
         return error;
+    }
+    if (::renameat2(AT_FDCWD, partial.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) != 0) {
+        const int re = errno;
+        bool renamed = false;
+        if ((re == EINVAL || re == ENOSYS) && ::lstat(to.constData(), &st) != 0)
+            renamed = ::rename(partial.constData(), to.constData()) == 0;
+        if (!renamed) {
+            removeTree(partial, &ignored);
+            return re == EEXIST || re == ENOTEMPTY ? destinationTaken() : errnoText(re);
+        }
     }
     if (!removeTree(from, &error))
         return QStringLiteral("Copied, but the original could not be removed - %1").arg(error);
@@ -235,7 +276,12 @@ SeparationResult separateRoms(QList<SeparationRow>& rows, const QString& romFold
         r.statusText = SeparationText::readError(listfullPath, list.errorString());
         return r;
     }
-    const QStringList words = listfullFirstWords(QByteArrayView(list.data(), qsizetype(list.size())));
+    const QByteArrayView listBytes(list.data(), qsizetype(list.size()));
+    if (!listfullHasSetLine(listBytes)) {
+        r.statusText = QString::fromLatin1(SeparationText::kNoSetNames);
+        return r;
+    }
+    const QStringList words = listfullFirstWords(listBytes);
     const QSet<QString> supported(words.begin(), words.end());
 
     const QString supportText = QString::fromLatin1(SeparationText::kSupport);
@@ -258,13 +304,17 @@ SeparationResult separateRoms(QList<SeparationRow>& rows, const QString& romFold
         if (!dryRun) {
             const QByteArray native = row.nativeName.isEmpty() ? QFile::encodeName(row.romname) : row.nativeName;
             row.moveError = movefile(romFolder, moveFolder, native);
-            if (!row.moveError.isEmpty()) ++r.failed;
+            if (!row.moveError.isEmpty()) {
+                row.status = QString::fromLatin1(SeparationText::kNotMoved);
+                ++r.failed;
+                continue;
+            }
         }
         ++r.moved;
     }
     if (progress) progress(r.total, r.total);
     r.ok = true;
-    r.statusText = SeparationText::summary(r.total, r.support, r.moved);
+    r.statusText = SeparationText::summary(r.total, r.support, r.moved, r.failed);
     return r;
 }
 

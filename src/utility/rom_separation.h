@@ -24,17 +24,20 @@ inline constexpr const char* kMoveFolderNotFound = "Move folder is not found.";
 inline constexpr const char* kNoSeparatingFile = "No Separating file.";
 inline constexpr const char* kSupport = "Support";
 inline constexpr const char* kMoved = "Moved";
+inline constexpr const char* kNotMoved = "Not moved";
+inline constexpr const char* kNoSetNames = "The listfull file holds no set names; nothing was moved.";
 inline constexpr const char* kCancelled = "The separation was cancelled.";
 // "All: %d ROMs"
 QString listed(qint64 rows);
-// "%d ROMs ( Support: %d / Moved: %d )"
-QString summary(qint64 total, qint64 support, qint64 moved);
+// "%d ROMs ( Support: %d / Moved: %d )", with " / Failed: %d" inside the
+// brackets when moves failed.
+QString summary(qint64 total, qint64 support, qint64 moved, qint64 failed = 0);
 using UtilityText::readError;
 }  // namespace SeparationText
 
 struct SeparationRow {
     QString romname;       // the entry's name as shown (decoded from the file system)
-    QString status;        // "" after listing; "Support" or "Moved" after separation
+    QString status;        // "" after listing; "Support", "Moved" or "Not moved" after separation
     QByteArray nativeName; // the name's bytes in the folder (moves use these)
     QString moveError;     // "" unless the last move of this entry failed
 };
@@ -52,6 +55,10 @@ SeparationListing listRomFolder(const QString& romFolder, const QString& listful
 // romlist alone.
 QList<SeparationRow> romlist(const QString& romFolder);
 
+// Whether the -listfull text holds at least one set line: a name followed by
+// blanks and its quoted description. An empty, binary or UTF-16 file holds none.
+bool listfullHasSetLine(QByteArrayView bytes);
+
 // The name compared with the supported sets: last extension dropped, lower case.
 QString separationKey(const QString& romname);
 
@@ -60,18 +67,21 @@ struct SeparationResult {
     bool cancelled = false;
     bool shouldBeep() const { return !ok && !cancelled; }
     QString statusText;
-    qint64 total = 0, support = 0, moved = 0, failed = 0;
+    qint64 total = 0, support = 0, moved = 0, failed = 0;  // moved: really moved (dry run: would move)
 };
 
 // separateAction: decides each row (updating status and moveError) and, unless
 // `dryRun`, moves the unsupported entries from romFolder to moveFolder. The
-// listfull file is read now; when it is missing nothing moves.
+// listfull file is read now; when it is missing, or holds no set line (a set
+// name followed by its quoted description), nothing moves.
 SeparationResult separateRoms(QList<SeparationRow>& rows, const QString& romFolder,
                               const QString& listfullPath, const QString& moveFolder,
                               bool dryRun = false, const ProgressCallback& progress = {});
 
 // movefile: moves romFolder/name to moveFolder/name (never replacing an
-// existing entry). Returns "" on success, else the reason; failures are also
+// existing entry). Across file systems the copy is made under a hidden
+// temporary name in moveFolder and renamed when complete, so an interrupted
+// copy never stands under the final name. Returns "" on success, else the reason; failures are also
 // written to platform().systemLog.
 QString movefile(const QString& romFolder, const QString& moveFolder, const QByteArray& nativeName);
 

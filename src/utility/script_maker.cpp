@@ -93,7 +93,7 @@ QString quotedSlot(const QString& text) {
 }
 
 QString folderOf(const QString& path) {
-    int slash = path.lastIndexOf(QLatin1Char('/'));
+    const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
     if (slash < 0) return QStringLiteral(".");
     if (slash == 0) return QStringLiteral("/");
     return path.left(slash);
@@ -179,6 +179,7 @@ QString makeScriptFileName(const ScriptInputs& in) {
     default: break;
     }
     part.replace(QLatin1Char('/'), QLatin1Char('_'));
+    if (part == QLatin1String(".") || part == QLatin1String("..")) part.fill(QLatin1Char('_'));
     return part + scriptExtension(in.format);
 }
 

@@ -12,10 +12,10 @@ namespace {
 
 Pos scanRecordScalar(const Text& t, Pos from, Pos to, const std::string_view* needles, int count, Pos* first) {
     const Pos stop0 = t.find(needles[0], from, to);
-    const Pos stop = stop0 == npos ? to : stop0;
+    const Pos stop = stop0 == kNotFound ? to : stop0;
     for (int j = 1; j < count; ++j) {
         const Pos limit = std::min(to, stop + needles[j].size() - 1);
-        first[j] = stop > from ? t.find(needles[j], from, limit) : npos;
+        first[j] = stop > from ? t.find(needles[j], from, limit) : kNotFound;
     }
     return stop0;
 }
@@ -58,7 +58,7 @@ VORLANE_AVX2 Pos scanRecordAvx2(const Text& t, Pos from, Pos to, const std::stri
     const NeedleVectors v(needles, count);
     bool open[kMaxNeedles];
     for (int j = 0; j < count; ++j) {
-        first[j] = npos;
+        first[j] = kNotFound;
         open[j] = true;
     }
     const char* b = t.base;
@@ -72,7 +72,7 @@ VORLANE_AVX2 Pos scanRecordAvx2(const Text& t, Pos from, Pos to, const std::stri
             masks[j] = v.candidates(j, b + i, a, s);
         }
         // The closing tag first: it bounds the others.
-        Pos stop = npos;
+        Pos stop = kNotFound;
         for (uint32_t m = masks[0]; m; m &= m - 1) {
             const Pos p = i + Pos(__builtin_ctz(m));
             if (std::memcmp(b + p, needles[0].data(), needles[0].size()) == 0) { stop = p; break; }
@@ -88,7 +88,7 @@ VORLANE_AVX2 Pos scanRecordAvx2(const Text& t, Pos from, Pos to, const std::stri
                 }
             }
         }
-        if (stop != npos) return stop;
+        if (stop != kNotFound) return stop;
         i += 32;
     }
     // The tail, position by position.
@@ -101,7 +101,7 @@ VORLANE_AVX2 Pos scanRecordAvx2(const Text& t, Pos from, Pos to, const std::stri
             }
         }
     }
-    return npos;
+    return kNotFound;
 }
 
 bool g_vectorised = true;
@@ -114,10 +114,10 @@ bool haveAvx2() {
 
 
 Pos scanFirstOfScalar(const Text& t, Pos from, Pos to, const std::string_view* needles, int count, int* which) {
-    Pos best = npos;
+    Pos best = kNotFound;
     for (int j = 0; j < count; ++j) {
-        const Pos p = t.find(needles[j], from, best == npos ? to : std::min(to, best + needles[j].size()));
-        if (p != npos && (best == npos || p < best)) { best = p; *which = j; }
+        const Pos p = t.find(needles[j], from, best == kNotFound ? to : std::min(to, best + needles[j].size()));
+        if (p != kNotFound && (best == kNotFound || p < best)) { best = p; *which = j; }
     }
     return best;
 }
@@ -131,11 +131,11 @@ VORLANE_AVX2 Pos scanFirstOfAvx2(const Text& t, Pos from, Pos to, const std::str
     while (i + v.longest - 1 + 32 <= to) {
         const __m256i a = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(b + i));
         const __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(b + i + 1));
-        Pos best = npos;
+        Pos best = kNotFound;
         for (int j = 0; j < count; ++j) {
             for (uint32_t mask = v.candidates(j, b + i, a, s); mask; mask &= mask - 1) {
                 const Pos p = i + Pos(__builtin_ctz(mask));
-                if (best != npos && p >= best) break;
+                if (best != kNotFound && p >= best) break;
                 if (std::memcmp(b + p, needles[j].data(), needles[j].size()) == 0) {
                     best = p;
                     *which = j;
@@ -143,7 +143,7 @@ VORLANE_AVX2 Pos scanFirstOfAvx2(const Text& t, Pos from, Pos to, const std::str
                 }
             }
         }
-        if (best != npos) return best;
+        if (best != kNotFound) return best;
         i += 32;
     }
     for (; i < to; ++i) {
@@ -154,7 +154,7 @@ VORLANE_AVX2 Pos scanFirstOfAvx2(const Text& t, Pos from, Pos to, const std::str
             }
         }
     }
-    return npos;
+    return kNotFound;
 }
 #endif
 

@@ -16,7 +16,7 @@
 namespace vorlane::scan {
 
 using Pos = size_t;
-inline constexpr Pos npos = std::string_view::npos;
+inline constexpr Pos kNotFound = std::string_view::npos;
 
 // The text being scanned; every search is bounded by an end position.
 struct Text {
@@ -25,15 +25,15 @@ struct Text {
 
     // First occurrence of `needle` lying wholly inside [from, to).
     Pos find(std::string_view needle, Pos from, Pos to) const {
-        if (from >= to || to - from < needle.size()) return npos;
+        if (from >= to || to - from < needle.size()) return kNotFound;
         const void* hit = ::memmem(base + from, to - from, needle.data(), needle.size());
-        return hit ? Pos(static_cast<const char*>(hit) - base) : npos;
+        return hit ? Pos(static_cast<const char*>(hit) - base) : kNotFound;
     }
     // The same for short distances (fields near the start of a record).
     Pos findNear(std::string_view needle, Pos from, Pos to) const {
-        if (from >= to || to - from < needle.size()) return npos;
+        if (from >= to || to - from < needle.size()) return kNotFound;
         const Pos r = std::string_view(base + from, to - from).find(needle);
-        return r == npos ? npos : from + r;
+        return r == kNotFound ? kNotFound : from + r;
     }
     std::string_view slice(Pos from, Pos to) const { return {base + from, to - from}; }
 };
@@ -45,8 +45,8 @@ inline constexpr int kMaxNeedles = 3;
 // One pass over [from, to) that finds the first occurrence of needles[0]
 // (the closing tag) and, for the other needles, their first occurrence that
 // starts before it. An occurrence always lies wholly inside [from, to).
-// Returns the position of needles[0] or npos; first[j] receives the others
-// (npos when none starts before the closing tag). first[0] is not used.
+// Returns the position of needles[0] or kNotFound; first[j] receives the others
+// (kNotFound when none starts before the closing tag). first[0] is not used.
 Pos scanRecord(const Text& t, Pos from, Pos to, const std::string_view* needles, int count, Pos* first);
 
 // The first place in [from, to) where any of the needles occurs (lying

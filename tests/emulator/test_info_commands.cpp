@@ -171,6 +171,22 @@ TEST(Export, RunCutShortLeavesTheOldFile) {
     EXPECT_FALSE(QFileInfo::exists(fresh));
 }
 
+TEST(Export, FullDiskLeavesTheOldFileAndSaysWhy) {
+    InfoFixture f;
+    const QString target = writeFile(f.dir.filePath(QStringLiteral("out/listfull.txt")), "old contents\n");
+    f.settings->setFloat(QStringLiteral("Commandexport"), 1);
+    f.fake->savePanelAnswers = {target};
+    {
+        FullDiskSeam seam(8);
+        f.emu->exportAction();
+    }
+    EXPECT_EQ(readFile(target), QByteArray("old contents\n"));
+    EXPECT_TRUE(f.logText().contains(QStringLiteral("File save was not completed: No space left on device")))
+        << f.logText().toStdString();
+    EXPECT_EQ(QDir(f.dir.filePath(QStringLiteral("out"))).entryList(QDir::Files | QDir::Hidden),
+              QStringList{QStringLiteral("listfull.txt")});
+}
+
 TEST(InfoCommands, RealEmulatorListsTheSelectedGame) {
     if (installedMame().isEmpty()) GTEST_SKIP() << "mame is not installed";
     LaunchFixture f;

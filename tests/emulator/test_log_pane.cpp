@@ -85,3 +85,17 @@ TEST(SaveLog, EmptyLogBeepsAndAFullOneIsWrittenWhole) {
     f.emu->saveLog();
     EXPECT_EQ(f.fake->errors.size(), 1);
 }
+
+TEST(SaveLog, FullDiskIsReportedAndKeepsTheOldLog) {
+    LaunchFixture f;
+    const QString target = writeFile(f.dir.filePath(QStringLiteral("Log output.txt")), "older log");
+    f.emu->logPane()->replaceText(QString(20000, QLatin1Char('x')));
+    f.fake->savePanelAnswers = {target};
+    {
+        FullDiskSeam seam(4096);
+        f.emu->saveLog();
+    }
+    ASSERT_EQ(f.fake->errors.size(), 1);
+    EXPECT_TRUE(f.fake->errors[0].contains(QStringLiteral("No space left on device")));
+    EXPECT_EQ(readFile(target), QByteArray("older log"));
+}

@@ -237,6 +237,31 @@ INSTANTIATE_TEST_SUITE_P(Outcomes, DownloadFailureTest,
                       FailureCase{"connection_refused", "refused", true, "refused"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(DownloadTest, SetNamesThatAreNoFileNameAreRefusedWithABeep) {
+    for (const char* name : {"..", ".", "../outside", "a/b"}) {
+        EXPECT_FALSE(download.start(name, folder.path(), server.base() + "/img/{$gamename}")) << name;
+        EXPECT_FALSE(download.downloadstate());
+    }
+    EXPECT_EQ(fake->beeps, 4);
+    EXPECT_TRUE(log.lines.isEmpty());
+}
+
+TEST_F(DownloadTest, FullDiskEndsInTheFailureAlertAndKeepsTheOldPicture) {
+    test::writeFile(folder.filePath("mk.png"), "old picture");
+    fake->alertAnswers = {0};  // overwrite
+    {
+        test::FullDiskSeam seam(10);
+        ASSERT_TRUE(download.start("mk", folder.path(), server.base() + "/img/{$gamename}"));
+        waitForEnd();
+    }
+    ASSERT_FALSE(fake->alerts.isEmpty());
+    EXPECT_TRUE(fake->alerts.last().informative.contains("No space left on device"))
+        << fake->alerts.last().informative.toStdString();
+    EXPECT_EQ(test::readFile(folder.filePath("mk.png")), "old picture");
+    EXPECT_EQ(folderEntries(), QStringList{"mk.png"});
+    EXPECT_TRUE(stored.isEmpty());
+}
+
 TEST_F(DownloadTest, ExistingPictureIsReplacedOnlyAfterOverwrite) {
     const QString path = test::writeFile(folder.filePath("mk.png"), "old picture");
     const QString templ = server.base() + "/img/{$gamename}";

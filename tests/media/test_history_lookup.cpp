@@ -196,4 +196,29 @@ TEST(HistoryVerb, PrintsTheComposedTextExactly) {
     EXPECT_EQ(verb->run({QStringLiteral("x"), QStringLiteral("--history")}, out, err), 2);
 }
 
+TEST(HistoryVerb, AFileThatCouldNotBeReadPrintsTheSameTextAndExitsOne) {
+    QTemporaryDir dir;
+    const QString h = writeFile(dir.filePath(QStringLiteral("history.dat")), kList);
+    const QString m = writeFile(dir.filePath(QStringLiteral("mameinfo.dat")), "$info=galaga\r\n$mame\r\nNotes.\r\n\r\n$end\r\n");
+    const QString badXml = writeFile(dir.filePath(QStringLiteral("history.xml")), "<history><entry><systems>");
+    const QString missing = dir.filePath(QStringLiteral("none.dat"));
+    ToolVerbs verbs;
+    registerMediaVerbs(verbs);
+    auto verb = std::find_if(verbs.begin(), verbs.end(), [](const ToolVerb& v) { return v.name == "history"; });
+    ASSERT_NE(verb, verbs.end());
+    const struct {
+        QString history, mameinfo;
+        int status;
+    } cases[] = {{h, m, 0}, {missing, m, 1}, {h, missing, 1}, {badXml, m, 1}, {h, dir.path(), 1}};
+    for (const auto& c : cases) {
+        QString outText, errText;
+        QTextStream out(&outText), err(&errText);
+        EXPECT_EQ(verb->run({QStringLiteral("galaga"), QStringLiteral("--history"), c.history,
+                             QStringLiteral("--mameinfo"), c.mameinfo}, out, err), c.status)
+            << c.history.toStdString() << " " << c.mameinfo.toStdString();
+        out.flush();
+        EXPECT_EQ(outText, composeHistoryText(QStringLiteral("galaga"), c.history, c.mameinfo));
+    }
+}
+
 }  // namespace

@@ -76,11 +76,30 @@ INSTANTIATE_TEST_SUITE_P(Rule, PictureRuleTest, ::testing::ValuesIn(kRuleCases),
 });
 
 TEST(PictureRule, PlainJoinsAndMissingFolder) {
-    EXPECT_EQ(pictureCandidates(QStringLiteral("/p/"), QString(), QString(), false),
-              (QStringList{"/p///0000.png", "/p//.png", "/p///0000.png", "/p//.png"}));
+    EXPECT_EQ(pictureCandidates(QStringLiteral("/p/"), QStringLiteral("mk"), QStringLiteral("pa"), false),
+              (QStringList{"/p//mk/0000.png", "/p//mk.png", "/p//pa/0000.png", "/p//pa.png"}));
+    // No set name names no file (it would name the folder's own 0000.png).
+    EXPECT_EQ(pictureCandidates(QStringLiteral("/p/"), QString(), QString(), false), QStringList{});
     EXPECT_EQ(choosePicture(QStringLiteral("/no/such/folder"), QStringLiteral("mk"), QStringLiteral("pa"), false),
               placeholderPath());
     EXPECT_EQ(choosePicture(QString(), QString(), QString(), false), placeholderPath());
+}
+
+TEST(PictureRule, NamesThatAreNoPlainFileNameNameNoPicture) {
+    QTemporaryDir root;
+    const QString folder = root.filePath("snap");
+    test::writeFile(root.filePath("outside/secret.png"), "secret");
+    test::writeFile(folder + "/0000.png", "the folder's own");
+    test::writeFile(root.filePath("0000.png"), "beside the folder");
+    test::writeFile(folder + "/sub/dir.png", "below");
+    for (const char* name : {"../outside/secret", ".", "..", "sub/dir", ""}) {
+        EXPECT_EQ(choosePicture(folder, name, QString(), false), placeholderPath()) << name;
+        EXPECT_EQ(choosePicture(folder, "nothing", name, false), placeholderPath()) << name;
+    }
+    const test::ToolRun r =
+        test::runToolProgram({"picture", "../outside/secret", "--folder", folder}, root.filePath("config"));
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, placeholderPath() + "\n");
 }
 
 TEST(PictureRule, PlaceholderIsAReadablePicture) {

@@ -54,6 +54,50 @@ public:
     std::unique_ptr<SettingsStore> store;
 };
 
+// vorlane-tool run to its end with XDG_CONFIG_HOME at `configHome` (or the
+// test's own environment when empty).
+struct ToolRun {
+    int status = -1;  // -1: did not finish or crashed
+    QString out, err;
+};
+ToolRun runToolProgram(const QStringList& args, const QString& configHome = {}, int timeoutMs = 60000);
+
+// While alive, every write of the atomic writers fails with ENOSPC once
+// `budget` bytes have been written (a short write first, as on a real disk);
+// with `failSync`, fsync fails with ENOSPC too.
+class FullDiskSeam {
+public:
+    explicit FullDiskSeam(qint64 budget = 0, bool failSync = false);
+    ~FullDiskSeam();
+    FullDiskSeam(const FullDiskSeam&) = delete;
+    FullDiskSeam& operator=(const FullDiskSeam&) = delete;
+};
+
+// A small tmpfs mounted on a temporary folder (root only), filled so that
+// about `freeBytes` stay free. available() is false (with the reason in
+// skipReason()) where it cannot be mounted; the destructor unmounts it.
+class FullFileSystem {
+public:
+    explicit FullFileSystem(qint64 freeBytes = 0);
+    ~FullFileSystem();
+    FullFileSystem(const FullFileSystem&) = delete;
+    FullFileSystem& operator=(const FullFileSystem&) = delete;
+    bool available() const { return m_mounted; }
+    QString skipReason() const { return m_reason; }
+    QString path() const { return m_dir.path(); }
+    QString filePath(const QString& name) const { return m_dir.filePath(name); }
+    // Writes a file while there is still room for it (before the filling).
+    void putFile(const QString& name, const QByteArray& data);
+    // Fills the file system, leaving about `freeBytes` free.
+    void fill();
+
+private:
+    QTemporaryDir m_dir;
+    bool m_mounted = false;
+    QString m_reason;
+    qint64 m_free;
+};
+
 // The real emulator, when installed: /usr/games/mame or `mame` on PATH.
 QString installedMame();
 

@@ -9,6 +9,8 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QXmlStreamReader>
+#include "catalogue/catalogue_file.h"
 #include <gtest/gtest.h>
 
 using namespace vorlane;
@@ -243,4 +245,103 @@ TEST(CatalogueBuilderTool, BuildCatalogueVerb) {
     EXPECT_EQ(tool.exitCode(), 1);
     EXPECT_EQ(tool.readAllStandardError(), "mame32jp.lst file is not found.\n");
     EXPECT_FALSE(QFile::exists(out2));
+}
+
+TEST(CatalogueBuilder, MalformedTextBecomesWellFormedCharacterData) {
+    const QByteArray listxml =
+        "<mame build=\"x\">\n"
+        "<machine name=\"lt\" x=\"\"><description>1 < 2 & 3 &amp; 4</description><year>19\x01" "82</year></machine>\n"
+        "<machine name=\"inj\" x=\"\"><description>x</attribute><attribute name=\"year\" type=\"string\">2099"
+        "</description></machine>\n"
+        "<machine name=\"refs\" x=\"\"><description>&#233;&#x41;&lt;&gt;&quot;&apos; &#27; &eacute; &#xFFFE; ]]> "
+        "\xef\xbf\xbe \xf0\x9f\x8e\xae</description><manufacturer>A&B</manufacturer></machine>\n"
+        "<machine name=\"a&lt;b\" x=\"\"><description>ok</description></machine>\n"
+        "</mame>\n";
+    const QByteArray out = build(listxml, nullptr);
+    // A strict XML 1.0 reader takes the whole catalogue.
+    QXmlStreamReader strict(out);
+    int attributes = 0;
+    while (!strict.atEnd()) {
+        strict.readNext();
+        if (strict.isStartElement() && strict.name() == QLatin1String("attribute")) ++attributes;
+    }
+    EXPECT_FALSE(strict.hasError()) << strict.errorString().toStdString() << " at line " << strict.lineNumber();
+    EXPECT_EQ(attributes, 4 * 7);  // nothing injected
+
+    const CatalogueReadResult r = readCatalogueData(out.constData(), size_t(out.size()));
+    ASSERT_EQ(r.status, CatalogueReadResult::Status::Ok) << r.error.toStdString();
+    ASSERT_EQ(r.records.size(), 4u);
+    EXPECT_EQ(r.records[0].title, "1 < 2 & 3 & 4");
+    EXPECT_EQ(r.records[0].year, "19\ufffd82");
+    EXPECT_EQ(r.records[1].title, "x</attribute><attribute name=\"year\" type=\"string\">2099");
+    EXPECT_EQ(r.records[1].year, "????");
+    EXPECT_EQ(r.records[2].title, QString::fromUtf8("\u00e9A<>\"' &#27; &eacute; &#xFFFE; ]]> \ufffd \U0001F3AE"));
+    EXPECT_EQ(r.records[2].oem, "A&B");
+    EXPECT_EQ(r.records[3].romid, "a<b");
+}
+
+TEST(CatalogueBuilder, AListThatIsNotCompleteBuildsNothing) {
+    ScopedFakePlatform fake;
+    TempDir dir;
+    const QByteArray whole = readFile(fixturePath("utility/fixtures/builder/game.xml"));
+    ASSERT_TRUE(whole.trimmed().endsWith("</mame>"));
+    const QString jp = fixturePath("utility/fixtures/builder/mame32jp.lst");
+    QByteArray utf16;
+    for (QChar c : QString::fromUtf8(whole)) utf16.append(char(c.unicode() & 0xff)).append(char(c.unicode() >> 8));
+    const struct {
+        const char* what;
+        QByteArray bytes;
+        const char* why;
+    } cases[] = {
+        {"empty", "", "it holds no XML element"},
+        {"garbage", "garbage\x01\xff", "it holds no XML element"},
+        {"UTF-16", utf16, "it holds no XML element"},
+        {"cut at a quarter", whole.left(whole.size() / 4), "ends before"},
+        {"cut at the half", whole.left(whole.size() / 2), "ends before"},
+        {"cut before the closing tag", whole.left(whole.lastIndexOf("</mame>")), "is not closed"},
+        {"closed by another element", whole.left(whole.lastIndexOf("</mame>")) + "</machine>", "is not closed"},
+        {"no game", "<?xml version=\"1.0\"?>\n<mame build=\"0.251\">\n</mame>\n", "it holds no game"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString path = writeFile(dir.filePath("listxml.xml"), c.bytes);
+        const CatalogueBuildResult r = buildCatalogueRequiringJapanese(path, jp);
+        EXPECT_EQ(r.status, CatalogueBuildResult::Status::Incomplete);
+        EXPECT_TRUE(r.shouldBeep());
+        EXPECT_TRUE(r.statusText.startsWith("The list is not complete: ")) << r.statusText.toStdString();
+        EXPECT_TRUE(r.statusText.contains(c.why)) << r.statusText.toStdString();
+        EXPECT_TRUE(r.statusText.endsWith(" The catalogue was not changed."));
+        EXPECT_TRUE(r.output.isEmpty());
+    }
+    // Blanks after the closing tag, and a closing tag spelt with a blank, are complete.
+    for (const QByteArray& ending : {QByteArray("</mame>\n\n  \r\n"), QByteArray("</mame >")}) {
+        const QString path = writeFile(dir.filePath("listxml.xml"), whole.left(whole.lastIndexOf("</mame>")) + ending);
+        EXPECT_TRUE(buildCatalogueRequiringJapanese(path, jp).ok()) << ending.toStdString();
+    }
+
+    // The verbs: exit 1 with the reason, the catalogue untouched.
+    const QString catalogue = writeFile(dir.filePath("Vorlane.xml"), "the good catalogue");
+    const QString cut = writeFile(dir.filePath("cut.xml"), whole.left(whole.size() / 2));
+    for (const QString& list : {QStringLiteral("/dev/null"), writeFile(dir.filePath("empty.xml"), ""), cut}) {
+        const ToolRun t = runToolProgram({"build-catalogue", list, jp, "-o", catalogue}, dir.filePath("config"));
+        EXPECT_EQ(t.status, 1) << list.toStdString();
+        EXPECT_FALSE(t.err.isEmpty());
+        EXPECT_EQ(readFile(catalogue), "the good catalogue");
+    }
+    auto emulator = [&](const char* name, const QByteArray& prints, int status) {
+        const QString listing = writeFile(dir.filePath(QString::fromLatin1(name) + ".out"), prints);
+        const QString program = writeFile(dir.filePath(QString::fromLatin1(name)),
+                                          "#!/bin/sh\ncat '" + QFile::encodeName(listing) + "'\nexit " +
+                                              QByteArray::number(status) + "\n");
+        QFile::setPermissions(program, QFile::permissions(program) | QFile::ExeOwner);
+        return program;
+    };
+    for (const QString& program : {emulator("nothing", "", 0), emulator("garbage", "\x89PNG\r\n", 0),
+                                   emulator("utf16", utf16, 0), emulator("half", whole.left(whole.size() / 2), 0),
+                                   emulator("failing", whole, 1)}) {
+        const ToolRun t = runToolProgram({"import-catalogue", "--emulator", program, "-o", catalogue},
+                                         dir.filePath("config"));
+        EXPECT_EQ(t.status, 1) << program.toStdString() << t.err.toStdString();
+        EXPECT_EQ(readFile(catalogue), "the good catalogue");
+    }
 }

@@ -25,7 +25,10 @@ const QByteArray kListfull =
     "linked            \"Link to an archive\"\n"
     "dangling          \"Link to nothing\"\n"
     "Pacman            \"Other letter case\"\n"
-    "sub/dir           \"A path\"\n";
+    "sub/dir           \"A path\"\n"
+    ".                 \"The folder itself\"\n"
+    "..                \"Its parent\"\n"
+    "../outside        \"Beside the folder\"\n";
 
 struct RomFolder {
     TempDir dir;
@@ -61,16 +64,19 @@ TEST(ExistenceReport, BothLookupsGiveTheSameSortedTable) {
     RomFolder roms;
     QTemporaryDir dir;
     const QString listfull = writeFile(dir.filePath("listfull.txt"), kListfull);
+    // A name with a path separator, "." or ".." names no set's file, even
+    // where something exists at that path.
     const auto expected = rows({{"pacman", true}, {"puckman", true}, {"unpacked", true}, {"linked", true},
-                                {"sub/dir", true}, {"missing", false}, {"dangling", false}, {"Pacman", false}});
+                                {"missing", false}, {"dangling", false}, {"Pacman", false}, {"sub/dir", false},
+                                {".", false}, {"..", false}, {"../outside", false}});
     for (ExistenceLookup lookup : {ExistenceLookup::DirectoryListing, ExistenceLookup::PerSetCalls}) {
         SCOPED_TRACE(int(lookup));
         const ExistenceResult r = checkRomExistence(listfull, roms.path(), {}, lookup);
         ASSERT_TRUE(r.ok);
         EXPECT_EQ(r.rows, expected);
-        EXPECT_EQ(r.fNumber, 5);
-        EXPECT_EQ(r.nNumber, 3);  // the header line is not counted
-        EXPECT_EQ(r.statusText, "8 ROMs ( Found: 5 / Not found: 3 )");
+        EXPECT_EQ(r.fNumber, 4);
+        EXPECT_EQ(r.nNumber, 7);  // the header line is not counted
+        EXPECT_EQ(r.statusText, "11 ROMs ( Found: 4 / Not found: 7 )");
     }
 }
 

@@ -4,7 +4,13 @@
 #include "test_support.h"
 #include "utility/catalogue_import.h"
 
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QProcess>
+#include <QThread>
+#include <csignal>
 #include <QFile>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -127,4 +133,93 @@ TEST(CatalogueImport, DefaultEmulatorPrefersTheStoredPath) {
     store.removeObject("ExecutionPath");
     const QString onPath = QStandardPaths::findExecutable("mame");
     EXPECT_EQ(CatalogueImport::defaultEmulator(), onPath.isEmpty() ? QString("/usr/games/mame") : onPath);
+}
+
+TEST(CatalogueImport, AnEmulatorThatFallsSilentIsStopped) {
+    ScopedFakePlatform fake;
+    QTemporaryDir dir;
+    const QString silent = writeFile(dir.filePath("silent mame"), "#!/bin/sh\nexec sleep 30\n");
+    QFile::setPermissions(silent, QFile::permissions(silent) | QFile::ExeOwner);
+    // Silent from the start, and silent after part of the list.
+    for (const QString& program : {silent, writeEmulator(dir, 0, "exec sleep 30\n")}) {
+        CatalogueImport import;
+        EXPECT_EQ(import.noOutputTimeout(), 60000);
+        import.setNoOutputTimeout(400);
+        import.setEmulator(program);
+        QElapsedTimer timer;
+        timer.start();
+        const CatalogueBuildResult r = import.runBlocking();
+        EXPECT_EQ(r.status, CatalogueBuildResult::Status::ProcessError);
+        EXPECT_EQ(r.statusText, "The SDLMAME program printed nothing for 1 seconds and was stopped.");
+        EXPECT_TRUE(r.shouldBeep());
+        EXPECT_LT(timer.elapsed(), 10000);
+    }
+    // Output that keeps coming is no silence, however long the run.
+    const QString slow = writeFile(dir.filePath("slow mame"),
+                                   "#!/bin/sh\nfor i in 1 2 3 4 5 6; do echo '<!-- still listing -->'; sleep 0.2; done\n"
+                                   "echo '<mame build=\"0\"><machine name=\"a\"><description>A</description></machine></mame>'\n");
+    QFile::setPermissions(slow, QFile::permissions(slow) | QFile::ExeOwner);
+    CatalogueImport import;
+    import.setNoOutputTimeout(700);
+    import.setEmulator(slow);
+    const CatalogueBuildResult r = import.runBlocking();
+    EXPECT_TRUE(r.ok()) << r.statusText.toStdString();
+}
+
+TEST(CatalogueImport, AKilledImportLeavesNoListBehind) {
+    QTemporaryDir tmp;
+    QTemporaryDir dir;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("TMPDIR", tmp.path());
+    env.insert("XDG_CONFIG_HOME", dir.filePath("config"));
+    QProcess tool;
+    tool.setProcessEnvironment(env);
+    tool.start(toolPath(), {"import-catalogue", "--emulator", writeEmulator(dir, 0, "exec sleep 30\n"), "-o",
+                            dir.filePath("Vorlane.xml")});
+    ASSERT_TRUE(tool.waitForStarted());
+    // Killed while the emulator is still listing.
+    QElapsedTimer timer;
+    timer.start();
+    while (!tool.readAllStandardError().contains("MB read") && timer.elapsed() < 10000) tool.waitForReadyRead(100);
+    ::kill(pid_t(tool.processId()), SIGKILL);
+    tool.waitForFinished();
+    EXPECT_EQ(QDir(tmp.path()).entryList(QDir::Files | QDir::Hidden), QStringList{});
+    EXPECT_FALSE(QFile::exists(dir.filePath("Vorlane.xml")));
+}
+
+TEST(CatalogueImport, ListsOfImportsThatAreGoneAreRemovedAtTheNextStart) {
+    ScopedFakePlatform fake;
+    QTemporaryDir tmp;
+    QProcess gone;
+    gone.start("true");
+    ASSERT_TRUE(gone.waitForStarted());
+    const QString dead = QString::number(gone.processId());
+    ASSERT_TRUE(gone.waitForFinished());
+    const QString own = QString::number(QCoreApplication::applicationPid());
+    writeFile(tmp.filePath("vorlane-listxml-" + dead + "-a1b2c3.xml"), "of a killed import");
+    writeFile(tmp.filePath("vorlane-listxml-1-d4e5f6.xml"), "of a running process");
+    writeFile(tmp.filePath("vorlane-listxml-" + own + "-g7h8i9.xml"), "of this process");
+    writeFile(tmp.filePath("vorlane-listxml-OLD123.xml"), "an old name, long untouched");
+    QFile old(tmp.filePath("vorlane-listxml-OLD123.xml"));
+    ASSERT_TRUE(old.open(QIODevice::ReadWrite));
+    old.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime);
+    old.close();
+    writeFile(tmp.filePath("vorlane-listxml-NEW456.xml"), "an old name, being written");
+    writeFile(tmp.filePath("other.xml"), "not a list");
+
+    const QByteArray savedTmp = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(tmp.path()));
+    QTemporaryDir dir;
+    CatalogueImport import;
+    import.setEmulator(writeEmulator(dir));
+    EXPECT_TRUE(import.runBlocking().ok());
+    if (savedTmp.isNull()) qunsetenv("TMPDIR");
+    else qputenv("TMPDIR", savedTmp);
+
+    QStringList left = QDir(tmp.path()).entryList(QDir::Files);
+    left.sort();
+    QStringList expected{"other.xml", "vorlane-listxml-1-d4e5f6.xml", "vorlane-listxml-" + own + "-g7h8i9.xml",
+                         "vorlane-listxml-NEW456.xml"};
+    expected.sort();
+    EXPECT_EQ(left.join(" ").toStdString(), expected.join(" ").toStdString());
 }

@@ -106,6 +106,9 @@ TEST(ScriptMaker, FileNamesFollowTheMenu) {
     in.filename = 1;
     in.titleE = QStringLiteral("../AC/DC");
     EXPECT_EQ(makeScriptFileName(in), QStringLiteral(".._AC_DC.sh"));
+    // Nor can "." or "..".
+    in.titleE = QStringLiteral("..");
+    EXPECT_EQ(makeScriptFileName(in), QStringLiteral("__.sh"));
 }
 
 TEST(ScriptMaker, CommandFileIsExecutableShellScriptKeepsDefaultPermissions) {

@@ -91,12 +91,14 @@ TEST(RomSeparation, MovesUnsupportedEntriesAndNeverReplaces) {
     QList<SeparationRow> rows = romlist(f.roms.path());
     const SeparationResult r = separateRoms(rows, f.roms.path(), f.listfull, f.moved.path());
     ASSERT_TRUE(r.ok);
-    EXPECT_EQ(r.statusText, "8 ROMs ( Support: 2 / Moved: 6 )");
-    EXPECT_EQ(r.support + r.moved, r.total);
+    // The refused move (dup.zip) is counted apart, not as moved.
+    EXPECT_EQ(r.statusText, "8 ROMs ( Support: 2 / Moved: 5 / Failed: 1 )");
+    EXPECT_EQ(r.support + r.moved + r.failed, r.total);
     EXPECT_EQ(r.failed, 1);
     for (const SeparationRow& row : rows) {
         const bool supported = row.romname == "PUCKMAN.ZIP" || row.romname == "pacman";
-        EXPECT_EQ(row.status, supported ? "Support" : "Moved") << row.romname.toStdString();
+        const char* status = supported ? "Support" : row.romname == "dup.zip" ? "Not moved" : "Moved";
+        EXPECT_EQ(row.status, status) << row.romname.toStdString();
         EXPECT_EQ(existsNoFollow(f.romBytes() + '/' + row.nativeName), supported || row.romname == "dup.zip")
             << row.romname.toStdString();
     }
@@ -109,9 +111,10 @@ TEST(RomSeparation, MovesUnsupportedEntriesAndNeverReplaces) {
     ASSERT_EQ(fake->logLines.size(), 1);
     EXPECT_TRUE(fake->logLines[0].contains("dup.zip")) << fake->logLines[0].toStdString();
 
-    // A second run re-decides every row; the moved entries stay where they are.
+    // A second run re-decides every row; the moved entries stay where they
+    // are, and nothing is counted as moved that did not move.
     const SeparationResult again = separateRoms(rows, f.roms.path(), f.listfull, f.moved.path());
-    EXPECT_EQ(again.statusText, "8 ROMs ( Support: 2 / Moved: 6 )");
+    EXPECT_EQ(again.statusText, "8 ROMs ( Support: 2 / Moved: 0 / Failed: 6 )");
     EXPECT_EQ(readFile(f.moved.filePath("junk/inner/file.bin")), "a folder moved whole");
 }
 
@@ -131,6 +134,49 @@ TEST(RomSeparation, MovesAcrossFileSystemsByCopying) {
     EXPECT_EQ(QFileInfo(other.filePath("link.zip")).symLinkTarget(), other.filePath("target.bin"));
     EXPECT_EQ(readFile(other.filePath("dup.zip")), "already there");
     EXPECT_EQ(readFile(f.roms.filePath("dup.zip")), "keep me");
+    // No temporary copy is left beside the moved entries.
+    EXPECT_TRUE(QDir(other.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)
+                    .filter(QStringLiteral(".vorlane-partial")).isEmpty());
+}
+
+TEST(RomSeparation, ACopyThatFailsMidwayLeavesNothingUnderTheFinalName) {
+    ScopedFakePlatform fake;
+    FullFileSystem fs(64 * 1024);
+    if (!fs.available()) GTEST_SKIP() << fs.skipReason().toStdString();
+    fs.fill();
+    QTemporaryDir roms;
+    writeFile(roms.filePath("big.zip"), QByteArray(512 * 1024, 'b'));
+    QTemporaryDir lists;
+    const QString listfull = writeFile(lists.filePath("listfull.txt"), kListfull);
+    QList<SeparationRow> rows = romlist(roms.path());
+    const SeparationResult r = separateRoms(rows, roms.path(), listfull, fs.path());
+    ASSERT_TRUE(r.ok);
+    EXPECT_EQ(r.statusText, "1 ROMs ( Support: 0 / Moved: 0 / Failed: 1 )");
+    EXPECT_EQ(rows[0].status, "Not moved");
+    EXPECT_EQ(rows[0].moveError, "No space left on device");
+    EXPECT_EQ(readFile(roms.filePath("big.zip")).size(), 512 * 1024);
+    EXPECT_EQ(QDir(fs.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{".filler"});
+}
+
+TEST(RomSeparation, AListWithoutSetNamesMovesNothing) {
+    ScopedFakePlatform fake;
+    QString utf16;
+    const QByteArray realList = QStringLiteral("Name:             Description:\npacman            \"Pac-Man\"\n").toUtf8();
+    const QByteArray lists[] = {"", "x", "\n", QByteArray::fromRawData(reinterpret_cast<const char*>(
+                                                    QString::fromUtf8(realList).utf16()), realList.size() * 2),
+                                "Name:             Description:\n", "\x89PNG\r\n\x1a\n\0\0\0\rIHDR"};
+    for (const QByteArray& list : lists) {
+        Folders f;
+        writeFile(f.listfull, list);
+        QList<SeparationRow> rows = romlist(f.roms.path());
+        const SeparationResult r = separateRoms(rows, f.roms.path(), f.listfull, f.moved.path());
+        EXPECT_FALSE(r.ok) << list.toHex().toStdString();
+        EXPECT_TRUE(r.shouldBeep());
+        EXPECT_EQ(r.statusText, "The listfull file holds no set names; nothing was moved.");
+        EXPECT_EQ(romlist(f.roms.path()).size(), 8);
+        EXPECT_EQ(QDir(f.moved.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"dup.zip"});
+    }
 }
 
 TEST(RomSeparationTool, DryRunPrintsEveryDecisionAndMovesNothing) {

@@ -2,7 +2,7 @@
 # The bash completion of vorlane-tool offers the verbs, each verb's own
 # options, folders or files for the values and arguments that name them, and
 # nothing for set names and numbers.
-#   completion_test.sh COMPLETION_SCRIPT VORLANE_TOOL
+#   test_completion.sh COMPLETION_SCRIPT VORLANE_TOOL
 set -uo pipefail
 script=$1
 tool=$2
@@ -35,7 +35,7 @@ expect() {
 }
 
 cd "$tmp"
-expect "" "--help --version build-catalogue convert-verifyroms existence-report history import-catalogue launch-args list make-script picture separate-roms"
+expect "" "--help --version build-catalogue convert-verifyroms existence-report favorites history import-catalogue launch-args list make-script picture separate-roms"
 expect "pi" "picture"
 expect "--v" "--version"
 expect "picture SET --" "--folder --parent --suppress-parent"
@@ -50,5 +50,13 @@ expect "existence-report -o out romlist.txt r" "roms romsmoved"  # values are no
 expect "make-script x --format " ""                       # N: no candidates
 expect "launch-args r" ""                                 # SETNAME: no candidates
 expect "launch-args x " ""                                # no more arguments
+expect "favorites " "add list remove"                     # one of the alternatives
+expect "favorites a" "add"
+expect "favorites add " ""                                # SETNAME: no candidates
+expect "favorites list " ""                               # nothing follows list
+expect "favorites add x " ""
+expect "favorites --catalogue r" "romlist.txt roms romsmoved"  # FILE: a file
+expect "favorites --catalogue c.xml " "add list remove"  # values are not arguments
+expect "favorites list -" "--catalogue"
 expect "no-such-verb " ""
 exit $status

@@ -1,3 +1,4 @@
+#include "catalogue/catalogue_file.h"
 #include "catalogue/catalogue_store.h"
 #include "platform/tool_verbs.h"
 #include "test_support.h"
@@ -80,4 +81,29 @@ TEST(CatalogueTool, BadInputFailsWithOneLine) {
     }
     EXPECT_EQ(test::readFile(damaged), QByteArray("<database><object>"));
     EXPECT_FALSE(QFile::exists(missing));
+}
+
+TEST(CatalogueTool, ControlCharactersAreShownAsEscapes) {
+    // The writer keeps no control characters, a file written elsewhere may:
+    // markers in the written file are replaced by raw bytes.
+    QTemporaryDir dir;
+    std::vector<GameRecord> records(1);
+    records[0].romid = QStringLiteral("evil");
+    records[0].title = QStringLiteral("Red @E@[31mtext@E@[0m@G@ and \u009b2J");
+    records[0].titlejp = QStringLiteral("tab@T@here@N@line \u202eright");
+    records[0].oem = QStringLiteral("del@D@");
+    QString uuid;
+    const QString file = dir.filePath(QStringLiteral("Vorlane.xml"));
+    ASSERT_TRUE(writeCatalogueFile(file, records, uuid));
+    QByteArray bytes = test::readFile(file);
+    bytes.replace("@E@", "\x1b").replace("@G@", "\x07").replace("@T@", "\t").replace("@N@", "\n").replace("@D@", "\x7f");
+    test::writeFile(file, bytes);
+    const ToolRun r = runList({file, QStringLiteral("--sort"), QStringLiteral("romid")});
+    ASSERT_EQ(r.status, 0) << r.err.toStdString();
+    EXPECT_FALSE(r.out.contains(QChar(0x1b)));
+    const QStringList fields = r.out.chopped(1).split(QLatin1Char('\t'));
+    ASSERT_EQ(fields.size(), 7) << r.out.toStdString();
+    EXPECT_EQ(fields[2], QStringLiteral("Red \\x1b[31mtext\\x1b[0m\\x07 and \\x9b2J"));
+    EXPECT_EQ(fields[3], QStringLiteral("tab here line \\u202eright"));
+    EXPECT_EQ(fields[5], QStringLiteral("del\\x7f"));
 }

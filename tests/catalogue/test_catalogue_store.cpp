@@ -260,3 +260,45 @@ TEST(CatalogueStore, UndoRedoInsertEditRemove) {
     EXPECT_EQ(store.records(), after);
     EXPECT_TRUE(store.hasChanges());
 }
+
+TEST(CatalogueStore, SaveOnAFullDiskFailsWithTheReasonAndKeepsTheFile) {
+    auto check = [](const QString& path, auto&& makeFull) {
+        CatalogueStore store;
+        store.open(path);
+        for (int i = 0; i < 100; ++i) {
+            GameRecord g;
+            g.romid = QStringLiteral("set%1").arg(i);
+            g.title = QStringLiteral("A long enough title for the file to pass a few kilobytes");
+            store.insertRecord(g);
+        }
+        const QByteArray before = test::readFile(path);
+        makeFull([&] {
+            EXPECT_FALSE(store.save());
+            EXPECT_TRUE(store.errorString().contains(QStringLiteral("No space left on device")))
+                << store.errorString().toStdString();
+        });
+        EXPECT_EQ(test::readFile(path), before);
+        EXPECT_TRUE(store.hasChanges());  // still to be saved
+    };
+    // Through the write seam.
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Vorlane.xml"));
+    {
+        CatalogueStore first;
+        first.open(path);
+        GameRecord g;
+        g.romid = QStringLiteral("kept");
+        first.insertRecord(g);
+        ASSERT_TRUE(first.save());
+    }
+    check(path, [](auto&& save) {
+        test::FullDiskSeam seam(4096);
+        save();
+    });
+    // On a full file system.
+    test::FullFileSystem fs(0);
+    if (!fs.available()) GTEST_SKIP() << fs.skipReason().toStdString();
+    fs.putFile(QStringLiteral("Vorlane.xml"), test::readFile(path));
+    fs.fill();
+    check(fs.filePath(QStringLiteral("Vorlane.xml")), [](auto&& save) { save(); });
+}

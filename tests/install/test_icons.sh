@@ -2,7 +2,7 @@
 # The committed PNGs of the icon are the ones scripts/render-icons.sh makes
 # from the SVG today (an edited drawing needs its PNGs rendered again), and
 # GTK's image loader, which menus and launchers use, reads the SVG.
-#   icons_test.sh SOURCE_DIR
+#   test_icons.sh SOURCE_DIR
 set -euo pipefail
 src=$1
 tmp=$(mktemp -d)

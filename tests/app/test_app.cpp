@@ -719,6 +719,7 @@ Game
   Random Pick [Ctrl+J app]
   Scroll to Top [Ctrl+Home app]
   Scroll to End [Ctrl+End app]
+  Add to Favorites [Ctrl+D app]
   ---
   History Window [Ctrl+Shift+H]
   Look Up History [Ctrl+H]
@@ -741,10 +742,11 @@ Picture
     12 : 3 ( )
 Window
   Main Window [Ctrl+1 app]
-  Mini Window disabled hidden
+  Mini Window [Ctrl+2 app]
+  Favorites [Ctrl+3 app]
   Preferences
   Log Window
-  Help Window disabled hidden
+  Help Window
   Utility
   ---
   Collapse First Split [Ctrl+Alt+1]
@@ -753,6 +755,8 @@ Window
   Reset Window Layout
   Bring Log to Front [Ctrl+L]
 Help
+  Vorlane Help [F1 app]
+  ---
   About Vorlane
 )") << out.toStdString();
 }

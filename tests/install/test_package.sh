@@ -3,7 +3,7 @@
 # folder and checks what it installs: the tool runs and tells the version,
 # the desktop entry and the metadata validate and agree with each other, the
 # icon, manual page and completion are where the desktop looks for them.
-#   package_test.sh BUILD_DIR VERSION
+#   test_package.sh BUILD_DIR VERSION
 set -euo pipefail
 build=$1
 version=$2

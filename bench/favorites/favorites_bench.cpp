@@ -1,0 +1,149 @@
+// Times opening a favorites file of 100,000 entries against parsing the same
+// file with plain libplist (the parser underneath): reading into the list
+// with its title order, reading into the favorites window's table, showing
+// the window (first paint of the table) and re-sorting by the other title.
+//
+// favorites_bench [--entries N] [--runs N]
+
+#include "favorites/favorites_file.h"
+#include "favorites/favorites_list.h"
+#include "favorites/favorites_window_controller.h"
+#include "media/aspect_view.h"
+#include "platform/platform.h"
+#include "platform/plist_reader.h"
+#include "settings/settings_keys.h"
+#include "settings/settings_store.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QRandomGenerator>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cstdio>
+#include <plist/plist.h>
+#include <vector>
+
+using namespace vorlane;
+
+namespace {
+
+double median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+template <typename F>
+double timeMs(F&& f) {
+    QElapsedTimer t;
+    t.start();
+    f();
+    return double(t.nsecsElapsed()) / 1e6;
+}
+
+QVariantList makeEntries(int count) {
+    static const char* words[] = {"Street", "Fighter", "Dragon", "Star", "Force", "Galaxy", "Turbo", "Ninja",
+                                  "Space", "Battle", "Rally", "Tiger", "Puzzle", "Bubble", "Magic", "Quest"};
+    static const char* jp[] = {"ストリート", "ファイター", "ドラゴン", "スター", "銀河", "忍者", "宇宙", "麻雀"};
+    QRandomGenerator rng(20261218);
+    QVariantList list;
+    list.reserve(count);
+    for (int i = 0; i < count; ++i) {
+        QString en, ja;
+        for (int w = 0; w < 3; ++w) {
+            en += QString::fromLatin1(words[rng.bounded(16)]) + QLatin1Char(' ');
+            ja += QString::fromUtf8(jp[rng.bounded(8)]);
+        }
+        const QString set = QStringLiteral("set%1").arg(i);
+        list << QVariantMap{{QStringLiteral("romid"), set}, {QStringLiteral("parentid"), set},
+                            {QStringLiteral("titleEn"), en + QString::number(i)}, {QStringLiteral("titleJp"), ja},
+                            {QStringLiteral("year"), QString::number(1978 + rng.bounded(30))},
+                            {QStringLiteral("oem"), QStringLiteral("Maker %1").arg(rng.bounded(200))}};
+    }
+    return list;
+}
+
+class QuietPlatform : public Platform {
+public:
+    void beep() override {}
+    void playSound(const QString&) override {}
+    AlertAnswer runAlert(const AlertRequest&) override { return 0; }
+    bool presentError(const QString&, const QString&) override { return false; }
+    QStringList runOpenPanel(const OpenPanelRequest&) override { return {}; }
+    QString runSavePanel(const SavePanelRequest&) override { return {}; }
+    bool openUrl(const QUrl&) override { return false; }
+    bool openFile(const QString&) override { return false; }
+    bool openFileWithApplication(const QString&, const QString&) override { return false; }
+    bool showInFileManager(const QString&) override { return false; }
+    void noteRecentDocument(const QString&) override {}
+    QStringList recentDocuments() const override { return {}; }
+    void clearRecentDocuments() override {}
+    void systemLog(const QString&) override {}
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    int entries = 100000, runs = 5;
+    const QStringList args = app.arguments();
+    for (qsizetype i = 1; i + 1 < args.size(); ++i) {
+        if (args[i] == QLatin1String("--entries")) entries = args[i + 1].toInt();
+        if (args[i] == QLatin1String("--runs")) runs = std::max(1, args[i + 1].toInt());
+    }
+    QuietPlatform quiet;
+    setPlatform(&quiet);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("org.vorlane.Vorlane_Favorites.xml"));
+    if (!writePlistFile(path, makeEntries(entries))) {
+        std::fprintf(stderr, "could not write %s\n", qPrintable(path));
+        return 1;
+    }
+    SettingsStore settings(dir.filePath(QStringLiteral("bench.conf")));
+    installInitialValues(settings);
+
+    std::vector<double> plain, load, startup, open, resort;
+    for (int r = 0; r < runs; ++r) {
+        plain.push_back(timeMs([&] {
+            QFile f(path);
+            f.open(QIODevice::ReadOnly);
+            const QByteArray bytes = f.readAll();
+            plist_t root = nullptr;
+            plist_from_xml(bytes.constData(), uint32_t(bytes.size()), &root);
+            plist_free(root);
+        }));
+        load.push_back(timeMs([&] {
+            FavoritesList list;
+            FavoritesFile file(path, QString());
+            file.load(list);
+        }));
+        FavoritesList list;
+        FavoritesFile file(path, QString());
+        FavoritesWindowController window(settings, list, file, [] { return QString(); }, quiet);
+        window.favorimageView()->setSynchronous(true);
+        window.favoritesWindow()->resize(240, 647);
+        startup.push_back(timeMs([&] { window.loadFavorites(); }));
+        open.push_back(timeMs([&] {
+            window.showWindow();
+            window.favoritesTableView()->viewport()->repaint();
+            QCoreApplication::processEvents();
+        }));
+        window.selectOnly(entries / 2);
+        resort.push_back(timeMs([&] {
+            window.applyTitleLanguage(1);
+            window.favoritesTableView()->viewport()->repaint();
+        }));
+        window.favoritesWindow()->hide();
+    }
+    const double base = median(plain);
+    std::printf("favorites file: %d entries, %.1f MB, median of %d runs\n", entries,
+                double(QFile(path).size()) / 1e6, runs);
+    std::printf("  plain libplist parse (baseline)         %8.1f ms\n", base);
+    std::printf("  load into the list, sorted by title     %8.1f ms   ratio %.2f\n", median(load), median(load) / base);
+    std::printf("  load into the window's table            %8.1f ms   ratio %.2f\n", median(startup), median(startup) / base);
+    std::printf("  show the window, first paint            %8.1f ms   ratio %.2f\n", median(open), median(open) / base);
+    std::printf("  re-sort by the other title, repaint     %8.1f ms   ratio %.2f\n", median(resort), median(resort) / base);
+    setPlatform(nullptr);
+    return 0;
+}

@@ -1,0 +1,86 @@
+#include "favorites/help_window_controller.h"
+
+#include "platform/platform.h"
+#include "ui_HelpWindow.h"
+
+#include <QAction>
+#include <QPalette>
+#include <QTextBrowser>
+#include <QToolButton>
+
+namespace vorlane {
+
+QUrl HelpWindowController::contentsUrl() { return QUrl(QStringLiteral("qrc:/help/index.html")); }
+
+HelpWindowController::HelpWindowController(Platform& platform, QObject* parent)
+    : QObject(parent), m_platform(platform), m_ui(new Ui::HelpWindow), m_window(new QWidget) {
+    m_ui->setupUi(m_window.get());
+    // White at alpha 0.9, not opaque: a compositing window manager shows
+    // what lies behind through it.
+    const QColor background = QColor::fromRgbF(1.0, 1.0, 1.0, 0.9);
+    m_window->setAttribute(Qt::WA_TranslucentBackground);
+    m_window->setAutoFillBackground(true);
+    QPalette pal = m_window->palette();
+    pal.setColor(QPalette::Window, background);
+    pal.setColor(QPalette::Base, Qt::transparent);
+    pal.setColor(QPalette::Text, QColor(0x20, 0x20, 0x20));
+    pal.setColor(QPalette::WindowText, QColor(0x20, 0x20, 0x20));
+    pal.setColor(QPalette::Button, background);
+    pal.setColor(QPalette::ButtonText, QColor(0x20, 0x20, 0x20));
+    m_window->setPalette(pal);
+    m_ui->helpTextView->viewport()->setAutoFillBackground(false);
+
+    QTextBrowser* browser = m_ui->helpTextView;
+    browser->document()->setDocumentMargin(12);
+    browser->setOpenLinks(false);
+    browser->setOpenExternalLinks(false);
+    connect(browser, &QTextBrowser::anchorClicked, this, &HelpWindowController::followLink);
+    connect(browser, &QTextBrowser::backwardAvailable, m_ui->helpBackButton, &QToolButton::setEnabled);
+    connect(m_ui->helpBackButton, &QToolButton::clicked, browser, &QTextBrowser::backward);
+    connect(m_ui->helpHomeButton, &QToolButton::clicked, browser, [browser] {
+        browser->setSource(contentsUrl());
+    });
+    m_ui->helpBackButton->setEnabled(false);
+    browser->setSource(contentsUrl());
+
+    m_showWindow = new QAction(QStringLiteral("Vorlane Help"), this);
+    m_showWindow->setShortcut(QKeySequence::HelpContents);
+    m_showWindow->setShortcutContext(Qt::ApplicationShortcut);
+    connect(m_showWindow, &QAction::triggered, this, &HelpWindowController::showWindow);
+}
+
+HelpWindowController::~HelpWindowController() = default;
+
+QTextBrowser* HelpWindowController::helpTextView() const { return m_ui->helpTextView; }
+
+void HelpWindowController::toggleWindow() {
+    if (m_window->isVisible()) {
+        m_window->close();
+        return;
+    }
+    showWindow();
+}
+
+void HelpWindowController::showWindow() {
+    m_window->show();
+    m_window->raise();
+    m_window->activateWindow();
+}
+
+void HelpWindowController::followLink(const QUrl& link) {
+    const QUrl url = m_ui->helpTextView->source().resolved(link);
+    if (url.scheme() == QLatin1String("qrc")) {
+        // Within the guide: another page or a section of this one.
+        if (url.adjusted(QUrl::RemoveFragment) == m_ui->helpTextView->source().adjusted(QUrl::RemoveFragment) &&
+            url.hasFragment()) {
+            m_ui->helpTextView->setSource(url);
+            m_ui->helpTextView->scrollToAnchor(url.fragment());
+        } else {
+            m_ui->helpTextView->setSource(url);
+        }
+        return;
+    }
+    if (!m_platform.openUrl(url)) m_platform.beep();
+}
+
+}  // namespace vorlane

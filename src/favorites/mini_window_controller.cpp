@@ -1,0 +1,57 @@
+#include "favorites/mini_window_controller.h"
+
+#include "platform/platform.h"
+#include "ui_MiniWindow.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+
+namespace vorlane {
+
+MiniWindowController::MiniWindowController(Platform& platform, QObject* parent)
+    : QObject(parent), m_platform(platform), m_ui(new Ui::MiniWindow), m_window(new QWidget) {
+    m_ui->setupUi(m_window.get());
+    m_window->setFixedHeight(m_window->sizeHint().height());
+    connect(m_ui->setnameTextField2, &QLineEdit::returnPressed, this, &MiniWindowController::runTypedSet);
+    connect(m_ui->runButton, &QPushButton::clicked, this, &MiniWindowController::runTypedSet);
+    connect(m_ui->mainButton, &QToolButton::clicked, this, &MiniWindowController::mainWindowRequested);
+}
+
+MiniWindowController::~MiniWindowController() = default;
+
+QLineEdit* MiniWindowController::setnameTextField2() const { return m_ui->setnameTextField2; }
+QLabel* MiniWindowController::launchemuTextField2() const { return m_ui->launchemuTextField2; }
+
+QString MiniWindowController::setName() const { return m_ui->setnameTextField2->text().trimmed(); }
+
+void MiniWindowController::setSetName(const QString& setName) { m_ui->setnameTextField2->setText(setName); }
+
+void MiniWindowController::setEmulatorTitle(const QString& emulator) {
+    const QString text = QStringLiteral("%1 :").arg(emulator);
+    m_window->setWindowTitle(text);
+    m_ui->launchemuTextField2->setText(text);
+}
+
+void MiniWindowController::runTypedSet() {
+    const QString set = setName();
+    if (set.isEmpty()) {
+        m_platform.beep();
+        return;
+    }
+    emit launchRequested(set);
+}
+
+void MiniWindowController::showWindow() {
+    m_window->show();
+    m_window->raise();
+    m_window->activateWindow();
+}
+
+void MiniWindowController::setHasShadow(bool on) {
+    m_hasShadow = on;
+    if (!m_window->isVisible()) m_window->setWindowFlag(Qt::NoDropShadowWindowHint, !on);
+}
+
+}  // namespace vorlane

@@ -1,0 +1,50 @@
+#pragma once
+// The mini window: a small launcher shown instead of the main window, with
+// the set-name field and a label naming the chosen emulator.
+
+#include <QObject>
+#include <memory>
+
+class QLabel;
+class QLineEdit;
+class QWidget;
+
+namespace Ui { class MiniWindow; }
+
+namespace vorlane {
+
+class Platform;
+
+class MiniWindowController : public QObject {
+    Q_OBJECT
+public:
+    explicit MiniWindowController(Platform& platform, QObject* parent = nullptr);
+    ~MiniWindowController() override;
+
+    QWidget* window2() const { return m_window.get(); }
+    QLineEdit* setnameTextField2() const;
+    QLabel* launchemuTextField2() const;
+
+    QString setName() const;
+    void setSetName(const QString& setName);
+    // The window title and the label both read "<emulator> :".
+    void setEmulatorTitle(const QString& emulator);
+
+    // Launches the typed set; a beep when the field is empty.
+    void runTypedSet();
+    void showWindow();
+    void setHasShadow(bool on);  // see FavoritesWindowController::setHasShadow
+    bool hasShadow() const { return m_hasShadow; }
+
+signals:
+    void launchRequested(const QString& setName);
+    void mainWindowRequested();
+
+private:
+    Platform& m_platform;
+    std::unique_ptr<Ui::MiniWindow> m_ui;
+    std::unique_ptr<QWidget> m_window;
+    bool m_hasShadow = true;
+};
+
+}  // namespace vorlane

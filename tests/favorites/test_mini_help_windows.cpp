@@ -1,0 +1,88 @@
+// The mini window (a small launcher) and the help window.
+
+#include "favorites/help_window_controller.h"
+#include "favorites/mini_window_controller.h"
+#include "test_support.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTextBrowser>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+using namespace vorlane;
+
+TEST(MiniWindow, LaunchesTheTypedSetAndNamesTheEmulator) {
+    FakePlatform fake;
+    MiniWindowController mini(fake);
+    EXPECT_EQ(mini.window2()->objectName(), QStringLiteral("window2"));
+    mini.setEmulatorTitle(QStringLiteral("SDLMAME"));
+    EXPECT_EQ(mini.window2()->windowTitle(), QStringLiteral("SDLMAME :"));
+    EXPECT_EQ(mini.launchemuTextField2()->text(), QStringLiteral("SDLMAME :"));
+
+    QSignalSpy launches(&mini, &MiniWindowController::launchRequested);
+    mini.runTypedSet();  // empty field
+    EXPECT_EQ(fake.beeps, 1);
+    EXPECT_TRUE(launches.isEmpty());
+
+    mini.setnameTextField2()->setText(QStringLiteral("  pong "));
+    emit mini.setnameTextField2()->returnPressed();
+    mini.window2()->findChild<QPushButton*>(QStringLiteral("runButton"))->click();
+    ASSERT_EQ(launches.size(), 2);
+    EXPECT_EQ(launches[0][0].toString(), QStringLiteral("pong"));
+    EXPECT_EQ(launches[1][0].toString(), QStringLiteral("pong"));
+
+    QSignalSpy back(&mini, &MiniWindowController::mainWindowRequested);
+    mini.window2()->findChild<QToolButton*>(QStringLiteral("mainButton"))->click();
+    EXPECT_EQ(back.size(), 1);
+
+    mini.setSetName(QStringLiteral("dkong"));
+    EXPECT_EQ(mini.setName(), QStringLiteral("dkong"));
+}
+
+TEST(HelpWindow, IsTranslucentWhiteAndCoversWhatANewUserNeeds) {
+    FakePlatform fake;
+    HelpWindowController help(fake);
+    QWidget* w = help.helpWindow();
+    EXPECT_EQ(w->objectName(), QStringLiteral("helpWindow"));
+    EXPECT_TRUE(w->testAttribute(Qt::WA_TranslucentBackground));
+    const QColor background = w->palette().color(QPalette::Window);
+    EXPECT_EQ(background.rgb(), QColor(Qt::white).rgb());
+    EXPECT_NEAR(background.alphaF(), 0.9, 0.005);
+
+    const QString text = help.helpTextView()->toPlainText();
+    for (const char* topic : {"Getting started", "Choosing the emulator", "Importing the game list", "Launching a game",
+                              "Pictures", "History and mameinfo files", "Favorites and the mini window",
+                              "The utility tools", "Keyboard shortcuts", "org.vorlane.Vorlane_Favorites.xml"})
+        EXPECT_TRUE(text.contains(QLatin1String(topic))) << topic;
+}
+
+TEST(HelpWindow, FollowsItsOwnLinksAndHandsWebLinksToTheDesktop) {
+    FakePlatform fake;
+    HelpWindowController help(fake);
+    QWidget* w = help.helpWindow();
+    w->resize(400, 300);
+    help.toggleWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    QTextBrowser* browser = help.helpTextView();
+    EXPECT_EQ(browser->verticalScrollBar()->value(), 0);
+
+    emit browser->anchorClicked(QUrl(QStringLiteral("#keys")));
+    EXPECT_EQ(browser->source().adjusted(QUrl::RemoveFragment), HelpWindowController::contentsUrl());
+    EXPECT_GT(browser->verticalScrollBar()->value(), 0);
+    EXPECT_TRUE(fake.openedUrls.isEmpty());
+
+    emit browser->anchorClicked(QUrl(QStringLiteral("https://docs.mamedev.org/")));
+    ASSERT_EQ(fake.openedUrls.size(), 1);
+    EXPECT_EQ(fake.openedUrls[0], QUrl(QStringLiteral("https://docs.mamedev.org/")));
+    fake.workspaceSucceeds = false;
+    emit browser->anchorClicked(QUrl(QStringLiteral("https://www.mamedev.org/")));
+    EXPECT_EQ(fake.beeps, 1);
+
+    help.toggleWindow();
+    EXPECT_FALSE(w->isVisible());
+}

@@ -1,0 +1,160 @@
+#include "platform/bundle.h"
+#include "platform/files.h"
+#include "platform/plist_reader.h"
+#include "test_support.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+using namespace vorlane;
+
+TEST(Files, AtomicWriteReplacesWholeAndMapReadsBack) {
+    QTemporaryDir d;
+    const QString p = d.filePath("out.txt");
+    ASSERT_TRUE(writeFileAtomically(p, "first"));
+    ASSERT_TRUE(writeFileAtomically(p, "second"));
+    MappedFile m(p);
+    ASSERT_TRUE(m.ok());
+    EXPECT_EQ(m.view(), "second");
+    EXPECT_EQ(QDir(d.path()).entryList(QDir::Files).size(), 1);  // no temporary left
+    QString err;
+    EXPECT_FALSE(writeFileAtomically(d.filePath("no/such/folder/x"), "x", &err));
+    EXPECT_FALSE(err.isEmpty());
+    EXPECT_FALSE(MappedFile(d.filePath("missing")).ok());
+    EXPECT_FALSE(MappedFile(d.path()).ok());
+    test::writeFile(d.filePath("empty"), "");
+    MappedFile e(d.filePath("empty"));
+    EXPECT_TRUE(e.ok());
+    EXPECT_EQ(e.size(), 0u);
+}
+
+TEST(Plist, RoundTripAndDamage) {
+    QTemporaryDir d;
+    QVariantMap m{{"CFBundleExecutable", "mameosx"}, {"count", qint64(3)}, {"on", true},
+                  {"list", QVariantList{"a", 1.5}}};
+    ASSERT_TRUE(writePlistFile(d.filePath("a.plist"), m));
+    auto back = readPlistFile(d.filePath("a.plist"));
+    ASSERT_TRUE(back.has_value());
+    EXPECT_EQ(back->toMap().value("CFBundleExecutable").toString(), "mameosx");
+    EXPECT_EQ(back->toMap().value("count").toLongLong(), 3);
+    EXPECT_EQ(back->toMap().value("list").toList().value(1).toDouble(), 1.5);
+    test::writeFile(d.filePath("bad.plist"), "<plist><dict><key>x</key>");
+    QString err;
+    EXPECT_FALSE(readPlistFile(d.filePath("bad.plist"), &err).has_value());
+    EXPECT_FALSE(readPlistData({}).has_value());
+}
+
+TEST(Bundle, ExecutableNamedByInfoPlist) {
+    QTemporaryDir d;
+    const QString app = d.filePath("MAME OS X.app");
+    QDir().mkpath(app + "/Contents/MacOS");
+    writePlistFile(app + "/Contents/Info.plist", QVariantMap{{"CFBundleExecutable", "MAME OS X"}});
+    EXPECT_EQ(bundleExecutable(app), "");  // executable missing
+    const QString exe = test::writeFile(app + "/Contents/MacOS/MAME OS X", "#!/bin/sh\n");
+    QFile::setPermissions(exe, QFile::permissions(exe) | QFile::ExeOwner);
+    EXPECT_EQ(bundleExecutable(app), exe);
+    EXPECT_EQ(bundleExecutable(exe), exe);  // a plain executable answers itself
+    QFile::remove(app + "/Contents/Info.plist");
+    EXPECT_EQ(bundleExecutable(app), "");
+    EXPECT_EQ(bundleExecutable(d.filePath("none")), "");
+}
+
+namespace {
+
+QStringList allEntries(const QString& folder) {
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+}
+
+struct FullDiskCase {
+    const char* name;
+    qint64 budget;  // bytes that still fit
+    bool failSync;
+    qint64 size;    // bytes written
+};
+
+class AtomicWriteOnFullDisk : public ::testing::TestWithParam<FullDiskCase> {};
+
+}  // namespace
+
+TEST_P(AtomicWriteOnFullDisk, FailsWithTheReasonAndKeepsThePreviousFile) {
+    const FullDiskCase c = GetParam();
+    QTemporaryDir d;
+    const QString p = d.filePath("Vorlane.xml");
+    const QByteArray previous(10244, 'p');
+    ASSERT_TRUE(writeFileAtomically(p, previous));
+    QString err;
+    {
+        test::FullDiskSeam seam(c.budget, c.failSync);
+        EXPECT_FALSE(writeFileAtomically(p, QByteArray(c.size, 'n'), &err));
+    }
+    EXPECT_EQ(err, "No space left on device");
+    EXPECT_EQ(test::readFile(p), previous);
+    EXPECT_EQ(allEntries(d.path()), QStringList{"Vorlane.xml"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, AtomicWriteOnFullDisk,
+                         ::testing::Values(FullDiskCase{"NothingFits", 0, false, 100},
+                                           FullDiskCase{"FourKiBOfThirteen", 4096, false, 13769},
+                                           FullDiskCase{"AllButTheLastByte", 16383, false, 16384},
+                                           FullDiskCase{"WritesFitButFsyncFails", 1 << 20, true, 13769}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Files, AtomicWriteOnARealFullFileSystemFailsAndKeepsThePreviousFile) {
+    test::FullFileSystem fs(4096);
+    if (!fs.available()) GTEST_SKIP() << fs.skipReason().toStdString();
+    const QByteArray previous(10244, 'p');
+    fs.putFile("Vorlane.xml", previous);
+    fs.fill();
+    for (qint64 size : {qint64(13769), qint64(1 << 20)}) {
+        QString err;
+        EXPECT_FALSE(writeFileAtomically(fs.filePath("Vorlane.xml"), QByteArray(size, 'n'), &err)) << size;
+        EXPECT_EQ(err, "No space left on device") << size;
+        EXPECT_EQ(test::readFile(fs.filePath("Vorlane.xml")), previous) << size;
+    }
+    // What fits in the room left is written.
+    EXPECT_TRUE(writeFileAtomically(fs.filePath("Vorlane.xml"), "small"));
+    EXPECT_EQ(test::readFile(fs.filePath("Vorlane.xml")), "small");
+    EXPECT_EQ(allEntries(fs.path()), (QStringList{".filler", "Vorlane.xml"}));
+}
+
+TEST(Files, StreamingWriterShowsNothingUntilCommitAndKeepsModeAndLinks) {
+    QTemporaryDir d;
+    const QString p = d.filePath("target.sh");
+    ASSERT_TRUE(writeFileAtomically(p, "old"));
+    ASSERT_TRUE(QFile::setPermissions(p, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    ASSERT_TRUE(QFile::link(p, d.filePath("link.sh")));
+    {
+        AtomicFileWriter w(d.filePath("link.sh"));
+        ASSERT_TRUE(w.open());
+        ASSERT_TRUE(w.write("ne"));
+        ASSERT_TRUE(w.write(QByteArray("w")));
+        EXPECT_EQ(test::readFile(p), "old");
+        // Unnamed until it is whole: a kill now leaves nothing behind.
+        EXPECT_EQ(allEntries(d.path()), (QStringList{"link.sh", "target.sh"}));
+        ASSERT_TRUE(w.commit());
+    }
+    EXPECT_EQ(test::readFile(p), "new");
+    EXPECT_TRUE(QFileInfo(d.filePath("link.sh")).isSymLink());
+    EXPECT_TRUE(QFileInfo(p).permissions() & QFile::ExeOwner);
+    {
+        AtomicFileWriter w(p);
+        ASSERT_TRUE(w.open());
+        ASSERT_TRUE(w.write("abandoned"));
+    }  // destroyed without commit
+    EXPECT_EQ(test::readFile(p), "new");
+    EXPECT_EQ(allEntries(d.path()), (QStringList{"link.sh", "target.sh"}));
+    AtomicFileWriter folder(d.path());
+    EXPECT_FALSE(folder.open());
+    EXPECT_EQ(folder.errorString(), "Is a directory");
+    // What is no regular file (a FIFO here; a device such as /dev/full the
+    // same) is never replaced by one.
+    const QString fifo = d.filePath("fifo");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    QString err;
+    EXPECT_FALSE(writeFileAtomically(fifo, "data", &err));
+    EXPECT_EQ(err, "Not a regular file");
+    EXPECT_FALSE(QFileInfo(fifo).isFile());
+}

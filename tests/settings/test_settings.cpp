@@ -1,0 +1,325 @@
+#include "settings/color_transformer.h"
+#include "settings/color_well.h"
+#include "settings/settings_binding.h"
+#include "test_support.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <unistd.h>
+#include <gtest/gtest.h>
+
+using namespace vorlane;
+using vorlane::test::TempSettings;
+
+TEST(SettingsStore, InitialValuesAreInvisibleToDirectReads) {
+    TempSettings s;
+    EXPECT_EQ(s->integerForKey("FavoriteColumnLanguage"), 0);
+    EXPECT_TRUE(s->dataForKey("TableViewTextColor").isEmpty());
+    EXPECT_FALSE(s->colorForKey("TableViewTextColor").has_value());
+    EXPECT_TRUE(s->stringForKey("Effectname").isNull());
+    // ... while bound controls see them.
+    EXPECT_EQ(s->value("FavoriteColumnLanguage").toLongLong(), 1);
+    EXPECT_EQ(s->stringValue("Effectname"), "none");
+    EXPECT_EQ(s->realValue("Soundsmplerate"), 3.0);
+    EXPECT_TRUE(s->boolValue("verifyromsButton_isbad"));
+}
+
+TEST(SettingsStore, TableHoldsEveryKeyOnceWithExactSpelling) {
+    TempSettings s;
+    const auto& t = s->initialValues();
+    EXPECT_EQ(t.front().first, "Launchgamesusing");
+    EXPECT_EQ(t.back().first, "script_option");
+    QSet<QString> seen;
+    for (const auto& kv : t) EXPECT_TRUE(!seen.contains(kv.first)) << kv.first.toStdString(), seen.insert(kv.first);
+    for (const char* k : {"Resolutionswitc", "Soundsmplerate", "Soundsmples", "Mousecontrolle",
+                          "Joystickcontrolle", "Lightguncontrolle", "rowHeight", "fontSize"})
+        EXPECT_TRUE(s->hasInitialValue(k)) << k;
+    EXPECT_EQ(t.size(), 91u);
+}
+
+TEST(SettingsStore, RevertTouchesOnlyTableKeysAndPersists) {
+    TempSettings s;
+    s->setString("ExecutionPath", "/usr/games/mame");
+    s->setString("RomsPath", "/roms");
+    s->setString("Effectname", "scanlines");
+    s->setFloat("Videodriver", 3.0);
+    s->revertToInitialValues();
+    s->synchronize();
+    SettingsStore reread(s->fileName());
+    EXPECT_EQ(reread.stringForKey("ExecutionPath"), "/usr/games/mame");
+    EXPECT_EQ(reread.stringForKey("RomsPath"), "/roms");
+    EXPECT_FALSE(reread.contains("Effectname"));
+    EXPECT_FALSE(reread.contains("Videodriver"));
+    EXPECT_EQ(s->stringValue("Effectname"), "none");
+}
+
+TEST(SettingsStore, ColoursOfBothKindsReadBackUnchanged) {
+    TempSettings s;
+    const SettingsColor grey = SettingsColor::grey(0.7, 0.9);
+    const SettingsColor rgb = SettingsColor::rgb(0.76, 0.86, 1.0, 0.9);
+    s->setColor("TextColor", grey);
+    s->setColor("TableViewTextColor3", rgb);
+    s->synchronize();
+    SettingsStore reread(s->fileName());
+    EXPECT_EQ(*reread.colorForKey("TextColor"), grey);
+    EXPECT_EQ(*reread.colorForKey("TableViewTextColor3"), rgb);
+    EXPECT_EQ(reread.colorForKey("TextColor")->kind, SettingsColor::Kind::Grey);
+    EXPECT_FALSE(SettingsColor::unarchive("garbage").has_value());
+    EXPECT_FALSE(SettingsColor::unarchive("VorlaneColor grey 2 1").has_value());
+}
+
+class ColorTransformerTest : public ::testing::Test {
+protected:
+    TempSettings s;
+    QTemporaryDir roms;
+    void SetUp() override {
+        test::writeFile(roms.filePath("zipped.zip"), "PK");
+        QDir(roms.path()).mkdir("unpacked");
+        s->setString("RomsPath", roms.path());
+    }
+    QColor colour(const char* set) { return *ColorTransformer(*s).transformedValue(set); }
+};
+
+TEST_F(ColorTransformerTest, CheckOffMakesEveryRowNormal) {
+    const QColor normal = SettingsColor::grey(1.0, 1.0).toQColor();  // the reader's fallback
+    for (const char* set : {"zipped", "unpacked", "absent"}) EXPECT_EQ(colour(set), normal) << set;
+}
+
+TEST_F(ColorTransformerTest, CheckOnColoursByPresence) {
+    s->setBool("RomsPathCheckButton", true);
+    s->setColor("TableViewTextColor", SettingsColor::grey(0.5, 1.0));
+    EXPECT_EQ(colour("zipped"), SettingsColor::grey(0.5, 1.0).toQColor());
+    EXPECT_EQ(colour("unpacked"), SettingsColor::rgb(0.78, 0.88, 1.0, 0.9).toQColor());
+    EXPECT_EQ(colour("absent"), SettingsColor::grey(1.0, 0.4).toQColor());
+    s->removeObject("RomsPath");
+    EXPECT_EQ(colour("zipped"), SettingsColor::grey(1.0, 0.4).toQColor());
+    EXPECT_FALSE(ColorTransformer(*s).transformedValue(QString()).has_value());
+}
+
+TEST(SettingsBinding, TypingInTheMiddleOfATextFieldKeepsTheCursorThere) {
+    TempSettings s;
+    QLineEdit edit;
+    bindLineEdit(&edit, *s, "RomsPath");
+    edit.setText("/tmp/roms");
+    edit.setCursorPosition(4);
+    for (const char* key : {"X", "Y"}) {  // each key stores the text, which comes back to the field
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString::fromLatin1(key));
+        QCoreApplication::sendEvent(&edit, &press);
+    }
+    EXPECT_EQ(edit.text().toStdString(), "/tmpXY/roms");
+    EXPECT_EQ(s->stringForKey("RomsPath").toStdString(), "/tmpXY/roms");
+    EXPECT_EQ(edit.cursorPosition(), 6);
+}
+
+TEST(SettingsBinding, ControlsShowInitialValueStoreChangesAndFollowRevert) {
+    TempSettings s;
+    QCheckBox box;
+    QComboBox combo;
+    combo.addItems({"a", "b", "c", "d", "e"});
+    QLineEdit edit;
+    bindCheckBox(&box, *s, "Keepaspect");
+    bindComboBox(&combo, *s, "Soundsmplerate");
+    bindLineEdit(&edit, *s, "Effectname");
+    EXPECT_TRUE(box.isChecked());
+    EXPECT_EQ(combo.currentIndex(), 3);
+    EXPECT_EQ(edit.text(), "none");
+
+    box.click();
+    EXPECT_TRUE(s->contains("Keepaspect"));
+    EXPECT_FALSE(s->boolForKey("Keepaspect"));
+    s->setFloat("Soundsmplerate", 9.0);  // out of range: nothing selected
+    EXPECT_EQ(combo.currentIndex(), -1);
+    s->setString("Effectname", "crt");
+    EXPECT_EQ(edit.text(), "crt");
+
+    s->revertToInitialValues();
+    EXPECT_TRUE(box.isChecked());
+    EXPECT_EQ(combo.currentIndex(), 3);
+    EXPECT_EQ(edit.text(), "none");
+}
+
+// --- damaged, unreadable and implausible settings files ----------------------
+
+namespace {
+
+// A settings file as the store writes it: every kind of value.
+QByteArray goodSettingsFile() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("good.conf");
+    {
+        SettingsStore s(path);
+        installInitialValues(s);
+        s.setFloat("Language", 0);
+        s.setFloat("fontSize", 13.5);
+        s.setBool("Keepaspect", false);
+        s.setInteger("FavoriteTable", 3);
+        s.setString("ExecutionPath", "/opt/mame, \"quoted\"; =odd \\ path @home");
+        s.setString("Effectname", "@leading at and caf\u00e9 \u30d1\u30c3\u30af");
+        s.setString("MainWindow", "{{10, 20}, {800, 600}}");
+        s.setColor("WindowColor", SettingsColor::rgb(0.1, 0.2, 0.3, 0.4));
+        s.setObject("Other/nested key", QStringLiteral(" spaced "));
+        s.synchronize();
+    }
+    return test::readFile(path);
+}
+
+QStringList folderEntries(const QString& folder) {
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+}
+
+}  // namespace
+
+TEST(SettingsFile, WhatTheStoreWritesReadsBackWithoutComplaint) {
+    QTemporaryDir dir;
+    const QString path = test::writeFile(dir.filePath("Vorlane.conf"), goodSettingsFile());
+    SettingsStore s(path);
+    installInitialValues(s);
+    EXPECT_EQ(s.loadProblem(), "");
+    EXPECT_TRUE(s.writesToFile());
+    EXPECT_EQ(s.indexValue("Language"), 0);
+    EXPECT_EQ(s.realValue("fontSize"), 13.5);
+    EXPECT_FALSE(s.boolValue("Keepaspect"));
+    EXPECT_EQ(s.stringForKey("ExecutionPath"), "/opt/mame, \"quoted\"; =odd \\ path @home");
+    EXPECT_EQ(s.stringForKey("Effectname"), "@leading at and caf\u00e9 \u30d1\u30c3\u30af");
+    EXPECT_EQ(s.stringForKey("Other/nested key"), " spaced ");
+    ASSERT_TRUE(s.colorForKey("WindowColor").has_value());
+    EXPECT_EQ(*s.colorForKey("WindowColor"), SettingsColor::rgb(0.1, 0.2, 0.3, 0.4));
+    EXPECT_EQ(folderEntries(dir.path()), QStringList{"Vorlane.conf"});
+}
+
+TEST(SettingsFile, ADamagedFileIsKeptAsideBeforeAnythingIsWritten) {
+    const QByteArray good = goodSettingsFile();
+    QByteArray random(4096, '\0');
+    quint32 seed = 11;
+    for (char& c : random) c = char((seed = seed * 1103515245u + 12345u) >> 24);
+    QByteArray utf16;
+    for (QChar c : QString::fromUtf8(good)) utf16.append(char(c.unicode() & 0xff)).append(char(c.unicode() >> 8));
+    const qsizetype inByteArray = good.indexOf("@ByteArray(") + 20;
+    const qsizetype inKey = good.indexOf("\nfontSize") + 5;
+    const struct {
+        const char* name;
+        QByteArray bytes;
+    } cases[] = {
+        {"random bytes", random},
+        {"UTF-16", utf16},
+        {"cut in a colour", good.left(inByteArray)},
+        {"cut in a key", good.left(inKey)},
+        {"Latin-1 bytes", "[General]\nEffectname=caf\xe9\n"},
+        {"control bytes", "[General]\nEffectname=a\x1b[2Jb\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        const QString path = test::writeFile(dir.filePath("Vorlane.conf"), c.bytes);
+        SettingsStore s(path);
+        installInitialValues(s);
+        EXPECT_TRUE(s.loadProblem().contains("was damaged")) << s.loadProblem().toStdString();
+        EXPECT_TRUE(s.loadProblem().contains(path + ".damaged")) << s.loadProblem().toStdString();
+        EXPECT_EQ(test::readFile(path + ".damaged"), c.bytes);
+        // Nothing of the damaged file is taken for a setting.
+        EXPECT_FALSE(s.contains("Language"));
+        EXPECT_FALSE(s.contains("fontSize"));
+        s.setFloat("fontSize", 14);
+        s.synchronize();
+        EXPECT_EQ(SettingsStore(path).realValue("fontSize"), 14);
+        EXPECT_EQ(test::readFile(path + ".damaged"), c.bytes);
+    }
+    // An earlier damaged copy is not overwritten.
+    QTemporaryDir dir;
+    const QString path = test::writeFile(dir.filePath("Vorlane.conf"), random);
+    test::writeFile(path + ".damaged", "the first one");
+    SettingsStore s(path);
+    EXPECT_TRUE(s.loadProblem().contains(path + ".damaged.2"));
+    EXPECT_EQ(test::readFile(path + ".damaged"), "the first one");
+    EXPECT_EQ(test::readFile(path + ".damaged.2"), random);
+}
+
+TEST(SettingsFile, AFileThatCannotBeReadIsNeverWritten) {
+    QTemporaryDir dir;
+    // A folder where the file should be (unreadable as a file for anyone).
+    const QString folderPath = dir.filePath("folder.conf");
+    ASSERT_TRUE(QDir().mkpath(folderPath + "/inside"));
+    SettingsStore s(folderPath);
+    installInitialValues(s);
+    EXPECT_TRUE(s.loadProblem().contains("no settings are saved")) << s.loadProblem().toStdString();
+    EXPECT_FALSE(s.writesToFile());
+    s.setString("ExecutionPath", "/usr/games/mame");
+    s.synchronize();
+    EXPECT_EQ(s.stringForKey("ExecutionPath"), "/usr/games/mame");  // for this run
+    EXPECT_TRUE(QFileInfo(folderPath).isDir());
+    EXPECT_EQ(folderEntries(dir.path()), QStringList{"folder.conf"});
+}
+
+TEST(SettingsFile, AFileWithoutReadPermissionIsNeverWritten) {
+    if (::geteuid() == 0) GTEST_SKIP() << "a file without read permission is readable by root";
+    QTemporaryDir dir;
+    const QString path = test::writeFile(dir.filePath("Vorlane.conf"), "[General]\nExecutionPath=/mine\n");
+    ASSERT_TRUE(QFile::setPermissions(path, QFile::WriteOwner));
+    SettingsStore locked(path);
+    EXPECT_TRUE(locked.loadProblem().contains("could not be read"));
+    locked.setString("ExecutionPath", "/other");
+    locked.synchronize();
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+    EXPECT_EQ(test::readFile(path), "[General]\nExecutionPath=/mine\n");
+}
+
+TEST(SettingsFile, ValuesThatCannotBeValidReadAsAbsentWithALogLine) {
+    ScopedFakePlatform fake;
+    QTemporaryDir dir;
+    const QByteArray hugeFont(100 * 1024 * 1024 / 64, 'F');  // 1.6 MB
+    const QByteArray hugeNumber(1024 * 1024, '9');
+    const QString path = test::writeFile(dir.filePath("Vorlane.conf"),
+                                         "[General]\nTablefontName=" + hugeFont + "\nfontSize=" + hugeNumber +
+                                             "\nFavoritefontName=\"Sans,12\"\nrowHeight=20\n");
+    SettingsStore s(path);
+    installInitialValues(s);
+    EXPECT_EQ(s.loadProblem(), "");
+    EXPECT_FALSE(s.contains("TablefontName"));
+    EXPECT_TRUE(s.stringForKey("TablefontName").isNull());
+    EXPECT_EQ(s.stringValue("TablefontName"), s.initialValue("TablefontName").toString());
+    EXPECT_EQ(s.realValue("fontSize"), 12.0);
+    EXPECT_EQ(s.stringForKey("FavoritefontName"), "Sans,12");
+    EXPECT_EQ(s.realValue("rowHeight"), 20.0);
+    s.stringValue("TablefontName");  // logged once per key
+    ASSERT_EQ(fake->logLines.filter("cannot be valid").size(), 2) << fake->logLines.join('\n').toStdString();
+    EXPECT_TRUE(fake->logLines.filter("cannot be valid")[0].contains("TablefontName"));
+    // A value written in this run is valid again.
+    s.setString("TablefontName", "Sans,13");
+    EXPECT_EQ(s.stringForKey("TablefontName"), "Sans,13");
+}
+
+TEST(SettingsFile, TheProblemIsShownInAnAlertOrOnTheToolsErrorStream) {
+    QTemporaryDir dir;
+    const QString path = test::writeFile(dir.filePath("Vorlane.conf"), QByteArray("\xff\xfe[\0G\0", 6));
+    SettingsStore s(path);
+    {
+        ScopedFakePlatform fake;
+        reportSettingsLoadProblem(s);
+        ASSERT_EQ(fake->alerts.size(), 1);
+        EXPECT_EQ(fake->alerts[0].message, "The settings could not be read.");
+        EXPECT_EQ(fake->alerts[0].informative, s.loadProblem());
+        QString text;
+        QTextStream err(&text);
+        reportSettingsLoadProblem(s, &err);
+        EXPECT_EQ(text, "vorlane-tool: " + s.loadProblem() + "\n");
+        EXPECT_EQ(fake->alerts.size(), 1);
+    }
+    // The tool says so on stderr and keeps the damaged file aside.
+    QTemporaryDir config;
+    const QByteArray damaged("\xff\xfeL\0a\0n\0", 8);
+    const QString conf = test::writeFile(config.filePath("Vorlane/Vorlane.conf"), damaged);
+    const test::ToolRun r = test::runToolProgram({"launch-args", "pong"}, config.path());
+    EXPECT_TRUE(r.err.startsWith("vorlane-tool: The settings file " + conf + " was damaged")) << r.err.toStdString();
+    EXPECT_EQ(test::readFile(conf + ".damaged"), damaged);
+    // A settings file that cannot be read: said, and left alone.
+    QTemporaryDir config2;
+    QDir().mkpath(config2.filePath("Vorlane/Vorlane.conf"));
+    const test::ToolRun r2 = test::runToolProgram({"launch-args", "pong"}, config2.path());
+    EXPECT_TRUE(r2.err.contains("no settings are saved in this run")) << r2.err.toStdString();
+    EXPECT_TRUE(QFileInfo(config2.filePath("Vorlane/Vorlane.conf")).isDir());
+}

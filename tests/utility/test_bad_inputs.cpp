@@ -1,0 +1,125 @@
+// The file-reading verbs of vorlane-tool against inputs that are no regular
+// file (a FIFO, a folder, a device) and against malformed files: every run
+// ends promptly with a clear status, never waits on a FIFO and never writes
+// an output from input it could not read. The fast part of the attack
+// harness; bench/utility/attack.sh runs the long one.
+
+#include "test_support.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <functional>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+using namespace vorlane;
+using namespace vorlane::test;
+
+namespace {
+
+struct Verb {
+    const char* name;
+    // The arguments with `input` as the file under attack; `good` holds
+    // well-formed companions, `out` is the output path.
+    std::function<QStringList(const QString& input, const QString& good, const QString& out)> args;
+};
+
+const Verb kVerbs[] = {
+    {"list", [](const QString& in, const QString&, const QString&) { return QStringList{"list", in}; }},
+    {"build-catalogue-listxml",
+     [](const QString& in, const QString& good, const QString& out) {
+         return QStringList{"build-catalogue", in, good + "/mame32jp.lst", "-o", out};
+     }},
+    {"build-catalogue-mame32jp",
+     [](const QString& in, const QString&, const QString& out) {
+         return QStringList{"build-catalogue", fixturePath("utility/fixtures/builder/game.xml"), in, "-o", out};
+     }},
+    {"existence-report",
+     [](const QString& in, const QString& good, const QString& out) {
+         return QStringList{"existence-report", in, good + "/roms", "-o", out};
+     }},
+    {"separate-roms",
+     [](const QString& in, const QString& good, const QString&) {
+         return QStringList{"separate-roms", in, good + "/roms", good + "/moved"};
+     }},
+    {"convert-verifyroms",
+     [](const QString& in, const QString&, const QString& out) {
+         return QStringList{"convert-verifyroms", in, "-o", out};
+     }},
+    {"history", [](const QString& in, const QString& good, const QString&) {
+         return QStringList{"history", "pacman", "--history", in, "--mameinfo", good + "/mameinfo.dat"};
+     }},
+    {"mameinfo", [](const QString& in, const QString& good, const QString&) {
+         return QStringList{"history", "pacman", "--history", good + "/history.dat", "--mameinfo", in};
+     }},
+};
+
+void PrintTo(const Verb& v, std::ostream* os) { *os << v.name; }
+
+class BadInputs : public ::testing::TestWithParam<Verb> {
+protected:
+    void SetUp() override {
+        writeFile(good.filePath("mame32jp.lst"), "pacman\tPac\n");
+        writeFile(good.filePath("roms/pacman.zip"), "zip");
+        writeFile(good.filePath("roms/unknown.zip"), "zip");
+        QDir().mkpath(good.filePath("moved"));
+        writeFile(good.filePath("history.dat"), "$info=pacman\n$bio\nA game.\n$end\n");
+        writeFile(good.filePath("mameinfo.dat"), "$info=pacman\n$mame\nNotes.\n$end\n");
+    }
+    ToolRun run(const QString& input) {
+        QElapsedTimer t;
+        t.start();
+        const ToolRun r = runToolProgram(GetParam().args(input, good.path(), out.filePath("out.txt")),
+                                         out.filePath("config"), 20000);
+        EXPECT_LT(t.elapsed(), 15000) << input.toStdString();
+        return r;
+    }
+    TempDir good, out, attack;
+};
+
+}  // namespace
+
+TEST_P(BadInputs, WhatIsNoRegularFileIsRefusedAtOnce) {
+    const QString fifo = attack.filePath("fifo");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    QDir().mkpath(attack.filePath("folder"));
+    for (const QString& input : {fifo, attack.filePath("folder"), QStringLiteral("/dev/zero")}) {
+        const ToolRun r = run(input);
+        EXPECT_EQ(r.status, 1) << input.toStdString() << ": " << r.err.toStdString();
+        EXPECT_FALSE(QFile::exists(out.filePath("out.txt"))) << input.toStdString();
+        EXPECT_EQ(QDir(good.filePath("roms")).count(), 4u);  // ".", "..", two ROMs: nothing moved
+    }
+}
+
+TEST_P(BadInputs, MalformedFilesEndWithAClearStatusAndNoCrash) {
+    QByteArray random(64 * 1024, '\0');
+    quint32 seed = 7;
+    for (char& c : random) c = char((seed = seed * 1664525u + 1013904223u) >> 24);
+    const QByteArray cases[] = {
+        "",
+        random,
+        QByteArray("\xff\xfe<\0m\0a\0m\0e\0>\0", 14),
+        "<mame><machine name=\"pacman\"><description>cut",
+        "<mame><machine name=\"a\x1b[2J\"><description>\x01\x02&bogus;</description></machine></mame>",
+        "$info=pacman\n$bio\n" + QByteArray(300000, 'x'),
+        QByteArray(1 << 20, '\n'),
+    };
+    int i = 0;
+    for (const QByteArray& bytes : cases) {
+        const QString input = writeFile(attack.filePath(QStringLiteral("case%1").arg(i++)), bytes);
+        const ToolRun r = run(input);
+        EXPECT_TRUE(r.status == 0 || r.status == 1) << i << ": status " << r.status << " " << r.err.toStdString();
+        if (r.status == 1) {  // said on stderr (the history verb says it in its text)
+            EXPECT_FALSE((r.err + r.out).trimmed().isEmpty()) << i;
+        }
+        EXPECT_EQ(QDir(good.filePath("roms")).count(), 4u) << i;  // no list of these names moves a ROM
+        QFile::remove(out.filePath("out.txt"));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Verbs, BadInputs, ::testing::ValuesIn(kVerbs), [](const auto& info) {
+    std::string n = info.param.name;
+    for (char& c : n)
+        if (c == '-') c = '_';
+    return n;
+});
