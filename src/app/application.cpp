@@ -5,6 +5,7 @@
 #include "appearance/hud_window.h"
 #include "appearance/main_split_body.h"
 #include "appearance/small_views.h"
+#include "appearance/transparent_window.h"
 #include "catalogue/catalogue_store.h"
 #include "catalogue/edit_window_controller.h"
 #include "catalogue/game_table_controller.h"
@@ -284,6 +285,12 @@ void Application::dressWindows() {
     m_frames.insert(WindowId::Log, new HudFrame(m_emulator->logWindow(), plain, colors));
     m_frames.insert(WindowId::Utility, new HudFrame(m_utility->utilityWindow,
                                                     plain | TexturedBackgroundStyle, colors));
+    m_frames.insert(WindowId::Favorites, new HudFrame(m_favorites->favoritesWindow(), plain, colors));
+    // The mini window: borderless, its visible body the rounded view, kept
+    // in the colour of its well, also after the preferences reset.
+    RoundedView2* body = dressAsRoundedWindow(m_mini->window2(), m_settings);
+    auto* bodyColor = new BodyColorController(m_emulator->preferences().backgroundColorWell(), body, this);
+    connect(this, &Application::defaultAction, bodyColor, &BodyColorController::changeDefaultColor);
     PreferencesToolbar::install(prefsWindow(), m_emulator->preferences().preferencesTab());
     SegmentedControl::installAbove(m_emulator->preferences().preferencesTab2());
     applyTableSelectionColor(m_ui->_tableView);

@@ -69,6 +69,15 @@ HudFrame::HudFrame(QWidget* window, unsigned styleMask, const HudColors& colors)
     m_window->setContentsMargins(int(content.x()), int(kTitleBarHeight), int(100 - content.right()),
                                  int(content.y()));
     m_window->setPalette(hudPalette(m_window->palette()));
+    // Limits the form gave the window were content sizes; now the frame
+    // surrounds the content.
+    const auto grown = [](const QSize& content) {
+        return frameRectForContentRect(QRectF(QPointF(), QSizeF(content))).size().toSize();
+    };
+    if (!m_window->minimumSize().isNull()) m_window->setMinimumSize(grown(m_window->minimumSize()));
+    const QSize maximum = m_window->maximumSize();
+    if (maximum.width() < QWIDGETSIZE_MAX - 2 && maximum.height() < QWIDGETSIZE_MAX - 22)
+        m_window->setMaximumSize(grown(maximum));
     for (const FrameButtonSpec& spec : hudFrameButtons(styleMask, 100)) {
         auto* button = new FrameButton(spec.image, this);
         switch (spec.action) {

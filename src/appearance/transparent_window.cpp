@@ -152,9 +152,14 @@ RoundedView2* dressAsRoundedWindow(QWidget* window, const SettingsStore& setting
     auto* borderless = new TransparentWindow(window);
     auto* body = new RoundedView2(settings, window);
     borderless->setBody(body);
-    // The contents start below the buttons (which end 23 points down).
+    // The contents start below the buttons (which end 23 points down); a
+    // window of fixed height grows by as much.
     const QMargins m = window->contentsMargins();
-    window->setContentsMargins(m.left(), std::max(m.top(), 22), m.right(), m.bottom());
+    const int top = std::max(m.top(), 22);
+    window->setContentsMargins(m.left(), top, m.right(), m.bottom());
+    if (window->minimumHeight() == window->maximumHeight() && window->minimumHeight() > 0)
+        window->setFixedHeight(window->minimumHeight() + top - m.top());
+    borderless->setMinimumFrameSize(QSizeF(window->minimumSize()));
     window->setPalette([&] {
         QPalette p = window->palette();
         for (auto role : {QPalette::WindowText, QPalette::ButtonText}) p.setColor(role, QColor::fromRgbF(0.9f, 0.9f, 0.9f));

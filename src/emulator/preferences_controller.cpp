@@ -76,6 +76,7 @@ QLineEdit* PreferencesController::historyPathField() const { return m_ui->histor
 QLineEdit* PreferencesController::mameinfoPathField() const { return m_ui->mameinfoTextField; }
 QTabWidget* PreferencesController::preferencesTab() const { return m_ui->preferencesTab; }
 QTabWidget* PreferencesController::preferencesTab2() const { return m_ui->preferencesTab2; }
+ColorWell* PreferencesController::backgroundColorWell() const { return m_ui->backgroundColorWell; }
 QLineEdit* PreferencesController::urlField() const { return m_ui->urlTextField; }
 QPushButton* PreferencesController::visitUrlButton() const { return m_ui->buttonviso; }
 QComboBox* PreferencesController::informationSitePopUp() const { return m_ui->infositePop; }

@@ -20,6 +20,7 @@ namespace Ui { class PreferencesWindow; }
 
 namespace vorlane {
 
+class ColorWell;
 class SettingsStore;
 
 // Fills a pop-up with `items`; an empty title becomes a separator line, so
@@ -43,6 +44,8 @@ public:
     QTabWidget* preferencesTab() const;
     // The appearance page's own pages (windows, tables, log).
     QTabWidget* preferencesTab2() const;
+    // The well of the borderless window's rounded body ("WindowColor").
+    ColorWell* backgroundColorWell() const;
     QLineEdit* historyPathField() const;
     QLineEdit* mameinfoPathField() const;
     QLineEdit* urlField() const;
