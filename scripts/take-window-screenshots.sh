@@ -86,15 +86,24 @@ shoot_framed window-main "Vorlane.*"
 xdotool key ctrl+alt+1; sleep 1; xdotool key ctrl+alt+2; sleep 1   # collapse the first pane, hide the middle
 shoot_framed window-main-collapsed "Vorlane.*"
 xdotool key ctrl+alt+1; sleep 1; xdotool key ctrl+alt+2; sleep 1
-window_menu 2; shoot_framed window-preferences Preferences
+window_menu 4; shoot_framed window-preferences Preferences
 # Its Appearance page, with the strip that switches the page's own pages.
 prefs=$(xdotool search --onlyvisible --name "^Preferences" | tail -1)
 eval "$(xwininfo -id "$prefs" | awk -F: '/Absolute upper-left X/ {print "px=" $2} /Absolute upper-left Y/ {print "py=" $2}' | tr -d ' ')"
 xdotool mousemove "$((px + 428))" "$((py + 30))" click 1
 sleep 1
 shoot_framed window-preferences-appearance Preferences
-window_menu 3; shoot window-log Log 760 300
-window_menu 4; shoot window-utility Utility 200 200
+window_menu 5; shoot window-log Log 760 300
+window_menu 7; shoot window-utility Utility 200 200
+xdotool key ctrl+d; sleep 1                                       # pongd into the favorites
+xdotool key ctrl+3; sleep 1
+shoot window-favorites Favorites 1000 60
+xdotool key ctrl+e; sleep 1
+shoot_framed window-edit "Edit.*"
+xdotool key F1; sleep 1
+shoot_framed window-help "Vorlane Help"
+xdotool key ctrl+2; sleep 1                                       # the mini window instead of the main one
+shoot window-mini "SDLMAME :" 500 400
 
 # Without a compositing manager: the opaque fallback.
 kill "${pids[@]}" 2>/dev/null || true; pids=()

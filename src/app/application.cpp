@@ -291,6 +291,10 @@ void Application::dressWindows() {
     RoundedView2* body = dressAsRoundedWindow(m_mini->window2(), m_settings);
     auto* bodyColor = new BodyColorController(m_emulator->preferences().backgroundColorWell(), body, this);
     connect(this, &Application::defaultAction, bodyColor, &BodyColorController::changeDefaultColor);
+    // The help window's translucent white is painted by a backdrop (a
+    // translucent window fills no background itself).
+    QWidget* help = m_help->helpWindow();
+    new BackdropView(help, help->palette().color(QPalette::Window));
     PreferencesToolbar::install(prefsWindow(), m_emulator->preferences().preferencesTab());
     SegmentedControl::installAbove(m_emulator->preferences().preferencesTab2());
     applyTableSelectionColor(m_ui->_tableView);

@@ -32,8 +32,6 @@ void FrameButton::paintEvent(QPaintEvent*) {
 
 // --- HudFrame ---
 
-namespace {
-
 // The contents sit on the dark frame: light text on dark fields and
 // buttons. The styles blend opaque colours best; the window's own
 // background stays clear (it is the frame's to draw).
@@ -57,8 +55,6 @@ QPalette hudPalette(QPalette palette) {
     }
     return palette;
 }
-
-}  // namespace
 
 HudFrame::HudFrame(QWidget* window, unsigned styleMask, const HudColors& colors)
     : QWidget(window), m_window(window), m_styleMask(styleMask), m_colors(colors) {

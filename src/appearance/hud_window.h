@@ -17,6 +17,10 @@ namespace vorlane {
 
 class HudResizeGrip;
 
+// The palette for contents on a dark frame or body: light text on dark
+// fields and buttons.
+QPalette hudPalette(QPalette palette);
+
 // A borderless image button of the frames (14 x 14): it shows its image,
 // darkened while pressed, and takes no keyboard focus.
 class FrameButton : public QAbstractButton {

@@ -3,6 +3,8 @@
 #include "appearance/geometry.h"
 #include "appearance/named_images.h"
 #include "appearance/transparent_window.h"
+#include "appearance/window_system.h"
+#include "appearance/frame_rules.h"
 #include "settings/color_well.h"
 
 #include <QAbstractItemView>
@@ -204,6 +206,30 @@ void SboxView::paintEvent(QPaintEvent* event) {
     p.fillRect(QRectF(rule.left(), rule.bottom() - w, rule.width(), w), c);
     p.fillRect(QRectF(rule.left(), rule.top(), w, rule.height()), c);
     p.fillRect(QRectF(rule.right() - w, rule.top(), w, rule.height()), c);
+}
+
+// --- BackdropView ---
+
+BackdropView::BackdropView(QWidget* window, const QColor& color) : QWidget(window), m_color(color) {
+    setObjectName(QStringLiteral("backdrop"));
+    if (!windowSystemBlends()) {
+        window->setAttribute(Qt::WA_TranslucentBackground, false);
+        m_color = opaqueFallbackColor(color);
+    }
+    setGeometry(window->rect());
+    lower();
+    window->installEventFilter(this);
+}
+
+bool BackdropView::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == parent() && event->type() == QEvent::Resize) setGeometry(parentWidget()->rect());
+    return QWidget::eventFilter(watched, event);
+}
+
+void BackdropView::paintEvent(QPaintEvent* event) {
+    QPainter p(this);
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+    p.fillRect(event->rect(), m_color);
 }
 
 // --- BodyColorController ---

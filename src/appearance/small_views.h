@@ -94,6 +94,24 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 };
 
+// Paints a window's translucent background colour. A translucent top-level
+// window fills no background of its own, whatever its palette says, so this
+// view lies below its contents and does it; where the window system cannot
+// blend it paints the colour opaque and the window turns opaque.
+class BackdropView : public QWidget {
+    Q_OBJECT
+public:
+    BackdropView(QWidget* window, const QColor& color);
+    QColor color() const { return m_color; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QColor m_color;
+};
+
 // Keeps `body` in the colour well's colour: when the user picks one, and
 // when the preferences were reset (changeDefaultColor).
 class BodyColorController : public QObject {

@@ -160,11 +160,7 @@ RoundedView2* dressAsRoundedWindow(QWidget* window, const SettingsStore& setting
     if (window->minimumHeight() == window->maximumHeight() && window->minimumHeight() > 0)
         window->setFixedHeight(window->minimumHeight() + top - m.top());
     borderless->setMinimumFrameSize(QSizeF(window->minimumSize()));
-    window->setPalette([&] {
-        QPalette p = window->palette();
-        for (auto role : {QPalette::WindowText, QPalette::ButtonText}) p.setColor(role, QColor::fromRgbF(0.9f, 0.9f, 0.9f));
-        return p;
-    }());
+    window->setPalette(hudPalette(window->palette()));
     return body;
 }
 

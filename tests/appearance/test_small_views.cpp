@@ -3,6 +3,7 @@
 #include "gui_helpers.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
@@ -171,4 +172,19 @@ TEST(SegmentedControl, InstalledAboveATabViewInPlaceOfItsTabBar) {
     EXPECT_EQ(labels, QStringList({"Windows", "Tables", "Log"}));
     strip->findChildren<QToolButton*>()[1]->click();
     EXPECT_EQ(pages->currentIndex(), 1);
+}
+
+TEST(BackdropView, PaintsTheTranslucentWindowsBackgroundBelowItsContents) {
+    QWidget window;
+    window.setAttribute(Qt::WA_TranslucentBackground);
+    auto* label = new QLabel(QStringLiteral("help"), &window);
+    auto* backdrop = new BackdropView(&window, QColor::fromRgbF(1, 1, 1, 0.9f));
+    window.resize(200, 100);
+    window.show();
+    EXPECT_EQ(backdrop->geometry(), window.rect());
+    EXPECT_LT(window.children().indexOf(backdrop), window.children().indexOf(label));
+    // Offscreen blends like a compositing desktop: the colour as given.
+    const QImage image = renderAlone(backdrop);
+    EXPECT_NEAR(qAlpha(image.pixel(100, 50)), 230, 1);
+    EXPECT_NEAR(qRed(image.pixel(100, 50)), 230, 1);
 }
