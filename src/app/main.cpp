@@ -2,6 +2,8 @@
 
 #include "app/application.h"
 #include "appearance/small_views.h"
+#include "app/main_window_controller.h"
+#include "emulator/emulator_controller.h"
 #include "emulator/emulator_controller.h"
 #include "platform/qt_platform.h"
 #include "platform/version.h"
@@ -51,11 +53,11 @@ int main(int argc, char** argv) {
     QApplication::setQuitOnLastWindowClosed(false);
     Application vorlane(settings);
     QObject::connect(&app, &QGuiApplication::lastWindowClosed, &vorlane, [&vorlane] { vorlane.requestQuit(); });
-    vorlane.awakeFromNib();
-    vorlane.window()->show();
-    vorlane.applicationDidFinishLaunching();
+    vorlane.prepareWindows();
+    vorlane.mainWindow().window()->show();
+    vorlane.finishLaunching();
     // ROM files named on the command line are opened like files from the system.
-    vorlane.emulator()->openFilesFromArguments(app.arguments().mid(1));
+    vorlane.emulator().openFilesFromArguments(app.arguments().mid(1));
     int rc = app.exec();
     setPlatform(nullptr);
     return rc;

@@ -73,24 +73,24 @@ bool GameTableController::eventFilter(QObject* watched, QEvent* event) {
     return QObject::eventFilter(watched, event);
 }
 
-bool GameTableController::tableColumnChange(int language) {
+bool GameTableController::applyTitleLanguage(int language) {
     const bool hasEnglish = m_model->columnWithIdentifier(QStringLiteral("title")) >= 0;
     const bool hasJapanese = m_model->columnWithIdentifier(QStringLiteral("titlejp")) >= 0;
     if (language == 0) {
         if (hasEnglish) return false;
-        displayedTitleen();
+        showEnglishTitles();
         return true;
     }
     if (language == 1) {
         if (hasJapanese) return false;
-        displayedTitlejp();
+        showJapaneseTitles();
         return true;
     }
     return false;
 }
 
-void GameTableController::displayedTitleen() { buildTitleColumn(QStringLiteral("title"), QStringLiteral("titlejp")); }
-void GameTableController::displayedTitlejp() { buildTitleColumn(QStringLiteral("titlejp"), QStringLiteral("title")); }
+void GameTableController::showEnglishTitles() { buildTitleColumn(QStringLiteral("title"), QStringLiteral("titlejp")); }
+void GameTableController::showJapaneseTitles() { buildTitleColumn(QStringLiteral("titlejp"), QStringLiteral("title")); }
 
 void GameTableController::buildTitleColumn(const QString& identifier, const QString& other) {
     m_model->appendColumn(identifier);

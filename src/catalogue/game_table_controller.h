@@ -28,11 +28,11 @@ public:
     // Makes the title column match the language position (0 English,
     // 1 Japanese; any other position changes nothing). Returns true when a
     // column was built.
-    bool tableColumnChange(int language);
+    bool applyTitleLanguage(int language);
     // Builds the English / Japanese title column, sorts by it ascending and
     // removes the other variant.
-    void displayedTitleen();
-    void displayedTitlejp();
+    void showEnglishTitles();
+    void showJapaneseTitles();
 
     void setBackgroundColor(const QColor& colour);
 

@@ -272,7 +272,7 @@ QStringList argumentsArray(const OptionSnapshot& s) {
     else a << QStringLiteral("-nolightgun");
     a << onOff(s.steadyKey, "steadykey");
     // 35: ROM folder
-    if (s.romsPathCheck && romsFolderFound(s.romsPath)) a << QStringLiteral("-rompath") << quoted(s.romsPath);
+    if (s.romsPathCheck && isRomsFolder(s.romsPath)) a << QStringLiteral("-rompath") << quoted(s.romsPath);
     return a;
 }
 

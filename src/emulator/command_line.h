@@ -92,9 +92,9 @@ struct OptionSnapshot {
     QString mameosxIdentifier;      // "MameosxIdentifier" (kDefaultMameosxIdentifier when unset)
     int launchUsing = 0;            // launchusingPop        "Launchgamesusing"
     // --- the selected game (not settings; the caller fills them) ---
-    QString setName;                // tableViewSelectionROM
-    QString titleE;                 // tableViewSelectionTitleE
-    QString titleJ;                 // tableViewSelectionTitleJ
+    QString setName;                // the selected game's set name
+    QString titleE;                 // its English title
+    QString titleJ;                 // its Japanese title
 
     // The values the bound controls show now. The selected game stays empty.
     static OptionSnapshot fromSettings(const SettingsStore& store);

@@ -13,10 +13,10 @@
 #include "settings/settings_store.h"
 
 #include "ui_LogWindow.h"
-#include "ui_PreferencesWindow.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFileInfo>
 #include <QFileOpenEvent>
@@ -66,35 +66,34 @@ EmulatorController::~EmulatorController() {
 QWidget* EmulatorController::prefsWindow() const { return m_prefs->window(); }
 
 void EmulatorController::connectPreferences() {
-    Ui::PreferencesWindow& u = m_prefs->ui();
     auto on = [this](QPushButton* b, void (EmulatorController::*f)()) {
         connect(b, &QPushButton::clicked, this, [this, f] { (this->*f)(); });
     };
-    on(u.buttonexe, &EmulatorController::exeSelect);
-    on(u.buttonosx, &EmulatorController::osxSelect);
-    on(u.buttonapp, &EmulatorController::appSelect);
-    on(u.buttonroms, &EmulatorController::romfolSelect);
-    on(u.buttonsnap, &EmulatorController::snapfolSelect);
-    on(u.buttontitle, &EmulatorController::titlefolSelect);
-    on(u.buttonflayer, &EmulatorController::fryerfolSelect);
-    on(u.buttonhistory, &EmulatorController::historybatSelect);
-    on(u.buttonmameinfo, &EmulatorController::mameinfobatSelect);
-    on(u.buttonplayback, &EmulatorController::playbackfileSelect);
-    on(u.buttoneffect, &EmulatorController::effectfileSelect);
-    on(u.openExefileButton, &EmulatorController::openExefile);
-    on(u.openROMfolderButton, &EmulatorController::openROMfolder);
-    on(u.openSnapfolderButton, &EmulatorController::openSnapfolder);
-    on(u.returnButton, &EmulatorController::commandAction);
-    on(u.exportButton, &EmulatorController::exportAction);
-    connect(u.defaultButton, &QPushButton::clicked, this, &EmulatorController::preferencesResetRequested);
+    on(m_prefs->button(PreferencesButton::ChooseExecution), &EmulatorController::chooseSdlmameProgram);
+    on(m_prefs->button(PreferencesButton::ChooseMameosx), &EmulatorController::chooseMameosxApplication);
+    on(m_prefs->button(PreferencesButton::ChooseApplication), &EmulatorController::chooseMacMameApplication);
+    on(m_prefs->button(PreferencesButton::ChooseRoms), &EmulatorController::chooseRomFolder);
+    on(m_prefs->button(PreferencesButton::ChooseSnap), &EmulatorController::chooseSnapshotFolder);
+    on(m_prefs->button(PreferencesButton::ChooseTitlesnap), &EmulatorController::chooseTitleScreenFolder);
+    on(m_prefs->button(PreferencesButton::ChooseFlyer), &EmulatorController::chooseFlyerFolder);
+    on(m_prefs->button(PreferencesButton::ChooseHistory), &EmulatorController::chooseHistoryFile);
+    on(m_prefs->button(PreferencesButton::ChooseMameinfo), &EmulatorController::chooseMameinfoFile);
+    on(m_prefs->button(PreferencesButton::ChoosePlayback), &EmulatorController::choosePlaybackFile);
+    on(m_prefs->button(PreferencesButton::ChooseEffect), &EmulatorController::chooseEffectFile);
+    on(m_prefs->button(PreferencesButton::ShowExecution), &EmulatorController::showProgramInFileManager);
+    on(m_prefs->button(PreferencesButton::ShowRoms), &EmulatorController::showRomInFileManager);
+    on(m_prefs->button(PreferencesButton::ShowSnap), &EmulatorController::showPictureInFileManager);
+    on(m_prefs->button(PreferencesButton::RunCommand), &EmulatorController::runCommand);
+    on(m_prefs->button(PreferencesButton::Export), &EmulatorController::exportList);
+    connect(m_prefs->button(PreferencesButton::Reset), &QPushButton::clicked, this, &EmulatorController::preferencesResetRequested);
     // The binding stores the choice; the menu and the titles follow here.
-    connect(u.launchusingPop, &QComboBox::activated, this, [this] { LaunchemuPopAction(); });
+    connect(m_prefs->popUp(PreferencesPopUp::LaunchUsing), &QComboBox::activated, this, [this] { applyLaunchUsingChoice(); });
 }
 
 void EmulatorController::createActions() {
     m_openRomFile = new QAction(QStringLiteral("Open ROM File…"), this);
     m_openRomFile->setShortcut(QKeySequence::Open);
-    connect(m_openRomFile, &QAction::triggered, this, [this] { openROMfile(); });
+    connect(m_openRomFile, &QAction::triggered, this, [this] { openRomFile(); });
     m_recentMenu = std::make_unique<QMenu>(QStringLiteral("Open Recent"));
     m_recentMenu->setObjectName(QStringLiteral("openRecentMenu"));
     connect(m_recentMenu.get(), &QMenu::aboutToShow, this, [this] { rebuildRecentMenu(); });
@@ -109,13 +108,13 @@ void EmulatorController::createActions() {
     for (const QString& title : kinds) {
         QAction* item = new QAction(title, this);
         item->setCheckable(true);
-        connect(item, &QAction::triggered, this, [this, item] { MenuLaunchusing(item); });
+        connect(item, &QAction::triggered, this, [this, item] { chooseLaunchUsingItem(item); });
         m_launchUsingItems << item;
     }
     const QList<QPair<const char*, void (EmulatorController::*)()>> shows = {
-        {"Show Program", &EmulatorController::openExefile},
-        {"Show ROM", &EmulatorController::openROMfolder},
-        {"Show Picture", &EmulatorController::openSnapfolder},
+        {"Show Program", &EmulatorController::showProgramInFileManager},
+        {"Show ROM", &EmulatorController::showRomInFileManager},
+        {"Show Picture", &EmulatorController::showPictureInFileManager},
     };
     for (const auto& [title, f] : shows) {
         QAction* a = new QAction(QString::fromLatin1(title), this);
@@ -123,18 +122,19 @@ void EmulatorController::createActions() {
         m_showActions << a;
     }
     m_commandsMenu = std::make_unique<QMenu>(QStringLiteral("Commands"));
-    m_commandsMenu->addAction(QStringLiteral("Run Command"), this, [this] { commandAction(); });
-    m_commandsMenu->addAction(QStringLiteral("Export List…"), this, [this] { exportAction(); });
+    m_commandsMenu->addAction(QStringLiteral("Run Command"), this, [this] { runCommand(); });
+    m_commandsMenu->addAction(QStringLiteral("Export List…"), this, [this] { exportList(); });
     m_commandsMenu->addSeparator();
-    const QList<QPair<const char*, int>> audits = {
-        {"Verify ROMs", 17}, {"Verify Samples", 18}, {"List ROMs", 14}, {"List Samples", 15},
-        {"List Clones", 11}, {"Show Usage", 5}};
-    for (const auto& [title, tag] : audits)
-        m_commandsMenu->addAction(QString::fromLatin1(title), this, [this, tag = tag] { MiniAudit(tag); });
+    const std::pair<const char*, InfoCommand> commands[] = {
+        {"Verify ROMs", InfoCommand::VerifyRoms}, {"Verify Samples", InfoCommand::VerifySamples},
+        {"List ROMs", InfoCommand::ListRoms},     {"List Samples", InfoCommand::ListSamples},
+        {"List Clones", InfoCommand::ListClones}, {"Show Usage", InfoCommand::ShowUsage}};
+    for (const auto& [title, command] : commands)
+        m_commandsMenu->addAction(QString::fromLatin1(title), this, [this, c = command] { runInfoCommand(c); });
 
     m_bringLogToFront = new QAction(QStringLiteral("Bring Log to Front"), this);
     m_bringLogToFront->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
-    connect(m_bringLogToFront, &QAction::triggered, this, [this] { windowLog(); });
+    connect(m_bringLogToFront, &QAction::triggered, this, [this] { bringLogToFront(); });
 }
 
 QList<QAction*> EmulatorController::launchUsingActions() const {
@@ -150,7 +150,7 @@ void EmulatorController::rebuildRecentMenu() {
     for (const QString& path : recent) {
         QAction* a = m_recentMenu->addAction(QFileInfo(path).fileName());
         a->setToolTip(path);
-        connect(a, &QAction::triggered, this, [this, path] { applicationOpenFile(path); });
+        connect(a, &QAction::triggered, this, [this, path] { launchFile(path); });
     }
     if (!recent.isEmpty()) m_recentMenu->addSeparator();
     QAction* clear = m_recentMenu->addAction(QStringLiteral("Clear Menu"), this,
@@ -158,36 +158,31 @@ void EmulatorController::rebuildRecentMenu() {
     clear->setEnabled(!recent.isEmpty());
 }
 
-void EmulatorController::awakeFromNib() {
-    LaunchemuPopAction();
-}
-
-void EmulatorController::applicationDidFinishLaunching() {
+void EmulatorController::checkEmulatorAtStart() {
     // First run: a mame found on PATH or where Debian puts it is adopted, so
     // a new user can launch at once.
     const QString adopted = adoptDefaultMame(m_settings);
     if (!adopted.isEmpty()) m_logPane->appendText(ensureNewline(adopted));
-    LaunchemuCheck();
+    checkEmulator();
 }
 
 // --- paths and checks -------------------------------------------------------------
 
 QLineEdit* EmulatorController::pathField(EmulatorKind kind) const {
-    Ui::PreferencesWindow& u = m_prefs->ui();
     switch (kind) {
-    case EmulatorKind::MAMEOSX: return u.osxTextField;
-    case EmulatorKind::MacMAME: return u.appTextField;
+    case EmulatorKind::MAMEOSX: return m_prefs->field(PreferencesField::Mameosx);
+    case EmulatorKind::MacMAME: return m_prefs->field(PreferencesField::Application);
     case EmulatorKind::SDLMAME: break;
     }
-    return u.exeTextField;
+    return m_prefs->field(PreferencesField::Execution);
 }
 
 std::optional<EmulatorKind> EmulatorController::currentKind() const {
     // None when the stored choice is outside the pop-up's items.
-    return emulatorKindFromIndex(m_prefs->ui().launchusingPop->currentIndex());
+    return emulatorKindFromIndex(m_prefs->popUp(PreferencesPopUp::LaunchUsing)->currentIndex());
 }
 
-QString EmulatorController::openPanelpath(bool files, bool folders, const QString& startFolder) {
+QString EmulatorController::askForPath(bool files, bool folders, const QString& startFolder) {
     OpenPanelRequest r;
     r.canChooseFiles = files;
     r.canChooseDirectories = folders;
@@ -199,7 +194,7 @@ QString EmulatorController::openPanelpath(bool files, bool folders, const QStrin
 
 void EmulatorController::pick(QLineEdit* field, const QString& key, bool files, bool folders,
                               const QString& startFolder, bool nameOnly, bool refreshPicture) {
-    const QString path = openPanelpath(files, folders, startFolder);
+    const QString path = askForPath(files, folders, startFolder);
     if (path.isEmpty()) return;
     const QString value = nameOnly ? QFileInfo(path).fileName() : path;
     field->setText(value);
@@ -215,49 +210,49 @@ void EmulatorController::pickFolder(QLineEdit* field, const QString& key, bool r
     pick(field, key, false, true, {}, false, refreshPicture);
 }
 void EmulatorController::pickFileName(QLineEdit* field, const QString& key, const QString& subfolder) {
-    const QString folder = QFileInfo(m_prefs->ui().exeTextField->text()).absolutePath() + QLatin1Char('/') + subfolder;
+    const QString folder = QFileInfo(m_prefs->field(PreferencesField::Execution)->text()).absolutePath() + QLatin1Char('/') + subfolder;
     pick(field, key, true, false, folder, true, false);
 }
 
-void EmulatorController::exeSelect() { pickFile(m_prefs->ui().exeTextField, QStringLiteral("ExecutionPath")); }
-void EmulatorController::osxSelect() { pickFile(m_prefs->ui().osxTextField, QStringLiteral("MameosxPath")); }
-void EmulatorController::appSelect() { pickFile(m_prefs->ui().appTextField, QStringLiteral("ApplicationPath")); }
-void EmulatorController::romfolSelect() {
-    pickFolder(m_prefs->ui().romsTextField, QStringLiteral("RomsPath"), false);
+void EmulatorController::chooseSdlmameProgram() { pickFile(m_prefs->field(PreferencesField::Execution), QStringLiteral("ExecutionPath")); }
+void EmulatorController::chooseMameosxApplication() { pickFile(m_prefs->field(PreferencesField::Mameosx), QStringLiteral("MameosxPath")); }
+void EmulatorController::chooseMacMameApplication() { pickFile(m_prefs->field(PreferencesField::Application), QStringLiteral("ApplicationPath")); }
+void EmulatorController::chooseRomFolder() {
+    pickFolder(m_prefs->field(PreferencesField::Roms), QStringLiteral("RomsPath"), false);
 }
-void EmulatorController::snapfolSelect() {
-    pickFolder(m_prefs->ui().snapTextField, QStringLiteral("SnapPath"), true);
+void EmulatorController::chooseSnapshotFolder() {
+    pickFolder(m_prefs->field(PreferencesField::Snap), QStringLiteral("SnapPath"), true);
 }
-void EmulatorController::titlefolSelect() {
-    pickFolder(m_prefs->ui().titlesnapTextField, QStringLiteral("TitlesnapPath"), true);
+void EmulatorController::chooseTitleScreenFolder() {
+    pickFolder(m_prefs->field(PreferencesField::Titlesnap), QStringLiteral("TitlesnapPath"), true);
 }
-void EmulatorController::fryerfolSelect() {
-    pickFolder(m_prefs->ui().flyerTextField, QStringLiteral("GameflyersPath"), true);
+void EmulatorController::chooseFlyerFolder() {
+    pickFolder(m_prefs->field(PreferencesField::Flyer), QStringLiteral("GameflyersPath"), true);
 }
-void EmulatorController::historybatSelect() {
-    pickFile(m_prefs->ui().historyTextField, QStringLiteral("HistoryPath"));
+void EmulatorController::chooseHistoryFile() {
+    pickFile(m_prefs->field(PreferencesField::History), QStringLiteral("HistoryPath"));
 }
-void EmulatorController::mameinfobatSelect() {
-    pickFile(m_prefs->ui().mameinfoTextField, QStringLiteral("MameinfoPath"));
+void EmulatorController::chooseMameinfoFile() {
+    pickFile(m_prefs->field(PreferencesField::Mameinfo), QStringLiteral("MameinfoPath"));
 }
-void EmulatorController::playbackfileSelect() {
-    pickFileName(m_prefs->ui().textfildPlayback, QStringLiteral("Playbackfilename"), QStringLiteral("inp"));
+void EmulatorController::choosePlaybackFile() {
+    pickFileName(m_prefs->field(PreferencesField::Playback), QStringLiteral("Playbackfilename"), QStringLiteral("inp"));
 }
-void EmulatorController::effectfileSelect() {
-    pickFileName(m_prefs->ui().effectTextField, QStringLiteral("Effectname"), QStringLiteral("artwork"));
+void EmulatorController::chooseEffectFile() {
+    pickFileName(m_prefs->field(PreferencesField::Effect), QStringLiteral("Effectname"), QStringLiteral("artwork"));
 }
 
-void EmulatorController::LaunchemuCheck() {
+void EmulatorController::checkEmulator() {
     const auto kind = currentKind();
     if (!kind) return;
-    if (int alert = launchemuCheckAlert(*kind, pathField(*kind)->text())) displayAlert(alert);
+    if (int alert = emulatorCheckAlert(*kind, pathField(*kind)->text())) showEmulatorAlert(alert);
 }
 
-bool EmulatorController::romsfolder_FoundCheck() const {
-    return romsFolderFound(m_prefs->ui().romsTextField->text());
+bool EmulatorController::isRomFolderFound() const {
+    return isRomsFolder(m_prefs->field(PreferencesField::Roms)->text());
 }
 
-void EmulatorController::displayAlert(int alert) {
+void EmulatorController::showEmulatorAlert(int alert) {
     const EmulatorAlertText text = emulatorAlertText(alert);
     platform().beep();
     AlertRequest r;
@@ -268,9 +263,9 @@ void EmulatorController::displayAlert(int alert) {
     const AlertAnswer answer = platform().runAlert(r);
     if (answer != 0) return;
     switch (alert) {
-    case 1: exeSelect(); break;
-    case 2: osxSelect(); break;
-    case 3: appSelect(); break;
+    case 1: chooseSdlmameProgram(); break;
+    case 2: chooseMameosxApplication(); break;
+    case 3: chooseMacMameApplication(); break;
     default: break;
     }
 }
@@ -292,11 +287,11 @@ QAction* findItemBreadthFirst(const QString& title, const QList<QAction*>& top) 
 }
 }  // namespace
 
-QAction* EmulatorController::findMenuItemNamed(const QString& title, QMenu* menu) {
+QAction* EmulatorController::findMenuItem(const QString& title, QMenu* menu) {
     return menu ? findItemBreadthFirst(title, menu->actions()) : nullptr;
 }
 
-QAction* EmulatorController::findMenuItemNamed(const QString& title, QMenuBar* bar) {
+QAction* EmulatorController::findMenuItem(const QString& title, QMenuBar* bar) {
     // The main menu is searched as one menu whose items are the menu titles.
     return bar ? findItemBreadthFirst(title, bar->actions()) : nullptr;
 }
@@ -305,31 +300,31 @@ QAction* EmulatorController::launchUsingMenuItem(int kind) const {
     return kind >= 0 && kind < m_launchUsingItems.size() ? m_launchUsingItems[kind].data() : nullptr;
 }
 
-void EmulatorController::LaunchemuPopAction() {
-    if (m_oldselectLaunchemu) m_oldselectLaunchemu->setChecked(false);
-    QAction* item = findItemBreadthFirst(m_prefs->ui().launchusingPop->currentText(), launchUsingActions());
+void EmulatorController::applyLaunchUsingChoice() {
+    if (m_checkedLaunchUsingItem) m_checkedLaunchUsingItem->setChecked(false);
+    QAction* item = findItemBreadthFirst(m_prefs->popUp(PreferencesPopUp::LaunchUsing)->currentText(), launchUsingActions());
     if (item) item->setChecked(true);
-    m_oldselectLaunchemu = item;
-    Setwindowtitle();
+    m_checkedLaunchUsingItem = item;
+    announceLaunchUsing();
 }
 
-void EmulatorController::MenuLaunchusing(QAction* item) {
+void EmulatorController::chooseLaunchUsingItem(QAction* item) {
     if (!item) return;
-    if (m_oldselectLaunchemu) m_oldselectLaunchemu->setChecked(false);
+    if (m_checkedLaunchUsingItem) m_checkedLaunchUsingItem->setChecked(false);
     item->setChecked(true);
-    QComboBox* pop = m_prefs->ui().launchusingPop;
+    QComboBox* pop = m_prefs->popUp(PreferencesPopUp::LaunchUsing);
     pop->setCurrentIndex(pop->findText(item->text()));
     m_settings.setFloat(QStringLiteral("Launchgamesusing"), double(pop->currentIndex()));
     m_settings.synchronize();
-    m_oldselectLaunchemu = item;
-    Setwindowtitle();
+    m_checkedLaunchUsingItem = item;
+    announceLaunchUsing();
 }
 
-void EmulatorController::Setwindowtitle() {
-    emit launchUsingChanged(m_prefs->ui().launchusingPop->currentText());
+void EmulatorController::announceLaunchUsing() {
+    emit launchUsingChanged(m_prefs->popUp(PreferencesPopUp::LaunchUsing)->currentText());
 }
 
-void EmulatorController::openExefile() {
+void EmulatorController::showProgramInFileManager() {
     const auto kind = currentKind();
     const QString path = kind ? pathField(*kind)->text() : QString();
     if (!path.isEmpty() && QFileInfo::exists(path) && platform().showInFileManager(path)) return;
@@ -345,22 +340,21 @@ void EmulatorController::showInFileViewer(const QString& folder, const QString& 
     platform().beep();
 }
 
-void EmulatorController::openROMfolder() {
+void EmulatorController::showRomInFileManager() {
     const QString set = m_selection.selectedSetName();
     if (set.isEmpty()) { platform().beep(); return; }
-    const QString folder = m_prefs->ui().romsTextField->text();
+    const QString folder = m_prefs->field(PreferencesField::Roms)->text();
     showInFileViewer(folder, QStringLiteral("%1/%2.zip").arg(folder, set));
 }
 
-void EmulatorController::openSnapfolder() {
+void EmulatorController::showPictureInFileManager() {
     const QString set = m_selection.selectedSetName();
     if (set.isEmpty()) { platform().beep(); return; }
-    Ui::PreferencesWindow& u = m_prefs->ui();
     QString folder;
-    switch (u.screenfolderPop->currentIndex()) {
-    case 0: folder = u.snapTextField->text(); break;
-    case 1: folder = u.titlesnapTextField->text(); break;
-    case 2: folder = u.flyerTextField->text(); break;
+    switch (m_prefs->popUp(PreferencesPopUp::ScreenFolder)->currentIndex()) {
+    case 0: folder = m_prefs->field(PreferencesField::Snap)->text(); break;
+    case 1: folder = m_prefs->field(PreferencesField::Titlesnap)->text(); break;
+    case 2: folder = m_prefs->field(PreferencesField::Flyer)->text(); break;
     default: platform().beep(); return;
     }
     showInFileViewer(folder, QStringLiteral("%1/%2.png").arg(folder, set));
@@ -368,10 +362,10 @@ void EmulatorController::openSnapfolder() {
 
 // --- launch and capture -------------------------------------------------------------
 
-EmulatorTask* EmulatorController::newTask(bool examineExit) {
+EmulatorTask* EmulatorController::createTask(bool examineExit) {
     m_task = std::make_unique<EmulatorTask>(m_logPane);
     // An export's exit status is not examined: the file holds what it printed.
-    if (examineExit) connect(m_task.get(), &EmulatorTask::ended, this, &EmulatorController::taskDidEnd);
+    if (examineExit) connect(m_task.get(), &EmulatorTask::ended, this, &EmulatorController::reportTaskEnd);
     else connect(m_task.get(), &EmulatorTask::ended, this, &EmulatorController::taskEnded);
     return m_task.get();
 }
@@ -380,7 +374,7 @@ void EmulatorController::redrawLog() {
     if (m_logWindow && m_logWindow->isVisible()) m_logWindow->repaint();
 }
 
-void EmulatorController::Launchusing(const QString& game) {
+void EmulatorController::launchGame(const QString& game) {
     if (m_waiting) { platform().beep(); return; }
     // A game still running is stopped, its remaining output kept, no alert.
     if (m_task && m_task->isRunning()) {
@@ -393,18 +387,17 @@ void EmulatorController::Launchusing(const QString& game) {
         platform().beep();
         return;
     }
-    LaunchemuCheck();
+    checkEmulator();
 
     OptionSnapshot options = OptionSnapshot::fromSettings(m_settings);
     options.setName = m_selection.selectedSetName();
     options.titleE = m_selection.selectedTitle();
     options.titleJ = m_selection.selectedJapaneseTitle();
     // The path fields are what the launchers use.
-    Ui::PreferencesWindow& u = m_prefs->ui();
-    options.executionPath = u.exeTextField->text();
-    options.mameosxPath = u.osxTextField->text();
-    options.applicationPath = u.appTextField->text();
-    options.romsPath = u.romsTextField->text();
+    options.executionPath = m_prefs->field(PreferencesField::Execution)->text();
+    options.mameosxPath = m_prefs->field(PreferencesField::Mameosx)->text();
+    options.applicationPath = m_prefs->field(PreferencesField::Application)->text();
+    options.romsPath = m_prefs->field(PreferencesField::Roms)->text();
     const EmulatorKind kind = *chosen;
     const LaunchPlan plan = planLaunch(kind, game, options);
 
@@ -415,9 +408,9 @@ void EmulatorController::Launchusing(const QString& game) {
 
     // The recent document is noted before the start, so a program that
     // cannot be started still leaves it (alert 4 leaves none).
-    if (!plan.recentDocument.isEmpty()) saveOpenRecent(plan.recentDocument);
+    if (!plan.recentDocument.isEmpty()) rememberRecentDocument(plan.recentDocument);
     if (!plan.ok()) {
-        if (plan.alert == 4) displayAlert(4);
+        if (plan.alert == 4) showEmulatorAlert(4);
         else if (!plan.error.isEmpty()) log.appendText(ensureNewline(plan.error));
         return;
     }
@@ -428,7 +421,7 @@ void EmulatorController::Launchusing(const QString& game) {
     }
     QStringList arguments = plan.arguments;
     if (kind == EmulatorKind::SDLMAME) arguments += m_extraArguments;
-    EmulatorTask* task = newTask(true);
+    EmulatorTask* task = createTask(true);
     if (!task->start(plan.program, arguments, plan.workingDirectory))
         log.appendText(QStringLiteral("The emulator could not be started: %1\n").arg(task->errorString()));
     emit launched();
@@ -438,40 +431,40 @@ void EmulatorController::stopProcess() {
     if (m_task) m_task->stopProcess();
 }
 
-void EmulatorController::taskDidEnd(int exitCode, bool crashed) {
+void EmulatorController::reportTaskEnd(int exitCode, bool crashed) {
     if (crashed)
         m_logPane->appendText(QStringLiteral("\nThe emulator was stopped by signal %1.\n").arg(exitCode));
-    if (exitCode != 0) errerAlert(QString::number(exitCode));
+    if (exitCode != 0) showExitStatusAlert(QString::number(exitCode));
     emit taskEnded(exitCode, crashed);
 }
 
-void EmulatorController::errerAlert(const QString& status) {
+void EmulatorController::showExitStatusAlert(const QString& status) {
     platform().beep();
     AlertRequest r;
     r.style = AlertStyle::Warning;
     r.message = QStringLiteral("Problem generation in MAME.\nterminationStatus %1").arg(status);
     r.informative = QStringLiteral("Please refer to 'Log' for details.");
     r.buttons = {QStringLiteral("OK"), QStringLiteral("Log")};
-    if (platform().runAlert(r) == 1) windowLog();
+    if (platform().runAlert(r) == 1) bringLogToFront();
 }
 
-void EmulatorController::tableViewDoubleAction() {
+void EmulatorController::launchSelectedGame() {
     const QString set = m_selection.selectedSetName();
     if (set.isEmpty()) { platform().beep(); return; }
-    Launchusing(set);
+    launchGame(set);
 }
 
-void EmulatorController::openROMfile() {
+void EmulatorController::openRomFile() {
     OpenPanelRequest r;
     r.canChooseFiles = true;
     r.canChooseDirectories = false;
     r.fileTypes = {QStringLiteral("zip")};
     const QStringList chosen = platform().runOpenPanel(r);
-    if (!chosen.isEmpty()) Launchusing(chosen.first());
+    if (!chosen.isEmpty()) launchGame(chosen.first());
 }
 
-bool EmulatorController::applicationOpenFile(const QString& path) {
-    if (!path.isEmpty()) Launchusing(path);
+bool EmulatorController::launchFile(const QString& path) {
+    if (!path.isEmpty()) launchGame(path);
     return true;
 }
 
@@ -479,11 +472,11 @@ void EmulatorController::openFilesFromArguments(const QStringList& arguments) {
     for (const QString& arg : arguments) {
         if (arg.isEmpty() || arg.startsWith(QLatin1Char('-'))) continue;
         const QFileInfo fi(arg);
-        applicationOpenFile(fi.exists() ? fi.absoluteFilePath() : arg);
+        launchFile(fi.exists() ? fi.absoluteFilePath() : arg);
     }
 }
 
-void EmulatorController::saveOpenRecent(const QString& path) {
+void EmulatorController::rememberRecentDocument(const QString& path) {
     platform().noteRecentDocument(path);
 }
 
@@ -498,7 +491,7 @@ void EmulatorController::saveLog() {
         platform().presentError(QStringLiteral("The log could not be saved to %1.").arg(path), error);
 }
 
-void EmulatorController::windowLog() {
+void EmulatorController::bringLogToFront() {
     if (m_logPane) m_logPane->bringToFront();
 }
 
@@ -507,32 +500,31 @@ void EmulatorController::windowLog() {
 
 void EmulatorController::setProgress(bool running) { emit busyChanged(running); }
 
-void EmulatorController::commandAction() {
-    Ui::PreferencesWindow& u = m_prefs->ui();
+void EmulatorController::runCommand() {
     if (m_waiting || (m_task && m_task->isRunning())) { platform().beep(); return; }
-    const QString program = u.exeTextField->text();
-    if (launchemuCheckAlert(EmulatorKind::SDLMAME, program) != 0) {
-        displayAlert(1);
-        u.returnButton->setEnabled(true);
+    const QString program = m_prefs->field(PreferencesField::Execution)->text();
+    if (emulatorCheckAlert(EmulatorKind::SDLMAME, program) != 0) {
+        showEmulatorAlert(1);
+        m_prefs->button(PreferencesButton::RunCommand)->setEnabled(true);
         return;
     }
     const QString set = m_selection.selectedSetName();
-    const int index = u.commandPop->currentIndex();
+    const int index = m_prefs->popUp(PreferencesPopUp::Command)->currentIndex();
     if (commandOption(index).isEmpty() || (commandNeedsGame(index) && set.isEmpty())) {
         platform().beep();
         return;
     }
-    const QString romident = romidentArchive(set, u.checkboxRompath->isChecked(), u.romsTextField->text(), program);
+    const QString romident = romidentArchivePath(set, m_prefs->romsPathCheckBox()->isChecked(), m_prefs->field(PreferencesField::Roms)->text(), program);
     const QStringList arguments = commandArguments(index, set, romident);
 
     setProgress(true);
     LogSink& log = *m_logPane;
-    log.replaceText(commandLogLine(index, u.commandPop->currentText(), set));
+    log.replaceText(commandLogLine(index, m_prefs->popUp(PreferencesPopUp::Command)->currentText(), set));
     redrawLog();
     const TranslatedArguments translated = OptionTranslator::shared().translate(program, arguments);
     for (const QString& line : translated.logLines) log.appendText(ensureNewline(line));
 
-    EmulatorTask* task = newTask(true);
+    EmulatorTask* task = createTask(true);
     if (task->start(program, translated.arguments, QFileInfo(program).absolutePath())) {
         m_waiting = true;
         task->waitUntilEnded();
@@ -541,42 +533,41 @@ void EmulatorController::commandAction() {
         log.appendText(QStringLiteral("The emulator could not be started: %1\n").arg(task->errorString()));
     }
     platform().playSound(QStringLiteral("Pop"));
-    windowLog();
+    bringLogToFront();
     setProgress(false);
 }
 
-void EmulatorController::exportAction() {
-    Ui::PreferencesWindow& u = m_prefs->ui();
+void EmulatorController::exportList() {
     if (m_waiting || (m_task && m_task->isRunning())) { platform().beep(); return; }
-    u.exportButton->setEnabled(false);
-    const QString program = u.exeTextField->text();
-    if (launchemuCheckAlert(EmulatorKind::SDLMAME, program) != 0) {
-        displayAlert(1);
-        u.exportButton->setEnabled(true);
+    m_prefs->button(PreferencesButton::Export)->setEnabled(false);
+    const QString program = m_prefs->field(PreferencesField::Execution)->text();
+    if (emulatorCheckAlert(EmulatorKind::SDLMAME, program) != 0) {
+        showEmulatorAlert(1);
+        m_prefs->button(PreferencesButton::Export)->setEnabled(true);
         return;
     }
-    const int index = u.exportPop->currentIndex();
+    const int index = m_prefs->popUp(PreferencesPopUp::Export)->currentIndex();
     const QString option = exportOption(index);
     if (option.isEmpty()) {
         platform().beep();
-        u.exportButton->setEnabled(true);
+        m_prefs->button(PreferencesButton::Export)->setEnabled(true);
         return;
     }
     const QString path = platform().runSavePanel(
         {.title = exportPanelTitle(index), .defaultFileName = exportFileName(index)});
     if (path.isEmpty()) {
-        u.exportButton->setEnabled(true);
+        m_prefs->button(PreferencesButton::Export)->setEnabled(true);
         return;
     }
     const TranslatedArguments translated = OptionTranslator::shared().translate(program, {option});
 
     setProgress(true);
     LogSink& log = *m_logPane;
-    log.replaceText(exportLogLine(u.exportPop->currentText()));
+    log.replaceText(exportLogLine(m_prefs->popUp(PreferencesPopUp::Export)->currentText()));
     redrawLog();
     for (const QString& line : translated.logLines) log.appendText(ensureNewline(line));
 
-    EmulatorTask* task = newTask(false);
+    EmulatorTask* task = createTask(false);
     bool saved = false;
     if (task->startExport(program, translated.arguments, QFileInfo(program).absolutePath(), path)) {
         m_waiting = true;
@@ -585,20 +576,21 @@ void EmulatorController::exportAction() {
         saved = task->fileSaved();
     }
     platform().playSound(QStringLiteral("Pop"));
-    windowLog();
+    bringLogToFront();
     if (saved) log.appendText(QString::fromLatin1(kExportCompleted));
     else log.appendText(QStringLiteral("File save was not completed: %1\n").arg(task->errorString()));
     setProgress(false);
-    u.exportButton->setEnabled(true);
+    m_prefs->button(PreferencesButton::Export)->setEnabled(true);
 }
 
-void EmulatorController::MiniAudit(int tag) {
-    if (tag == 0) return;
-    QComboBox* pop = m_prefs->ui().commandPop;
-    if (tag < 0 || tag >= pop->count()) { platform().beep(); return; }
-    pop->setCurrentIndex(tag);
-    m_settings.setFloat(QStringLiteral("Commandoption"), double(tag));
-    commandAction();
+void EmulatorController::runInfoCommand(InfoCommand command) {
+    if (command == InfoCommand::None) return;
+    const int position = int(command);
+    QComboBox* pop = m_prefs->popUp(PreferencesPopUp::Command);
+    if (position >= pop->count()) { platform().beep(); return; }
+    pop->setCurrentIndex(position);
+    m_settings.setFloat(QStringLiteral("Commandoption"), double(position));
+    runCommand();
 }
 
 }  // namespace vorlane

@@ -6,6 +6,7 @@
 // puts them into its menus.
 
 #include "emulator/emulator_paths.h"
+#include "emulator/info_commands.h"
 
 #include <QObject>
 #include <QPointer>
@@ -52,58 +53,56 @@ public:
     PreferencesController& preferences() { return *m_prefs; }
     EmulatorTask* currentTask() const { return m_task.get(); }
 
-    // Start-up steps: the emulator choice (menu check mark, titles), then,
-    // when launching has finished, the first-run search for mame and the
+    // When launching has finished: the first-run search for mame, then the
     // emulator check.
-    void awakeFromNib();
-    void applicationDidFinishLaunching();
+    void checkEmulatorAtStart();
 
     // --- paths and checks ---
-    QString openPanelpath(bool files, bool folders, const QString& startFolder = QString());
-    void exeSelect();
-    void osxSelect();
-    void appSelect();
-    void romfolSelect();
-    void snapfolSelect();
-    void titlefolSelect();
-    void fryerfolSelect();
-    void historybatSelect();
-    void mameinfobatSelect();
-    void playbackfileSelect();
-    void effectfileSelect();
-    void LaunchemuCheck();
-    bool romsfolder_FoundCheck() const;
-    void displayAlert(int alert);  // alerts 1 to 4
-    void LaunchemuPopAction();
-    void MenuLaunchusing(QAction* item);
-    void openExefile();
-    void openROMfolder();
-    void openSnapfolder();
-    void Setwindowtitle();
+    QString askForPath(bool files, bool folders, const QString& startFolder = QString());
+    void chooseSdlmameProgram();
+    void chooseMameosxApplication();
+    void chooseMacMameApplication();
+    void chooseRomFolder();
+    void chooseSnapshotFolder();
+    void chooseTitleScreenFolder();
+    void chooseFlyerFolder();
+    void chooseHistoryFile();
+    void chooseMameinfoFile();
+    void choosePlaybackFile();
+    void chooseEffectFile();
+    void checkEmulator();
+    bool isRomFolderFound() const;
+    void showEmulatorAlert(int alert);  // alerts 1 to 4
+    void applyLaunchUsingChoice();
+    void chooseLaunchUsingItem(QAction* item);
+    void showProgramInFileManager();
+    void showRomInFileManager();
+    void showPictureInFileManager();
+    void announceLaunchUsing();
     // Breadth-first search of a menu tree for the first item titled `title`.
-    static QAction* findMenuItemNamed(const QString& title, QMenuBar* bar);
-    static QAction* findMenuItemNamed(const QString& title, QMenu* menu);
+    static QAction* findMenuItem(const QString& title, QMenuBar* bar);
+    static QAction* findMenuItem(const QString& title, QMenu* menu);
     QAction* launchUsingMenuItem(int kind) const;
-    QAction* checkedLaunchemuItem() const { return m_oldselectLaunchemu; }
+    QAction* checkedLaunchUsingItem() const { return m_checkedLaunchUsingItem; }
 
     // --- launch and capture ---
-    void Launchusing(const QString& game);
+    void launchGame(const QString& game);
     void stopProcess();
-    void errerAlert(const QString& status);
-    void tableViewDoubleAction();
-    void openROMfile();
+    void showExitStatusAlert(const QString& status);
+    void launchSelectedGame();
+    void openRomFile();
     // A file the system asks the application to open: launched as a game.
-    bool applicationOpenFile(const QString& path);
+    bool launchFile(const QString& path);
     // ROM files named on the application's command line.
     void openFilesFromArguments(const QStringList& arguments);
-    void saveOpenRecent(const QString& path);
+    void rememberRecentDocument(const QString& path);
     void saveLog();
-    void windowLog();
+    void bringLogToFront();
 
     // --- information commands ---
-    void commandAction();
-    void exportAction();
-    void MiniAudit(int tag);
+    void runCommand();
+    void exportList();
+    void runInfoCommand(InfoCommand command);
 
     // Arguments added after every SDLMAME game launch's own (for runs that
     // must end by themselves, e.g. "-seconds_to_run 2").
@@ -138,8 +137,8 @@ private:
     // A file in `subfolder` of the SDLMAME program's folder; only its name is kept.
     void pickFileName(QLineEdit* field, const QString& key, const QString& subfolder);
     void showInFileViewer(const QString& folder, const QString& file);
-    EmulatorTask* newTask(bool examineExit);
-    void taskDidEnd(int exitCode, bool crashed);
+    EmulatorTask* createTask(bool examineExit);
+    void reportTaskEnd(int exitCode, bool crashed);
     void setProgress(bool running);
     void redrawLog();
     void rebuildRecentMenu();
@@ -150,7 +149,7 @@ private:
     QPointer<QWidget> m_logWindow;
     LogPane* m_logPane = nullptr;
     std::unique_ptr<EmulatorTask> m_task;
-    QPointer<QAction> m_oldselectLaunchemu;
+    QPointer<QAction> m_checkedLaunchUsingItem;
     QList<QPointer<QAction>> m_launchUsingItems;
     QAction* m_openRomFile = nullptr;
     std::unique_ptr<QMenu> m_recentMenu;

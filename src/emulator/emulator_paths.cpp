@@ -85,11 +85,11 @@ ProgramCheck checkProgram(EmulatorKind kind, const QString& path) {
     return {ProgramProblem::None, fi.absoluteFilePath(), QString()};
 }
 
-int launchemuCheckAlert(EmulatorKind kind, const QString& path) {
+int emulatorCheckAlert(EmulatorKind kind, const QString& path) {
     return checkProgram(kind, path).ok() ? 0 : missingProgramAlert(kind);
 }
 
-bool romsFolderFound(const QString& path) { return !path.isEmpty() && QFileInfo::exists(path); }
+bool isRomsFolder(const QString& path) { return !path.isEmpty() && QFileInfo::exists(path); }
 
 std::optional<QString> resolveAliasFile(const QString& path) {
     if (path.isEmpty()) return std::nullopt;

@@ -56,14 +56,14 @@ struct ProgramCheck {
 // MacMAME an application bundle or a program file.
 ProgramCheck checkProgram(EmulatorKind kind, const QString& path);
 
-// The emulator check (LaunchemuCheck): the alert (1 to 3) to show for the
+// The emulator check (checkEmulator): the alert (1 to 3) to show for the
 // program at `path`, or 0 when it is usable. Beyond nothing existing there,
 // a folder, a file that cannot be executed and a broken bundle also get the
 // kind's alert, since the launch could not start them either.
-int launchemuCheckAlert(EmulatorKind kind, const QString& path);
+int emulatorCheckAlert(EmulatorKind kind, const QString& path);
 
-// romsfolder_FoundCheck: something (file or folder) exists at `path`.
-bool romsFolderFound(const QString& path);
+// isRomFolderFound: something (file or folder) exists at `path`.
+bool isRomsFolder(const QString& path);
 
 // resolveAliasFileWithPath: a symbolic link (or a chain of them) answers its
 // final target; an ordinary existing path answers itself; a missing path, a

@@ -41,9 +41,9 @@ QString commandOption(int index) {
 
 bool commandNeedsGame(int index) { return index > 6 && !commandOption(index).isEmpty(); }
 
-QString romidentArchive(const QString& setName, bool romsPathCheck, const QString& romsFolder,
+QString romidentArchivePath(const QString& setName, bool romsPathCheck, const QString& romsFolder,
                         const QString& program) {
-    if (romsPathCheck && romsFolderFound(romsFolder))
+    if (romsPathCheck && isRomsFolder(romsFolder))
         return QStringLiteral("%1/%2.zip").arg(romsFolder, setName);
     return QStringLiteral("%1/roms/%2.zip").arg(QFileInfo(program).absolutePath(), setName);
 }

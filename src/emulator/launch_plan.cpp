@@ -19,7 +19,7 @@ void planSdlmame(LaunchPlan& plan, const QString& game, const OptionSnapshot& o,
     plan.program = program;
     plan.workingDirectory = folder;
     if (isAbsoluteGamePath(game)) plan.recentDocument = game;
-    else if (o.romsPathCheck && romsFolderFound(o.romsPath))
+    else if (o.romsPathCheck && isRomsFolder(o.romsPath))
         plan.recentDocument = QStringLiteral("%1/%2.zip").arg(o.romsPath, game);
     else plan.recentDocument = QStringLiteral("%1/roms/%2.zip").arg(folder, game);
 
@@ -50,7 +50,7 @@ void planMameosx(LaunchPlan& plan, const QString& game, const OptionSnapshot& o,
         plan.recentDocument = game;
     } else {
         args << QStringLiteral("-Game") << game;
-        if (o.romsPathCheck && romsFolderFound(o.romsPath)) {
+        if (o.romsPathCheck && isRomsFolder(o.romsPath)) {
             args << QStringLiteral("-RomPath") << o.romsPath;
             plan.recentDocument = QStringLiteral("%1/%2.zip").arg(o.romsPath, game);
         } else {

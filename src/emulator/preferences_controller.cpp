@@ -72,17 +72,73 @@ PreferencesController::~PreferencesController() {
     delete m_ui;
 }
 
-QLineEdit* PreferencesController::historyPathField() const { return m_ui->historyTextField; }
-QLineEdit* PreferencesController::mameinfoPathField() const { return m_ui->mameinfoTextField; }
 QTabWidget* PreferencesController::preferencesTab() const { return m_ui->preferencesTab; }
 QTabWidget* PreferencesController::preferencesTab2() const { return m_ui->preferencesTab2; }
 ColorWell* PreferencesController::backgroundColorWell() const { return m_ui->backgroundColorWell; }
-QLineEdit* PreferencesController::urlField() const { return m_ui->urlTextField; }
-QPushButton* PreferencesController::visitUrlButton() const { return m_ui->buttonviso; }
-QComboBox* PreferencesController::informationSitePopUp() const { return m_ui->infositePop; }
-QLineEdit* PreferencesController::informationSiteField() const { return m_ui->rominfoTextField; }
-QPushButton* PreferencesController::visitInformationSiteButton() const { return m_ui->buttonvisr; }
-QComboBox* PreferencesController::downloadSitePopUp() const { return m_ui->snapdownsitePop; }
+
+QLineEdit* PreferencesController::field(PreferencesField field) const {
+    Ui::PreferencesWindow& u = *m_ui;
+    switch (field) {
+    case PreferencesField::Execution: return u.exeTextField;
+    case PreferencesField::Mameosx: return u.osxTextField;
+    case PreferencesField::Application: return u.appTextField;
+    case PreferencesField::Roms: return u.romsTextField;
+    case PreferencesField::Snap: return u.snapTextField;
+    case PreferencesField::Titlesnap: return u.titlesnapTextField;
+    case PreferencesField::Flyer: return u.flyerTextField;
+    case PreferencesField::History: return u.historyTextField;
+    case PreferencesField::Mameinfo: return u.mameinfoTextField;
+    case PreferencesField::Playback: return u.textfildPlayback;
+    case PreferencesField::Effect: return u.effectTextField;
+    case PreferencesField::Url: return u.urlTextField;
+    case PreferencesField::RomInfo: return u.rominfoTextField;
+    case PreferencesField::SnapDownload: return u.snapdownTextField;
+    case PreferencesField::TitlesDownload: return u.titlesdownTextField;
+    case PreferencesField::FlyersDownload: return u.flyersdownTextField;
+    }
+    return nullptr;
+}
+
+QComboBox* PreferencesController::popUp(PreferencesPopUp popUp) const {
+    Ui::PreferencesWindow& u = *m_ui;
+    switch (popUp) {
+    case PreferencesPopUp::LaunchUsing: return u.launchusingPop;
+    case PreferencesPopUp::ScreenFolder: return u.screenfolderPop;
+    case PreferencesPopUp::Command: return u.commandPop;
+    case PreferencesPopUp::Export: return u.exportPop;
+    case PreferencesPopUp::InformationSite: return u.infositePop;
+    case PreferencesPopUp::DownloadSite: return u.snapdownsitePop;
+    }
+    return nullptr;
+}
+
+QPushButton* PreferencesController::button(PreferencesButton button) const {
+    Ui::PreferencesWindow& u = *m_ui;
+    switch (button) {
+    case PreferencesButton::ChooseExecution: return u.buttonexe;
+    case PreferencesButton::ChooseMameosx: return u.buttonosx;
+    case PreferencesButton::ChooseApplication: return u.buttonapp;
+    case PreferencesButton::ChooseRoms: return u.buttonroms;
+    case PreferencesButton::ChooseSnap: return u.buttonsnap;
+    case PreferencesButton::ChooseTitlesnap: return u.buttontitle;
+    case PreferencesButton::ChooseFlyer: return u.buttonflayer;
+    case PreferencesButton::ChooseHistory: return u.buttonhistory;
+    case PreferencesButton::ChooseMameinfo: return u.buttonmameinfo;
+    case PreferencesButton::ChoosePlayback: return u.buttonplayback;
+    case PreferencesButton::ChooseEffect: return u.buttoneffect;
+    case PreferencesButton::ShowExecution: return u.openExefileButton;
+    case PreferencesButton::ShowRoms: return u.openROMfolderButton;
+    case PreferencesButton::ShowSnap: return u.openSnapfolderButton;
+    case PreferencesButton::RunCommand: return u.returnButton;
+    case PreferencesButton::Export: return u.exportButton;
+    case PreferencesButton::Reset: return u.defaultButton;
+    case PreferencesButton::VisitUrl: return u.buttonviso;
+    case PreferencesButton::VisitRomInfo: return u.buttonvisr;
+    }
+    return nullptr;
+}
+
+QCheckBox* PreferencesController::romsPathCheckBox() const { return m_ui->checkboxRompath; }
 
 QLineEdit* PreferencesController::downloadTemplateField(int position) const {
     switch (position) {

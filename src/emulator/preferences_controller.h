@@ -1,9 +1,10 @@
 #pragma once
 // The preferences window: builds it from PreferencesWindow.ui, fills the
 // pop-ups with their items and binds every control to its settings key.
-// Behaviour beyond the binding is attached by the controllers that own it:
-// the emulator control works on the whole form; the history and web-site
-// controllers get the few controls they use through typed accessors.
+// Behaviour beyond the binding is attached by the controllers that own it
+// (the emulator control, the history and web-site controllers), which reach
+// the controls they use through the typed accessors below; the form itself
+// stays private.
 
 #include <QObject>
 #include <QPointer>
@@ -13,8 +14,8 @@ class QButtonGroup;
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
-class QTabWidget;
 class QPushButton;
+class QTabWidget;
 
 namespace Ui { class PreferencesWindow; }
 
@@ -30,6 +31,18 @@ void fillPopUp(QComboBox* pop, const QStringList& items);
 // Binds checkboxMaximize to "Maximize" with its third, mixed state.
 void bindMaximizeCheckBox(QCheckBox* box, SettingsStore& store);
 
+// The controls other controllers attach behaviour to.
+enum class PreferencesField {
+    Execution, Mameosx, Application, Roms, Snap, Titlesnap, Flyer, History, Mameinfo, Playback, Effect,
+    Url, RomInfo, SnapDownload, TitlesDownload, FlyersDownload,
+};
+enum class PreferencesPopUp { LaunchUsing, ScreenFolder, Command, Export, InformationSite, DownloadSite };
+enum class PreferencesButton {
+    ChooseExecution, ChooseMameosx, ChooseApplication, ChooseRoms, ChooseSnap, ChooseTitlesnap, ChooseFlyer,
+    ChooseHistory, ChooseMameinfo, ChoosePlayback, ChooseEffect, ShowExecution, ShowRoms, ShowSnap,
+    RunCommand, Export, Reset, VisitUrl, VisitRomInfo,
+};
+
 class PreferencesController : public QObject {
     Q_OBJECT
 public:
@@ -37,26 +50,22 @@ public:
     ~PreferencesController() override;
 
     QWidget* window() const { return m_window; }
-    // The whole form, for the emulator control that owns this window.
-    Ui::PreferencesWindow& ui() { return *m_ui; }
 
-    // The controls other windows' controllers work with.
-    QTabWidget* preferencesTab() const;
-    // The appearance page's own pages (windows, tables, log).
-    QTabWidget* preferencesTab2() const;
-    // The well of the borderless window's rounded body ("WindowColor").
-    ColorWell* backgroundColorWell() const;
-    QLineEdit* historyPathField() const;
-    QLineEdit* mameinfoPathField() const;
-    QLineEdit* urlField() const;
-    QPushButton* visitUrlButton() const;
-    QComboBox* informationSitePopUp() const;
-    QLineEdit* informationSiteField() const;
-    QPushButton* visitInformationSiteButton() const;
-    QComboBox* downloadSitePopUp() const;
+    QLineEdit* field(PreferencesField field) const;
+    QComboBox* popUp(PreferencesPopUp popUp) const;
+    QPushButton* button(PreferencesButton button) const;
+    // "Use the ROM folder" (RomsPathCheckButton).
+    QCheckBox* romsPathCheckBox() const;
     // The download template fields by screen-folder position (0 snapshots,
     // 1 title screens, 2 flyers); null for any other position.
     QLineEdit* downloadTemplateField(int position) const;
+
+    // The tab views: the pages (preferencesTab) and the Appearance page's own
+    // pages (preferencesTab2), for the toolbar and the page strip.
+    QTabWidget* preferencesTab() const;
+    QTabWidget* preferencesTab2() const;
+    // The colour well of the borderless window's rounded body ("WindowColor").
+    ColorWell* backgroundColorWell() const;
 
     // Selects the tab whose object name is `identifier` ("general", "video",
     // "effect", "av", "ioport", "misc", "support", "appearance").

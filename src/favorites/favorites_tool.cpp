@@ -11,8 +11,12 @@ namespace vorlane {
 
 namespace {
 
-const VerbSyntax kFavoritesSyntax{"favorites", "favorites [list | add SETNAME | remove SETNAME] [--catalogue FILE]",
-                                  0, 2, false, "takes list, add SETNAME or remove SETNAME",
+const VerbSyntax kFavoritesSyntax{"favorites",
+                                  "favorites [list | add SETNAME | remove SETNAME] [--catalogue FILE]",
+                                  0,
+                                  2,
+                                  false,
+                                  "takes list, add SETNAME or remove SETNAME",
                                   {QStringLiteral("--catalogue")}};
 
 QString oneLine(QString v) {
@@ -31,8 +35,7 @@ std::optional<GameRecord> catalogueRecord(const QString& file, const QString& se
     case CatalogueStore::OpenResult::Damaged:
         err << "vorlane-tool favorites: " << store.errorString() << '\n';
         return std::nullopt;
-    case CatalogueStore::OpenResult::Opened:
-        break;
+    case CatalogueStore::OpenResult::Opened: break;
     }
     for (const GameRecord& r : store.records())
         if (r.romid == setName) return r;
@@ -72,7 +75,7 @@ int runFavorites(const QStringList& args, QTextStream& out, QTextStream& err) {
     const QString setName = p->positional[1];
     if (command == QLatin1String("add")) {
         const QString catalogue = p->has(QStringLiteral("--catalogue")) ? p->value(QStringLiteral("--catalogue"))
-                                                                         : CatalogueStore::defaultCatalogueFile();
+                                                                        : CatalogueStore::defaultCatalogueFile();
         const auto record = catalogueRecord(catalogue, setName, err);
         if (!record) return 1;
         list.append(FavoriteEntry::fromGameRecord(*record));
@@ -91,8 +94,6 @@ int runFavorites(const QStringList& args, QTextStream& out, QTextStream& err) {
 
 }  // namespace
 
-void registerFavoritesVerbs(ToolVerbs& verbs) {
-    verbs.push_back(toolVerb(kFavoritesSyntax, runFavorites));
-}
+void registerFavoritesVerbs(ToolVerbs& verbs) { verbs.push_back(toolVerb(kFavoritesSyntax, runFavorites)); }
 
 }  // namespace vorlane

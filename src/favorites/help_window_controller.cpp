@@ -15,20 +15,21 @@ QUrl HelpWindowController::contentsUrl() { return QUrl(QStringLiteral("qrc:/help
 HelpWindowController::HelpWindowController(Platform& platform, QObject* parent)
     : QObject(parent), m_platform(platform), m_ui(new Ui::HelpWindow), m_window(new QWidget) {
     m_ui->setupUi(m_window.get());
-    // White at alpha 0.9, not opaque: a compositing window manager shows
-    // what lies behind through it.
-    const QColor background = QColor::fromRgbF(1.0, 1.0, 1.0, 0.9);
-    m_window->setAttribute(Qt::WA_TranslucentBackground);
+    // White at 90 % opacity. The opacity is the window's, which the window
+    // manager applies when it composites; a per-pixel translucent
+    // background would turn black under a manager that does not, leaving
+    // the dark text unreadable, while here the window then stays plain white.
+    const QColor background(Qt::white);
+    m_window->setWindowOpacity(0.9);
     m_window->setAutoFillBackground(true);
     QPalette pal = m_window->palette();
     pal.setColor(QPalette::Window, background);
-    pal.setColor(QPalette::Base, Qt::transparent);
+    pal.setColor(QPalette::Base, background);
     pal.setColor(QPalette::Text, QColor(0x20, 0x20, 0x20));
     pal.setColor(QPalette::WindowText, QColor(0x20, 0x20, 0x20));
     pal.setColor(QPalette::Button, background);
     pal.setColor(QPalette::ButtonText, QColor(0x20, 0x20, 0x20));
     m_window->setPalette(pal);
-    m_ui->helpTextView->viewport()->setAutoFillBackground(false);
 
     QTextBrowser* browser = m_ui->helpTextView;
     browser->document()->setDocumentMargin(12);
@@ -37,9 +38,7 @@ HelpWindowController::HelpWindowController(Platform& platform, QObject* parent)
     connect(browser, &QTextBrowser::anchorClicked, this, &HelpWindowController::followLink);
     connect(browser, &QTextBrowser::backwardAvailable, m_ui->helpBackButton, &QToolButton::setEnabled);
     connect(m_ui->helpBackButton, &QToolButton::clicked, browser, &QTextBrowser::backward);
-    connect(m_ui->helpHomeButton, &QToolButton::clicked, browser, [browser] {
-        browser->setSource(contentsUrl());
-    });
+    connect(m_ui->helpHomeButton, &QToolButton::clicked, browser, [browser] { browser->setSource(contentsUrl()); });
     m_ui->helpBackButton->setEnabled(false);
     browser->setSource(contentsUrl());
 

@@ -1,7 +1,6 @@
 #pragma once
 // The help window: the user guide in a text browser that follows its own
-// links and hands web links to the desktop, on a white background at 90 %
-// opacity.
+// links and hands web links to the desktop, white at 90 % opacity.
 
 #include <QObject>
 #include <QUrl>
@@ -11,7 +10,9 @@ class QAction;
 class QTextBrowser;
 class QWidget;
 
-namespace Ui { class HelpWindow; }
+namespace Ui {
+class HelpWindow;
+}
 
 namespace vorlane {
 

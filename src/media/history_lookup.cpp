@@ -372,15 +372,15 @@ HistoryChoice chooseHistoryGame(HistoryFront front, const HistorySources& s) {
     switch (front) {
     case HistoryFront::Main:
     case HistoryFront::Edit:
-        c.setName = s.selectionROM;
-        c.key = c.parentText = s.selectionParentROM;
+        c.setName = s.selectedSetName;
+        c.key = c.parentText = s.selectedParentSetName;
         break;
     case HistoryFront::History:
         c.setName = c.key = c.parentText = s.historyParentText;
         break;
     case HistoryFront::Favorites:
-        c.setName = s.favoriteROM;
-        c.key = c.parentText = s.favoriteParent;
+        c.setName = s.favoriteSetName;
+        c.key = c.parentText = s.favoriteParentSetName;
         break;
     case HistoryFront::Mini:
         c.setName = c.key = s.miniSetName;

@@ -71,7 +71,7 @@ struct HistoryParts {
 HistoryParts composeHistoryParts(const QString& key, const QString& historyPath, const QString& mameinfoPath,
                                  bool* filesRead = nullptr);
 
-// --- choosing the game of the window in front (searchHistoryinfo:) ---------
+// --- choosing the game of the window in front (lookUpFrontGame:) ---------
 
 // The window that is the main window when the command runs.
 enum class HistoryFront { None, Main, History, Favorites, Mini, Edit };
@@ -80,11 +80,11 @@ enum class HistoryFront { None, Main, History, Favorites, Mini, Edit };
 // windows), the history window's parent field, the favorites selection, the
 // mini window's set-name field.
 struct HistorySources {
-    QString selectionROM;
-    QString selectionParentROM;
+    QString selectedSetName;
+    QString selectedParentSetName;
     QString historyParentText;
-    QString favoriteROM;
-    QString favoriteParent;
+    QString favoriteSetName;
+    QString favoriteParentSetName;
     QString miniSetName;
 };
 

@@ -45,7 +45,7 @@ void SnapDownload::setNetworkAccessManager(QNetworkAccessManager* manager) { m_m
 void SnapDownload::setDownloading(bool on) {
     if (m_downloading == on) return;
     m_downloading = on;
-    emit downloadstateChanged(on);
+    emit downloadingChanged(on);
 }
 
 bool SnapDownload::start(const QString& setName, const QString& folder, const QString& urlTemplate) {

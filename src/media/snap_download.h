@@ -45,14 +45,14 @@ public:
     void setNetworkAccessManager(QNetworkAccessManager* manager);
     void setLogSink(LogSink& log) { m_log = &log; }
 
-    // snapdownload: for set `setName` into `folder` from `urlTemplate`.
+    // downloadPicture: for set `setName` into `folder` from `urlTemplate`.
     // Refuses with a beep (returns false) when the set name or the folder is
     // empty or a download is running.
     bool start(const QString& setName, const QString& folder, const QString& urlTemplate);
     // Stops a running download; nothing of it is kept.
     void cancel();
 
-    bool downloadstate() const { return m_downloading; }
+    bool isDownloading() const { return m_downloading; }
     double lExLength() const { return m_expected; }
     double lDlLength() const { return m_received; }
     double dlPercent() const { return m_percent; }
@@ -66,7 +66,7 @@ signals:
     void progressStopped();                // determinate and stopped
     void pictureStored(const QString& path);  // run the selection change
     void redrawRequested();                // redraw the main window
-    void downloadstateChanged(bool downloading);
+    void downloadingChanged(bool downloading);
 
 private:
     void onMetaData();

@@ -57,9 +57,9 @@ SnapshotController::SnapshotController(SettingsStore& settings, LogSink& log, co
     connect(&m_download, &SnapDownload::pictureStored, this, [this] { refreshSelection(); });
     struct Command { const char* title; QKeySequence shortcut; void (SnapshotController::*run)(); };
     const Command commands[] = {
-        {"Next Picture Folder", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P), &SnapshotController::ChangesnapPop},
-        {"Download Picture", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_D), &SnapshotController::snapdownload},
-        {"Open Picture", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O), &SnapshotController::snappreview},
+        {"Next Picture Folder", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P), &SnapshotController::showNextPictureFolder},
+        {"Download Picture", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_D), &SnapshotController::downloadPicture},
+        {"Open Picture", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O), &SnapshotController::openPicture},
     };
     for (const Command& c : commands) {
         auto* action = new QAction(QString::fromLatin1(c.title), this);
@@ -96,9 +96,9 @@ SnapshotController::SnapshotController(SettingsStore& settings, LogSink& log, co
     connect(&m_settings, &SettingsStore::valueChanged, this, [this](const QString& key) {
         if (key == QLatin1String("SnapPath") || key == QLatin1String("TitlesnapPath") ||
             key == QLatin1String("GameflyersPath")) {
-            if (pictureFolderKey(screenfolderPosition()) == key) Setsnapfolder();
+            if (pictureFolderKey(screenFolderPosition()) == key) applyPictureFolder();
         } else if (key == kScreenfolder) {
-            if (!m_cycling) Setsnapfolder();
+            if (!m_cycling) applyPictureFolder();
         } else if (key == QLatin1String("Suppress_PS")) {
             refreshSelection();
         } else if (key == kAspectRatio) {
@@ -131,7 +131,7 @@ void SnapshotController::attach(QWidget* container, QComboBox* aspectPop, QMenu*
                 aspectPop->addItem(t);
         }
         bindComboBox(aspectPop, m_settings, kAspectRatio);  // stores the choice first
-        connect(aspectPop, &QComboBox::activated, this, [this] { snapviewAction(); });
+        connect(aspectPop, &QComboBox::activated, this, [this] { applyAspectChoice(); });
     }
     if (aspectMenu) {
         m_aspectMenu = aspectMenu;
@@ -143,17 +143,17 @@ void SnapshotController::attach(QWidget* container, QComboBox* aspectPop, QMenu*
             }
             QAction* item = aspectMenu->addAction(t);
             item->setCheckable(true);
-            connect(item, &QAction::triggered, this, [this, item] { MenuAspect(item); });
+            connect(item, &QAction::triggered, this, [this, item] { chooseAspectItem(item); });
         }
     }
 }
 
-void SnapshotController::setShotLabel(QLabel* label) { m_shotLabel = label; }
-void SnapshotController::setScreenfolderPop(QComboBox* pop) { m_screenfolderPop = pop; }
+void SnapshotController::setFolderLabel(QLabel* label) { m_folderLabel = label; }
+void SnapshotController::setScreenFolderPopUp(QComboBox* pop) { m_screenFolderPopUp = pop; }
 AspectView* SnapshotController::imageView() const { return m_imageView; }
 QMenu* SnapshotController::aspectMenu() const { return m_aspectMenu; }
 QComboBox* SnapshotController::aspectPop() const { return m_aspectPop; }
-QAction* SnapshotController::selectMenuitem() const { return m_selectMenuitem; }
+QAction* SnapshotController::checkedAspectItem() const { return m_checkedAspectItem; }
 
 void SnapshotController::setProgressBar(QProgressBar* bar) {
     m_progress = bar;
@@ -172,39 +172,39 @@ void SnapshotController::addPictureView(AspectView* view) {
     if (view) m_otherViews << view;
 }
 
-int SnapshotController::screenfolderPosition() const {
-    return m_screenfolderPop ? m_screenfolderPop->currentIndex() : m_settings.indexValue(kScreenfolder);
+int SnapshotController::screenFolderPosition() const {
+    return m_screenFolderPopUp ? m_screenFolderPopUp->currentIndex() : m_settings.indexValue(kScreenfolder);
 }
 
-void SnapshotController::Setsnapshot(const QString& setName) {
+void SnapshotController::showPicture(const QString& setName) {
     const QString parent = m_selection.selectedParentSetName();
-    m_snapimag = choosePicture(m_snappath, setName, parent, m_settings.boolValue(QStringLiteral("Suppress_PS")));
-    if (m_imageView) m_imageView->setPicturePath(m_snapimag);
+    m_picturePath = choosePicture(m_pictureFolder, setName, parent, m_settings.boolValue(QStringLiteral("Suppress_PS")));
+    if (m_imageView) m_imageView->setPicturePath(m_picturePath);
 }
 
-void SnapshotController::Setsnapfolder() {
-    const int position = screenfolderPosition();
+void SnapshotController::applyPictureFolder() {
+    const int position = screenFolderPosition();
     const QString key = pictureFolderKey(position);
     if (!key.isEmpty()) {
-        m_snappath = m_settings.stringValue(key);
-        if (m_shotLabel) m_shotLabel->setText(pictureFolderLabel(position));
+        m_pictureFolder = m_settings.stringValue(key);
+        if (m_folderLabel) m_folderLabel->setText(pictureFolderLabel(position));
     }
     refreshSelection();
 }
 
-void SnapshotController::ChangesnapPop() {
-    const int current = screenfolderPosition();
+void SnapshotController::showNextPictureFolder() {
+    const int current = screenFolderPosition();
     const int next = current < 2 ? current + 1 : 0;
     m_cycling = true;
-    if (m_screenfolderPop) m_screenfolderPop->setCurrentIndex(next);
+    if (m_screenFolderPopUp) m_screenFolderPopUp->setCurrentIndex(next);
     m_settings.setFloat(kScreenfolder, double(next));
     m_cycling = false;
     platform().playSound(QStringLiteral("typing"));
-    Setsnapfolder();
+    applyPictureFolder();
 }
 
 void SnapshotController::refreshSelection() {
-    Setsnapshot(m_selection.selectedSetName());
+    showPicture(m_selection.selectedSetName());
 }
 
 void SnapshotController::redrawPictures() {
@@ -214,14 +214,14 @@ void SnapshotController::redrawPictures() {
 }
 
 void SnapshotController::markMenuItem(const QString& title) {
-    if (m_selectMenuitem) m_selectMenuitem->setChecked(false);
-    m_selectMenuitem = findMenuItem(title, m_aspectMenu);
-    if (m_selectMenuitem) m_selectMenuitem->setChecked(true);
+    if (m_checkedAspectItem) m_checkedAspectItem->setChecked(false);
+    m_checkedAspectItem = findMenuItem(title, m_aspectMenu);
+    if (m_checkedAspectItem) m_checkedAspectItem->setChecked(true);
 }
 
-void SnapshotController::MenuAspect(QAction* item) {
+void SnapshotController::chooseAspectItem(QAction* item) {
     if (!item) return;
-    if (m_selectMenuitem) m_selectMenuitem->setChecked(false);
+    if (m_checkedAspectItem) m_checkedAspectItem->setChecked(false);
     item->setChecked(true);
     int position = aspectItemTitles().indexOf(item->text());
     if (m_aspectPop) {
@@ -230,12 +230,12 @@ void SnapshotController::MenuAspect(QAction* item) {
         m_aspectPop->setCurrentIndex(i);
         position = m_aspectPop->currentIndex();
     }
-    m_selectMenuitem = item;
+    m_checkedAspectItem = item;
     m_settings.setFloat(kAspectRatio, double(position));
     redrawPictures();
 }
 
-void SnapshotController::snapviewAction() {
+void SnapshotController::applyAspectChoice() {
     markMenuItem(m_aspectPop ? m_aspectPop->currentText() : QString());
     m_settings.synchronize();
     redrawPictures();
@@ -251,8 +251,8 @@ void SnapshotController::followAspectSetting() {
     redrawPictures();
 }
 
-QString SnapshotController::snapDLpath() const {
-    const int position = screenfolderPosition();
+QString SnapshotController::downloadTemplate() const {
+    const int position = screenFolderPosition();
     if (position >= 0 && position < m_templateFields.size() && m_templateFields[position])
         return m_templateFields[position]->text();
     // Without the preference fields: what they show for the stored site.
@@ -270,18 +270,18 @@ QString SnapshotController::snapDLpath() const {
     }
 }
 
-void SnapshotController::snapdownload() {
-    m_download.start(m_selection.selectedSetName(), m_snappath, snapDLpath());
+void SnapshotController::downloadPicture() {
+    m_download.start(m_selection.selectedSetName(), m_pictureFolder, downloadTemplate());
 }
 
-void SnapshotController::snappreview() {
+void SnapshotController::openPicture() {
     const QString rom = m_selection.selectedSetName();
-    if (rom.isEmpty() || m_snappath.isEmpty() ||
-        QFileInfo(m_snapimag).fileName() == QLatin1String(kPlaceholderName)) {
+    if (rom.isEmpty() || m_pictureFolder.isEmpty() ||
+        QFileInfo(m_picturePath).fileName() == QLatin1String(kPlaceholderName)) {
         platform().beep();
         return;
     }
-    if (!platform().openFile(m_snapimag)) platform().beep();
+    if (!platform().openFile(m_picturePath)) platform().beep();
 }
 
 }  // namespace vorlane

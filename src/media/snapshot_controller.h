@@ -1,6 +1,6 @@
 #pragma once
-// The main window's picture: the current picture folder (`snappath`), the
-// picture file shown (`snapimag`), the screen-folder choice and its cycling,
+// The main window's picture: the current picture folder (`pictureFolder`), the
+// picture file shown (`picturePath`), the screen-folder choice and its cycling,
 // the aspect pop-up and the aspect menu kept in step, and the picture
 // download and preview commands.
 
@@ -50,8 +50,8 @@ public:
     // Puts `imageView` into `container` (which has a layout), fills the
     // aspect pop-up and menu and connects them. Any of them may be null.
     void attach(QWidget* container, QComboBox* aspectPop, QMenu* aspectMenu);
-    void setShotLabel(QLabel* label);
-    void setScreenfolderPop(QComboBox* pop);
+    void setFolderLabel(QLabel* label);
+    void setScreenFolderPopUp(QComboBox* pop);
     void setProgressBar(QProgressBar* bar);
     // Other views redrawn on an aspect change (the favorites window's).
     void addPictureView(AspectView* view);
@@ -59,22 +59,22 @@ public:
     AspectView* imageView() const;
     QMenu* aspectMenu() const;
     QComboBox* aspectPop() const;
-    QAction* selectMenuitem() const;
-    QString snappath() const { return m_snappath; }
-    QString snapimag() const { return m_snapimag; }
+    QAction* checkedAspectItem() const;
+    QString pictureFolder() const { return m_pictureFolder; }
+    QString picturePath() const { return m_picturePath; }
     SnapDownload& download() { return m_download; }
 
     // --- operations ---
-    void Setsnapshot(const QString& setName);
-    void Setsnapfolder();
-    void ChangesnapPop();
-    void snapviewAction();
-    void MenuAspect(QAction* item);
-    void snapdownload();
-    void snappreview();
-    QString snapDLpath() const;
+    void showPicture(const QString& setName);
+    void applyPictureFolder();
+    void showNextPictureFolder();
+    void applyAspectChoice();
+    void chooseAspectItem(QAction* item);
+    void downloadPicture();
+    void openPicture();
+    QString downloadTemplate() const;
 
-    int screenfolderPosition() const;
+    int screenFolderPosition() const;
 
 private:
     void redrawPictures();
@@ -90,13 +90,13 @@ private:
     QList<QPointer<AspectView>> m_otherViews;
     QPointer<QComboBox> m_aspectPop;
     QPointer<QMenu> m_aspectMenu;
-    QPointer<QLabel> m_shotLabel;
-    QPointer<QComboBox> m_screenfolderPop;
+    QPointer<QLabel> m_folderLabel;
+    QPointer<QComboBox> m_screenFolderPopUp;
     QPointer<QProgressBar> m_progress;
-    QPointer<QAction> m_selectMenuitem;
+    QPointer<QAction> m_checkedAspectItem;
     QList<QAction*> m_pictureActions;
-    QString m_snappath;
-    QString m_snapimag;
+    QString m_pictureFolder;
+    QString m_picturePath;
     bool m_cycling = false;
 };
 

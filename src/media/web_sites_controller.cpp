@@ -37,22 +37,22 @@ WebSitesController::WebSitesController(SettingsStore& settings, QObject* parent)
     m_informationSite->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_I));
     connect(m_informationSite, &QAction::triggered, this, &WebSitesController::informationSiteRequested);
     m_webPage = new QAction(QStringLiteral("Open Web Page"), this);
-    connect(m_webPage, &QAction::triggered, this, &WebSitesController::openURL);
+    connect(m_webPage, &QAction::triggered, this, &WebSitesController::openWebPage);
     // A revert or a write from elsewhere moves the pop-ups through their
     // bindings; the fields follow once the binding has run.
     auto follow = [this](const QString& key) {
-        if (key == QLatin1String("Rominfosite")) infositeAction();
-        else if (key == QLatin1String("Snapdownsite")) snapdownsiteAction();
+        if (key == QLatin1String("Rominfosite")) applyInformationSite();
+        else if (key == QLatin1String("Snapdownsite")) applyDownloadSite();
     };
     connect(&m_settings, &SettingsStore::valueChanged, this, follow, Qt::QueuedConnection);
     connect(&m_settings, &SettingsStore::reverted, this, [this] {
-        infositeAction();
-        snapdownsiteAction();
+        applyInformationSite();
+        applyDownloadSite();
     }, Qt::QueuedConnection);
 }
 
-QComboBox* WebSitesController::infositePop() const { return m_infositePop; }
-QComboBox* WebSitesController::snapdownsitePop() const { return m_snapdownsitePop; }
+QComboBox* WebSitesController::informationSitePopUp() const { return m_infositePop; }
+QComboBox* WebSitesController::downloadSitePopUp() const { return m_snapdownsitePop; }
 
 void WebSitesController::attach(const WebSiteControls& controls) {
     m_urlTextField = controls.url;
@@ -65,11 +65,11 @@ void WebSitesController::attach(const WebSiteControls& controls) {
 
     if (m_infositePop) {
         fillPop(m_infositePop, informationSiteItems(), m_settings, QStringLiteral("Rominfosite"));
-        connect(m_infositePop, &QComboBox::activated, this, &WebSitesController::infositeAction);
+        connect(m_infositePop, &QComboBox::activated, this, &WebSitesController::applyInformationSite);
     }
     if (m_snapdownsitePop) {
         fillPop(m_snapdownsitePop, downloadSiteItems(), m_settings, QStringLiteral("Snapdownsite"));
-        connect(m_snapdownsitePop, &QComboBox::activated, this, &WebSitesController::snapdownsiteAction);
+        connect(m_snapdownsitePop, &QComboBox::activated, this, &WebSitesController::applyDownloadSite);
     }
     // Typing into an enabled own-template field stores it (the download
     // fields may not be bound by their window).
@@ -84,24 +84,24 @@ void WebSitesController::attach(const WebSiteControls& controls) {
     store(m_titlesdownTextField, "titlessdownloadPath");
     store(m_flyersdownTextField, "flyersdownloadPath");
 
-    infositeAction();
-    snapdownsiteAction();
+    applyInformationSite();
+    applyDownloadSite();
 }
 
-void WebSitesController::openURL() {
+void WebSitesController::openWebPage() {
     const QString text = m_urlTextField ? m_urlTextField->text()
                                         : m_settings.stringValue(QStringLiteral("VisitedURLPath"));
     const QUrl url = urlFromText(text);
     if (!url.isValid() || !platform().openUrl(url)) platform().beep();
 }
 
-void WebSitesController::openROMinfo(HistoryFront front, const HistorySources& sources) {
+void WebSitesController::openInformationSite(HistoryFront front, const HistorySources& sources) {
     QString setName;
     switch (front) {
     case HistoryFront::Mini: setName = sources.miniSetName; break;
     case HistoryFront::Main:
-    case HistoryFront::Edit: setName = sources.selectionROM; break;
-    case HistoryFront::Favorites: setName = sources.favoriteROM; break;
+    case HistoryFront::Edit: setName = sources.selectedSetName; break;
+    case HistoryFront::Favorites: setName = sources.favoriteSetName; break;
     default: platform().beep(); return;
     }
     if (setName.isEmpty()) {
@@ -114,7 +114,7 @@ void WebSitesController::openROMinfo(HistoryFront front, const HistorySources& s
     if (!url.isValid() || !platform().openUrl(url)) platform().beep();
 }
 
-void WebSitesController::infositeAction() {
+void WebSitesController::applyInformationSite() {
     if (!m_infositePop || !m_rominfoTextField) return;
     const QString title = m_infositePop->currentText();
     QSignalBlocker block(m_rominfoTextField);
@@ -127,7 +127,7 @@ void WebSitesController::infositeAction() {
     }
 }
 
-void WebSitesController::snapdownsiteAction() {
+void WebSitesController::applyDownloadSite() {
     if (!m_snapdownsitePop) return;
     QLineEdit* fields[] = {m_snapdownTextField, m_titlesdownTextField, m_flyersdownTextField};
     auto fill = [&fields](const DownloadTemplates& t, bool enabled) {

@@ -38,22 +38,22 @@ public:
     // the stored choice), connects their actions and runs both actions once.
     void attach(const WebSiteControls& controls);
 
-    QComboBox* infositePop() const;
-    QComboBox* snapdownsitePop() const;
+    QComboBox* informationSitePopUp() const;
+    QComboBox* downloadSitePopUp() const;
 
     // Opens the free address; a beep when it is empty or cannot
     // be opened.
-    void openURL();
+    void openWebPage();
     // The game of the window in front on the chosen site.
-    void openROMinfo(HistoryFront front, const HistorySources& sources);
+    void openInformationSite(HistoryFront front, const HistorySources& sources);
     // "Open Information Site" asks for the look-up (informationSiteRequested);
     // "Open Web Page" opens the free address.
     QAction* informationSiteAction() const { return m_informationSite; }
     QAction* webPageAction() const { return m_webPage; }
 
     // The pop-ups' actions.
-    void infositeAction();
-    void snapdownsiteAction();
+    void applyInformationSite();
+    void applyDownloadSite();
 
 signals:
     void informationSiteRequested();

@@ -13,6 +13,7 @@
 #include <QSoundEffect>
 #include <QUrl>
 #include <cstdio>
+#include <sys/statvfs.h>
 #include <syslog.h>
 
 namespace vorlane {
@@ -123,10 +124,16 @@ bool QtPlatform::showInFileManager(const QString& path) {
 }
 
 namespace {
-// A settings file that exists but cannot be read is never written over.
+// A settings file that exists but cannot be read is never written over, nor
+// one on a file system without room for a second copy (QSettings' writing
+// does not notice a full disk and would leave the file cut short).
 bool settingsFileWritable(const QSettings& s) {
     const QFileInfo info(s.fileName());
-    return !info.exists() || (info.isFile() && info.isReadable());
+    if (info.exists() && !(info.isFile() && info.isReadable())) return false;
+    struct statvfs fs {};
+    const QByteArray folder = QFile::encodeName(info.absolutePath());
+    return ::statvfs(folder.constData(), &fs) != 0 ||
+           qint64(fs.f_bavail) * qint64(fs.f_frsize) >= 2 * info.size() + 16 * 1024;
 }
 }  // namespace
 

@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QStringDecoder>
+#include <sys/statvfs.h>
 
 namespace vorlane {
 
@@ -122,9 +123,32 @@ void SettingsStore::openFile(const QString& path, QSettings::Format format) {
                                                  QStringLiteral("Vorlane"), QStringLiteral("Vorlane"));
     else
         m_settings = std::make_unique<QSettings>(path, format);
+    m_settings->installEventFilter(this);
 }
 
-SettingsStore::~SettingsStore() = default;
+SettingsStore::~SettingsStore() {
+    if (m_settings && !synchronize()) {
+        // QSettings would flush its pending values on destruction, past the
+        // check for room: it is left undestroyed (the process is ending).
+        (void)m_settings.release();
+    }
+}
+
+bool SettingsStore::eventFilter(QObject* watched, QEvent* event) {
+    // QSettings writes itself a moment after a change; the store does that
+    // instead, with the check for room.
+    if (watched == m_settings.get() && event->type() == QEvent::UpdateRequest) {
+        if (!m_syncQueued) {
+            m_syncQueued = true;
+            QMetaObject::invokeMethod(this, [this] {
+                m_syncQueued = false;
+                synchronize();
+            }, Qt::QueuedConnection);
+        }
+        return true;
+    }
+    return QObject::eventFilter(watched, event);
+}
 
 SettingsStore& SettingsStore::shared() {
     static SettingsStore* s = new SettingsStore();
@@ -178,6 +202,7 @@ QVariant SettingsStore::initialValue(const QString& key) const {
 }
 
 void SettingsStore::revertToInitialValues() {
+    m_pending = true;
     for (const auto& kv : m_initial) {
         if (m_settings) m_settings->remove(kv.first);
         else m_memory.remove(kv.first);
@@ -219,6 +244,7 @@ std::optional<SettingsColor> SettingsStore::colorValue(const QString& key) const
 
 void SettingsStore::setObject(const QString& key, const QVariant& value) {
     if (!value.isValid()) { removeObject(key); return; }
+    m_pending = true;
     if (m_settings) m_settings->setValue(key, value);
     else m_memory.insert(key, value);
     m_reportedImplausible.remove(key);
@@ -231,13 +257,43 @@ void SettingsStore::setString(const QString& key, const QString& v) { setObject(
 void SettingsStore::setColor(const QString& key, const SettingsColor& c) { setObject(key, c.archive()); }
 
 void SettingsStore::removeObject(const QString& key) {
+    m_pending = true;
     if (m_settings) m_settings->remove(key);
     else m_memory.remove(key);
     emit valueChanged(key);
 }
 
-void SettingsStore::synchronize() {
-    if (m_settings) m_settings->sync();
+bool SettingsStore::synchronize() {
+    if (!m_settings) return false;
+    if (!m_pending) {
+        m_settings->sync();  // takes in what others wrote
+        return true;
+    }
+    // Room for the temporary copy beside the old file: the values' text,
+    // doubled for escaping, and a margin for the file system's blocks.
+    qint64 needed = 16 * 1024;
+    for (const QString& key : m_settings->allKeys()) {
+        const QVariant v = m_settings->value(key);
+        needed += 2 * (key.size() + 4 + (v.typeId() == QMetaType::QByteArray ? v.toByteArray().size() * 4
+                                                                                : v.toString().toUtf8().size()));
+    }
+    const QByteArray folder = QFile::encodeName(QFileInfo(m_path).absolutePath());
+    struct statvfs fs {};
+    if (::statvfs(folder.constData(), &fs) == 0 && qint64(fs.f_bavail) * qint64(fs.f_frsize) < needed) {
+        if (!m_reportedNoRoom) {
+            m_reportedNoRoom = true;
+            platform().systemLog(QStringLiteral("Settings: %1 not saved - No space left on device").arg(m_path));
+        }
+        return false;
+    }
+    m_settings->sync();
+    if (m_settings->status() != QSettings::NoError) {
+        platform().systemLog(QStringLiteral("Settings: %1 could not be saved").arg(m_path));
+        return false;
+    }
+    m_pending = false;
+    m_reportedNoRoom = false;
+    return true;
 }
 
 QVariant SettingsStore::value(const QString& key) const {

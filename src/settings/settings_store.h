@@ -66,7 +66,12 @@ public:
     void setString(const QString& key, const QString& value);
     void setColor(const QString& key, const SettingsColor& color);  // stores archived data
     void removeObject(const QString& key);
-    void synchronize();
+    // Writes the stored values to the file. QSettings' own writing does not
+    // notice a full disk (its flush at commit is unchecked), so the store
+    // writes only when the file system has room for the old and the new file
+    // together; otherwise the values stay pending, with a system-log line,
+    // and the file is left as it was. False when nothing could be written.
+    bool synchronize();
 
     // --- what bound controls show: stored value, else initial value ---
     QVariant value(const QString& key) const;
@@ -84,6 +89,9 @@ public:
     // False when the file could not be read: nothing is written to it.
     bool writesToFile() const { return m_settings != nullptr; }
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 signals:
     // A key was written or removed (also for each key a revert touched).
     void valueChanged(const QString& key);
@@ -99,6 +107,9 @@ private:
     QString m_path;
     QString m_loadProblem;
     mutable QSet<QString> m_reportedImplausible;
+    bool m_syncQueued = false;
+    bool m_pending = false;       // values not yet in the file
+    bool m_reportedNoRoom = false;
     InitialValues m_initial;
 };
 

@@ -30,9 +30,9 @@ struct ScriptInputs {
     int emulator = 0;         // emulatorPop position (EmulatorKind)
     int filename = 0;         // filenamePop position
     bool withOptions = true;  // preoptionPop at position 0
-    QString setName;          // tableViewSelectionROM
-    QString titleE;           // tableViewSelectionTitleE
-    QString titleJ;           // tableViewSelectionTitleJ
+    QString setName;          // the selected game's set name
+    QString titleE;           // its English title
+    QString titleJ;           // its Japanese title
     QString programPath;      // SDLMAME program file (exeTextField)
     QString osxApplication;   // MAME OS X application bundle (osxTextField)
     QString macMameApplication;  // MacMAME application (appTextField)

@@ -196,7 +196,7 @@ void UtilityObject::windowWillClose() {
         l->setText(QString());
 }
 
-QString UtilityObject::openPanelpath(bool canChooseFiles, bool canChooseFolders) {
+QString UtilityObject::askForPath(bool canChooseFiles, bool canChooseFolders) {
     OpenPanelRequest r;
     r.canChooseFiles = canChooseFiles;
     r.canChooseDirectories = canChooseFolders;
@@ -243,7 +243,7 @@ ProgressCallback UtilityObject::paintingProgress() {
 // --- path choosers ------------------------------------------------------------
 
 void UtilityObject::choosePath(QLineEdit* field, const QString& key, bool files, bool folders) {
-    const QString path = openPanelpath(files, folders);
+    const QString path = askForPath(files, folders);
     if (path.isEmpty()) return;
     field->setText(path);
     settings().setString(key, path);

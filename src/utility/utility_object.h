@@ -93,7 +93,7 @@ public:
     void awakeFromNib();
     void utilityOrderFront();
     void windowWillClose();
-    QString openPanelpath(bool canChooseFiles, bool canChooseFolders);
+    QString askForPath(bool canChooseFiles, bool canChooseFolders);
     void indicator_start();
     void indicator_stop();
     void clear_reportController();

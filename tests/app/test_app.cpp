@@ -2,7 +2,9 @@
 // catalogue, with the scripted platform answering every alert.
 
 #include "app/application.h"
+#include "app/main_window_controller.h"
 #include "app/window_frame.h"
+#include "app/main_window_controller.h"
 #include "appearance/hud_window.h"
 #include "appearance/main_split_body.h"
 #include "appearance/transparent_window.h"
@@ -15,6 +17,7 @@
 #include "platform/version.h"
 #include "test_support.h"
 
+#include <QMainWindow>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -28,9 +31,9 @@
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QTableView>
-#include <QTabBar>
-#include <QTabWidget>
 #include <QToolBar>
+#include <QTabWidget>
+#include <QTabBar>
 #include <QUndoStack>
 #include <gtest/gtest.h>
 #include <memory>
@@ -83,25 +86,25 @@ protected:
     }
     void start() {
         app = std::make_unique<Application>(*settings);
-        app->awakeFromNib();
+        app->prepareWindows();
     }
-    int rows() const { return app->tableView()->model()->rowCount(); }
+    int rows() const { return app->mainWindow().tableView()->model()->rowCount(); }
     // As a click or shift-click does: the new rows replace the old ones at once.
     void selectRows(std::initializer_list<int> list) {
-        QAbstractItemModel* model = app->tableView()->model();
+        QAbstractItemModel* model = app->mainWindow().tableView()->model();
         QItemSelection selection;
         for (int row : list) selection.select(model->index(row, 0), model->index(row, model->columnCount() - 1));
-        app->tableView()->selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
+        app->mainWindow().tableView()->selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
     }
     int selectRom(const QString& rom) {
-        for (int row = 0; row < app->catalogue()->arrangedCount(); ++row)
-            if (app->catalogue()->arrangedRecord(row).romid == rom) {
+        for (int row = 0; row < app->catalogue().arrangedCount(); ++row)
+            if (app->catalogue().arrangedRecord(row).romid == rom) {
                 selectRows({row});
                 return row;
             }
         return -1;
     }
-    QString mark() const { return app->rogoView()->property("imageName").toString(); }
+    QString mark() const { return app->mainWindow().statusMark()->property("imageName").toString(); }
 
     ScopedFakePlatform fake;
     test::TempSettings settings;
@@ -113,28 +116,28 @@ TEST_F(AppTest, AccessorsReadTheTopmostSelectedRow) {
     writeCatalogue();
     start();
     ASSERT_EQ(rows(), 5);
-    EXPECT_EQ(app->tableViewSelectionROM(), "");
-    EXPECT_EQ(app->tableViewSelectionTitleJ(), "");
+    EXPECT_EQ(app->selection().selectedSetName(), "");
+    EXPECT_EQ(app->selection().selectedJapaneseTitle(), "");
     EXPECT_EQ(mark(), "pipmark_none");
 
     selectRows({1});
-    const GameRecord one = app->catalogue()->arrangedRecord(1);
-    EXPECT_EQ(app->tableViewSelectionROM(), one.romid);
-    EXPECT_EQ(app->tableViewSelectionParentROM(), one.parentid);
-    EXPECT_EQ(app->tableViewSelectionTitleE(), one.title);
-    EXPECT_EQ(app->tableViewSelectionTitleJ(), one.titlejp);
-    EXPECT_EQ(app->tableViewSelectionYear(), one.year);
-    EXPECT_EQ(app->tableViewSelectionOEM(), one.oem);
+    const GameRecord one = app->catalogue().arrangedRecord(1);
+    EXPECT_EQ(app->selection().selectedSetName(), one.romid);
+    EXPECT_EQ(app->selection().selectedParentSetName(), one.parentid);
+    EXPECT_EQ(app->selection().selectedTitle(), one.title);
+    EXPECT_EQ(app->selection().selectedJapaneseTitle(), one.titlejp);
+    EXPECT_EQ(app->selection().selectedYear(), one.year);
+    EXPECT_EQ(app->selection().selectedManufacturer(), one.oem);
 
     // Three rows chosen bottom-up: the topmost still wins.
     selectRows({4, 3, 2});
-    const GameRecord top = app->catalogue()->arrangedRecord(2);
-    EXPECT_EQ(app->tableViewSelectionROM(), top.romid);
-    EXPECT_EQ(app->tableViewSelectionTitleE(), top.title);
-    EXPECT_EQ(app->tableViewSelectionStatus(), top.status);
+    const GameRecord top = app->catalogue().arrangedRecord(2);
+    EXPECT_EQ(app->selection().selectedSetName(), top.romid);
+    EXPECT_EQ(app->selection().selectedTitle(), top.title);
+    EXPECT_EQ(app->selection().selectedStatus(), top.status);
 
-    app->tableView()->selectionModel()->clearSelection();
-    EXPECT_EQ(app->tableViewSelectionROM(), "");
+    app->mainWindow().tableView()->selectionModel()->clearSelection();
+    EXPECT_EQ(app->selection().selectedSetName(), "");
     EXPECT_EQ(mark(), "pipmark_none");
 }
 
@@ -149,11 +152,11 @@ TEST_F(AppTest, StatusMarkFollowsTheSelection) {
         {"galaga", "pipmark_imperfect"},
     };
     int changes = 0;
-    QObject::connect(app.get(), &Application::selectionDidChange, [&] { ++changes; });
+    QObject::connect(&app->mainWindow(), &MainWindowController::selectionChanged, [&] { ++changes; });
     for (const Case& c : cases) {
         ASSERT_GE(selectRom(QString::fromLatin1(c.rom)), 0);
         EXPECT_EQ(mark(), c.expected) << c.rom;
-        EXPECT_FALSE(app->rogoView()->pixmap().isNull()) << c.rom;
+        EXPECT_FALSE(app->mainWindow().statusMark()->pixmap().isNull()) << c.rom;
     }
     EXPECT_EQ(changes, int(std::size(cases)));
 }
@@ -161,30 +164,30 @@ TEST_F(AppTest, StatusMarkFollowsTheSelection) {
 TEST_F(AppTest, RandomPickSelectsOneRowAndPlaysSlotEnd) {
     writeCatalogue();
     start();
-    app->window()->show();
-    QApplication::setActiveWindow(app->window());
+    app->mainWindow().window()->show();
+    QApplication::setActiveWindow(app->mainWindow().window());
     ASSERT_EQ(app->keyWindow(), WindowId::Main);
 
     // The filter leaves one row.
-    app->window()->findChild<QLineEdit*>(QStringLiteral("titleSearchField"))->setText(QStringLiteral("galaga"));
+    app->mainWindow().window()->findChild<QLineEdit*>(QStringLiteral("titleSearchField"))->setText(QStringLiteral("galaga"));
     ASSERT_EQ(rows(), 1);
     for (int i = 0; i < 4; ++i) {
-        app->tableView()->selectionModel()->clearSelection();
-        app->mameslotAction();
-        EXPECT_EQ(app->tableViewSelectionROM(), "galaga");
+        app->mainWindow().tableView()->selectionModel()->clearSelection();
+        app->pickRandomGame();
+        EXPECT_EQ(app->selection().selectedSetName(), "galaga");
     }
     EXPECT_EQ(fake->sounds, QStringList(4, QStringLiteral("slot_end")));
     EXPECT_EQ(mark(), "pipmark_imperfect");
 
     // On the whole list a pick replaces the selection with exactly one row.
-    app->window()->findChild<QLineEdit*>(QStringLiteral("titleSearchField"))->clear();
+    app->mainWindow().window()->findChild<QLineEdit*>(QStringLiteral("titleSearchField"))->clear();
     selectRows({0, 1, 2});
-    app->gameShuffle();
-    EXPECT_EQ(app->catalogue()->selectedRows().size(), 1u);
+    app->mainWindow().selectRandomGame();
+    EXPECT_EQ(app->catalogue().selectedRows().size(), 1u);
 
-    app->window()->findChild<QLineEdit*>(QStringLiteral("titleSearchField"))->setText(QStringLiteral("nothing"));
+    app->mainWindow().window()->findChild<QLineEdit*>(QStringLiteral("titleSearchField"))->setText(QStringLiteral("nothing"));
     ASSERT_EQ(rows(), 0);
-    app->gameShuffle();
+    app->mainWindow().selectRandomGame();
     EXPECT_EQ(fake->beeps, 1);
     EXPECT_EQ(fake->sounds.size(), 5);
 }
@@ -194,13 +197,13 @@ TEST_F(AppTest, RemoveAsksAndCanBeUndone) {
     start();
     const QByteArray onDisk = test::readFile(path);
 
-    app->removeRecord();  // nothing selected: nothing at all
+    app->mainWindow().removeRecord();  // nothing selected: nothing at all
     EXPECT_EQ(fake->beeps, 0);
     EXPECT_TRUE(fake->alerts.isEmpty());
 
     selectRows({0, 2});
     fake->alertAnswers = {1};  // Cancel
-    app->removeRecord();
+    app->mainWindow().removeRecord();
     EXPECT_EQ(rows(), 5);
     ASSERT_EQ(fake->alerts.size(), 1);
     EXPECT_EQ(fake->beeps, 1);
@@ -208,21 +211,21 @@ TEST_F(AppTest, RemoveAsksAndCanBeUndone) {
     EXPECT_EQ(fake->alerts[0].informative, "If you stop processing, please choose Cancel.");
     EXPECT_EQ(fake->alerts[0].buttons, (QStringList{"Remove", "Cancel"}));
 
-    const QString first = app->catalogue()->arrangedRecord(0).romid;
-    const QString third = app->catalogue()->arrangedRecord(2).romid;
+    const QString first = app->catalogue().arrangedRecord(0).romid;
+    const QString third = app->catalogue().arrangedRecord(2).romid;
     fake->alertAnswers = {0};  // Remove
-    app->removeRecord();
+    app->mainWindow().removeRecord();
     EXPECT_EQ(rows(), 3);
     for (int row = 0; row < rows(); ++row) {
-        EXPECT_NE(app->catalogue()->arrangedRecord(row).romid, first);
-        EXPECT_NE(app->catalogue()->arrangedRecord(row).romid, third);
+        EXPECT_NE(app->catalogue().arrangedRecord(row).romid, first);
+        EXPECT_NE(app->catalogue().arrangedRecord(row).romid, third);
     }
     EXPECT_EQ(test::readFile(path), onDisk);  // until the next save
 
-    app->catalogue()->undoStack()->undo();
+    app->catalogue().undoStack()->undo();
     EXPECT_EQ(rows(), 5);
-    app->catalogue()->undoStack()->redo();
-    ASSERT_TRUE(app->saveAction());
+    app->catalogue().undoStack()->redo();
+    ASSERT_TRUE(app->mainWindow().saveCatalogue());
     CatalogueStore reread;
     ASSERT_EQ(reread.open(path), CatalogueStore::OpenResult::Opened);
     EXPECT_EQ(reread.records().size(), 3u);
@@ -238,10 +241,10 @@ TEST_F(AppTest, DamagedCatalogueGivesOneAlertAndAnEmptyTable) {
 
     // A record added in this run cannot be saved over the unreadable file:
     // quitting reports it, then asks; the file stays as it was.
-    app->editWindowController()->addRecord();
+    app->mainWindow().editWindowController()->addRecord();
     fake->errorAnswers = {false};
     fake->alertAnswers = {0};
-    EXPECT_TRUE(app->applicationShouldTerminate());
+    EXPECT_TRUE(app->confirmQuit());
     EXPECT_EQ(fake->errors.size(), 2);
     EXPECT_EQ(test::readFile(path), junk);
 }
@@ -250,12 +253,12 @@ TEST_F(AppTest, MissingCatalogueStartsEmptyAndTheFirstSaveCreatesIt) {
     start();
     EXPECT_TRUE(fake->errors.isEmpty());
     EXPECT_EQ(rows(), 0);
-    app->editWindowController()->addRecord();
-    QLineEdit* setname = app->editWindowController()->field(QStringLiteral("romid"));
+    app->mainWindow().editWindowController()->addRecord();
+    QLineEdit* setname = app->mainWindow().editWindowController()->field(QStringLiteral("romid"));
     setname->setText(QStringLiteral("mrdo"));
     emit setname->editingFinished();
-    EXPECT_EQ(app->tableViewSelectionROM(), "mrdo");
-    ASSERT_TRUE(app->saveAction());
+    EXPECT_EQ(app->selection().selectedSetName(), "mrdo");
+    ASSERT_TRUE(app->mainWindow().saveCatalogue());
     CatalogueStore reread;
     ASSERT_EQ(reread.open(path), CatalogueStore::OpenResult::Opened);
     ASSERT_EQ(reread.records().size(), 1u);
@@ -266,14 +269,14 @@ TEST_F(AppTest, EditFieldsChangeTheSelectedRecordWithUndo) {
     writeCatalogue();
     start();
     const int row = selectRom(QStringLiteral("dkong"));
-    QLineEdit* title = app->editWindowController()->field(QStringLiteral("title"));
+    QLineEdit* title = app->mainWindow().editWindowController()->field(QStringLiteral("title"));
     EXPECT_EQ(title->text(), "Donkey Kong");
     title->setText(QStringLiteral("Donkey Kong (US)"));
     emit title->editingFinished();
-    EXPECT_EQ(app->catalogue()->arrangedRecord(row).title, "Donkey Kong (US)");
-    EXPECT_TRUE(app->catalogue()->hasChanges());
-    app->catalogue()->undoStack()->undo();
-    EXPECT_EQ(app->catalogue()->arrangedRecord(row).title, "Donkey Kong");
+    EXPECT_EQ(app->catalogue().arrangedRecord(row).title, "Donkey Kong (US)");
+    EXPECT_TRUE(app->catalogue().hasChanges());
+    app->catalogue().undoStack()->undo();
+    EXPECT_EQ(app->catalogue().arrangedRecord(row).title, "Donkey Kong");
     EXPECT_EQ(title->text(), "Donkey Kong");
 }
 
@@ -281,7 +284,7 @@ TEST_F(AppTest, QuitStoresFrameAndSwitchesRecordingOffWhateverTheAnswer) {
     test::writeFile(path, "not a catalogue");  // every save fails
     start();
     fake->errors.clear();
-    app->editWindowController()->addRecord();
+    app->mainWindow().editWindowController()->addRecord();
 
     struct Case { bool errorDealtWith; int alertAnswer; bool quits; int alerts; } cases[] = {
         {false, 1, false, 1},  // "Cancel"
@@ -295,13 +298,13 @@ TEST_F(AppTest, QuitStoresFrameAndSwitchesRecordingOffWhateverTheAnswer) {
         fake->alerts.clear();
         fake->errorAnswers = {c.errorDealtWith};
         fake->alertAnswers = {c.alertAnswer};
-        EXPECT_EQ(app->applicationShouldTerminate(), c.quits);
+        EXPECT_EQ(app->confirmQuit(), c.quits);
         ASSERT_EQ(fake->alerts.size(), c.alerts);
         if (c.alerts) {
             EXPECT_EQ(fake->alerts[0].message, "Could not save changes while quitting. Quit anyway?");
             EXPECT_EQ(fake->alerts[0].buttons, (QStringList{"Quit anyway", "Cancel"}));
         }
-        EXPECT_EQ(settings->stringForKey(QStringLiteral("MainWindow")), app->mainWindowFrameString());
+        EXPECT_EQ(settings->stringForKey(QStringLiteral("MainWindow")), app->mainWindow().frameString());
         EXPECT_TRUE(settings->contains(QStringLiteral("Movierecord")));
         EXPECT_FALSE(settings->boolForKey(QStringLiteral("Movierecord")));
         EXPECT_FALSE(settings->boolForKey(QStringLiteral("Replaymove")));
@@ -311,11 +314,11 @@ TEST_F(AppTest, QuitStoresFrameAndSwitchesRecordingOffWhateverTheAnswer) {
 TEST_F(AppTest, ClosingTheMainWindowAsksAndCancelKeepsItOpen) {
     test::writeFile(path, "not a catalogue");
     start();
-    app->window()->show();
-    app->editWindowController()->addRecord();
+    app->mainWindow().window()->show();
+    app->mainWindow().editWindowController()->addRecord();
     fake->alertAnswers = {1};  // "Cancel"
-    EXPECT_FALSE(app->window()->close());
-    EXPECT_TRUE(app->window()->isVisible());
+    EXPECT_FALSE(app->mainWindow().window()->close());
+    EXPECT_TRUE(app->mainWindow().window()->isVisible());
     ASSERT_EQ(fake->alerts.size(), 1);
     EXPECT_EQ(fake->alerts[0].message, "Could not save changes while quitting. Quit anyway?");
 }
@@ -338,18 +341,18 @@ TEST_F(AppTest, MainWindowFrameRoundTrip) {
 
     settings->setString(QStringLiteral("MainWindow"), QStringLiteral("{{40, 60}, {640, 420}}"));
     start();
-    EXPECT_EQ(app->window()->size(), QSize(640, 420));
-    EXPECT_EQ(app->mainWindowFrameString(), "{{40, 60}, {640, 420}}");
-    app->applicationShouldTerminate();
+    EXPECT_EQ(app->mainWindow().window()->size(), QSize(640, 420));
+    EXPECT_EQ(app->mainWindow().frameString(), "{{40, 60}, {640, 420}}");
+    app->confirmQuit();
     app.reset();
     start();
-    EXPECT_EQ(app->mainWindowFrameString(), "{{40, 60}, {640, 420}}");
+    EXPECT_EQ(app->mainWindow().frameString(), "{{40, 60}, {640, 420}}");
 }
 
 TEST_F(AppTest, FilterNarrowsBySetNameOrTitle) {
     writeCatalogue();
     start();
-    auto* field = app->window()->findChild<QLineEdit*>(QStringLiteral("titleSearchField"));
+    auto* field = app->mainWindow().window()->findChild<QLineEdit*>(QStringLiteral("titleSearchField"));
     ASSERT_TRUE(field);
     struct Case { const char* text; int rows; } cases[] = {
         {"dk", 1}, {"GALAGA", 1}, {"パック", 1}, {"namco", 0}, {"a", 2}, {"", 5},
@@ -363,30 +366,30 @@ TEST_F(AppTest, FilterNarrowsBySetNameOrTitle) {
 TEST_F(AppTest, LanguageSwitchRebuildsTheTitleColumn) {
     writeCatalogue();
     start();
-    auto* model = app->gameTable()->model();
+    auto* model = app->mainWindow().gameTable()->model();
     auto headerOfLast = [&] {
         return model->headerData(model->columnCount() - 1, Qt::Horizontal).toString();
     };
     // Initial language 1: Japanese titles, at the right-hand end, sorted.
     EXPECT_EQ(model->identifierOfColumn(model->columnCount() - 1), "titlejp");
     EXPECT_EQ(headerOfLast(), "Title Jp");
-    EXPECT_EQ(app->catalogue()->sortKey(), "titlejp");
+    EXPECT_EQ(app->catalogue().sortKey(), "titlejp");
     EXPECT_EQ(model->columnWithIdentifier(QStringLiteral("title")), -1);
 
     int rebuilt = 0;
-    QObject::connect(app.get(), &Application::tableColumnDidChange, [&] { ++rebuilt; });
-    QComboBox* language = app->languagePopUp();
+    QObject::connect(&app->mainWindow(), &MainWindowController::titleLanguageChanged, [&] { ++rebuilt; });
+    QComboBox* language = app->mainWindow().languagePopUp();
     language->setCurrentIndex(0);
     emit language->activated(0);
     EXPECT_EQ(settings->indexValue(QStringLiteral("Language")), 0);
     EXPECT_EQ(headerOfLast(), "Title En");
     EXPECT_EQ(model->columnWithIdentifier(QStringLiteral("titlejp")), -1);
-    EXPECT_EQ(app->catalogue()->sortKey(), "title");
+    EXPECT_EQ(app->catalogue().sortKey(), "title");
     EXPECT_EQ(model->data(model->index(0, model->columnCount() - 1)).toString(), "1942");
     EXPECT_EQ(rebuilt, 1);
     EXPECT_EQ(fake->sounds, QStringList{"Pop"});
 
-    app->languagePopAction();  // the column is there already: nothing rebuilt
+    app->mainWindow().chooseTitleLanguage();  // the column is there already: nothing rebuilt
     EXPECT_EQ(rebuilt, 1);
     EXPECT_EQ(model->columnCount(), GameTableModel::layoutColumns().size() + 1);
 }
@@ -394,9 +397,9 @@ TEST_F(AppTest, LanguageSwitchRebuildsTheTitleColumn) {
 TEST_F(AppTest, HeaderClickSortsPlainCaseSensitive) {
     writeCatalogue();
     start();
-    app->catalogue()->insertRecord(record("amidar", "amidar", "アミダー", "1981", "atari", "good"));
-    auto* model = app->gameTable()->model();
-    QHeaderView* header = app->tableView()->horizontalHeader();
+    app->catalogue().insertRecord(record("amidar", "amidar", "アミダー", "1981", "atari", "good"));
+    auto* model = app->mainWindow().gameTable()->model();
+    QHeaderView* header = app->mainWindow().tableView()->horizontalHeader();
     const int title = model->columnCount() - 1;
     header->setSortIndicator(title, Qt::DescendingOrder);
     EXPECT_EQ(model->data(model->index(0, title)).toString(), "パックマン");
@@ -404,7 +407,7 @@ TEST_F(AppTest, HeaderClickSortsPlainCaseSensitive) {
     // Case-sensitive: "atari" comes after every capitalised name.
     const int oem = model->columnWithIdentifier(QStringLiteral("oem"));
     header->setSortIndicator(oem, Qt::AscendingOrder);
-    EXPECT_EQ(app->catalogue()->sortKey(), "oem");
+    EXPECT_EQ(app->catalogue().sortKey(), "oem");
     EXPECT_EQ(model->data(model->index(0, oem)).toString(), "Capcom");
     EXPECT_EQ(model->data(model->index(5, oem)).toString(), "atari");
 }
@@ -419,13 +422,13 @@ TEST_F(AppTest, RowColourIsAskedForEveryPaint) {
     settings->setColor(QStringLiteral("TableViewTextColor2"), missing);
     start();
     const int row = selectRom(QStringLiteral("pacman"));
-    auto* model = app->gameTable()->model();
+    auto* model = app->mainWindow().gameTable()->model();
     auto colour = [&] { return model->data(model->index(row, 0), Qt::ForegroundRole).value<QColor>(); };
     // A paint of the table in between must leave nothing behind.
-    app->window()->resize(800, 500);
+    app->mainWindow().window()->resize(800, 500);
     auto paintedPixelAtRow = [&] {
-        const QImage shot = app->tableView()->viewport()->grab().toImage();
-        const QRect cell = app->tableView()->visualRect(model->index(row, 0));
+        const QImage shot = app->mainWindow().tableView()->viewport()->grab().toImage();
+        const QRect cell = app->mainWindow().tableView()->visualRect(model->index(row, 0));
         // The set name's text: the brightest pixel of the cell.
         QColor best(Qt::black);
         for (int y = cell.top(); y <= cell.bottom(); ++y)
@@ -435,7 +438,7 @@ TEST_F(AppTest, RowColourIsAskedForEveryPaint) {
             }
         return best;
     };
-    app->tableView()->selectionModel()->clearSelection();
+    app->mainWindow().tableView()->selectionModel()->clearSelection();
     EXPECT_EQ(colour(), missing.toQColor());
     const QColor before = paintedPixelAtRow();
     test::writeFile(roms.path() + QStringLiteral("/pacman.zip"), "zip");
@@ -455,7 +458,7 @@ TEST_F(AppTest, BiggerAndSmallerTextStayWithinRange) {
         settings->setFloat(QStringLiteral("fontSize"), c.size);
         settings->removeObject(QStringLiteral("rowHeight"));
         const int beeps = fake->beeps;
-        c.bigger ? app->makeTextBigger() : app->makeTextSmaller();
+        c.bigger ? app->mainWindow().makeTextBigger() : app->mainWindow().makeTextSmaller();
         EXPECT_EQ(settings->realValue(QStringLiteral("fontSize")), c.size2);
         EXPECT_EQ(fake->beeps - beeps, c.beeps ? 1 : 0);
         if (!c.beeps) {
@@ -463,8 +466,8 @@ TEST_F(AppTest, BiggerAndSmallerTextStayWithinRange) {
         }
     }
     settings->setString(QStringLiteral("fontSize"), QStringLiteral("abc"));
-    app->makeTextBigger();
-    app->makeTextSmaller();
+    app->mainWindow().makeTextBigger();
+    app->mainWindow().makeTextSmaller();
     EXPECT_EQ(fake->beeps, 4);
 }
 
@@ -473,8 +476,8 @@ TEST_F(AppTest, FontPanelChoiceKeepsTheTableSizeAndColoursFollowTheSettings) {
     settings->setFloat(QStringLiteral("fontSize"), 14);
     QFont chosen(QStringLiteral("DejaVu Serif"), 24);
     chosen.setItalic(true);
-    app->changeFont(chosen);
-    const QFont table = app->gameTable()->model()->tableFont();
+    app->mainWindow().changeFont(chosen);
+    const QFont table = app->mainWindow().gameTable()->model()->tableFont();
     EXPECT_EQ(table.family(), "DejaVu Serif");
     EXPECT_TRUE(table.italic());
     EXPECT_EQ(table.pointSizeF(), 14);
@@ -482,7 +485,7 @@ TEST_F(AppTest, FontPanelChoiceKeepsTheTableSizeAndColoursFollowTheSettings) {
 
     const SettingsColor blue = SettingsColor::rgb(0, 0, 0.5, 1);
     settings->setColor(QStringLiteral("WindowColor"), blue);
-    EXPECT_EQ(app->tableView()->palette().color(QPalette::Base), blue.toQColor());
+    EXPECT_EQ(app->mainWindow().tableView()->palette().color(QPalette::Base), blue.toQColor());
 }
 
 TEST_F(AppTest, WindowLayoutResetAndPreferencesReset) {
@@ -500,11 +503,11 @@ TEST_F(AppTest, WindowLayoutResetAndPreferencesReset) {
     EXPECT_EQ(find(WindowId::Log).contentSize, QSize(400, 400));
 
     start();
-    LogPane& log = *app->emulator()->logPane();
+    LogPane& log = *app->emulator().logPane();
     log.appendText(QStringLiteral("earlier output\n"));
-    app->windowinitialize();
-    EXPECT_EQ(app->window()->size(), QSize(520, 300));
-    EXPECT_EQ(app->editWindow()->size(), QSize(488, 260));
+    app->resetWindowLayout();
+    EXPECT_EQ(app->mainWindow().window()->size(), QSize(520, 300));
+    EXPECT_EQ(app->windowFor(WindowId::Edit)->size(), QSize(488, 260));
     // HUD windows: the content size lies inside the frame (1 point left and
     // right, the 22-point title bar on top).
     EXPECT_EQ(app->windowFor(WindowId::Log)->size(), QSize(402, 422));
@@ -513,8 +516,8 @@ TEST_F(AppTest, WindowLayoutResetAndPreferencesReset) {
     settings->setString(QStringLiteral("RomsPath"), QStringLiteral("/roms"));
     settings->setFloat(QStringLiteral("Language"), 0);
     int posted = 0;
-    QObject::connect(app.get(), &Application::defaultAction, [&] { ++posted; });
-    app->DefaultAction();
+    QObject::connect(app.get(), &Application::preferencesReset, [&] { ++posted; });
+    app->resetPreferences();
     EXPECT_EQ(posted, 1);
     EXPECT_FALSE(settings->contains(QStringLiteral("Language")));
     EXPECT_EQ(settings->stringForKey(QStringLiteral("RomsPath")), "/roms");
@@ -547,18 +550,18 @@ void typeInto(QLineEdit* edit, const QString& text) {
 // "Other site" is stored.
 TEST_F(AppTest, DownloadTemplateFieldShowsWhatTheDownloadUses) {
     start();
-    QWidget* prefs = app->prefsWindow();
+    QWidget* prefs = app->windowFor(WindowId::Preferences);
     ASSERT_TRUE(prefs);
     auto* pop = prefs->findChild<QComboBox*>(QStringLiteral("snapdownsitePop"));
     auto* field = prefs->findChild<QLineEdit*>(QStringLiteral("snapdownTextField"));
-    ASSERT_TRUE(pop && field && app->snapshot());
+    ASSERT_TRUE(pop && field);
     const QString ownKey = QStringLiteral("snapdownloadPath");
 
     EXPECT_EQ(pop->currentIndex(), 0);
     EXPECT_FALSE(field->isEnabled());
     EXPECT_TRUE(field->text().startsWith("http://") && field->text().endsWith("/arcadehits_snaps/{$gamename}"))
         << field->text().toStdString();
-    EXPECT_EQ(app->snapshot()->snapDLpath(), field->text());
+    EXPECT_EQ(app->snapshot().downloadTemplate(), field->text());
     EXPECT_FALSE(settings->contains(ownKey));
 
     choose(pop, 2);  // "Other site"
@@ -566,24 +569,24 @@ TEST_F(AppTest, DownloadTemplateFieldShowsWhatTheDownloadUses) {
     EXPECT_EQ(field->text(), "");
     typeInto(field, QStringLiteral("http://own.example/{$gamename}"));
     EXPECT_EQ(settings->stringForKey(ownKey), "http://own.example/{$gamename}");
-    EXPECT_EQ(app->snapshot()->snapDLpath(), "http://own.example/{$gamename}");
+    EXPECT_EQ(app->snapshot().downloadTemplate(), "http://own.example/{$gamename}");
 
     choose(pop, 1);
     EXPECT_FALSE(field->isEnabled());
     EXPECT_TRUE(field->text().endsWith("/progettosnaps/ingame/{$gamename}")) << field->text().toStdString();
-    EXPECT_EQ(app->snapshot()->snapDLpath(), field->text());
+    EXPECT_EQ(app->snapshot().downloadTemplate(), field->text());
     EXPECT_EQ(settings->stringForKey(ownKey), "http://own.example/{$gamename}");
 
     choose(pop, 2);
     EXPECT_EQ(field->text(), "http://own.example/{$gamename}");
 
     // The preferences reset puts the site back to the first one; the field follows.
-    app->DefaultAction();
+    app->resetPreferences();
     QCoreApplication::processEvents();
     EXPECT_EQ(pop->currentIndex(), 0);
     EXPECT_FALSE(field->isEnabled());
     EXPECT_TRUE(field->text().endsWith("/arcadehits_snaps/{$gamename}")) << field->text().toStdString();
-    EXPECT_EQ(app->snapshot()->snapDLpath(), field->text());
+    EXPECT_EQ(app->snapshot().downloadTemplate(), field->text());
 
     auto* infoPop = prefs->findChild<QComboBox*>(QStringLiteral("infositePop"));
     auto* infoField = prefs->findChild<QLineEdit*>(QStringLiteral("rominfoTextField"));
@@ -606,12 +609,12 @@ TEST_F(AppTest, CommandsNamingWindowsThatDoNotExistDoNoHarm) {
             a->trigger();
             a->trigger();  // toggles back
         }
-    app->windowinitialize();
+    app->resetWindowLayout();
     for (QAction* a : game->actions())
         if (a->text() == QLatin1String("Look Up History") || a->text() == QLatin1String("Open Information Site")) a->trigger();
     QCoreApplication::processEvents();
     EXPECT_TRUE(fake->alerts.isEmpty());
-    EXPECT_EQ(app->tableViewSelectionROM(), "galaga");
+    EXPECT_EQ(app->selection().selectedSetName(), "galaga");
 }
 
 // The history text is drawn on the tables' dark background in the tables'
@@ -679,7 +682,7 @@ void describeMenu(const QList<QAction*>& actions, int depth, QString& out) {
 TEST_F(AppTest, MenuBarLayout) {
     start();
     QString out;
-    describeMenu(app->window()->menuBar()->actions(), 0, out);
+    describeMenu(app->mainWindow().window()->menuBar()->actions(), 0, out);
     EXPECT_EQ(out.toStdString(), R"(File
   Open ROM File… [Ctrl+O]
   Open Recent #openRecentMenu
@@ -791,15 +794,16 @@ TEST_F(AppTest, WindowsWearTheirLooks) {
     ASSERT_NE(body, nullptr);
     EXPECT_EQ(body->backgroundColor(), SettingsColor::rgb(0.5, 0.1, 0.1, 0.9).toQColor());
     // The reset re-colours the body with its colour well's (initial) colour.
-    app->DefaultAction();
+    app->resetPreferences();
     EXPECT_EQ(body->backgroundColor(), SettingsColor::grey(0.0, 0.8).toQColor());
 
-    QWidget* prefs = app->prefsWindow();
+    QWidget* prefs = app->windowFor(WindowId::Preferences);
     auto* toolbar = prefs->findChild<QToolBar*>(QStringLiteral("ToolbarForTabView"));
     ASSERT_NE(toolbar, nullptr);
     EXPECT_EQ(toolbar->actions().size(), 8);
     EXPECT_TRUE(prefs->findChild<QTabWidget*>(QStringLiteral("preferencesTab"))->tabBar()->isHidden());
 
-    ASSERT_NE(app->body(), nullptr);
-    EXPECT_EQ(app->body()->outlets().thirdSplit->widget(0), app->tableView());
+    MainSplitBody* split = app->mainWindow().body();
+    ASSERT_NE(split, nullptr);
+    EXPECT_EQ(split->outlets().thirdSplit->widget(0), app->mainWindow().tableView());
 }

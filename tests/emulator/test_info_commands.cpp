@@ -5,8 +5,10 @@
 
 #include "emulator/info_commands.h"
 #include "emulator/preferences_controller.h"
-#include "ui_PreferencesWindow.h"
 
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMainWindow>
 #include <QDir>
 #include <QPushButton>
 #include <gtest/gtest.h>
@@ -32,7 +34,9 @@ struct InfoFixture : LaunchFixture {
         writeFile(emulatorPath, kInfoEmulator);
         useEmulator(emulatorPath);
     }
-    Ui::PreferencesWindow& ui() { return emu->preferences().ui(); }
+    QPushButton* returnButton() { return emu->preferences().button(PreferencesButton::RunCommand); }
+    QPushButton* exportButton() { return emu->preferences().button(PreferencesButton::Export); }
+    QComboBox* commandPop() { return emu->preferences().popUp(PreferencesPopUp::Command); }
     void choose(int commandIndex) { settings->setFloat(QStringLiteral("Commandoption"), commandIndex); }
 };
 
@@ -53,9 +57,9 @@ TEST(InfoCommandTables, ArgumentsAndLogLinesFollowThePosition) {
               QStringLiteral("Command:  mame  -help , is executed...\n\n"));
     EXPECT_EQ(commandLogLine(7, QStringLiteral("-listxml"), QStringLiteral("pacman")),
               QStringLiteral("Command:  mame  pacman -listxml , is executed...\n\n"));
-    EXPECT_EQ(romidentArchive(QStringLiteral("s"), false, QStringLiteral("/tmp"), QStringLiteral("/opt/mame/mame")),
+    EXPECT_EQ(romidentArchivePath(QStringLiteral("s"), false, QStringLiteral("/tmp"), QStringLiteral("/opt/mame/mame")),
               QStringLiteral("/opt/mame/roms/s.zip"));
-    EXPECT_EQ(romidentArchive(QStringLiteral("s"), true, QStringLiteral("/tmp"), QStringLiteral("/opt/mame/mame")),
+    EXPECT_EQ(romidentArchivePath(QStringLiteral("s"), true, QStringLiteral("/tmp"), QStringLiteral("/opt/mame/mame")),
               QStringLiteral("/tmp/s.zip"));
     EXPECT_EQ(exportItems().size(), 12);
     EXPECT_EQ(exportPanelTitle(10), QStringLiteral("Save verifyroms file"));
@@ -66,7 +70,7 @@ TEST(InfoCommands, CommandForTheSelectedGameRunsAndStreamsIntoTheLog) {
     InfoFixture f;
     f.selectGame(QStringLiteral("pacman"));
     f.choose(7);
-    f.emu->commandAction();  // returns when the process has ended
+    f.emu->runCommand();  // returns when the process has ended
     EXPECT_EQ(f.recordedArguments(), (QStringList{QStringLiteral("pacman"), QStringLiteral("-listxml")}));
     const QString log = f.logText();
     EXPECT_TRUE(log.startsWith(QStringLiteral("Command:  mame  pacman -listxml , is executed...\n\n<mame>\n")))
@@ -81,7 +85,7 @@ TEST(InfoCommands, CommandForTheSelectedGameRunsAndStreamsIntoTheLog) {
 TEST(InfoCommands, HelpNeedsNoGameAndQuotesOnlyTheTitle) {
     InfoFixture f;
     f.choose(1);
-    f.emu->commandAction();
+    f.emu->runCommand();
     EXPECT_EQ(f.recordedArguments(), QStringList{QStringLiteral("-validate")});
     EXPECT_TRUE(f.logText().startsWith(QStringLiteral("Command:  mame  -validate , is executed...\n\noutput of -validate\n")));
     EXPECT_TRUE(f.fake->alerts.isEmpty());
@@ -91,7 +95,7 @@ TEST(InfoCommands, RomidentUsesTheRomsFolderBesideTheProgram) {
     InfoFixture f;
     f.selectGame(QStringLiteral("s"));
     f.choose(20);
-    f.emu->commandAction();
+    f.emu->runCommand();
     EXPECT_EQ(f.recordedArguments(),
               (QStringList{QFileInfo(f.emulatorPath).absolutePath() + QStringLiteral("/roms/s.zip"),
                            QStringLiteral("-romident")}));
@@ -102,18 +106,18 @@ TEST(InfoCommands, Refusals) {
     // A command for the game with no game selected: a beep, nothing run.
     f.choose(17);
     f.emu->logPane()->replaceText(QStringLiteral("unchanged"));
-    f.emu->commandAction();
+    f.emu->runCommand();
     EXPECT_EQ(f.fake->beeps, 1);
     EXPECT_EQ(f.logText(), QStringLiteral("unchanged"));
     EXPECT_EQ(f.emu->currentTask(), nullptr);
 
     // Busy with a game: a beep.
     writeFile(f.emulatorPath, kFixtureEmulator);
-    f.emu->Launchusing(QStringLiteral("slow"));
+    f.emu->launchGame(QStringLiteral("slow"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return f.logText().contains(QStringLiteral("slow started")); }, 10000));
     f.choose(0);
-    f.emu->commandAction();
-    f.emu->exportAction();
+    f.emu->runCommand();
+    f.emu->exportList();
     EXPECT_EQ(f.fake->beeps, 3);
     EXPECT_TRUE(f.fake->savePanels.isEmpty());
     f.emu->currentTask()->stopProcess();
@@ -121,20 +125,20 @@ TEST(InfoCommands, Refusals) {
     // No program: alert 1, the run button enabled again.
     f.useEmulator(f.dir.filePath(QStringLiteral("nothing")));
     f.fake->alertAnswers = {1};
-    f.emu->commandAction();
+    f.emu->runCommand();
     ASSERT_EQ(f.fake->alerts.size(), 1);
     EXPECT_EQ(f.fake->alerts[0].message, QStringLiteral("The execution file of SDLMAME is not found."));
-    EXPECT_TRUE(f.ui().returnButton->isEnabled());
+    EXPECT_TRUE(f.returnButton()->isEnabled());
 }
 
-TEST(InfoCommands, MiniAuditRunsTheCommandAtItsTag) {
+TEST(InfoCommands, CommandsMenuRunsTheCommandAtItsPosition) {
     InfoFixture f;
     f.selectGame(QStringLiteral("pong"));
-    f.emu->MiniAudit(17);
-    EXPECT_EQ(f.ui().commandPop->currentIndex(), 17);
+    f.emu->runInfoCommand(InfoCommand::VerifyRoms);
+    EXPECT_EQ(f.commandPop()->currentIndex(), 17);
     EXPECT_EQ(f.recordedArguments(), (QStringList{QStringLiteral("pong"), QStringLiteral("-verifyroms")}));
-    f.emu->MiniAudit(0);  // does nothing
-    EXPECT_EQ(f.ui().commandPop->currentIndex(), 17);
+    f.emu->runInfoCommand(InfoCommand::None);  // does nothing
+    EXPECT_EQ(f.commandPop()->currentIndex(), 17);
 }
 
 TEST(Export, ReplacesTheChosenFileWhenTheRunEnds) {
@@ -142,13 +146,13 @@ TEST(Export, ReplacesTheChosenFileWhenTheRunEnds) {
     const QString target = writeFile(f.dir.filePath(QStringLiteral("out/listfull.txt")), "old contents\n");
     f.settings->setFloat(QStringLiteral("Commandexport"), 1);
     f.fake->savePanelAnswers = {target};
-    f.emu->exportAction();
+    f.emu->exportList();
     ASSERT_EQ(f.fake->savePanels.size(), 1);
     EXPECT_EQ(f.fake->savePanels[0].title, QStringLiteral("Save listfull file"));
     EXPECT_EQ(f.fake->savePanels[0].defaultFileName, QStringLiteral("listfull.txt"));
     EXPECT_EQ(readFile(target), QByteArray("pong     \"Pong (Rev E)\"\npacman   \"Pac-Man\"\n"));
     EXPECT_EQ(f.logText(), QStringLiteral("Command:  mame  -listfull , is executing...\n\nFile save was completed.\n"));
-    EXPECT_TRUE(f.ui().exportButton->isEnabled());
+    EXPECT_TRUE(f.exportButton()->isEnabled());
     EXPECT_EQ(QDir(f.dir.filePath(QStringLiteral("out"))).entryList(QDir::Files),
               QStringList{QStringLiteral("listfull.txt")});
 }
@@ -158,7 +162,7 @@ TEST(Export, RunCutShortLeavesTheOldFile) {
     const QString target = writeFile(f.dir.filePath(QStringLiteral("out/listxml.xml")), "<old/>\n");
     f.settings->setFloat(QStringLiteral("Commandexport"), 0);  // -listxml: the fixture dies mid-way
     f.fake->savePanelAnswers = {target};
-    f.emu->exportAction();
+    f.emu->exportList();
     EXPECT_EQ(readFile(target), QByteArray("<old/>\n"));
     EXPECT_EQ(QDir(f.dir.filePath(QStringLiteral("out"))).entryList(QDir::Files),
               QStringList{QStringLiteral("listxml.xml")});
@@ -167,7 +171,7 @@ TEST(Export, RunCutShortLeavesTheOldFile) {
     // A new file is not created at all.
     const QString fresh = f.dir.filePath(QStringLiteral("out/new.xml"));
     f.fake->savePanelAnswers = {fresh};
-    f.emu->exportAction();
+    f.emu->exportList();
     EXPECT_FALSE(QFileInfo::exists(fresh));
 }
 
@@ -178,7 +182,7 @@ TEST(Export, FullDiskLeavesTheOldFileAndSaysWhy) {
     f.fake->savePanelAnswers = {target};
     {
         FullDiskSeam seam(8);
-        f.emu->exportAction();
+        f.emu->exportList();
     }
     EXPECT_EQ(readFile(target), QByteArray("old contents\n"));
     EXPECT_TRUE(f.logText().contains(QStringLiteral("File save was not completed: No space left on device")))
@@ -193,7 +197,7 @@ TEST(InfoCommands, RealEmulatorListsTheSelectedGame) {
     f.useEmulator(installedMame());
     f.selectGame(QStringLiteral("pong"));
     f.settings->setFloat(QStringLiteral("Commandoption"), 8);  // -listfull
-    f.emu->commandAction();
+    f.emu->runCommand();
     const QString log = f.logText();
     EXPECT_TRUE(log.startsWith(QStringLiteral("Command:  mame  pong -listfull , is executed...\n\n"))) << log.toStdString();
     EXPECT_TRUE(log.contains(QStringLiteral("pong"))) << log.toStdString();
@@ -204,8 +208,8 @@ TEST(InfoCommands, RealEmulatorListsTheSelectedGame) {
 
 TEST(Export, CancelledPanelRunsNothing) {
     InfoFixture f;
-    f.emu->exportAction();
+    f.emu->exportList();
     EXPECT_EQ(f.fake->savePanels.size(), 1);
     EXPECT_EQ(f.emu->currentTask(), nullptr);
-    EXPECT_TRUE(f.ui().exportButton->isEnabled());
+    EXPECT_TRUE(f.exportButton()->isEnabled());
 }

@@ -4,6 +4,7 @@
 // arguments and acts by the game it is given.
 
 #include "app/application.h"
+#include "app/main_window_controller.h"
 #include "catalogue/catalogue_store.h"
 #include "emulator/emulator_controller.h"
 #include "emulator/emulator_task.h"
@@ -37,7 +38,7 @@ class LaunchFixture {
 public:
     LaunchFixture() {
         delegate = std::make_unique<Application>(*settings);
-        emu = delegate->emulator();
+        emu = &delegate->emulator();
         QObject::connect(emu, &EmulatorController::taskEnded, [this](int code, bool) {
             ++ended;
             lastExit = code;
@@ -61,10 +62,10 @@ public:
         r.year = QStringLiteral("1972");
         r.oem = QStringLiteral("Atari");
         r.status = QStringLiteral("good");
-        delegate->catalogue()->insertRecord(r);
-        for (int row = 0; row < delegate->catalogue()->arrangedCount(); ++row)
-            if (delegate->catalogue()->arrangedRecord(row).romid == set)
-                delegate->catalogue()->setSelectedRows({row});
+        delegate->catalogue().insertRecord(r);
+        for (int row = 0; row < delegate->catalogue().arrangedCount(); ++row)
+            if (delegate->catalogue().arrangedRecord(row).romid == set)
+                delegate->catalogue().setSelectedRows({row});
     }
     QStringList recordedArguments() const {
         QString text = QString::fromUtf8(readFile(dir.filePath(QStringLiteral("emu/args.txt"))));

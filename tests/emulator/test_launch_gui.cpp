@@ -7,10 +7,11 @@
 #include "emulator/command_line.h"
 #include "platform/plist_reader.h"
 #include "emulator/preferences_controller.h"
-#include "ui_PreferencesWindow.h"
 
 #include <QAction>
 #include <QDir>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -37,7 +38,7 @@ QString useMacMame(LaunchFixture& f) {
 void launchWithHomeInFixture(LaunchFixture& f, const QString& file) {
     const QByteArray home = qgetenv("HOME");
     qputenv("HOME", f.dir.path().toLocal8Bit());
-    f.emu->Launchusing(file);
+    f.emu->launchGame(file);
     qputenv("HOME", home);
 }
 
@@ -46,7 +47,7 @@ void launchWithHomeInFixture(LaunchFixture& f, const QString& file) {
 TEST(Launch, RunsTheEmulatorWithGameAndOptionsAndCapturesItsOutput) {
     LaunchFixture f;
     f.useEmulator(f.emulatorPath);
-    f.emu->Launchusing(QStringLiteral("my game"));
+    f.emu->launchGame(QStringLiteral("my game"));
     ASSERT_TRUE(f.waitForEnded(1));
     const QStringList args = f.recordedArguments();
     ASSERT_FALSE(args.isEmpty());
@@ -66,7 +67,7 @@ TEST(Launch, NonZeroExitRaisesTheStatusAlertAndLogBringsTheLogWindow) {
     LaunchFixture f;
     f.useEmulator(f.emulatorPath);
     f.fake->alertAnswers = {1};  // "Log"
-    f.emu->Launchusing(QStringLiteral("fail3"));
+    f.emu->launchGame(QStringLiteral("fail3"));
     ASSERT_TRUE(f.waitForEnded(1));
     ASSERT_EQ(f.fake->alerts.size(), 1);
     EXPECT_EQ(f.fake->alerts[0].message, QStringLiteral("Problem generation in MAME.\nterminationStatus 3"));
@@ -79,7 +80,7 @@ TEST(Launch, NonZeroExitRaisesTheStatusAlertAndLogBringsTheLogWindow) {
 TEST(Launch, CrashBySignalIsLoggedAndAlerted) {
     LaunchFixture f;
     f.useEmulator(f.emulatorPath);
-    f.emu->Launchusing(QStringLiteral("crash"));
+    f.emu->launchGame(QStringLiteral("crash"));
     ASSERT_TRUE(f.waitForEnded(1));
     ASSERT_EQ(f.fake->alerts.size(), 1);
     EXPECT_EQ(f.fake->alerts[0].message, QStringLiteral("Problem generation in MAME.\nterminationStatus 9"));
@@ -89,10 +90,10 @@ TEST(Launch, CrashBySignalIsLoggedAndAlerted) {
 TEST(Launch, NewLaunchStopsTheRunningGameWithoutAnAlert) {
     LaunchFixture f;
     f.useEmulator(f.emulatorPath);
-    f.emu->Launchusing(QStringLiteral("slow"));
+    f.emu->launchGame(QStringLiteral("slow"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return f.logText().contains(QStringLiteral("slow started")); }, 10000));
     EXPECT_TRUE(f.emu->currentTask()->isRunning());
-    f.emu->Launchusing(QStringLiteral("second"));
+    f.emu->launchGame(QStringLiteral("second"));
     ASSERT_TRUE(f.waitForEnded(1));
     EXPECT_TRUE(f.fake->alerts.isEmpty());  // the stopped game's status 5 raises nothing
     EXPECT_TRUE(f.logText().startsWith(QStringLiteral("SDLMAME :  second  Launch...")));
@@ -103,7 +104,7 @@ TEST(Launch, EmptySelectionOnDoubleClickOnlyBeeps) {
     LaunchFixture f;
     f.useEmulator(f.emulatorPath);
     f.emu->logPane()->replaceText(QStringLiteral("before"));
-    f.emu->tableViewDoubleAction();
+    f.emu->launchSelectedGame();
     EXPECT_EQ(f.fake->beeps, 1);
     EXPECT_EQ(f.logText(), QStringLiteral("before"));
     EXPECT_EQ(f.emu->currentTask(), nullptr);
@@ -113,7 +114,7 @@ TEST(Launch, OpenFileLaunchesTheRomFileAndAnswersYes) {
     LaunchFixture f;
     f.useEmulator(f.emulatorPath);
     const QString rom = writeFile(f.dir.filePath(QStringLiteral("roms/pacman.zip")), "PK");
-    EXPECT_TRUE(f.emu->applicationOpenFile(rom));
+    EXPECT_TRUE(f.emu->launchFile(rom));
     ASSERT_TRUE(f.waitForEnded(1));
     EXPECT_EQ(f.recordedArguments().value(0), rom);  // the whole path as the first argument
     EXPECT_TRUE(f.logText().startsWith(QStringLiteral("SDLMAME :  pacman  Launch...")));
@@ -157,15 +158,16 @@ TEST_P(EmulatorAlerts, CheckShowsTheKindsAlertAndSelectPicksTheProgram) {
     const QString picked = f.dir.filePath(QStringLiteral("picked"));
     f.fake->alertAnswers = {0};  // "Select"
     f.fake->openPanelAnswers = {{picked}};
-    f.emu->LaunchemuCheck();
+    f.emu->checkEmulator();
     ASSERT_EQ(f.fake->alerts.size(), 1);
     EXPECT_EQ(f.fake->alerts[0].message, QString::fromLatin1(c.message));
     EXPECT_EQ(f.fake->alerts[0].informative, QStringLiteral("Please select the execution file and preserve path."));
     EXPECT_EQ(f.fake->alerts[0].buttons, (QStringList{QStringLiteral("Select"), QStringLiteral("Cancel")}));
     EXPECT_EQ(f.fake->beeps, 1);
     EXPECT_EQ(f.settings->stringForKey(keys[c.kind]), picked);
-    Ui::PreferencesWindow& u = f.emu->preferences().ui();
-    const QLineEdit* fields[] = {u.exeTextField, u.osxTextField, u.appTextField};
+    const PreferencesController& prefs = f.emu->preferences();
+    const QLineEdit* fields[] = {prefs.field(PreferencesField::Execution), prefs.field(PreferencesField::Mameosx),
+                                 prefs.field(PreferencesField::Application)};
     EXPECT_EQ(fields[c.kind]->text(), picked);
 }
 
@@ -189,25 +191,25 @@ TEST(EmulatorAlerts, MacMameWithoutItsRomShowsAlert4AndOpensNothing) {
 
 TEST(LaunchUsing, MenuChoiceAndPopUpChoiceStayInStep) {
     LaunchFixture f;
-    f.delegate->awakeFromNib();
+    f.delegate->prepareWindows();
     QAction* sdl = f.emu->launchUsingMenuItem(0);
     QAction* osx = f.emu->launchUsingMenuItem(1);
     ASSERT_TRUE(sdl && osx);
     EXPECT_TRUE(sdl->isChecked());
-    EXPECT_EQ(f.delegate->window()->windowTitle(), QStringLiteral("Vorlane  |  SDLMAME"));
+    EXPECT_EQ(f.delegate->mainWindow().window()->windowTitle(), QStringLiteral("Vorlane  |  SDLMAME"));
 
-    f.emu->MenuLaunchusing(osx);
+    f.emu->chooseLaunchUsingItem(osx);
     EXPECT_TRUE(osx->isChecked());
     EXPECT_FALSE(sdl->isChecked());
-    EXPECT_EQ(f.emu->preferences().ui().launchusingPop->currentIndex(), 1);
+    EXPECT_EQ(f.emu->preferences().popUp(PreferencesPopUp::LaunchUsing)->currentIndex(), 1);
     EXPECT_EQ(f.settings->floatForKey(QStringLiteral("Launchgamesusing")), 1.0);
-    EXPECT_EQ(f.delegate->window()->windowTitle(), QStringLiteral("Vorlane  |  MAME OS X"));
+    EXPECT_EQ(f.delegate->mainWindow().window()->windowTitle(), QStringLiteral("Vorlane  |  MAME OS X"));
 
     // The reset brings back the initial choice, and the menu follows.
-    f.delegate->DefaultAction();
+    f.delegate->resetPreferences();
     EXPECT_TRUE(sdl->isChecked());
     EXPECT_FALSE(osx->isChecked());
-    EXPECT_EQ(f.delegate->window()->windowTitle(), QStringLiteral("Vorlane  |  SDLMAME"));
+    EXPECT_EQ(f.delegate->mainWindow().window()->windowTitle(), QStringLiteral("Vorlane  |  SDLMAME"));
 }
 
 TEST(LaunchUsing, MenuSearchIsBreadthFirst) {
@@ -216,36 +218,36 @@ TEST(LaunchUsing, MenuSearchIsBreadthFirst) {
     QMenu* deep = a->addMenu(QStringLiteral("Deep"));
     QMenu* deeper = deep->addMenu(QStringLiteral("Deeper"));
     QAction* deepest = deeper->addAction(QStringLiteral("Target"));
-    EXPECT_EQ(EmulatorController::findMenuItemNamed(QStringLiteral("Target"), &bar), deepest);
+    EXPECT_EQ(EmulatorController::findMenuItem(QStringLiteral("Target"), &bar), deepest);
     QMenu* b = bar.addMenu(QStringLiteral("B"));
     QMenu* shallow = b->addMenu(QStringLiteral("Shallow"));
     QAction* nearer = shallow->addAction(QStringLiteral("Target"));
     // Two levels below B is reached before three levels below A.
-    EXPECT_EQ(EmulatorController::findMenuItemNamed(QStringLiteral("Target"), &bar), nearer);
-    EXPECT_EQ(EmulatorController::findMenuItemNamed(QStringLiteral("None"), &bar), nullptr);
-    EXPECT_EQ(EmulatorController::findMenuItemNamed(QStringLiteral("Target"), static_cast<QMenuBar*>(nullptr)), nullptr);
+    EXPECT_EQ(EmulatorController::findMenuItem(QStringLiteral("Target"), &bar), nearer);
+    EXPECT_EQ(EmulatorController::findMenuItem(QStringLiteral("None"), &bar), nullptr);
+    EXPECT_EQ(EmulatorController::findMenuItem(QStringLiteral("Target"), static_cast<QMenuBar*>(nullptr)), nullptr);
 }
 
 TEST(Pickers, PlaybackFileStoresOnlyItsNameAndStartsBesideTheProgram) {
     LaunchFixture f;
     f.useEmulator(f.emulatorPath);
     f.fake->openPanelAnswers = {{QStringLiteral("/somewhere/else/game1.inp")}};
-    f.emu->playbackfileSelect();
+    f.emu->choosePlaybackFile();
     ASSERT_EQ(f.fake->openPanels.size(), 1);
     EXPECT_EQ(f.fake->openPanels[0].startFolder, QFileInfo(f.emulatorPath).absolutePath() + QStringLiteral("/inp"));
     EXPECT_EQ(f.settings->stringForKey(QStringLiteral("Playbackfilename")), QStringLiteral("game1.inp"));
-    EXPECT_EQ(f.emu->preferences().ui().textfildPlayback->text(), QStringLiteral("game1.inp"));
+    EXPECT_EQ(f.emu->preferences().field(PreferencesField::Playback)->text(), QStringLiteral("game1.inp"));
     // A cancelled panel changes nothing.
-    f.emu->romfolSelect();
+    f.emu->chooseRomFolder();
     EXPECT_FALSE(f.settings->contains(QStringLiteral("RomsPath")));
 }
 
 TEST(FirstRun, AdoptsTheInstalledMameAndSaysSoInTheLog) {
     if (installedMame().isEmpty()) GTEST_SKIP() << "mame is not installed";
     LaunchFixture f;
-    f.emu->applicationDidFinishLaunching();
+    f.emu->checkEmulatorAtStart();
     EXPECT_EQ(f.settings->stringForKey(QStringLiteral("ExecutionPath")), installedMame());
-    EXPECT_EQ(f.emu->preferences().ui().exeTextField->text(), installedMame());
+    EXPECT_EQ(f.emu->preferences().field(PreferencesField::Execution)->text(), installedMame());
     EXPECT_TRUE(f.logText().contains(installedMame()));
     EXPECT_TRUE(f.fake->alerts.isEmpty());
 }
@@ -266,7 +268,7 @@ TEST(Pong, DoubleClickInTheTableRunsTheRealGameToExitZero) {
     // in a two-second run.
     f.emu->setExtraLaunchArguments({QStringLiteral("-seconds_to_run"), QStringLiteral("4")});
     f.selectGame(QStringLiteral("pong"), QStringLiteral("Pong (Rev E)"));
-    QTableView* table = f.delegate->tableView();
+    QTableView* table = f.delegate->mainWindow().tableView();
     ASSERT_NE(table, nullptr);
     emit table->doubleClicked(table->model()->index(0, 0));
     ASSERT_NE(f.emu->currentTask(), nullptr);
@@ -295,27 +297,27 @@ TEST(ShowInFileManager, RomFallsBackToTheUnpackedFolderThenTheRomFolder) {
     for (const auto& c : cases) {
         f.fake->shownInFileManager.clear();
         f.fake->openedFiles.clear();
-        f.delegate->catalogue()->setSelectedRows({});
+        f.delegate->catalogue().setSelectedRows({});
         f.selectGame(QString::fromLatin1(c.set));
-        f.emu->openROMfolder();
+        f.emu->showRomInFileManager();
         EXPECT_EQ(f.fake->shownInFileManager.value(0), c.shown) << c.set;
         EXPECT_EQ(f.fake->openedFiles.value(0), c.opened) << c.set;
     }
     EXPECT_EQ(f.fake->beeps, 0);
     // Nothing selected, or no folder at all: a beep.
-    f.delegate->catalogue()->setSelectedRows({});
-    f.emu->openROMfolder();
-    f.emu->openSnapfolder();
+    f.delegate->catalogue().setSelectedRows({});
+    f.emu->showRomInFileManager();
+    f.emu->showPictureInFileManager();
     EXPECT_EQ(f.fake->beeps, 2);
 }
 
 TEST(ShowInFileManager, ProgramIsShownWhenItExists) {
     LaunchFixture f;
     f.useEmulator(f.emulatorPath);
-    f.emu->openExefile();
+    f.emu->showProgramInFileManager();
     EXPECT_EQ(f.fake->shownInFileManager, QStringList{f.emulatorPath});
     f.useEmulator(f.dir.filePath(QStringLiteral("gone")));
-    f.emu->openExefile();
+    f.emu->showProgramInFileManager();
     EXPECT_EQ(f.fake->beeps, 1);
 }
 
@@ -323,7 +325,7 @@ TEST(Launch, MissingProgramStillShowsTheLaunchLineAndNotesTheRecentDocument) {
     LaunchFixture f;
     f.useEmulator(f.dir.filePath(QStringLiteral("gone/mame")));
     f.fake->alertAnswers = {1};  // "Cancel" on alert 1
-    f.emu->Launchusing(QStringLiteral("pong"));
+    f.emu->launchGame(QStringLiteral("pong"));
     ASSERT_EQ(f.fake->alerts.size(), 1);
     EXPECT_EQ(f.fake->alerts[0].message, QStringLiteral("The execution file of SDLMAME is not found."));
     EXPECT_TRUE(f.logText().startsWith(QStringLiteral("SDLMAME :  pong  Launch...\n\n")));
@@ -336,7 +338,7 @@ TEST(Launch, StoredChoiceOutsideThePopUpLaunchesNothing) {
     f.useEmulator(f.emulatorPath);
     f.settings->setFloat(QStringLiteral("Launchgamesusing"), 7);
     f.emu->logPane()->replaceText(QStringLiteral("before"));
-    f.emu->Launchusing(QStringLiteral("pong"));
+    f.emu->launchGame(QStringLiteral("pong"));
     EXPECT_EQ(f.fake->beeps, 1);
     EXPECT_TRUE(f.fake->alerts.isEmpty());
     EXPECT_EQ(f.emu->currentTask(), nullptr);
@@ -360,7 +362,7 @@ TEST(Launch, MameOsxBundleRunsItsExecutableWithGameAndOptions) {
     QDir().mkpath(roms);
     f.settings->setString(QStringLiteral("RomsPath"), roms);
     f.settings->setBool(QStringLiteral("RomsPathCheckButton"), true);
-    f.emu->Launchusing(QStringLiteral("pacman"));
+    f.emu->launchGame(QStringLiteral("pacman"));
     ASSERT_TRUE(f.waitForEnded(1));
     const QString recorded = QString::fromUtf8(readFile(app + QStringLiteral("/Contents/MacOS/args.txt")));
     EXPECT_TRUE(recorded.startsWith(QStringLiteral("-Game\npacman\n-RomPath\n") + roms + QStringLiteral("\n-Cheat\n0\n")))

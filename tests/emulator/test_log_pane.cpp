@@ -6,6 +6,7 @@
 
 #include "emulator/log_pane.h"
 
+#include <QMainWindow>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <gtest/gtest.h>

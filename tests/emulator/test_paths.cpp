@@ -79,7 +79,7 @@ TEST(EmulatorPaths, ProgramChecks) {
         EXPECT_EQ(r.problem, c.problem) << c.path.toStdString();
         EXPECT_EQ(r.executable, c.executable) << c.path.toStdString();
         EXPECT_EQ(r.message.isEmpty(), c.problem == ProgramProblem::None) << r.message.toStdString();
-        EXPECT_EQ(launchemuCheckAlert(c.kind, c.path), r.ok() ? 0 : int(c.kind) + 1);
+        EXPECT_EQ(emulatorCheckAlert(c.kind, c.path), r.ok() ? 0 : int(c.kind) + 1);
     }
     EXPECT_EQ(emulatorAlertText(1).message, "The execution file of SDLMAME is not found.");
     EXPECT_EQ(emulatorAlertText(4).buttons, QStringList{"OK"});

@@ -1,12 +1,11 @@
-// The preferences window: its eight pages, the controls every part of the
-// emulator control and the web-site pieces find by name, their item lists,
+// The preferences window: its eight pages, the controls named in its form
+// (which other controllers reach through typed accessors), their item lists,
 // and their bindings.
 
 #include "emulator/command_line.h"
 #include "emulator/preferences_controller.h"
 #include "settings/color_well.h"
 #include "test_support.h"
-#include "ui_PreferencesWindow.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -22,10 +21,17 @@
 using namespace vorlane;
 using namespace vorlane::test;
 
+namespace {
+// A control of the window by its object name in PreferencesWindow.ui.
+template <typename T> T* control(const PreferencesController& prefs, const char* name) {
+    return prefs.window()->findChild<T*>(QLatin1String(name));
+}
+}  // namespace
+
 TEST(PreferencesWindow, PagesCarryTheToolbarIdentifiers) {
     TempSettings settings;
     PreferencesController prefs(*settings);
-    QTabWidget* tabs = prefs.ui().preferencesTab;
+    QTabWidget* tabs = control<QTabWidget>(prefs, "preferencesTab");
     const QStringList ids = {"general", "video", "effect", "av", "ioport", "misc", "support", "appearance"};
     ASSERT_EQ(tabs->count(), ids.size());
     for (int i = 0; i < ids.size(); ++i) EXPECT_EQ(tabs->widget(i)->objectName(), ids[i]);
@@ -71,48 +77,46 @@ TEST(PreferencesWindow, EveryNamedControlExists) {
 TEST(PreferencesWindow, PopUpsHoldTheirItemCountsAndShowTheInitialChoices) {
     TempSettings settings;
     PreferencesController prefs(*settings);
-    Ui::PreferencesWindow& u = prefs.ui();
     const QList<QPair<QComboBox*, int>> counts = {
-        {u.launchusingPop, 3}, {u.displayframePop, 12}, {u.displayrotation, 4}, {u.displayflipPop, 4},
-        {u.errorlogPop, 7}, {u.recordfilePop, 3}, {u.commandPop, 21}, {u.exportPop, 12}, {u.screenfolderPop, 3}};
+        {control<QComboBox>(prefs, "launchusingPop"), 3}, {control<QComboBox>(prefs, "displayframePop"), 12}, {control<QComboBox>(prefs, "displayrotation"), 4}, {control<QComboBox>(prefs, "displayflipPop"), 4},
+        {control<QComboBox>(prefs, "errorlogPop"), 7}, {control<QComboBox>(prefs, "recordfilePop"), 3}, {control<QComboBox>(prefs, "commandPop"), 21}, {control<QComboBox>(prefs, "exportPop"), 12}, {control<QComboBox>(prefs, "screenfolderPop"), 3}};
     for (const auto& [pop, n] : counts) EXPECT_EQ(pop->count(), n) << pop->objectName().toStdString();
-    EXPECT_EQ(u.devicevideoPop->currentIndex(), 1);
-    EXPECT_EQ(u.devicevideoPop->currentText(), videoDriverItems().value(1));
-    EXPECT_EQ(u.soundsampleratePop->currentIndex(), 3);
-    EXPECT_EQ(u.displayrotation->currentIndex(), 1);
-    EXPECT_EQ(u.effectTextField->text(), QStringLiteral("none"));
-    EXPECT_TRUE(u.checkboxAspect->isChecked());
-    EXPECT_EQ(u.recordMatrix->checkedId(), 0);
-    EXPECT_EQ(u.commandPop->itemText(7), QStringLiteral("-listxml"));
+    EXPECT_EQ(control<QComboBox>(prefs, "devicevideoPop")->currentIndex(), 1);
+    EXPECT_EQ(control<QComboBox>(prefs, "devicevideoPop")->currentText(), videoDriverItems().value(1));
+    EXPECT_EQ(control<QComboBox>(prefs, "soundsampleratePop")->currentIndex(), 3);
+    EXPECT_EQ(control<QComboBox>(prefs, "displayrotation")->currentIndex(), 1);
+    EXPECT_EQ(control<QLineEdit>(prefs, "effectTextField")->text(), QStringLiteral("none"));
+    EXPECT_TRUE(control<QCheckBox>(prefs, "checkboxAspect")->isChecked());
+    EXPECT_EQ(control<QButtonGroup>(prefs, "recordMatrix")->checkedId(), 0);
+    EXPECT_EQ(control<QComboBox>(prefs, "commandPop")->itemText(7), QStringLiteral("-listxml"));
 }
 
 TEST(PreferencesWindow, ControlsStoreAtOnceAndFollowTheStore) {
     TempSettings settings;
     PreferencesController prefs(*settings);
-    Ui::PreferencesWindow& u = prefs.ui();
-    u.displayframePop->setCurrentIndex(4);
-    emit u.displayframePop->activated(4);
+    control<QComboBox>(prefs, "displayframePop")->setCurrentIndex(4);
+    emit control<QComboBox>(prefs, "displayframePop")->activated(4);
     EXPECT_EQ(settings->floatForKey(QStringLiteral("Displayframeskip")), 4.0);
-    u.replayPlayback->click();
+    control<QAbstractButton>(prefs, "replayPlayback")->click();
     EXPECT_EQ(settings->floatForKey(QStringLiteral("Replaymatrix")), 1.0);
-    u.checkboxCheat->click();
+    control<QCheckBox>(prefs, "checkboxCheat")->click();
     EXPECT_TRUE(settings->boolForKey(QStringLiteral("Cheatsystem")));
     settings->setString(QStringLiteral("RomsPath"), QStringLiteral("/roms"));
-    EXPECT_EQ(u.romsTextField->text(), QStringLiteral("/roms"));
+    EXPECT_EQ(control<QLineEdit>(prefs, "romsTextField")->text(), QStringLiteral("/roms"));
     // Maximize has a third, mixed state of its own.
-    u.checkboxMaximize->setCheckState(Qt::PartiallyChecked);
+    control<QCheckBox>(prefs, "checkboxMaximize")->setCheckState(Qt::PartiallyChecked);
     EXPECT_EQ(maximizeStateFromValue(settings->value(QStringLiteral("Maximize"))), int(MaximizeMixed));
     EXPECT_EQ(OptionSnapshot::fromSettings(*settings).maximize, int(MaximizeMixed));
     settings->revertToInitialValues();
-    EXPECT_EQ(u.checkboxMaximize->checkState(), Qt::Unchecked);
-    EXPECT_EQ(u.displayframePop->currentIndex(), 0);
-    EXPECT_EQ(u.romsTextField->text(), QStringLiteral("/roms"));  // paths survive a reset
+    EXPECT_EQ(control<QCheckBox>(prefs, "checkboxMaximize")->checkState(), Qt::Unchecked);
+    EXPECT_EQ(control<QComboBox>(prefs, "displayframePop")->currentIndex(), 0);
+    EXPECT_EQ(control<QLineEdit>(prefs, "romsTextField")->text(), QStringLiteral("/roms"));  // paths survive a reset
 }
 
 TEST(PreferencesWindow, NumberFieldsTakeTypedDecimals) {
     TempSettings settings;
     PreferencesController prefs(*settings);
-    QLineEdit* beam = prefs.ui().beemTextField;
+    QLineEdit* beam = control<QLineEdit>(prefs, "beemTextField");
     beam->selectAll();
     for (QChar c : QStringLiteral("1.25")) {
         QKeyEvent key(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));

@@ -4,6 +4,7 @@
 #include "favorites/mini_window_controller.h"
 #include "test_support.h"
 
+#include <gtest/gtest.h>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -12,7 +13,6 @@
 #include <QTest>
 #include <QTextBrowser>
 #include <QToolButton>
-#include <gtest/gtest.h>
 
 using namespace vorlane;
 
@@ -49,10 +49,9 @@ TEST(HelpWindow, IsTranslucentWhiteAndCoversWhatANewUserNeeds) {
     HelpWindowController help(fake);
     QWidget* w = help.helpWindow();
     EXPECT_EQ(w->objectName(), QStringLiteral("helpWindow"));
-    EXPECT_TRUE(w->testAttribute(Qt::WA_TranslucentBackground));
-    const QColor background = w->palette().color(QPalette::Window);
-    EXPECT_EQ(background.rgb(), QColor(Qt::white).rgb());
-    EXPECT_NEAR(background.alphaF(), 0.9, 0.005);
+    EXPECT_EQ(w->palette().color(QPalette::Window), QColor(Qt::white));
+    EXPECT_EQ(help.helpTextView()->palette().color(QPalette::Base), QColor(Qt::white));
+    EXPECT_NEAR(w->windowOpacity(), 0.9, 0.005);
 
     const QString text = help.helpTextView()->toPlainText();
     for (const char* topic : {"Getting started", "Choosing the emulator", "Importing the game list", "Launching a game",

@@ -127,11 +127,11 @@ protected:
     }
     // Runs until the download has ended (or 5 s passed).
     void waitForEnd() {
-        QSignalSpy changed(&download, &SnapDownload::downloadstateChanged);
+        QSignalSpy changed(&download, &SnapDownload::downloadingChanged);
         const QDeadlineTimer deadline(5000);
-        while (download.downloadstate() && changed.wait(int(deadline.remainingTime()))) {
+        while (download.isDownloading() && changed.wait(int(deadline.remainingTime()))) {
         }
-        ASSERT_FALSE(download.downloadstate()) << "download did not end";
+        ASSERT_FALSE(download.isDownloading()) << "download did not end";
         QCoreApplication::processEvents();
     }
     QStringList folderEntries() const {
@@ -151,7 +151,7 @@ protected:
 TEST_F(DownloadTest, ImageWithLengthIsStoredWithProgress) {
     const QString url = server.base() + "/img/mk.png";
     ASSERT_TRUE(download.start("mk", folder.path(), server.base() + "/img/{$gamename}"));
-    EXPECT_TRUE(download.downloadstate());
+    EXPECT_TRUE(download.isDownloading());
     waitForEnd();
     const QString n = QString::asprintf("%3.0f", double(server.body.size()));
     ASSERT_GE(log.lines.size(), 4);
@@ -240,7 +240,7 @@ INSTANTIATE_TEST_SUITE_P(Outcomes, DownloadFailureTest,
 TEST_F(DownloadTest, SetNamesThatAreNoFileNameAreRefusedWithABeep) {
     for (const char* name : {"..", ".", "../outside", "a/b"}) {
         EXPECT_FALSE(download.start(name, folder.path(), server.base() + "/img/{$gamename}")) << name;
-        EXPECT_FALSE(download.downloadstate());
+        EXPECT_FALSE(download.isDownloading());
     }
     EXPECT_EQ(fake->beeps, 4);
     EXPECT_TRUE(log.lines.isEmpty());
@@ -298,7 +298,7 @@ TEST_F(DownloadTest, CancelLeavesNothing) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return download.lDlLength() > 0; }, 3000));
     ASSERT_GT(download.lDlLength(), 0);
     download.cancel();
-    EXPECT_FALSE(download.downloadstate());
+    EXPECT_FALSE(download.isDownloading());
     EXPECT_EQ(log.lines.last(), "Snap Download:  Cancel.\n");
     const int linesAtCancel = log.lines.size();
     QTest::qWait(500);
@@ -319,7 +319,7 @@ TEST_F(DownloadTest, RefusedWithABeep) {
 
 TEST_F(DownloadTest, TemplateThatIsNoUrlEndsInTheFailureAlert) {
     ASSERT_TRUE(download.start("mk", folder.path(), "http://example.invalid/snap shots/{$gamename}"));
-    EXPECT_FALSE(download.downloadstate());
+    EXPECT_FALSE(download.isDownloading());
     EXPECT_EQ(log.lines.last(), "Snap Download:  Error.\n");
     ASSERT_EQ(fake->alerts.size(), 1);
     EXPECT_EQ(fake->alerts[0].message, "The snapshot was not found.");

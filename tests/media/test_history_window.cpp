@@ -1,7 +1,7 @@
 // The history window's controller: the commands, the choice of the game of
 // the window in front, the text view and the sound.
 
-#include "media/history_object.h"
+#include "media/history_window_controller.h"
 #include "platform/tool_verbs.h"
 #include "test_support.h"
 
@@ -33,15 +33,15 @@ protected:
 };
 
 TEST_F(HistoryWindowTest, LookupShowsTheComposedTextAndPlaysTheSound) {
-    HistoryObject h(*settings);
-    h.searchHistoryInfo(QStringLiteral("mslugb"));
+    HistoryWindowController h(*settings);
+    h.showEntries(QStringLiteral("mslugb"));
     const QString expected = QStringLiteral("\r\nMetal Slug (c) 1996 Nazca.\r\nRun and gun.\r\n\r\nNo MAME Info.\r\n");
     EXPECT_EQ(h.text(), expected);
     QString shown = expected;
-    EXPECT_EQ(h.historyinfoTextView()->toPlainText(), shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    EXPECT_EQ(h.textView()->toPlainText(), shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     EXPECT_EQ(fake->sounds, QStringList{QStringLiteral("sound_page")});
     EXPECT_EQ(fake->beeps, 0);
-    EXPECT_EQ(h.historyinfoTextView()->document()->documentMargin(), 8);
+    EXPECT_EQ(h.textView()->document()->documentMargin(), 8);
 
     // The tool prints the same text for the stored paths.
     ToolVerbs verbs;
@@ -58,91 +58,91 @@ TEST_F(HistoryWindowTest, LookupShowsTheComposedTextAndPlaysTheSound) {
 // The main window shows the same look-up in two panes: the history part and
 // the mameinfo part, as the window shows them.
 TEST_F(HistoryWindowTest, LookupReportsTheTextInItsTwoParts) {
-    HistoryObject h(*settings);
+    HistoryWindowController h(*settings);
     QStringList parts;
-    QObject::connect(&h, &HistoryObject::textChanged,
+    QObject::connect(&h, &HistoryWindowController::textChanged,
                      [&](const QString& historyPart, const QString& mameinfoPart) { parts = {historyPart, mameinfoPart}; });
-    h.searchHistoryInfo(QStringLiteral("mslug"));
+    h.showEntries(QStringLiteral("mslug"));
     EXPECT_EQ(parts, QStringList({"Metal Slug (c) 1996 Nazca.\nRun and gun.", "Neo-Geo."}));
     const HistoryParts composed = composeHistoryParts(QStringLiteral("mslug"), history, mameinfo);
     EXPECT_EQ(composed.history + composed.mameinfo, h.text());
-    h.searchHistoryInfo(QString());
+    h.showEntries(QString());
     EXPECT_EQ(parts.value(1), "");
     EXPECT_FALSE(parts.value(0).isEmpty());
 }
 
 TEST_F(HistoryWindowTest, EmptyKeyBeepsAndSaysSo) {
-    HistoryObject h(*settings);
-    h.searchHistoryInfo(QString());
-    EXPECT_EQ(h.historyinfoTextView()->toPlainText(), QStringLiteral("The game has not been selected."));
+    HistoryWindowController h(*settings);
+    h.showEntries(QString());
+    EXPECT_EQ(h.textView()->toPlainText(), QStringLiteral("The game has not been selected."));
     EXPECT_EQ(fake->beeps, 1);
     EXPECT_TRUE(fake->sounds.isEmpty());
 }
 
 TEST_F(HistoryWindowTest, SearchFieldLooksUpExactlyTheTypedNameAndLeavesTheParent) {
-    HistoryObject h(*settings);
-    h.parentTextField()->setText(QStringLiteral("kept"));
-    h.titleSearchField()->setText(QStringLiteral("mslugb"));
+    HistoryWindowController h(*settings);
+    h.parentField()->setText(QStringLiteral("kept"));
+    h.searchField()->setText(QStringLiteral("mslugb"));
     h.searchAction();
     EXPECT_TRUE(h.text().startsWith(QStringLiteral("\r\nMetal Slug")));
     EXPECT_TRUE(h.text().endsWith(QStringLiteral("No MAME Info.\r\n")));  // the clone has no mameinfo entry
-    EXPECT_EQ(h.parentTextField()->text(), QStringLiteral("kept"));
+    EXPECT_EQ(h.parentField()->text(), QStringLiteral("kept"));
 }
 
 TEST_F(HistoryWindowTest, PreferenceFieldsGiveThePaths) {
-    HistoryObject h(*settings);
+    HistoryWindowController h(*settings);
     QLineEdit historyField, mameinfoField;
     historyField.setText(dir.filePath(QStringLiteral("gone.dat")));
     mameinfoField.setText(mameinfo);
     h.setPreferenceFields(&historyField, &mameinfoField);
-    h.searchHistoryInfo(QStringLiteral("mslug"));
+    h.showEntries(QStringLiteral("mslug"));
     EXPECT_EQ(h.text(), QStringLiteral("history.dat  is not found.\r\n\r\n\r\nNeo-Geo."));
 }
 
 TEST_F(HistoryWindowTest, WindowInFrontDecidesTheGame) {
     HistorySources s;
-    s.selectionROM = QStringLiteral("mslugb");
-    s.selectionParentROM = QStringLiteral("mslug");
-    s.favoriteROM = QStringLiteral("fav");
-    s.favoriteParent = QStringLiteral("favp");
+    s.selectedSetName = QStringLiteral("mslugb");
+    s.selectedParentSetName = QStringLiteral("mslug");
+    s.favoriteSetName = QStringLiteral("fav");
+    s.favoriteParentSetName = QStringLiteral("favp");
     s.miniSetName = QStringLiteral("mslugb");
     s.historyParentText = QStringLiteral("mslug");
 
-    HistoryObject h(*settings);
+    HistoryWindowController h(*settings);
     // Main window: set name in the search field, the parent looked up.
-    h.searchHistoryinfo(HistoryFront::Main, s);
-    EXPECT_EQ(h.titleSearchField()->text(), QStringLiteral("mslugb"));
-    EXPECT_EQ(h.parentTextField()->text(), QStringLiteral("mslug"));
+    h.lookUpFrontGame(HistoryFront::Main, s);
+    EXPECT_EQ(h.searchField()->text(), QStringLiteral("mslugb"));
+    EXPECT_EQ(h.parentField()->text(), QStringLiteral("mslug"));
     EXPECT_TRUE(h.text().endsWith(QStringLiteral("Neo-Geo.")));
-    EXPECT_TRUE(h.historyWindow()->isVisible());
+    EXPECT_TRUE(h.window()->isVisible());
     EXPECT_EQ(fake->beeps, 0);
 
     // Mini window: the set name itself, "????" as parent.
-    h.searchHistoryinfo(HistoryFront::Mini, s);
-    EXPECT_EQ(h.parentTextField()->text(), QStringLiteral("????"));
+    h.lookUpFrontGame(HistoryFront::Mini, s);
+    EXPECT_EQ(h.parentField()->text(), QStringLiteral("????"));
     EXPECT_TRUE(h.text().endsWith(QStringLiteral("No MAME Info.\r\n")));
 
     // Favorites window: its own selection.
-    h.searchHistoryinfo(HistoryFront::Favorites, s);
-    EXPECT_EQ(h.titleSearchField()->text(), QStringLiteral("fav"));
-    EXPECT_EQ(h.parentTextField()->text(), QStringLiteral("favp"));
+    h.lookUpFrontGame(HistoryFront::Favorites, s);
+    EXPECT_EQ(h.searchField()->text(), QStringLiteral("fav"));
+    EXPECT_EQ(h.parentField()->text(), QStringLiteral("favp"));
 
     // No game selected in the main window: a beep, nothing changes.
     const QString before = h.text();
     HistorySources none;
-    h.searchHistoryinfo(HistoryFront::Main, none);
-    h.searchHistoryinfo(HistoryFront::None, s);
+    h.lookUpFrontGame(HistoryFront::Main, none);
+    h.lookUpFrontGame(HistoryFront::None, s);
     EXPECT_EQ(fake->beeps, 2);
     EXPECT_EQ(h.text(), before);
-    EXPECT_EQ(h.titleSearchField()->text(), QStringLiteral("fav"));
+    EXPECT_EQ(h.searchField()->text(), QStringLiteral("fav"));
 }
 
 TEST_F(HistoryWindowTest, ShowHistoryinfoToggles) {
-    HistoryObject h(*settings);
-    h.showHistoryinfo();
-    EXPECT_TRUE(h.historyWindow()->isVisible());
-    h.showHistoryinfo();
-    EXPECT_FALSE(h.historyWindow()->isVisible());
+    HistoryWindowController h(*settings);
+    h.toggleWindow();
+    EXPECT_TRUE(h.window()->isVisible());
+    h.toggleWindow();
+    EXPECT_FALSE(h.window()->isVisible());
 }
 
 }  // namespace

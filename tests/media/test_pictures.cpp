@@ -213,10 +213,10 @@ protected:
         c = std::make_unique<SnapshotController>(*settings, log, selection);
         new QVBoxLayout(&container);
         c->attach(&container, &pop, &menu);
-        c->setShotLabel(&label);
+        c->setFolderLabel(&label);
         c->imageView()->setSynchronous(true);
-        c->snapviewAction();  // start-up
-        c->Setsnapfolder();
+        c->applyAspectChoice();  // start-up
+        c->applyPictureFolder();
     }
     QAction* menuItem(const QString& title) {
         for (QAction* a : menu.actions()) if (a->text() == title) return a;
@@ -238,9 +238,9 @@ protected:
 TEST_F(SnapControllerTest, FolderSwitchCyclesThroughTheThreeFolders) {
     test::writeFile(titles.filePath("mk.png"), pngBytes(8, 6));
     test::writeFile(flyers.filePath("pa.png"), pngBytes(8, 6));
-    EXPECT_EQ(c->snappath(), snaps.path());
+    EXPECT_EQ(c->pictureFolder(), snaps.path());
     EXPECT_EQ(label.text(), QStringLiteral("Snapshot"));
-    EXPECT_EQ(c->snapimag(), placeholderPath());
+    EXPECT_EQ(c->picturePath(), placeholderPath());
     EXPECT_FALSE(c->imageView()->image().isNull());  // the placeholder shows
 
     const struct { int position; QString folder; const char* label; QString picture; } steps[] = {
@@ -249,11 +249,11 @@ TEST_F(SnapControllerTest, FolderSwitchCyclesThroughTheThreeFolders) {
         {0, snaps.path(), "Snapshot", placeholderPath()},
     };
     for (const auto& s : steps) {
-        c->ChangesnapPop();
+        c->showNextPictureFolder();
         EXPECT_EQ(settings->indexValue(QStringLiteral("Screenfolder")), s.position);
-        EXPECT_EQ(c->snappath(), s.folder);
+        EXPECT_EQ(c->pictureFolder(), s.folder);
         EXPECT_EQ(label.text(), QLatin1String(s.label));
-        EXPECT_EQ(c->snapimag(), s.picture);
+        EXPECT_EQ(c->picturePath(), s.picture);
     }
     EXPECT_EQ(fake->sounds, (QStringList{"typing", "typing", "typing"}));
 }
@@ -262,10 +262,10 @@ TEST_F(SnapControllerTest, FollowsANewFolderAndTheParentSwitch) {
     QTemporaryDir other;
     test::writeFile(other.filePath("pa/0000.png"), pngBytes(8, 6));
     settings->setString(QStringLiteral("SnapPath"), other.path());  // what the folder picker does
-    EXPECT_EQ(c->snappath(), other.path());
-    EXPECT_EQ(c->snapimag(), other.filePath("pa/0000.png"));
+    EXPECT_EQ(c->pictureFolder(), other.path());
+    EXPECT_EQ(c->picturePath(), other.filePath("pa/0000.png"));
     settings->setBool(QStringLiteral("Suppress_PS"), true);
-    EXPECT_EQ(c->snapimag(), placeholderPath());
+    EXPECT_EQ(c->picturePath(), placeholderPath());
 }
 
 TEST_F(SnapControllerTest, AspectMenuAndPopUpStayInStep) {
@@ -275,7 +275,7 @@ TEST_F(SnapControllerTest, AspectMenuAndPopUpStayInStep) {
         ASSERT_TRUE(model);
         EXPECT_FALSE(model->item(position)->isEnabled());
     }
-    EXPECT_EQ(c->selectMenuitem(), menuItem("Original"));
+    EXPECT_EQ(c->checkedAspectItem(), menuItem("Original"));
     EXPECT_TRUE(menuItem("Original")->isChecked());
 
     menuItem("16 : 9")->trigger();
@@ -288,7 +288,7 @@ TEST_F(SnapControllerTest, AspectMenuAndPopUpStayInStep) {
     pop.setCurrentIndex(3);  // the user's choice in the pop-up
     emit pop.activated(3);
     EXPECT_EQ(settings->floatForKey(QStringLiteral("AspectRatio")), 3.0);
-    EXPECT_EQ(c->selectMenuitem(), menuItem("4 : 3"));
+    EXPECT_EQ(c->checkedAspectItem(), menuItem("4 : 3"));
     EXPECT_TRUE(menuItem("4 : 3")->isChecked());
     EXPECT_FALSE(menuItem("16 : 9")->isChecked());
 
@@ -299,17 +299,17 @@ TEST_F(SnapControllerTest, AspectMenuAndPopUpStayInStep) {
 }
 
 TEST_F(SnapControllerTest, PreviewOpensOnlyARealPicture) {
-    c->snappreview();  // placeholder shown
+    c->openPicture();  // placeholder shown
     EXPECT_EQ(fake->beeps, 1);
     EXPECT_TRUE(fake->openedFiles.isEmpty());
 
     test::writeFile(snaps.filePath("mk.png"), pngBytes(8, 6));
-    c->Setsnapshot(selection.rom);
-    c->snappreview();
+    c->showPicture(selection.rom);
+    c->openPicture();
     EXPECT_EQ(fake->openedFiles, QStringList{snaps.filePath("mk.png")});
 
     selection.rom.clear();  // nothing selected
-    c->snappreview();
+    c->openPicture();
     EXPECT_EQ(fake->beeps, 2);
 }
 

@@ -101,7 +101,7 @@ TEST_F(WebSitesTest, InformationSitePopUpAndOwnTemplate) {
     settings->setString(QStringLiteral("VisitedRomPath"), QStringLiteral("https://own.example/{$gamename}"));
     WebSitesController w(*settings);
     w.attach(controls());
-    QComboBox* pop = w.infositePop();
+    QComboBox* pop = w.informationSitePopUp();
     ASSERT_EQ(pop->count(), kInfositeCount);
     EXPECT_EQ(pop->currentIndex(), 4);  // the initial choice
     auto* model = qobject_cast<QStandardItemModel*>(pop->model());
@@ -114,20 +114,20 @@ TEST_F(WebSitesTest, InformationSitePopUpAndOwnTemplate) {
     EXPECT_TRUE(field("rominfoTextField")->isEnabled());
     EXPECT_EQ(field("rominfoTextField")->text(), QStringLiteral("https://own.example/{$gamename}"));
 
-    w.openROMinfo(HistoryFront::Favorites, HistorySources{QStringLiteral("table"), {}, {}, QStringLiteral("fav one"), {}, {}});
+    w.openInformationSite(HistoryFront::Favorites, HistorySources{QStringLiteral("table"), {}, {}, QStringLiteral("fav one"), {}, {}});
     ASSERT_EQ(fake->openedUrls.size(), 1);
     EXPECT_EQ(fake->openedUrls[0].toString(QUrl::FullyEncoded), QStringLiteral("https://own.example/fav%20one"));
 
     // An empty own template, no window, no set name, a failing system: beeps.
     field("rominfoTextField")->setText(QString());
-    w.openROMinfo(HistoryFront::Main, HistorySources{QStringLiteral("pacman"), {}, {}, {}, {}, {}});
+    w.openInformationSite(HistoryFront::Main, HistorySources{QStringLiteral("pacman"), {}, {}, {}, {}, {}});
     choose(pop, 0);
-    w.openROMinfo(HistoryFront::History, HistorySources{QStringLiteral("pacman"), {}, {}, {}, {}, {}});
-    w.openROMinfo(HistoryFront::Mini, HistorySources{});
+    w.openInformationSite(HistoryFront::History, HistorySources{QStringLiteral("pacman"), {}, {}, {}, {}, {}});
+    w.openInformationSite(HistoryFront::Mini, HistorySources{});
     EXPECT_EQ(fake->beeps, 3);
     EXPECT_EQ(fake->openedUrls.size(), 1);
     fake->workspaceSucceeds = false;
-    w.openROMinfo(HistoryFront::Mini, HistorySources{{}, {}, {}, {}, {}, QStringLiteral("mslug")});
+    w.openInformationSite(HistoryFront::Mini, HistorySources{{}, {}, {}, {}, {}, QStringLiteral("mslug")});
     EXPECT_EQ(fake->beeps, 4);
     EXPECT_EQ(fake->openedUrls.last(),
               QUrl(QStringLiteral("https://mame.spludlow.co.uk/Machine.aspx?name=mslug")));
@@ -154,7 +154,7 @@ TEST_F(WebSitesTest, DownloadSiteSwitchingReplacesAndRestoresTheFields) {
     settings->setString(QStringLiteral("snapdownloadPath"), QStringLiteral("http://mine/{$gamename}"));
     WebSitesController w(*settings);
     w.attach(controls());
-    QComboBox* pop = w.snapdownsitePop();
+    QComboBox* pop = w.downloadSitePopUp();
     ASSERT_EQ(pop->count(), kDownloadsiteCount);
     EXPECT_EQ(pop->currentIndex(), 0);
     DownloadTemplates builtIn;
@@ -185,13 +185,13 @@ TEST_F(WebSitesTest, FreeAddress) {
     WebSitesController w(*settings);
     w.attach(controls());
     field("urlTextField")->setText(QStringLiteral("https://www.mamedev.org/"));
-    w.openURL();
+    w.openWebPage();
     ASSERT_EQ(fake->openedUrls.size(), 1);
     EXPECT_EQ(fake->openedUrls[0], QUrl(QStringLiteral("https://www.mamedev.org/")));
     field("urlTextField")->setText(QString());
-    w.openURL();
+    w.openWebPage();
     field("urlTextField")->setText(QStringLiteral("not an address"));
-    w.openURL();
+    w.openWebPage();
     EXPECT_EQ(fake->beeps, 2);
     EXPECT_EQ(fake->openedUrls.size(), 1);
 }

@@ -323,3 +323,25 @@ TEST(SettingsFile, TheProblemIsShownInAnAlertOrOnTheToolsErrorStream) {
     EXPECT_TRUE(r2.err.contains("no settings are saved in this run")) << r2.err.toStdString();
     EXPECT_TRUE(QFileInfo(config2.filePath("Vorlane/Vorlane.conf")).isDir());
 }
+
+TEST(SettingsFile, AFullDiskNeverCutsTheSettingsFile) {
+    const QByteArray good = goodSettingsFile();
+    for (qint64 freeBytes : {qint64(0), qint64(4096), qint64(8192)}) {
+        for (int size : {100, 6000, 20000}) {
+            test::FullFileSystem fs(freeBytes);
+            if (!fs.available()) GTEST_SKIP() << fs.skipReason().toStdString();
+            fs.putFile(QStringLiteral("Vorlane.conf"), good);
+            fs.fill();
+            {
+                SettingsStore s(fs.filePath(QStringLiteral("Vorlane.conf")));
+                installInitialValues(s);
+                s.setString("ExecutionPath", QString(size, QLatin1Char('x')));
+                s.synchronize();
+            }
+            const QByteArray now = test::readFile(fs.filePath(QStringLiteral("Vorlane.conf")));
+            // The old file, or the whole new one.
+            EXPECT_TRUE(now == good || (now.size() > good.size() && now.contains(QByteArray(size, 'x'))))
+                << freeBytes << " free, " << size << ": " << now.size() << " bytes";
+        }
+    }
+}

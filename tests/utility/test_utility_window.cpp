@@ -8,6 +8,7 @@
 #include "test_support.h"
 #include "utility/utility_object.h"
 
+#include <QMainWindow>
 #include <QAction>
 #include <QCheckBox>
 #include <QMenu>
@@ -92,7 +93,7 @@ protected:
     }
     void makeWindow() {
         delegate = std::make_unique<Application>(*store);
-        utility = delegate->utility();
+        utility = &delegate->utility();
     }
 
     ScopedFakePlatform fake;
@@ -146,7 +147,7 @@ TEST_F(UtilityWindowTest, ClosingEmptiesBothTablesAndTheStatusLinesButKeepsPaths
 
 TEST_F(UtilityWindowTest, WindowMenuItemOpensTheWindow) {
     delegate = std::make_unique<Application>(*store);
-    UtilityObject* u = delegate->utility();
+    UtilityObject* u = &delegate->utility();
     EXPECT_EQ(delegate->windowFor(WindowId::Utility), u->utilityWindow);
     QAction* item = nullptr;
     for (QAction* a : delegate->menu(AppMenu::Window)->actions())
@@ -289,18 +290,18 @@ TEST_F(UtilityWindowTest, ScriptFromTheWindowEqualsMakeScriptVerb) {
     EXPECT_EQ(u.exeTextField->text(), program);
 
     // Nothing selected: nothing made.
-    delegate->catalogue()->setSelectedRows({});
+    delegate->catalogue().setSelectedRows({});
     u.makingAction();
     EXPECT_EQ(u.infoTextField3->text(), QStringLiteral("Game is not selected."));
     EXPECT_EQ(fake->beeps, 1);
     EXPECT_TRUE(fake->savePanels.isEmpty());
 
     int row = -1;
-    for (int i = 0; i < delegate->catalogue()->arrangedCount(); ++i)
-        if (delegate->catalogue()->arrangedRecord(i).romid == "pacman") row = i;
+    for (int i = 0; i < delegate->catalogue().arrangedCount(); ++i)
+        if (delegate->catalogue().arrangedRecord(i).romid == "pacman") row = i;
     ASSERT_GE(row, 0);
-    delegate->catalogue()->setSelectedRows({row});
-    ASSERT_EQ(delegate->tableViewSelectionROM(), QStringLiteral("pacman"));
+    delegate->catalogue().setSelectedRows({row});
+    ASSERT_EQ(delegate->selection().selectedSetName(), QStringLiteral("pacman"));
 
     struct {
         int format, emulator, filename;
@@ -381,7 +382,7 @@ TEST_F(UtilityWindowTest, ImportAsksThenInstallsTheCatalogueAndReloadsTheTable) 
     store->setString("ExecutionPath", fixtureEmulator(dir.filePath("emu"), kListxml));
     makeWindow();
     UtilityObject& u = *utility;
-    ASSERT_EQ(delegate->catalogue()->records().size(), 0u);
+    ASSERT_EQ(delegate->catalogue().records().size(), 0u);
 
     // Declined: nothing is installed.
     fake->alertAnswers.push_back(1);
@@ -408,7 +409,7 @@ TEST_F(UtilityWindowTest, ImportAsksThenInstallsTheCatalogueAndReloadsTheTable) 
     EXPECT_EQ(installed.records[1].romid, QStringLiteral("pacman"));
     EXPECT_EQ(installed.records[1].parentid, QStringLiteral("puckman"));
     EXPECT_EQ(installed.records[1].titlejp, QStringLiteral("Pac-Man (Midway)"));
-    EXPECT_EQ(delegate->catalogue()->records().size(), 2u);
+    EXPECT_EQ(delegate->catalogue().records().size(), 2u);
     EXPECT_TRUE(fake->sounds.contains("st_ovenbell"));
     EXPECT_FALSE(u.button_cancelImport->isEnabled());
     EXPECT_TRUE(u.button_import->isEnabled());
@@ -459,7 +460,7 @@ TEST_F(UtilityWindowTest, FirstStartOffersTheImportOnce) {
     // One click: with no catalogue yet, no second question.
     EXPECT_EQ(fake->alerts.size(), 1);
     EXPECT_EQ(fake->alerts[0].buttons, (QStringList{"Import", "Not Now"}));
-    EXPECT_EQ(delegate->catalogue()->records().size(), 2u);
+    EXPECT_EQ(delegate->catalogue().records().size(), 2u);
 
     // Offered once only, even after the catalogue is gone again.
     QFile::remove(CatalogueStore::defaultCatalogueFile());

@@ -22,18 +22,18 @@ namespace vorlane {
 
 class SettingsStore;
 
-class HistoryObject : public QObject {
+class HistoryWindowController : public QObject {
     Q_OBJECT
 public:
     // Builds the history window (hidden) from its layout.
-    explicit HistoryObject(SettingsStore& settings, QObject* parent = nullptr);
-    ~HistoryObject() override;
+    explicit HistoryWindowController(SettingsStore& settings, QObject* parent = nullptr);
+    ~HistoryWindowController() override;
 
     // Outlets.
-    QWidget* historyWindow() const { return m_window.get(); }
-    QPlainTextEdit* historyinfoTextView() const;
-    QLineEdit* titleSearchField() const;
-    QLineEdit* parentTextField() const;
+    QWidget* window() const { return m_window.get(); }
+    QPlainTextEdit* textView() const;
+    QLineEdit* searchField() const;
+    QLineEdit* parentField() const;
     // The preference fields with the two paths; while they are not set the
     // paths are read from "HistoryPath" and "MameinfoPath" (the fields are
     // bound to those keys, so both show the same text).
@@ -43,20 +43,19 @@ public:
     // the same text.
     QString text() const { return m_text; }
 
-    void awakeFromNib();
     // The search field's action: looks up exactly the typed text.
     void searchAction();
     // Composes and shows the text for `key`.
-    void searchHistoryInfo(const QString& key);
+    void showEntries(const QString& key);
     // Joins an entry's lines (vorlane::makeParsedString).
     static QString makeParsedString(const QString& entry) { return vorlane::makeParsedString(entry); }
 
     // --- the Game menu's commands ---
     // Closes the window when visible, else brings it to the front and makes
     // it key.
-    void showHistoryinfo();
+    void toggleWindow();
     // Looks up the game of the window in front.
-    void searchHistoryinfo(HistoryFront front, const HistorySources& sources);
+    void lookUpFrontGame(HistoryFront front, const HistorySources& sources);
     QAction* showWindowAction() const { return m_showWindow; }
     // Asks for the look-up (lookUpRequested); the application knows which
     // window is in front.

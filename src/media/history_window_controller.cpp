@@ -1,4 +1,4 @@
-#include "media/history_object.h"
+#include "media/history_window_controller.h"
 
 #include "platform/platform.h"
 #include "settings/settings_store.h"
@@ -11,48 +11,44 @@
 
 namespace vorlane {
 
-HistoryObject::HistoryObject(SettingsStore& settings, QObject* parent)
+HistoryWindowController::HistoryWindowController(SettingsStore& settings, QObject* parent)
     : QObject(parent), m_settings(settings), m_ui(new Ui::HistoryWindow), m_window(new QWidget) {
     m_ui->setupUi(m_window.get());
-    connect(m_ui->titleSearchField, &QLineEdit::returnPressed, this, &HistoryObject::searchAction);
+    connect(m_ui->titleSearchField, &QLineEdit::returnPressed, this, &HistoryWindowController::searchAction);
     m_showWindow = new QAction(QStringLiteral("History Window"), this);
     m_showWindow->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_H));
-    connect(m_showWindow, &QAction::triggered, this, &HistoryObject::showHistoryinfo);
+    connect(m_showWindow, &QAction::triggered, this, &HistoryWindowController::toggleWindow);
     m_lookUp = new QAction(QStringLiteral("Look Up History"), this);
     m_lookUp->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
-    connect(m_lookUp, &QAction::triggered, this, &HistoryObject::lookUpRequested);
-    awakeFromNib();
-}
-
-HistoryObject::~HistoryObject() = default;
-
-QPlainTextEdit* HistoryObject::historyinfoTextView() const { return m_ui->historyinfoTextView; }
-QLineEdit* HistoryObject::titleSearchField() const { return m_ui->titleSearchField; }
-QLineEdit* HistoryObject::parentTextField() const { return m_ui->parentTextField; }
-
-void HistoryObject::setPreferenceFields(QLineEdit* historyTextField, QLineEdit* mameinfoTextField) {
-    m_historyTextField = historyTextField;
-    m_mameinfoTextField = mameinfoTextField;
-}
-
-void HistoryObject::awakeFromNib() {
+    connect(m_lookUp, &QAction::triggered, this, &HistoryWindowController::lookUpRequested);
     // An 8-point margin round the text.
     m_ui->historyinfoTextView->document()->setDocumentMargin(8);
 }
 
-QString HistoryObject::historyPath() const {
+HistoryWindowController::~HistoryWindowController() = default;
+
+QPlainTextEdit* HistoryWindowController::textView() const { return m_ui->historyinfoTextView; }
+QLineEdit* HistoryWindowController::searchField() const { return m_ui->titleSearchField; }
+QLineEdit* HistoryWindowController::parentField() const { return m_ui->parentTextField; }
+
+void HistoryWindowController::setPreferenceFields(QLineEdit* historyTextField, QLineEdit* mameinfoTextField) {
+    m_historyTextField = historyTextField;
+    m_mameinfoTextField = mameinfoTextField;
+}
+
+QString HistoryWindowController::historyPath() const {
     return m_historyTextField ? m_historyTextField->text()
                               : m_settings.stringValue(QStringLiteral("HistoryPath"));
 }
 
-QString HistoryObject::mameinfoPath() const {
+QString HistoryWindowController::mameinfoPath() const {
     return m_mameinfoTextField ? m_mameinfoTextField->text()
                                : m_settings.stringValue(QStringLiteral("MameinfoPath"));
 }
 
-void HistoryObject::searchAction() { searchHistoryInfo(m_ui->titleSearchField->text()); }
+void HistoryWindowController::searchAction() { showEntries(m_ui->titleSearchField->text()); }
 
-void HistoryObject::searchHistoryInfo(const QString& key) {
+void HistoryWindowController::showEntries(const QString& key) {
     if (key.isEmpty()) platform().beep();
     const HistoryParts parts = composeHistoryParts(key, historyPath(), mameinfoPath());
     m_text = parts.history + parts.mameinfo;
@@ -67,7 +63,7 @@ void HistoryObject::searchHistoryInfo(const QString& key) {
     if (!key.isEmpty()) platform().playSound(QStringLiteral("sound_page"));
 }
 
-void HistoryObject::showHistoryinfo() {
+void HistoryWindowController::toggleWindow() {
     if (m_window->isVisible()) {
         m_window->close();
         return;
@@ -78,7 +74,7 @@ void HistoryObject::showHistoryinfo() {
     m_window->activateWindow();
 }
 
-void HistoryObject::searchHistoryinfo(HistoryFront front, const HistorySources& sources) {
+void HistoryWindowController::lookUpFrontGame(HistoryFront front, const HistorySources& sources) {
     const HistoryChoice choice = chooseHistoryGame(front, sources);
     if (!choice.windowKnown || choice.setName.isEmpty()) {
         platform().beep();
@@ -86,7 +82,7 @@ void HistoryObject::searchHistoryinfo(HistoryFront front, const HistorySources& 
     }
     m_ui->titleSearchField->setText(choice.setName);
     m_ui->parentTextField->setText(choice.parentText);
-    searchHistoryInfo(choice.key);
+    showEntries(choice.key);
     if (!m_window->isVisible() && !choice.key.isEmpty()) {
         // To the front without taking the keyboard from the window in front.
         m_window->setAttribute(Qt::WA_ShowWithoutActivating, true);

@@ -1,0 +1,337 @@
+#include "app/main_window_controller.h"
+
+#include "app/window_frame.h"
+#include "appearance/main_split_body.h"
+#include "appearance/small_views.h"
+#include "catalogue/catalogue_store.h"
+#include "catalogue/current_selection.h"
+#include "catalogue/edit_window_controller.h"
+#include "catalogue/game_table_controller.h"
+#include "catalogue/game_table_model.h"
+#include "platform/platform.h"
+#include "settings/settings_binding.h"
+#include "settings/settings_store.h"
+
+#include "ui_MainWindow.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDateTime>
+#include <QFontDialog>
+#include <QGuiApplication>
+#include <QKeySequence>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QPixmap>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QScreen>
+#include <QSignalBlocker>
+#include <QTableView>
+#include <QUndoStack>
+
+namespace vorlane {
+
+int primaryScreenHeight() {
+    QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->geometry().height() : 0;
+}
+
+MainWindowController::MainWindowController(SettingsStore& settings, CatalogueStore& catalogue,
+                                           const CatalogueSelection& selection, QObject* parent)
+    : QObject(parent), m_settings(settings), m_catalogue(catalogue), m_selection(selection),
+      m_random(std::mt19937::result_type(QDateTime::currentMSecsSinceEpoch())) {
+    m_window = new QMainWindow;
+    m_ui = new Ui::MainWindow;
+    m_ui->setupUi(m_window);
+    m_window->setObjectName(QStringLiteral("window"));
+    m_ui->statusBar->hide();
+    createBody();
+    applyTableSelectionColor(m_ui->_tableView);
+
+    m_gameTable = new GameTableController(m_ui->_tableView, &m_catalogue, m_settings, this);
+    m_editWindow = new EditWindowController(&m_catalogue, this);
+    connect(m_editWindow, &EditWindowController::removeRequested, this, [this] { removeRecord(); });
+
+    // Filter field: narrows the arranged list as the user types.
+    connect(m_ui->titleSearchField, &QLineEdit::textChanged, &m_catalogue,
+            [this](const QString& text) { m_catalogue.setFilterText(text); });
+    connect(&m_catalogue, &CatalogueStore::filterTextChanged, this, [this](const QString& text) {
+        if (m_ui->titleSearchField->text() == text) return;
+        const QSignalBlocker block(m_ui->titleSearchField);
+        m_ui->titleSearchField->setText(text);
+    });
+
+    bindComboBox(m_ui->PopUpButton_language, m_settings, QStringLiteral("Language"));
+    connect(m_ui->PopUpButton_language, &QComboBox::activated, this, [this] { chooseTitleLanguage(); });
+
+    connect(&m_catalogue, &CatalogueStore::selectionChanged, this, [this] {
+        refreshFromSelection();
+        refreshSelectionFields();
+    });
+    connect(&m_catalogue, &CatalogueStore::rowChanged, this, [this] { refreshSelectionFields(); });
+    connect(&m_catalogue, &CatalogueStore::arrangedChanged, this, [this] { refreshSelectionFields(); });
+
+    createActions();
+    m_body->delegate()->setMenuActions(m_actions.firstSplit, m_actions.middleSplit);
+    // The Delete key in the game table removes the selected records.
+    auto* removeKey = new QAction(m_ui->_tableView);
+    removeKey->setShortcut(QKeySequence::Delete);
+    removeKey->setShortcutContext(Qt::WidgetShortcut);
+    connect(removeKey, &QAction::triggered, this, [this] { removeRecord(); });
+    m_ui->_tableView->addAction(removeKey);
+    setStatusMark(QStringLiteral("pipmark_none"));
+}
+
+MainWindowController::~MainWindowController() {
+    delete m_fontPanel;
+    delete m_editWindow;
+    m_editWindow = nullptr;
+    delete m_gameTable;
+    m_gameTable = nullptr;
+    delete m_window;
+    delete m_ui;
+}
+
+// The body: the picture over the game's facts | the history and mameinfo
+// texts of the last look-up | the game table. The first pane collapses, the
+// middle one hides.
+void MainWindowController::createBody() {
+    m_ui->sideLayout->removeWidget(m_ui->snapContainer);
+    auto textView = [](const char* name, const QString& hint) {
+        auto* view = new QPlainTextEdit;
+        view->setObjectName(QString::fromLatin1(name));
+        view->setReadOnly(true);
+        view->setPlaceholderText(hint);
+        view->setMinimumSize(80, 40);
+        return view;
+    };
+    QPlainTextEdit* history =
+        textView("historyInlineView", QStringLiteral("Game > Look Up History shows the selected game's history here."));
+    QPlainTextEdit* mameinfo = textView("mameinfoInlineView", QStringLiteral("Its mameinfo entry appears here."));
+    // Small enough minimums that the layout reset's 520 x 300 still fits.
+    m_ui->_tableView->setMinimumSize(160, 80);
+    m_ui->sidePanel->setMinimumSize(0, 0);
+    m_ui->snapContainer->setMinimumSize(120, 60);
+    m_body = new MainSplitBody(m_ui->snapContainer, m_ui->sidePanel, history, mameinfo, m_ui->_tableView);
+    m_ui->mainLayout->replaceWidget(m_ui->mainSplitter, m_body);
+    delete m_ui->mainSplitter;
+    m_ui->mainSplitter = nullptr;
+}
+
+void MainWindowController::showHistoryText(const QString& historyPart, const QString& mameinfoPart) {
+    const SplitViewDelegate::Outlets& o = m_body->outlets();
+    if (auto* view = qobject_cast<QPlainTextEdit*>(o.nestedSplit)) view->setPlainText(historyPart);
+    if (auto* view = qobject_cast<QPlainTextEdit*>(o.secondSplit->widget(1))) view->setPlainText(mameinfoPart);
+}
+
+void MainWindowController::createActions() {
+    Actions& a = m_actions;
+    a.save = new QAction(QStringLiteral("Save"), this);
+    a.save->setShortcut(QKeySequence::Save);
+    connect(a.save, &QAction::triggered, this, [this] { saveCatalogue(); });
+
+    a.undo = m_catalogue.undoStack()->createUndoAction(this, QStringLiteral("Undo"));
+    a.undo->setShortcut(QKeySequence::Undo);
+    a.redo = m_catalogue.undoStack()->createRedoAction(this, QStringLiteral("Redo"));
+    a.redo->setShortcut(QKeySequence::Redo);
+    struct Item {
+        QAction** slot;
+        const char* title;
+        QKeySequence shortcut;
+        void (MainWindowController::*run)();
+    };
+    const Item items[] = {
+        {&a.editRecord, "Edit Record…", QKeySequence(Qt::CTRL | Qt::Key_E), &MainWindowController::editRecord},
+        {&a.removeRecord, "Remove Record…", QKeySequence(Qt::CTRL | Qt::Key_Backspace),
+         &MainWindowController::removeRecord},
+        {&a.showFonts, "Show Fonts", QKeySequence(Qt::CTRL | Qt::Key_T), &MainWindowController::showFontPanel},
+        {&a.bigger, "Bigger", QKeySequence(Qt::CTRL | Qt::Key_Plus), &MainWindowController::makeTextBigger},
+        {&a.smaller, "Smaller", QKeySequence(Qt::CTRL | Qt::Key_Minus), &MainWindowController::makeTextSmaller},
+    };
+    a.firstSplit = new QAction(QStringLiteral("Collapse First Split"), this);
+    a.firstSplit->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_1));
+    a.middleSplit = new QAction(QStringLiteral("Hide Middle Split"), this);
+    a.middleSplit->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_2));
+    for (const Item& item : items) {
+        *item.slot = new QAction(QString::fromUtf8(item.title), this);
+        (*item.slot)->setShortcut(item.shortcut);
+        connect(*item.slot, &QAction::triggered, this, [this, run = item.run] { (this->*run)(); });
+    }
+    a.find = new QAction(QStringLiteral("Find"), this);
+    a.find->setShortcut(QKeySequence::Find);
+    a.find->setShortcutContext(Qt::WindowShortcut);
+    connect(a.find, &QAction::triggered, this, [this] {
+        m_ui->titleSearchField->setFocus();
+        m_ui->titleSearchField->selectAll();
+    });
+}
+
+// --- parts of the window ---------------------------------------------------------
+
+QMainWindow* MainWindowController::window() const { return m_window; }
+QTableView* MainWindowController::tableView() const { return m_ui->_tableView; }
+QWidget* MainWindowController::snapContainer() const { return m_ui->snapContainer; }
+QComboBox* MainWindowController::aspectPopUp() const { return m_ui->PopUpButton_aspect; }
+QComboBox* MainWindowController::languagePopUp() const { return m_ui->PopUpButton_language; }
+QLabel* MainWindowController::statusMark() const { return m_ui->rogoView; }
+
+void MainWindowController::setBusy(bool busy) {
+    m_ui->progressInd->setVisible(busy);
+    if (busy) m_ui->progressInd->repaint();
+}
+
+// --- selection --------------------------------------------------------------------
+
+void MainWindowController::setStatusMark(const QString& imageName) {
+    QLabel* view = m_ui->rogoView;
+    view->setPixmap(QPixmap(QStringLiteral(":/images/%1.png").arg(imageName)));
+    view->setProperty("imageName", imageName);
+}
+
+void MainWindowController::showStatusMark() {
+    const QString status = m_catalogue.selectedRows().empty() ? QString() : m_selection.selectedStatus();
+    if (status.isEmpty()) setStatusMark(QStringLiteral("pipmark_none"));
+    else if (status == QLatin1String("good")) setStatusMark(QStringLiteral("pipmark_good"));
+    else if (status == QLatin1String("preliminary")) setStatusMark(QStringLiteral("pipmark_preliminary"));
+    else if (status == QLatin1String("imperfect")) setStatusMark(QStringLiteral("pipmark_imperfect"));
+    // Any other status keeps the mark shown before.
+}
+
+void MainWindowController::refreshFromSelection() {
+    emit selectionChanged();
+    showStatusMark();
+}
+
+void MainWindowController::refreshSelectionFields() {
+    const QString rom = m_selection.selectedSetName();
+    if (m_ui->setnameTextField->text() != rom) m_ui->setnameTextField->setText(rom);
+    const QString parent = m_selection.selectedParentSetName();
+    if (m_ui->parentTextField->text() != parent) m_ui->parentTextField->setText(parent);
+}
+
+// --- record commands ----------------------------------------------------------------
+
+void MainWindowController::editRecord() {
+    QWidget* w = m_editWindow->window();
+    w->show();
+    w->raise();
+    w->activateWindow();
+}
+
+void MainWindowController::removeRecord() {
+    const std::vector<int> rows = m_catalogue.selectedRows();
+    if (rows.empty()) return;
+    platform().beep();
+    AlertRequest alert;
+    alert.style = AlertStyle::Warning;
+    alert.message = QStringLiteral("Remove selected data?");
+    alert.informative = QStringLiteral("If you stop processing, please choose Cancel.");
+    alert.buttons = {QStringLiteral("Remove"), QStringLiteral("Cancel")};
+    if (platform().runAlert(alert) != 0) return;
+    m_catalogue.removeArrangedRows(rows);
+}
+
+void MainWindowController::selectRandomGame() {
+    const int n = m_gameTable->model()->rowCount();
+    if (n == 0) {
+        platform().beep();
+        return;
+    }
+    const int row = int(m_random() % std::mt19937::result_type(n));
+    m_gameTable->selectOnly(row);
+    platform().playSound(QStringLiteral("slot_end"));
+}
+
+void MainWindowController::scrollToTop() { m_gameTable->scrollToRow(0); }
+void MainWindowController::scrollToEnd() { m_gameTable->scrollToRow(m_gameTable->model()->rowCount() - 1); }
+
+bool MainWindowController::saveCatalogue() {
+    m_editWindow->commitEditing();
+    if (m_catalogue.save()) return true;
+    platform().presentError(m_catalogue.errorString());
+    return false;
+}
+
+// --- presentation -------------------------------------------------------------------
+
+void MainWindowController::applyTitleLanguage() {
+    if (m_gameTable->applyTitleLanguage(m_settings.indexValue(QStringLiteral("Language"))))
+        emit titleLanguageChanged();
+}
+
+void MainWindowController::showEnglishTitles() { m_gameTable->showEnglishTitles(); }
+void MainWindowController::showJapaneseTitles() { m_gameTable->showJapaneseTitles(); }
+
+void MainWindowController::chooseTitleLanguage() {
+    m_ui->progressInd->show();
+    applyTitleLanguage();
+    m_ui->progressInd->hide();
+    platform().playSound(QStringLiteral("Pop"));
+}
+
+void MainWindowController::setTableBackground(const QColor& colour) { m_gameTable->setBackgroundColor(colour); }
+
+void MainWindowController::showFontPanel() {
+    if (!m_fontPanel) {
+        m_fontPanel = new QFontDialog(GameTableModel::fontFromSettings(m_settings), nullptr);
+        m_fontPanel->setWindowTitle(QStringLiteral("Fonts"));
+        // A live panel: each choice applies at once; only family and face count.
+        m_fontPanel->setOptions(QFontDialog::NoButtons | QFontDialog::DontUseNativeDialog);
+        connect(m_fontPanel, &QFontDialog::currentFontChanged, this, [this](const QFont& f) { changeFont(f); });
+    }
+    if (m_fontPanel->isVisible()) return;
+    m_fontPanel->show();
+    m_fontPanel->raise();
+}
+
+void MainWindowController::changeFont(const QFont& chosen) {
+    // The chosen family and face at the system font's size: the panel's size
+    // plays no part, the table's size is always "fontSize".
+    QFont converted = chosen;
+    converted.setPointSizeF(QApplication::font().pointSizeF());
+    m_settings.setString(QStringLiteral("TablefontName"), converted.toString());
+    m_settings.synchronize();
+    const QString face = converted.styleName().isEmpty()
+                             ? converted.family()
+                             : converted.family() + QLatin1Char(' ') + converted.styleName();
+    emit tableFontChanged(face);
+}
+
+void MainWindowController::makeTextBigger() {
+    const int n = int(m_settings.value(QStringLiteral("fontSize")).toDouble());
+    if (n < 9 || n > 27) {
+        platform().beep();
+        return;
+    }
+    m_settings.setFloat(QStringLiteral("rowHeight"), (n + 1) * 1.5);
+    m_settings.setInteger(QStringLiteral("fontSize"), n + 1);
+}
+
+void MainWindowController::makeTextSmaller() {
+    const int n = int(m_settings.value(QStringLiteral("fontSize")).toDouble());
+    if (n < 10 || n > 28) {
+        platform().beep();
+        return;
+    }
+    m_settings.setFloat(QStringLiteral("rowHeight"), (n - 1) * 1.5);
+    m_settings.setInteger(QStringLiteral("fontSize"), n - 1);
+}
+
+// --- frame --------------------------------------------------------------------------
+
+void MainWindowController::restoreFrame() {
+    const QString stored = m_settings.stringForKey(QStringLiteral("MainWindow"));
+    if (stored.isEmpty()) return;
+    const auto frame = rectFromString(stored);
+    if (!frame) return;
+    m_window->setGeometry(qtRectFromFrame(*frame, primaryScreenHeight()));
+}
+
+QString MainWindowController::frameString() const {
+    return stringFromRect(frameFromQtRect(m_window->geometry(), primaryScreenHeight()));
+}
+
+}  // namespace vorlane

@@ -1,0 +1,138 @@
+#pragma once
+// The main window: the game table over the catalogue with its filter field,
+// the set-name fields and the driver-status mark of the selection, the title
+// language, the table's font and size, the record commands with the record
+// edit window, and the picture area (filled by the picture controller). Its
+// menu items are in actions().
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <random>
+
+class QAction;
+class QColor;
+class QComboBox;
+class QFont;
+class QFontDialog;
+class QLabel;
+class QMainWindow;
+class QTableView;
+class QWidget;
+namespace Ui { class MainWindow; }
+
+namespace vorlane {
+
+class CatalogueSelection;
+class CatalogueStore;
+class EditWindowController;
+class GameTableController;
+class MainSplitBody;
+class SettingsStore;
+
+class MainWindowController : public QObject {
+    Q_OBJECT
+public:
+    struct Actions {
+        QAction* save = nullptr;
+        QAction* undo = nullptr;
+        QAction* redo = nullptr;
+        QAction* editRecord = nullptr;
+        QAction* removeRecord = nullptr;
+        QAction* find = nullptr;
+        QAction* showFonts = nullptr;
+        QAction* bigger = nullptr;
+        QAction* smaller = nullptr;
+        // The body's pane commands; their titles follow the panes.
+        QAction* firstSplit = nullptr;
+        QAction* middleSplit = nullptr;
+    };
+
+    MainWindowController(SettingsStore& settings, CatalogueStore& catalogue, const CatalogueSelection& selection,
+                         QObject* parent = nullptr);
+    ~MainWindowController() override;
+
+    const Actions& actions() const { return m_actions; }
+
+    QMainWindow* window() const;
+    QTableView* tableView() const;
+    // The window's body: the picture over the game's facts | the history
+    // and mameinfo texts | the game table.
+    MainSplitBody* body() const { return m_body; }
+    // Shows a look-up's two parts in the middle pane.
+    void showHistoryText(const QString& historyPart, const QString& mameinfoPart);
+    GameTableController* gameTable() const { return m_gameTable; }
+    EditWindowController* editWindowController() const { return m_editWindow; }
+    // An empty widget with a layout, for the picture view.
+    QWidget* snapContainer() const;
+    QComboBox* aspectPopUp() const;    // PopUpButton_aspect, filled by the pictures
+    QComboBox* languagePopUp() const;  // PopUpButton_language
+    QLabel* statusMark() const;        // rogoView, the driver-status mark
+    // The spinning progress indicator of the window (progressInd).
+    void setBusy(bool busy);
+
+    // Shows the selected game's driver-status mark; its image name is kept
+    // in the label's "imageName" property.
+    void showStatusMark();
+    // Emits selectionChanged() (the picture follows), then showStatusMark().
+    void refreshFromSelection();
+    void refreshSelectionFields();
+
+    // --- record commands ---
+    void editRecord();
+    void removeRecord();
+    // Selects one row of the table at random ("slot_end"); a beep on an
+    // empty table.
+    void selectRandomGame();
+    void scrollToTop();
+    void scrollToEnd();
+    // Saves the catalogue (with a field still being typed in); the
+    // platform's error alert when that fails.
+    bool saveCatalogue();
+
+    // --- presentation ---
+    void applyTitleLanguage();
+    void showEnglishTitles();
+    void showJapaneseTitles();
+    void chooseTitleLanguage();
+    void setTableBackground(const QColor& colour);
+    void showFontPanel();
+    void changeFont(const QFont& chosen);
+    void makeTextBigger();
+    void makeTextSmaller();
+
+    // The window's frame in the stored text form, and its restore.
+    QString frameString() const;
+    void restoreFrame();
+
+signals:
+    // The game table's selection changed, or its picture is due again.
+    void selectionChanged();
+    // A title column was built (the favorites table follows the language).
+    void titleLanguageChanged();
+    // The table's font changed; `face` is its family and style as shown to
+    // the user.
+    void tableFontChanged(const QString& face);
+
+private:
+    void createActions();
+    void createBody();
+    void setStatusMark(const QString& imageName);
+
+    SettingsStore& m_settings;
+    CatalogueStore& m_catalogue;
+    const CatalogueSelection& m_selection;
+    QPointer<QMainWindow> m_window;
+    Ui::MainWindow* m_ui = nullptr;
+    GameTableController* m_gameTable = nullptr;
+    EditWindowController* m_editWindow = nullptr;
+    MainSplitBody* m_body = nullptr;
+    Actions m_actions;
+    QPointer<QFontDialog> m_fontPanel;
+    std::mt19937 m_random;
+};
+
+// The height of the primary screen (0 without one), for the stored frames.
+int primaryScreenHeight();
+
+}  // namespace vorlane
