@@ -1,6 +1,11 @@
 #include "app/application.h"
 
 #include "app/main_window_controller.h"
+#include "catalogue/catalogue_summary.h"
+#include "catalogue/game_table_controller.h"
+#include "emulator/emulator_paths.h"
+#include "emulator/option_translation.h"
+#include "utility/playable_check.h"
 #include "app/window_frame.h"
 #include "appearance/frame_rules.h"
 #include "appearance/hud_window.h"
@@ -115,6 +120,8 @@ Application::Application(SettingsStore& settings, QObject* parent)
         m_settings, m_favoritesList, m_favoritesFile, [this] { return m_snapshot->pictureFolder(); }, platform());
     m_mini = std::make_unique<MiniWindowController>(platform());
     m_help = std::make_unique<HelpWindowController>(platform());
+    // 7. The ROM check that tells which games can really run.
+    m_playable = std::make_unique<PlayableCheck>(*m_catalogue);
 
     const std::pair<WindowId, QWidget*> windows[] = {
         {WindowId::Main, m_mainWindow->window()},
@@ -142,7 +149,7 @@ Application::Application(SettingsStore& settings, QObject* parent)
     connectPreferenceControls();
     dressWindows();
 
-    // 7. The favorites are read as the windows load, in the order of the
+    // 8. The favorites are read as the windows load, in the order of the
     //    current title language (the stored selection is a position in it).
     m_favorites->applyTitleLanguage(m_settings.indexValue(QStringLiteral("Language")));
     m_favorites->loadFavorites();
@@ -152,6 +159,7 @@ Application::~Application() {
     // The controllers go in the reverse order of their making.
     m_mainWindow->window()->removeEventFilter(this);
     m_help.reset();
+    m_playable.reset();
     m_mini.reset();
     m_favorites.reset();
     m_utility.reset();
@@ -214,8 +222,90 @@ void Application::connectControllers() {
     // The main window's middle pane shows the history window's look-ups.
     connect(m_history.get(), &HistoryWindowController::textChanged, main, &MainWindowController::showHistoryText);
 
-    // The import installs a new catalogue.
+    // The import installs a new catalogue, which is then checked against the
+    // ROM folder in the background; the empty catalogue's button imports.
     connect(m_utility.get(), &UtilityObject::catalogueInstalled, this, &Application::reloadCatalogue);
+    connect(m_utility.get(), &UtilityObject::catalogueInstalled, this, &Application::checkRoms);
+    connect(main->gameTable(), &GameTableController::importRequested, m_utility.get(), [this] {
+        m_utility->utilityOrderFront();
+        m_utility->importAction();
+    });
+
+    // Return in the game table launches; its context menu has the game commands.
+    connect(main, &MainWindowController::launchRequested, emulator, [emulator] { emulator->launchSelectedGame(); });
+    connect(main, &MainWindowController::tableMenuRequested, this, &Application::showTableMenu);
+
+    // The status line and the ROM check.
+    connect(m_catalogue.get(), &CatalogueStore::arrangedChanged, this, &Application::updateStatusLine);
+    connect(m_catalogue.get(), &CatalogueStore::playableChanged, this, &Application::updateStatusLine);
+    connect(main, &MainWindowController::romCheckCancelRequested, m_playable.get(), &PlayableCheck::cancel);
+    connect(m_playable.get(), &PlayableCheck::progressChanged, main, &MainWindowController::setRomCheckProgress);
+    auto checkEnded = [this] {
+        m_mainWindow->showRomCheck(false);
+        m_actions.checkRoms->setEnabled(true);
+    };
+    connect(m_playable.get(), &PlayableCheck::finished, this, checkEnded);
+    connect(m_playable.get(), &PlayableCheck::cancelled, this, [this, checkEnded] {
+        checkEnded();
+        m_mainWindow->showStatusMessage(QStringLiteral("The ROM check was cancelled."), 5000);
+    });
+    connect(m_playable.get(), &PlayableCheck::failed, this, [this, checkEnded](const QString& message) {
+        checkEnded();
+        logPane().appendText(message + QLatin1Char('\n'));
+        m_mainWindow->showStatusMessage(message, 10000);
+    });
+}
+
+void Application::updateStatusLine() {
+    CatalogueSummary s;
+    s.shown = m_catalogue->arrangedCount();
+    s.total = int(m_catalogue->records().size());
+    s.emulator = m_emulatorName;
+    s.playable = m_catalogue->playableCount();
+    s.japaneseTitles = m_mainWindow->japaneseTitles();
+    m_mainWindow->setStatusLineText(statusLineText(s));
+    m_mainWindow->setPlayableKnown(m_catalogue->playableKnown());
+}
+
+void Application::setUpPlayableCheck() {
+    const QString program = sdlmameProgram(m_settings);
+    QString version;
+    if (auto known = OptionTranslator::shared().programOptions(program)) version = known->version;
+    m_emulatorName = emulatorDisplayName(version);
+    // The folder a launch passes to the emulator, else its own rompath.
+    const QString roms = m_settings.stringForKey(QStringLiteral("RomsPath"));
+    const bool useRoms = m_settings.boolForKey(QStringLiteral("RomsPathCheckButton")) && isRomsFolder(roms);
+    m_playable->setEmulator(program, version, useRoms ? roms : QString());
+}
+
+void Application::checkRoms() {
+    setUpPlayableCheck();
+    if (m_catalogue->records().empty()) {
+        platform().beep();
+        return;
+    }
+    const bool started = m_playable->start();
+    m_mainWindow->showRomCheck(started);
+    m_actions.checkRoms->setEnabled(!started);
+}
+
+void Application::showTableMenu(const QPoint& globalPos) {
+    QMenu menu(m_mainWindow->tableView());
+    menu.setObjectName(QStringLiteral("gameTableMenu"));
+    QAction* run = menu.addAction(QStringLiteral("Run"));
+    connect(run, &QAction::triggered, m_emulator.get(), [this] { m_emulator->launchSelectedGame(); });
+    menu.addAction(m_actions.addFavorite);
+    menu.addSeparator();
+    menu.addAction(m_history->lookUpAction());
+    menu.addAction(m_webSites->informationSiteAction());
+    for (QAction* a : m_snapshot->pictureActions())
+        if (a->text().startsWith(QLatin1String("Download Picture"))) menu.addAction(a);
+    for (QAction* a : m_emulator->showInFileManagerActions())
+        if (a->text() == QLatin1String("Show ROM")) menu.addAction(a);
+    menu.addSeparator();
+    menu.addAction(m_mainWindow->actions().editRecord);
+    menu.addAction(m_mainWindow->actions().removeRecord);
+    menu.exec(globalPos);
 }
 
 void Application::dressWindows() {
@@ -294,7 +384,10 @@ void Application::openCatalogue() {
 
 void Application::reloadCatalogue() {
     openCatalogue();
+    m_mainWindow->noteJapaneseTitles();
+    m_playable->restore();
     m_mainWindow->refreshFromSelection();
+    updateStatusLine();
 }
 
 // --- windows and menus ---------------------------------------------------
@@ -509,6 +602,7 @@ void Application::createActions() {
     a.randomPick = make("Random Pick", QKeySequence(Qt::CTRL | Qt::Key_J), [this] { pickRandomGame(); });
     a.scrollToTop = make("Scroll to Top", QKeySequence(Qt::CTRL | Qt::Key_Home), [this] { scrollFrontWindowToTop(); });
     a.scrollToEnd = make("Scroll to End", QKeySequence(Qt::CTRL | Qt::Key_End), [this] { scrollFrontWindowToEnd(); });
+    a.checkRoms = make("Check ROMs", QKeySequence(), [this] { checkRoms(); });
     a.addFavorite = make("Add to Favorites", QKeySequence(Qt::CTRL | Qt::Key_D), [this] { addFavorite(); });
     a.mainWindow = make("Main Window", QKeySequence(Qt::CTRL | Qt::Key_1), [this] { showMainWindow(); });
     a.miniWindow = make("Mini Window", QKeySequence(Qt::CTRL | Qt::Key_2), [this] { showMiniWindow(); });
@@ -574,6 +668,8 @@ void Application::createMenus() {
     game->addActions({a.randomPick, a.scrollToTop, a.scrollToEnd});
     game->addAction(a.addFavorite);
     game->addSeparator();
+    game->addAction(a.checkRoms);
+    game->addSeparator();
     game->addActions({m_history->showWindowAction(), m_history->lookUpAction(),
                       m_webSites->informationSiteAction(), m_webSites->webPageAction()});
 
@@ -636,12 +732,17 @@ void Application::prepareWindows() {
     m_settings.setBool(QStringLiteral("Movierecord"), false);
     m_settings.setBool(QStringLiteral("Replaymove"), false);
     m_emulator->applyLaunchUsingChoice();  // launch-using check mark and window title
+    updateStatusLine();
 }
 
 void Application::finishLaunching() {
     // The favorites window comes back when it was open at the last quit.
     if (m_settings.boolForKey(QStringLiteral("favoritesVisible"))) m_favorites->showWindow();
-    m_emulator->checkEmulatorAtStart();  // first-run mame, emulator check
+    m_emulator->checkEmulatorAtStart();  // first-run mame and ROM folder, emulator check
+    // The kept ROM check of this emulator and folder, and the status line.
+    setUpPlayableCheck();
+    m_playable->restore();
+    updateStatusLine();
     m_utility->offerFirstImport();  // no catalogue yet: offer the import once
 }
 

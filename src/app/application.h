@@ -23,6 +23,7 @@
 class QAction;
 class QMenu;
 class QMenuBar;
+class QPoint;
 class QWidget;
 
 namespace vorlane {
@@ -37,6 +38,7 @@ class MainWindowController;
 class MiniWindowController;
 class SettingsStore;
 class SnapshotController;
+class PlayableCheck;
 class UtilityObject;
 class WebSitesController;
 enum class HistoryFront;
@@ -67,6 +69,7 @@ public:
     FavoritesWindowController& favorites() { return *m_favorites; }
     MiniWindowController& mini() { return *m_mini; }
     HelpWindowController& help() { return *m_help; }
+    PlayableCheck& playableCheck() { return *m_playable; }
     // The log window's text view.
     LogSink& logPane();
 
@@ -80,6 +83,13 @@ public:
     // Opens the catalogue file again (after it was replaced on disk, e.g. by
     // the import) and shows it in the game table.
     void reloadCatalogue();
+
+    // Runs the emulator's ROM check in the background (Game > Check ROMs,
+    // and after an import); the status line shows its progress and result.
+    void checkRoms();
+    // The main window's status line: the emulator, the games shown and in
+    // all, the playable ones (statusLineText()).
+    void updateStatusLine();
 
     // --- window commands ---
     void showMainWindow();
@@ -133,6 +143,9 @@ private:
     void openCatalogue();
     void applyTableColors();
     void noteFocusWindow();
+    // The ROM check's emulator, its version and the ROM folder a launch uses.
+    void setUpPlayableCheck();
+    void showTableMenu(const QPoint& globalPos);
     // The window in front for the game commands: the key window when it can
     // be one, else the last one that was.
     HistoryFront frontWindow() const;
@@ -176,7 +189,10 @@ private:
         QAction* helpWindow = nullptr;
         QAction* resetLayout = nullptr;
         QAction* about = nullptr;
+        QAction* checkRoms = nullptr;
     } m_actions;
+    std::unique_ptr<PlayableCheck> m_playable;
+    QString m_emulatorName;  // "MAME 0.251"; "" = not known
 };
 
 }  // namespace vorlane

@@ -45,7 +45,7 @@ int main(int argc, char** argv) {
     setPlatform(&qtPlatform);
 
     SettingsStore& settings = SettingsStore::shared();
-    installInitialValues(settings);  // before any window shows a setting
+    installInitialValues(settings, screenInitialFonts());  // before any window shows a setting
     reportSettingsLoadProblem(settings);
 
     // Quitting always goes through the application's quit request (which may

@@ -4,6 +4,7 @@
 #include "appearance/main_split_body.h"
 #include "appearance/small_views.h"
 #include "catalogue/catalogue_store.h"
+#include "catalogue/catalogue_summary.h"
 #include "catalogue/current_selection.h"
 #include "catalogue/edit_window_controller.h"
 #include "catalogue/game_table_controller.h"
@@ -16,7 +17,12 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QItemSelectionModel>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QStatusBar>
 #include <QDateTime>
 #include <QFontDialog>
 #include <QGuiApplication>
@@ -31,6 +37,7 @@
 #include <QSignalBlocker>
 #include <QTableView>
 #include <QUndoStack>
+#include <algorithm>
 
 namespace vorlane {
 
@@ -47,7 +54,6 @@ MainWindowController::MainWindowController(SettingsStore& settings, CatalogueSto
     m_ui = new Ui::MainWindow;
     m_ui->setupUi(m_window);
     m_window->setObjectName(QStringLiteral("window"));
-    m_ui->statusBar->hide();
     createBody();
     applyTableSelectionColor(m_ui->_tableView);
 
@@ -82,7 +88,88 @@ MainWindowController::MainWindowController(SettingsStore& settings, CatalogueSto
     removeKey->setShortcutContext(Qt::WidgetShortcut);
     connect(removeKey, &QAction::triggered, this, [this] { removeRecord(); });
     m_ui->_tableView->addAction(removeKey);
+    // Return and Enter launch the selected game (see eventFilter()); the
+    // context menu offers the game commands.
+    m_ui->_tableView->installEventFilter(this);
+    m_ui->_tableView->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_ui->_tableView, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+        QTableView* table = m_ui->_tableView;
+        const QModelIndex index = table->indexAt(at);
+        if (!index.isValid()) return;
+        if (!table->selectionModel()->isRowSelected(index.row(), QModelIndex()))
+            table->selectionModel()->select(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        emit tableMenuRequested(table->viewport()->mapToGlobal(at));
+    });
+    // Playable only: beside the filter field.
+    connect(m_ui->playableOnlyCheckBox, &QCheckBox::toggled, &m_catalogue,
+            [this](bool on) { m_catalogue.setPlayableOnly(on); });
+    setPlayableKnown(false);
+    createStatusLine();
+    noteJapaneseTitles();
     setStatusMark(QStringLiteral("pipmark_none"));
+}
+
+bool MainWindowController::eventFilter(QObject* watched, QEvent* event) {
+    if (m_ui && watched == m_ui->_tableView && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+            (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+            emit launchRequested();
+            return true;
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void MainWindowController::createStatusLine() {
+    QStatusBar* bar = m_window->statusBar();
+    m_statusLine = new QLabel(bar);
+    m_statusLine->setObjectName(QStringLiteral("statusLineLabel"));
+    bar->addWidget(m_statusLine, 1);
+    m_checkLabel = new QLabel(bar);
+    m_checkLabel->setObjectName(QStringLiteral("romCheckLabel"));
+    m_checkProgress = new QProgressBar(bar);
+    m_checkProgress->setObjectName(QStringLiteral("romCheckProgress"));
+    m_checkProgress->setMaximumWidth(160);
+    m_checkProgress->setTextVisible(false);
+    m_checkCancel = new QPushButton(QStringLiteral("Cancel"), bar);
+    m_checkCancel->setObjectName(QStringLiteral("romCheckCancelButton"));
+    connect(m_checkCancel, &QPushButton::clicked, this, &MainWindowController::romCheckCancelRequested);
+    for (QWidget* w : std::initializer_list<QWidget*>{m_checkLabel, m_checkProgress, m_checkCancel}) {
+        bar->addPermanentWidget(w);
+        w->hide();
+    }
+}
+
+void MainWindowController::setStatusLineText(const QString& text) {
+    if (m_statusLine) m_statusLine->setText(text);
+}
+
+void MainWindowController::showRomCheck(bool running) {
+    m_checkLabel->setVisible(running);
+    m_checkProgress->setVisible(running);
+    m_checkCancel->setVisible(running);
+}
+
+void MainWindowController::setRomCheckProgress(const QString& text, int done, int total) {
+    m_checkLabel->setText(text);
+    m_checkProgress->setRange(0, std::max(total, 0));
+    m_checkProgress->setValue(std::clamp(done, 0, std::max(total, 0)));
+}
+
+void MainWindowController::showStatusMessage(const QString& text, int ms) {
+    m_window->statusBar()->showMessage(text, ms);
+}
+
+void MainWindowController::setPlayableKnown(bool known) {
+    m_ui->playableOnlyCheckBox->setEnabled(known);
+}
+
+void MainWindowController::noteJapaneseTitles() {
+    // A catalogue built without mame32jp.lst has English titles under
+    // "Title Jp": the pop-up's tooltip says so.
+    m_japaneseTitles = hasJapaneseTitles(m_catalogue.records());
+    m_ui->PopUpButton_language->setToolTip(languageToolTip(m_japaneseTitles));
 }
 
 MainWindowController::~MainWindowController() {

@@ -1,5 +1,8 @@
 #include "emulator/preferences_controller.h"
 
+#include <QFont>
+#include <QLabel>
+
 #include "emulator/command_line.h"
 #include "emulator/emulator_paths.h"
 #include "emulator/info_commands.h"
@@ -251,6 +254,24 @@ void PreferencesController::bindControls() {
         {u.logwindowColorWell, "LogWindowColor"}, {u.backgroundColorWell, "WindowColor"},
     };
     for (const auto& [well, key] : wells) bindColorWell(well, s, QString::fromLatin1(key));
+
+    // The face of the game table, named in its own face.
+    auto showFace = [label = u.fontStyleSample, &s] {
+        const QString stored = s.stringValue(QStringLiteral("TablefontName"));
+        QFont face = label->parentWidget() ? label->parentWidget()->font() : QFont();
+        if (stored.contains(QLatin1Char(','))) face.fromString(stored);
+        else if (!stored.isEmpty()) face.setFamily(stored);
+        const QString style = face.styleName().isEmpty() ? QString() : QLatin1Char(' ') + face.styleName();
+        label->setText(stored.isEmpty() ? QStringLiteral("System font") : face.family() + style);
+        QFont shown = face;
+        shown.setPointSizeF(label->parentWidget() ? label->parentWidget()->font().pointSizeF() : face.pointSizeF());
+        label->setFont(shown);
+    };
+    showFace();
+    QObject::connect(&s, &SettingsStore::valueChanged, u.fontStyleSample, [showFace](const QString& key) {
+        if (key == QLatin1String("TablefontName")) showFace();
+    });
+    QObject::connect(&s, &SettingsStore::reverted, u.fontStyleSample, showFace);
 }
 
 }  // namespace vorlane

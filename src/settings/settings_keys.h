@@ -13,9 +13,17 @@ namespace vorlane {
 // size (QFont::toString() form).
 InitialValues vorlaneInitialValues(const QString& tableFontName, const QString& favoriteFontName);
 
-// Installs the table into `store` (font names taken from the running
-// application's default font, or "Sans Serif" without one) and flushes it.
-void installInitialValues(SettingsStore& store);
+// The two font names of the table (QFont::toString() form).
+struct InitialFonts {
+    QString table = QStringLiteral("Sans Serif,12,-1,5,700,0,0,0,0,0");  // bold
+    QString plain = QStringLiteral("Sans Serif,12,-1,5,400,0,0,0,0,0");
+};
+// The running GUI application's default font, plain and bold ("Sans Serif"
+// without one). In vorlane_settings_gui (settings_fonts.cpp).
+InitialFonts screenInitialFonts();
+
+// Installs the table into `store` with `fonts` and flushes it.
+void installInitialValues(SettingsStore& store, const InitialFonts& fonts = {});
 
 // Tells the user once, at start-up, what loadProblem() of `store` says: an
 // alert through the platform in the application, one line on `err` in the

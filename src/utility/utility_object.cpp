@@ -123,14 +123,16 @@ UtilityObject::UtilityObject(SettingsStore& settings, const CatalogueStore& cata
             bindCheckBox(box, s, QString::fromLatin1(c.settingsKey));
     }
 
-    // The path fields show the last chosen paths.
+    // The path fields are bound to their settings: a path typed in is
+    // stored at once, and a field of the same key on another tab (or in the
+    // preferences) shows it too.
     const std::pair<QLineEdit*, const char*> fields[] = {
         {listxmlTextField, "listxmlPath"},     {mame32jpTextField, "mame32jPath"},
         {listfullTextField2, "listfullPath"},  {rompathTextField2, "RomsPath"},
         {listfullTextField1, "listfullPath"},  {rompathTextField1, "romsfolderPath"},
         {movepathTextField, "movefolderPath"}, {verifyromsTextField, "verifyromsText"},
     };
-    for (const auto& [field, key] : fields) field->setText(s.stringValue(QString::fromLatin1(key)));
+    for (const auto& [field, key] : fields) bindLineEdit(field, s, QString::fromLatin1(key));
     fillEmulatorFields();
     connect(&s, &SettingsStore::valueChanged, this, &UtilityObject::noteSettingChanged);
 
@@ -260,14 +262,6 @@ void UtilityObject::selectMovefolder() { choosePath(movepathTextField, QStringLi
 void UtilityObject::selectVerifytxt() { choosePath(verifyromsTextField, QStringLiteral("verifyromsText"), true, false); }
 
 void UtilityObject::noteSettingChanged(const QString& key) {
-    // A path chosen elsewhere (the other tab, the preferences) shows here too.
-    const std::pair<const char*, QList<QLineEdit*>> shared[] = {
-        {"listfullPath", {listfullTextField1, listfullTextField2}},
-        {"RomsPath", {rompathTextField2}},
-    };
-    for (const auto& [k, list] : shared)
-        if (key == QLatin1String(k))
-            for (QLineEdit* e : list) e->setText(settings().stringValue(key));
     if (key == QLatin1String("script_format")) scriptChangeAction();
     if (key == QLatin1String("ExecutionPath") || key == QLatin1String("MameosxPath") ||
         key == QLatin1String("ApplicationPath"))

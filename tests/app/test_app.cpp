@@ -19,7 +19,11 @@
 
 #include <QMainWindow>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
 #include <QDir>
 #include <QFile>
 #include <QHeaderView>
@@ -730,6 +734,8 @@ Game
   Scroll to End [Ctrl+End app]
   Add to Favorites [Ctrl+D app]
   ---
+  Check ROMs
+  ---
   History Window [Ctrl+Shift+H]
   Look Up History [Ctrl+H]
   Open Information Site [Ctrl+Shift+I]
@@ -806,4 +812,94 @@ TEST_F(AppTest, WindowsWearTheirLooks) {
     MainSplitBody* split = app->mainWindow().body();
     ASSERT_NE(split, nullptr);
     EXPECT_EQ(split->outlets().thirdSplit->widget(0), app->mainWindow().tableView());
+}
+
+// --- what a new user meets -----------------------------------------------------
+
+TEST_F(AppTest, StatusLineCountsGamesAndSaysWhenThereAreNoJapaneseTitles) {
+    writeCatalogue();
+    start();
+    QLabel* line = app->mainWindow().statusLine();
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->text(), QStringLiteral("5 games"));
+    app->catalogue().setFilterText(QStringLiteral("nam"));
+    EXPECT_EQ(line->text(), QStringLiteral("0 of 5 games"));
+    app->catalogue().setFilterText(QStringLiteral("a"));
+    EXPECT_TRUE(line->text().endsWith(QStringLiteral(" of 5 games")));
+    app->catalogue().setFilterText(QString());
+    app->catalogue().setPlayableSets({QStringLiteral("pacman"), QStringLiteral("dkong")});
+    EXPECT_EQ(line->text(), QStringLiteral("5 games \u2022 2 playable"));
+    EXPECT_FALSE(app->mainWindow().languagePopUp()->toolTip().contains(QStringLiteral("no Japanese titles")));
+
+    // A catalogue whose Japanese titles are the English ones.
+    app.reset();
+    QFile::remove(path);
+    {
+        CatalogueStore store;
+        store.open(path);
+        for (GameRecord r : kGames) {
+            r.titlejp = r.title;
+            store.insertRecord(r);
+        }
+        ASSERT_TRUE(store.save());
+    }
+    start();
+    EXPECT_EQ(app->mainWindow().statusLine()->text(), QStringLiteral("5 games \u2022 no Japanese titles"));
+    EXPECT_TRUE(app->mainWindow().languagePopUp()->toolTip().contains(QStringLiteral("no Japanese titles")));
+}
+
+TEST_F(AppTest, PlayableOnlyFiltersOnceTheCheckIsKnown) {
+    writeCatalogue();
+    start();
+    auto* box = app->mainWindow().window()->findChild<QCheckBox*>(QStringLiteral("playableOnlyCheckBox"));
+    ASSERT_NE(box, nullptr);
+    EXPECT_FALSE(box->isEnabled());
+    app->catalogue().setPlayableSets({QStringLiteral("galaga")});
+    EXPECT_TRUE(box->isEnabled());
+    box->setChecked(true);
+    EXPECT_EQ(rows(), 1);
+    box->setChecked(false);
+    EXPECT_EQ(rows(), 5);
+}
+
+TEST_F(AppTest, ReturnLaunchesAndTheTableMenuOffersTheGameCommands) {
+    writeCatalogue();
+    start();
+    app->mainWindow().window()->show();
+    selectRom(QStringLiteral("galaga"));
+    // Return in the table: the launch (no emulator here: its alert).
+    QTest::keyClick(app->mainWindow().tableView(), Qt::Key_Return);
+    EXPECT_TRUE(app->emulator().logPane()->text().contains(QStringLiteral("galaga  Launch...")))
+        << app->emulator().logPane()->text().toStdString();
+
+    // The context menu on another row selects it and lists the commands.
+    QStringList titles;
+    QTimer::singleShot(100, [&] {
+        if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+            for (QAction* a : menu->actions())
+                if (!a->isSeparator()) titles << a->text();
+            menu->close();
+        }
+    });
+    const int row = selectRom(QStringLiteral("dkong"));
+    selectRom(QStringLiteral("pacman"));
+    const QRect cell = app->mainWindow().tableView()->visualRect(app->mainWindow().tableView()->model()->index(row, 0));
+    emit app->mainWindow().tableView()->customContextMenuRequested(cell.center());
+    EXPECT_EQ(app->selection().selectedSetName(), QStringLiteral("dkong"));
+    EXPECT_EQ(titles, (QStringList{QStringLiteral("Run"), QStringLiteral("Add to Favorites"), QStringLiteral("Look Up History"),
+                                   QStringLiteral("Open Information Site"), QStringLiteral("Download Picture"),
+                                   QStringLiteral("Show ROM"), QStringLiteral("Edit Record…"),
+                                   QStringLiteral("Remove Record…")}));
+}
+
+TEST_F(AppTest, EmptyCatalogueHintStartsTheImport) {
+    start();  // no catalogue file
+    app->mainWindow().window()->show();
+    QWidget* hint = app->mainWindow().gameTable()->emptyHint();
+    ASSERT_TRUE(hint && hint->isVisible());
+    auto* button = hint->findChild<QPushButton*>(QStringLiteral("emptyCatalogueImportButton"));
+    ASSERT_NE(button, nullptr);
+    button->click();
+    // The utility window comes up on its import (no emulator here: its status says so).
+    EXPECT_TRUE(app->windowFor(WindowId::Utility)->isVisible());
 }

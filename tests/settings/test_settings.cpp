@@ -116,6 +116,41 @@ TEST(SettingsBinding, TypingInTheMiddleOfATextFieldKeepsTheCursorThere) {
     EXPECT_EQ(edit.cursorPosition(), 6);
 }
 
+TEST(SettingsBinding, NumberFieldEditsInProgressAreNeitherStoredNorRewritten) {
+    TempSettings s;
+    QLineEdit edit;
+    bindLineEdit(&edit, *s, "Displayframeskip", true);
+    s->setFloat("Displayframeskip", 1.0);
+    ASSERT_EQ(edit.text(), "1");
+    auto type = [&](const QString& keys) {
+        for (QChar k : keys) {
+            QKeyEvent press(QEvent::KeyPress, k == u'\b' ? Qt::Key_Backspace : 0, Qt::NoModifier,
+                            k == u'\b' ? QString() : QString(k));
+            QCoreApplication::sendEvent(&edit, &press);
+        }
+    };
+    struct Case { const char* keys; const char* text; double stored; };
+    const Case cases[] = {
+        {"\b", "", 1.0},        // emptied: an edit in progress, the old value stays stored
+        {"2.5", "2.5", 2.5},     // not "02.5"
+        {"\b\b\b-", "-", 2.0},  // "-" does not parse yet
+        {"5", "-5", -5.0},      // not "0-5"
+    };
+    for (const Case& c : cases) {
+        type(QString::fromLatin1(c.keys));
+        EXPECT_EQ(edit.text().toStdString(), c.text) << c.keys;
+        EXPECT_DOUBLE_EQ(s->realValue("Displayframeskip"), c.stored) << c.keys;
+    }
+    // A change from elsewhere still shows.
+    s->setFloat("Displayframeskip", 3.0);
+    EXPECT_EQ(edit.text(), "3");
+    // Leaving a field that does not parse shows the stored value again.
+    edit.selectAll();
+    type("\b");
+    emit edit.editingFinished();
+    EXPECT_EQ(edit.text(), "3");
+}
+
 TEST(SettingsBinding, ControlsShowInitialValueStoreChangesAndFollowRevert) {
     TempSettings s;
     QCheckBox box;

@@ -6,6 +6,7 @@
 #include "catalogue/catalogue_file.h"
 #include "catalogue/catalogue_store.h"
 #include "test_support.h"
+#include "utility/existence_report.h"
 #include "utility/utility_object.h"
 
 #include <QMainWindow>
@@ -83,7 +84,7 @@ protected:
         for (const char* k : {"ExecutionPath", "ImportOffered", "listfullPath", "RomsPath", "romsfolderPath",
                                  "movefolderPath", "mame32jPath", "listxmlPath", "verifyromsText"})
             store->removeObject(QString::fromLatin1(k));
-        installInitialValues(*store);
+        installInitialValues(*store, screenInitialFonts());
         store->revertToInitialValues();
         store->synchronize();
     }
@@ -193,6 +194,29 @@ TEST_F(UtilityWindowTest, ChoosersFillFieldAndSettingAndShareListfull) {
     store->setFloat("script_format", 1);
     EXPECT_EQ(u.formatPop->currentIndex(), 1);
     EXPECT_EQ(u.scriptimageView->pixmap().toImage(), QPixmap(":/images/script_sh.png").toImage());
+}
+
+TEST_F(UtilityWindowTest, TypedPathsAreStoredSharedAndUsedByTheNextCheck) {
+    const QString listfull = writeFile(dir.filePath("typed/listfull.txt"), kListfull);
+    const QString roms = dir.filePath("typed roms");
+    writeFile(roms + "/puckman.zip", "x");
+    makeWindow();
+    UtilityObject& u = *utility;
+    // Typed, not chosen: stored at once, and the other tab's field follows.
+    u.listfullTextField1->setFocus();
+    QTest::keyClicks(u.listfullTextField1, listfull);
+    EXPECT_EQ(store->stringForKey("listfullPath"), listfull);
+    EXPECT_EQ(u.listfullTextField2->text(), listfull);
+    QTest::keyClicks(u.rompathTextField2, roms);
+    EXPECT_EQ(store->stringForKey("RomsPath"), roms);
+    // The first Check uses the paths the fields show.
+    u.button_check2->click();
+    EXPECT_EQ(u.infoTextField2->text(), ExistenceText::summary(3, 1, 2));
+    // The next start shows them again.
+    delegate.reset();
+    makeWindow();
+    EXPECT_EQ(utility->listfullTextField1->text(), listfull);
+    EXPECT_EQ(utility->rompathTextField2->text(), roms);
 }
 
 TEST_F(UtilityWindowTest, ToolsInTheWindowWriteWhatVorlaneToolWrites) {
