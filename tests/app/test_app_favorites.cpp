@@ -235,7 +235,9 @@ TEST_F(AppFavoritesTest, FavoritesFollowLanguageColourAndActivation) {
     app->favorites().favoritesWindow()->setGeometry(10, 300, 400, 500);
     app->resetWindowLayout();
     EXPECT_EQ(app->favorites().favoritesWindow()->pos(), QPoint(screen.width() - 376, 22));
-    EXPECT_EQ(app->favorites().favoritesWindow()->size(), QSize(240, 247));
+    // Its content is 240 x 247 inside the HUD frame (1 point left and right,
+    // the 22-point title bar).
+    EXPECT_EQ(app->favorites().favoritesWindow()->size(), QSize(242, 269));
     addFavoriteOf(QStringLiteral("pacman"));
     FavoritesWindowController* fav = &app->favorites();
     EXPECT_EQ(fav->model()->titleColumnIdentifier(), QStringLiteral("titleEn"));
