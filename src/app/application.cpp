@@ -7,6 +7,11 @@
 #include "emulator/option_translation.h"
 #include "utility/playable_check.h"
 #include "app/window_frame.h"
+#include "appearance/frame_rules.h"
+#include "appearance/hud_window.h"
+#include "appearance/main_split_body.h"
+#include "appearance/small_views.h"
+#include "appearance/transparent_window.h"
 #include "catalogue/catalogue_store.h"
 #include "catalogue/edit_window_controller.h"
 #include "emulator/emulator_controller.h"
@@ -142,6 +147,7 @@ Application::Application(SettingsStore& settings, QObject* parent)
     createMenus();
     createPictureArea();
     connectPreferenceControls();
+    dressWindows();
 
     // 8. The favorites are read as the windows load, in the order of the
     //    current title language (the stored selection is a position in it).
@@ -212,6 +218,9 @@ void Application::connectControllers() {
         m_favorites->setHasShadow(active);
         m_mini->setHasShadow(active);
     });
+
+    // The main window's middle pane shows the history window's look-ups.
+    connect(m_history.get(), &HistoryWindowController::textChanged, main, &MainWindowController::showHistoryText);
 
     // The import installs a new catalogue, which is then checked against the
     // ROM folder in the background; the empty catalogue's button imports.
@@ -297,6 +306,29 @@ void Application::showTableMenu(const QPoint& globalPos) {
     menu.addAction(m_mainWindow->actions().editRecord);
     menu.addAction(m_mainWindow->actions().removeRecord);
     menu.exec(globalPos);
+}
+
+void Application::dressWindows() {
+    const HudColors colors = hudColorsFromSettings(m_settings);
+    const unsigned plain = ClosableStyle | MiniaturizableStyle | ResizableStyle;
+    m_frames.insert(WindowId::History, new HudFrame(m_history->window(), plain, colors));
+    m_frames.insert(WindowId::Log, new HudFrame(m_emulator->logWindow(), plain, colors));
+    m_frames.insert(WindowId::Favorites, new HudFrame(m_favorites->favoritesWindow(), plain, colors));
+    m_frames.insert(WindowId::Utility,
+                    new HudFrame(m_utility->utilityWindow, plain | TexturedBackgroundStyle, colors));
+    // The mini window: borderless, its visible body the rounded view, kept
+    // in the colour of its well, also after the preferences reset.
+    PreferencesController& prefs = m_emulator->preferences();
+    RoundedView2* body = dressAsRoundedWindow(m_mini->window2(), m_settings);
+    auto* bodyColor = new BodyColorController(prefs.backgroundColorWell(), body, this);
+    connect(this, &Application::preferencesReset, bodyColor, &BodyColorController::changeDefaultColor);
+    // The preferences pages by a toolbar, the Appearance page's own by a strip.
+    PreferencesToolbar::install(prefs.window(), prefs.preferencesTab());
+    SegmentedControl::installAbove(prefs.preferencesTab2());
+    // The help window's translucent white is painted by a backdrop (a
+    // translucent window fills no background itself).
+    QWidget* help = m_help->helpWindow();
+    new BackdropView(help, help->palette().color(QPalette::Window));
 }
 
 void Application::createPictureArea() {
@@ -530,7 +562,13 @@ void Application::resetWindowLayout() {
     for (const WindowPlacement& p : windowLayoutReset(size, mainFrame, prefsFrame)) {
         QWidget* w = windowFor(p.window);
         if (!w) continue;
-        if (p.contentSize) w->resize(*p.contentSize);
+        if (p.contentSize) {
+            // A HUD window's content lies inside its frame.
+            const QSize content = *p.contentSize;
+            w->resize(m_frames.contains(p.window)
+                          ? frameRectForContentRect(QRectF(QPointF(), QSizeF(content))).size().toSize()
+                          : content);
+        }
         w->move(p.topLeft);
     }
     logPane().replaceText(QStringLiteral("Window size and position:  initialization\n"));
@@ -651,6 +689,14 @@ void Application::createMenus() {
                                                        {a.helpWindow, WindowId::Help}};
     for (const auto& [action, id] : optional) windows->addAction(action);
     windows->addAction(m_utility->showAction());
+    windows->addSeparator();
+    // The main window's pane commands; their titles follow the panes.
+    windows->addActions({m.firstSplit, m.middleSplit});
+    connect(windows, &QMenu::aboutToShow, this, [this] {
+        const MainWindowController::Actions& panes = m_mainWindow->actions();
+        m_mainWindow->body()->delegate()->validateMenuItem(panes.firstSplit);
+        m_mainWindow->body()->delegate()->validateMenuItem(panes.middleSplit);
+    });
     windows->addSeparator();
     windows->addAction(a.resetLayout);
     windows->addAction(m_emulator->bringLogToFrontAction());

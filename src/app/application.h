@@ -31,6 +31,7 @@ namespace vorlane {
 class CatalogueStore;
 class EmulatorController;
 class FavoritesWindowController;
+class HudFrame;
 class HelpWindowController;
 class HistoryWindowController;
 class MainWindowController;
@@ -132,6 +133,9 @@ protected:
 
 private:
     void connectControllers();
+    // The windows' looks: HUD frames, the borderless mini window, the
+    // preferences toolbar and page strip, the help window's backdrop.
+    void dressWindows();
     void createPictureArea();
     void connectPreferenceControls();
     void createActions();
@@ -163,6 +167,8 @@ private:
     std::unique_ptr<HelpWindowController> m_help;
 
     QHash<WindowId, QPointer<QWidget>> m_windows;
+    // The windows wearing a HUD frame; their layout-reset sizes are content sizes.
+    QHash<WindowId, HudFrame*> m_frames;
     QHash<AppMenu, QMenu*> m_menus;
     QMenu* m_aspectMenu = nullptr;
     std::optional<WindowId> m_lastFrontWindow;

@@ -1,6 +1,8 @@
 #include "app/main_window_controller.h"
 
 #include "app/window_frame.h"
+#include "appearance/main_split_body.h"
+#include "appearance/small_views.h"
 #include "catalogue/catalogue_store.h"
 #include "catalogue/catalogue_summary.h"
 #include "catalogue/current_selection.h"
@@ -29,6 +31,7 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QPixmap>
+#include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QScreen>
 #include <QSignalBlocker>
@@ -51,9 +54,8 @@ MainWindowController::MainWindowController(SettingsStore& settings, CatalogueSto
     m_ui = new Ui::MainWindow;
     m_ui->setupUi(m_window);
     m_window->setObjectName(QStringLiteral("window"));
-    m_ui->mainSplitter->setStretchFactor(0, 3);
-    m_ui->mainSplitter->setStretchFactor(1, 1);
-    m_ui->mainSplitter->setSizes({770, 240});
+    createBody();
+    applyTableSelectionColor(m_ui->_tableView);
 
     m_gameTable = new GameTableController(m_ui->_tableView, &m_catalogue, m_settings, this);
     m_editWindow = new EditWindowController(&m_catalogue, this);
@@ -79,6 +81,7 @@ MainWindowController::MainWindowController(SettingsStore& settings, CatalogueSto
     connect(&m_catalogue, &CatalogueStore::arrangedChanged, this, [this] { refreshSelectionFields(); });
 
     createActions();
+    m_body->delegate()->setMenuActions(m_actions.firstSplit, m_actions.middleSplit);
     // The Delete key in the game table removes the selected records.
     auto* removeKey = new QAction(m_ui->_tableView);
     removeKey->setShortcut(QKeySequence::Delete);
@@ -179,6 +182,38 @@ MainWindowController::~MainWindowController() {
     delete m_ui;
 }
 
+// The body: the picture over the game's facts | the history and mameinfo
+// texts of the last look-up | the game table. The first pane collapses, the
+// middle one hides.
+void MainWindowController::createBody() {
+    m_ui->sideLayout->removeWidget(m_ui->snapContainer);
+    auto textView = [](const char* name, const QString& hint) {
+        auto* view = new QPlainTextEdit;
+        view->setObjectName(QString::fromLatin1(name));
+        view->setReadOnly(true);
+        view->setPlaceholderText(hint);
+        view->setMinimumSize(80, 40);
+        return view;
+    };
+    QPlainTextEdit* history =
+        textView("historyInlineView", QStringLiteral("Game > Look Up History shows the selected game's history here."));
+    QPlainTextEdit* mameinfo = textView("mameinfoInlineView", QStringLiteral("Its mameinfo entry appears here."));
+    // Small enough minimums that the layout reset's 520 x 300 still fits.
+    m_ui->_tableView->setMinimumSize(160, 80);
+    m_ui->sidePanel->setMinimumSize(0, 0);
+    m_ui->snapContainer->setMinimumSize(120, 60);
+    m_body = new MainSplitBody(m_ui->snapContainer, m_ui->sidePanel, history, mameinfo, m_ui->_tableView);
+    m_ui->mainLayout->replaceWidget(m_ui->mainSplitter, m_body);
+    delete m_ui->mainSplitter;
+    m_ui->mainSplitter = nullptr;
+}
+
+void MainWindowController::showHistoryText(const QString& historyPart, const QString& mameinfoPart) {
+    const SplitViewDelegate::Outlets& o = m_body->outlets();
+    if (auto* view = qobject_cast<QPlainTextEdit*>(o.nestedSplit)) view->setPlainText(historyPart);
+    if (auto* view = qobject_cast<QPlainTextEdit*>(o.secondSplit->widget(1))) view->setPlainText(mameinfoPart);
+}
+
 void MainWindowController::createActions() {
     Actions& a = m_actions;
     a.save = new QAction(QStringLiteral("Save"), this);
@@ -203,6 +238,10 @@ void MainWindowController::createActions() {
         {&a.bigger, "Bigger", QKeySequence(Qt::CTRL | Qt::Key_Plus), &MainWindowController::makeTextBigger},
         {&a.smaller, "Smaller", QKeySequence(Qt::CTRL | Qt::Key_Minus), &MainWindowController::makeTextSmaller},
     };
+    a.firstSplit = new QAction(QStringLiteral("Collapse First Split"), this);
+    a.firstSplit->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_1));
+    a.middleSplit = new QAction(QStringLiteral("Hide Middle Split"), this);
+    a.middleSplit->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_2));
     for (const Item& item : items) {
         *item.slot = new QAction(QString::fromUtf8(item.title), this);
         (*item.slot)->setShortcut(item.shortcut);

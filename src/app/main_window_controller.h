@@ -30,6 +30,7 @@ class CatalogueSelection;
 class CatalogueStore;
 class EditWindowController;
 class GameTableController;
+class MainSplitBody;
 class SettingsStore;
 
 class MainWindowController : public QObject {
@@ -45,6 +46,9 @@ public:
         QAction* showFonts = nullptr;
         QAction* bigger = nullptr;
         QAction* smaller = nullptr;
+        // The body's pane commands; their titles follow the panes.
+        QAction* firstSplit = nullptr;
+        QAction* middleSplit = nullptr;
     };
 
     MainWindowController(SettingsStore& settings, CatalogueStore& catalogue, const CatalogueSelection& selection,
@@ -55,6 +59,11 @@ public:
 
     QMainWindow* window() const;
     QTableView* tableView() const;
+    // The window's body: the picture over the game's facts | the history
+    // and mameinfo texts | the game table.
+    MainSplitBody* body() const { return m_body; }
+    // Shows a look-up's two parts in the middle pane.
+    void showHistoryText(const QString& historyPart, const QString& mameinfoPart);
     GameTableController* gameTable() const { return m_gameTable; }
     EditWindowController* editWindowController() const { return m_editWindow; }
     // An empty widget with a layout, for the picture view.
@@ -135,6 +144,7 @@ protected:
 
 private:
     void createActions();
+    void createBody();
     void createStatusLine();
     void setStatusMark(const QString& imageName);
 
@@ -145,6 +155,7 @@ private:
     Ui::MainWindow* m_ui = nullptr;
     GameTableController* m_gameTable = nullptr;
     EditWindowController* m_editWindow = nullptr;
+    MainSplitBody* m_body = nullptr;
     Actions m_actions;
     QPointer<QFontDialog> m_fontPanel;
     std::mt19937 m_random;

@@ -24,6 +24,10 @@ const char* const kLayoutColumns[] = {"romid", "year", "oem", "status", "playabl
 constexpr int kMaxFitChars = 24;
 constexpr int kMaxSetNameChars = 20;
 constexpr double kFitShare = 0.97;
+// The share of the table's width the title column keeps while the other
+// columns have fitted widths, and the fewest characters those show.
+constexpr double kTitleShare = 0.4;
+constexpr int kLeastChars = 6;
 }  // namespace
 
 
@@ -129,7 +133,11 @@ void GameTableController::updateEmptyHint() {
 }
 
 bool GameTableController::eventFilter(QObject* watched, QEvent* event) {
-    if (m_table && watched == m_table->viewport() && event->type() == QEvent::Resize) updateEmptyHint();
+    if (m_table && watched == m_table->viewport() && event->type() == QEvent::Resize) {
+        updateEmptyHint();
+        // Fitted widths follow the table's width (the user's widths stay).
+        if (m_table->viewport()->width() != m_fittedViewport && storedColumnWidths().isEmpty()) fitLayoutColumns();
+    }
     // Each paint of the table is one pass of the model's row colours: the
     // paint is delivered here, inside the pass, and not delivered again.
     if (m_table && watched == m_table->viewport() && event->type() == QEvent::Paint && !m_inPaint) {
@@ -302,18 +310,50 @@ int GameTableController::fittedWidth(const QString& identifier) const {
 
 void GameTableController::fitLayoutColumns() {
     // The user's widths when there are any; else widths that fit the
-    // catalogue's values.
+    // catalogue's values, narrowed (long values then end in "…") so that
+    // the title column keeps kTitleShare of the table.
     const QHash<QString, int> stored = storedColumnWidths();
     QHeaderView* header = m_table->horizontalHeader();
-    m_settingWidths = true;
+    // The values' widths are worked out once per catalogue and font.
+    const QFont font = m_model->tableFont();
+    if (m_fittedRecords != m_store->records().size() || m_naturalFont != font) m_natural.clear();
+    m_naturalFont = font;
+    struct Fit { int column; int width; int least; };
+    std::vector<Fit> fits;
+    int total = 0;
+    int room = 0;
     for (const char* id : kLayoutColumns) {
         const QString identifier = QString::fromLatin1(id);
         const int column = m_model->columnWithIdentifier(identifier);
         if (column < 0) continue;
-        header->resizeSection(column, stored.value(identifier, 0) > 0 ? stored.value(identifier) : fittedWidth(identifier));
+        if (!m_natural.contains(identifier)) m_natural.insert(identifier, fittedWidth(identifier));
+        const int width = stored.value(identifier, 0) > 0 ? stored.value(identifier) : m_natural.value(identifier);
+        const int least = stored.isEmpty() ? std::min(width, leastWidth(identifier)) : width;
+        fits.push_back({column, width, least});
+        total += width;
+        room += width - least;
     }
+    const int viewport = m_table->viewport()->width();
+    const int budget = int(double(viewport) * (1.0 - kTitleShare));
+    if (stored.isEmpty() && viewport >= 200 && total > budget && room > 0) {
+        const double shrink = std::min(1.0, double(total - budget) / double(room));
+        for (Fit& f : fits) f.width -= int(std::ceil(double(f.width - f.least) * shrink));
+    }
+    m_settingWidths = true;
+    for (const Fit& f : fits) header->resizeSection(f.column, f.width);
     m_settingWidths = false;
     m_fittedRecords = m_store->records().size();
+    m_fittedViewport = viewport;
+}
+
+int GameTableController::leastWidth(const QString& identifier) const {
+    // The header and a few characters of the values.
+    const QFontMetrics fm(m_model->tableFont());
+    const QFontMetrics headerMetrics(m_table->horizontalHeader()->font());
+    const int header =
+        headerMetrics.horizontalAdvance(
+            m_model->headerData(m_model->columnWithIdentifier(identifier), Qt::Horizontal).toString()) + 24;
+    return std::max(header, fm.averageCharWidth() * kLeastChars + 12);
 }
 
 void GameTableController::applyRowHeight() {

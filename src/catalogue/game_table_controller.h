@@ -9,6 +9,7 @@
 #include "settings/settings_store.h"
 
 #include <QColor>
+#include <QFont>
 #include <QHash>
 #include <QObject>
 #include <QPointer>
@@ -64,6 +65,7 @@ private:
     // the catalogue's values. The title column takes the rest.
     void fitLayoutColumns();
     int fittedWidth(const QString& identifier) const;
+    int leastWidth(const QString& identifier) const;
     QHash<QString, int> storedColumnWidths() const;
     void storeColumnWidths();
 
@@ -75,6 +77,9 @@ private:
     bool m_rebuilding = false;  // columns being rebuilt
     bool m_settingWidths = false;
     size_t m_fittedRecords = 0;
+    int m_fittedViewport = -1;
+    QHash<QString, int> m_natural;  // fitted widths of the values, by column
+    QFont m_naturalFont;
     QPointer<QWidget> m_emptyHint;
     bool m_inPaint = false;
 };

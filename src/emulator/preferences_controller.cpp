@@ -75,6 +75,10 @@ PreferencesController::~PreferencesController() {
     delete m_ui;
 }
 
+QTabWidget* PreferencesController::preferencesTab() const { return m_ui->preferencesTab; }
+QTabWidget* PreferencesController::preferencesTab2() const { return m_ui->preferencesTab2; }
+ColorWell* PreferencesController::backgroundColorWell() const { return m_ui->backgroundColorWell; }
+
 QLineEdit* PreferencesController::field(PreferencesField field) const {
     Ui::PreferencesWindow& u = *m_ui;
     switch (field) {

@@ -8,9 +8,12 @@ QString favoriteText(const QVariant& value) {
     switch (value.typeId()) {
     case QMetaType::QString: return value.toString();
     case QMetaType::Bool: return value.toBool() ? QStringLiteral("1") : QStringLiteral("0");
-    case QMetaType::Int: case QMetaType::UInt: case QMetaType::LongLong: case QMetaType::ULongLong:
-    case QMetaType::Double: case QMetaType::Float:
-        return value.toString();
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Double:
+    case QMetaType::Float: return value.toString();
     case QMetaType::QDateTime: return value.toDateTime().toString(Qt::ISODate);
     default: return QStringLiteral("");
     }
@@ -47,8 +50,8 @@ QVariant FavoriteEntry::toPropertyList() const {
 }
 
 UCBook::UCBook(const FavoriteEntry& e)
-    : m_pstrRomid(e.romid()), m_pstrParentid(e.parentid()), m_pstrTitleEn(e.titleEn()),
-      m_pstrTitleJp(e.titleJp()), m_pstrYear(e.year()), m_pstrOem(e.oem()) {}
+    : m_pstrRomid(e.romid()), m_pstrParentid(e.parentid()), m_pstrTitleEn(e.titleEn()), m_pstrTitleJp(e.titleJp()),
+      m_pstrYear(e.year()), m_pstrOem(e.oem()) {}
 
 void UCBook::encodeWithCoder(KeyedArchive& coder) const {
     const QString* fields[] = {&m_pstrRomid, &m_pstrParentid, &m_pstrTitleEn, &m_pstrTitleJp, &m_pstrYear, &m_pstrOem};
@@ -57,8 +60,10 @@ void UCBook::encodeWithCoder(KeyedArchive& coder) const {
 
 UCBook UCBook::decodeWithCoder(const KeyedArchive& coder) {
     UCBook b;
-    QString* fields[] = {&b.m_pstrRomid, &b.m_pstrParentid, &b.m_pstrTitleEn, &b.m_pstrTitleJp, &b.m_pstrYear, &b.m_pstrOem};
-    for (size_t i = 0; i < kUCBookKeys.size(); ++i) *fields[i] = coder.decodeObjectForKey(QLatin1String(kUCBookKeys[i]));
+    QString* fields[] = {&b.m_pstrRomid,   &b.m_pstrParentid, &b.m_pstrTitleEn,
+                         &b.m_pstrTitleJp, &b.m_pstrYear,     &b.m_pstrOem};
+    for (size_t i = 0; i < kUCBookKeys.size(); ++i)
+        *fields[i] = coder.decodeObjectForKey(QLatin1String(kUCBookKeys[i]));
     return b;
 }
 

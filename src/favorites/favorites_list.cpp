@@ -25,7 +25,7 @@ void FavoritesList::setSortKey(FavoriteField titleField) {
     rearrange();
 }
 
-void FavoritesList::removeArrangedRows(std::vector<int> rows) {
+void FavoritesList::removeArrangedRows(const std::vector<int>& rows) {
     m_updated = true;
     std::vector<int> content;
     for (int row : rows)

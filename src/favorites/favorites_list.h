@@ -32,7 +32,7 @@ public:
     int contentIndex(int row) const { return m_arranged[size_t(row)]; }
     // Removes the entries at the given displayed rows (rows out of range are
     // ignored) and sets the changed mark, even when nothing was removed.
-    void removeArrangedRows(std::vector<int> rows);
+    void removeArrangedRows(const std::vector<int>& rows);
     // Removes every entry with this set name; returns how many went. Sets
     // the changed mark when one did.
     int removeSetName(const QString& romid);

@@ -66,9 +66,8 @@ void FavoritesTableModel::readAppearance() {
     const double size = m_settings.realValue(QStringLiteral("fontSize"));
     if (size > 0) font.setPointSizeF(size);
     m_font = font;
-    m_color = m_settings.colorValue(QStringLiteral("TableViewTextColor"))
-                  .value_or(SettingsColor::grey(1.0, 1.0))
-                  .toQColor();
+    m_color =
+        m_settings.colorValue(QStringLiteral("TableViewTextColor")).value_or(SettingsColor::grey(1.0, 1.0)).toQColor();
     if (rowCount() > 0) emit dataChanged(index(0, 0), index(rowCount() - 1, 0), {Qt::FontRole, Qt::ForegroundRole});
 }
 

@@ -12,8 +12,12 @@ namespace vorlane {
 
 namespace {
 
-const VerbSyntax kFavoritesSyntax{"favorites", "favorites [list | add SETNAME | remove SETNAME] [--catalogue FILE]",
-                                  0, 2, false, "takes list, add SETNAME or remove SETNAME",
+const VerbSyntax kFavoritesSyntax{"favorites",
+                                  "favorites [list | add SETNAME | remove SETNAME] [--catalogue FILE]",
+                                  0,
+                                  2,
+                                  false,
+                                  "takes list, add SETNAME or remove SETNAME",
                                   {QStringLiteral("--catalogue")}};
 
 QString oneLine(QString v) {
@@ -74,7 +78,7 @@ int runFavorites(const QStringList& args, QTextStream& out, QTextStream& err) {
     const QString setName = p->positional[1];
     if (command == QLatin1String("add")) {
         const QString catalogue = p->has(QStringLiteral("--catalogue")) ? p->value(QStringLiteral("--catalogue"))
-                                                                         : CatalogueStore::defaultCatalogueFile();
+                                                                        : CatalogueStore::defaultCatalogueFile();
         const auto record = catalogueRecord(catalogue, setName, err);
         if (!record) return 1;
         list.append(FavoriteEntry::fromGameRecord(*record));
@@ -93,8 +97,6 @@ int runFavorites(const QStringList& args, QTextStream& out, QTextStream& err) {
 
 }  // namespace
 
-void registerFavoritesVerbs(ToolVerbs& verbs) {
-    verbs.push_back(toolVerb(kFavoritesSyntax, runFavorites));
-}
+void registerFavoritesVerbs(ToolVerbs& verbs) { verbs.push_back(toolVerb(kFavoritesSyntax, runFavorites)); }
 
 }  // namespace vorlane

@@ -4,6 +4,10 @@
 #include "app/application.h"
 #include "app/main_window_controller.h"
 #include "app/window_frame.h"
+#include "app/main_window_controller.h"
+#include "appearance/hud_window.h"
+#include "appearance/main_split_body.h"
+#include "appearance/transparent_window.h"
 #include "catalogue/catalogue_store.h"
 #include "catalogue/edit_window_controller.h"
 #include "catalogue/game_table_controller.h"
@@ -31,6 +35,9 @@
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QTableView>
+#include <QToolBar>
+#include <QTabWidget>
+#include <QTabBar>
 #include <QUndoStack>
 #include <gtest/gtest.h>
 #include <memory>
@@ -505,6 +512,10 @@ TEST_F(AppTest, WindowLayoutResetAndPreferencesReset) {
     app->resetWindowLayout();
     EXPECT_EQ(app->mainWindow().window()->size(), QSize(520, 300));
     EXPECT_EQ(app->windowFor(WindowId::Edit)->size(), QSize(488, 260));
+    // HUD windows: the content size lies inside the frame (1 point left and
+    // right, the 22-point title bar on top).
+    EXPECT_EQ(app->windowFor(WindowId::Log)->size(), QSize(402, 422));
+    EXPECT_EQ(app->windowFor(WindowId::History)->size(), QSize(452, 422));
     EXPECT_EQ(log.text(), "Window size and position:  initialization\n");
     settings->setString(QStringLiteral("RomsPath"), QStringLiteral("/roms"));
     settings->setFloat(QStringLiteral("Language"), 0);
@@ -753,6 +764,9 @@ Window
   Help Window
   Utility
   ---
+  Collapse First Split [Ctrl+Alt+1]
+  Hide Middle Split [Ctrl+Alt+2]
+  ---
   Reset Window Layout
   Bring Log to Front [Ctrl+L]
 Help
@@ -760,6 +774,44 @@ Help
   ---
   About Vorlane
 )") << out.toStdString();
+}
+
+// Which window wears which look: HUD frames (the utility window's textured),
+// the borderless mini window with its rounded body, the preferences toolbar,
+// the main window's split body holding the game table.
+TEST_F(AppTest, WindowsWearTheirLooks) {
+    settings->setColor(QStringLiteral("WindowColor"), SettingsColor::rgb(0.5, 0.1, 0.1, 0.9));
+    start();
+    for (WindowId id : {WindowId::History, WindowId::Log, WindowId::Favorites, WindowId::Utility}) {
+        QWidget* w = app->windowFor(id);
+        ASSERT_NE(w, nullptr);
+        EXPECT_TRUE(w->windowFlags().testFlag(Qt::FramelessWindowHint));
+        auto* frame = w->findChild<HudFrame*>();
+        ASSERT_NE(frame, nullptr);
+        EXPECT_EQ(frame->variant(), id == WindowId::Utility ? HudVariant::Textured : HudVariant::Plain);
+        EXPECT_EQ(frame->buttons().size(), 3u);
+    }
+    // The favorites window's smallest size is its content's inside the frame.
+    EXPECT_EQ(app->windowFor(WindowId::Favorites)->minimumSize(), QSize(242, 269));
+
+    QWidget* mini = app->windowFor(WindowId::Mini);
+    EXPECT_TRUE(mini->windowFlags().testFlag(Qt::FramelessWindowHint));
+    auto* body = mini->findChild<RoundedView2*>();
+    ASSERT_NE(body, nullptr);
+    EXPECT_EQ(body->backgroundColor(), SettingsColor::rgb(0.5, 0.1, 0.1, 0.9).toQColor());
+    // The reset re-colours the body with its colour well's (initial) colour.
+    app->resetPreferences();
+    EXPECT_EQ(body->backgroundColor(), SettingsColor::grey(0.0, 0.8).toQColor());
+
+    QWidget* prefs = app->windowFor(WindowId::Preferences);
+    auto* toolbar = prefs->findChild<QToolBar*>(QStringLiteral("ToolbarForTabView"));
+    ASSERT_NE(toolbar, nullptr);
+    EXPECT_EQ(toolbar->actions().size(), 8);
+    EXPECT_TRUE(prefs->findChild<QTabWidget*>(QStringLiteral("preferencesTab"))->tabBar()->isHidden());
+
+    MainSplitBody* split = app->mainWindow().body();
+    ASSERT_NE(split, nullptr);
+    EXPECT_EQ(split->outlets().thirdSplit->widget(0), app->mainWindow().tableView());
 }
 
 // --- what a new user meets -----------------------------------------------------

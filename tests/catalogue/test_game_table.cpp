@@ -67,7 +67,7 @@ TEST(GameTable, ColumnsFitTheirValuesAndKeepTheUsersWidths) {
         QTableView table;
         GameTableController controller(&table, &store, *settings);
         controller.applyTitleLanguage(0);
-        table.resize(900, 300);
+        table.resize(1300, 300);
         table.show();
         QHeaderView* header = table.horizontalHeader();
         const QFontMetrics fm(controller.model()->tableFont());
@@ -75,10 +75,10 @@ TEST(GameTable, ColumnsFitTheirValuesAndKeepTheUsersWidths) {
         EXPECT_GE(header->sectionSize(column(controller, "oem")), fm.horizontalAdvance(QStringLiteral("Namco (Midway license)")));
         EXPECT_GE(header->sectionSize(column(controller, "romid")), fm.horizontalAdvance(QStringLiteral("pacman")));
 
-        // Widening the window widens the title column only.
+        // Once the values fit, widening the window widens the title column only.
         const int oem = header->sectionSize(column(controller, "oem"));
         const int title = header->sectionSize(column(controller, "title"));
-        table.resize(1200, 300);
+        table.resize(1600, 300);
         QCoreApplication::processEvents();
         EXPECT_EQ(header->sectionSize(column(controller, "oem")), oem);
         EXPECT_GT(header->sectionSize(column(controller, "title")), title);
@@ -147,4 +147,34 @@ TEST(GameTable, EmptyCatalogueShowsAnImportHintEveryTime) {
     store.insertRecord(r);
     store.setFilterText(QStringLiteral("nothing matches"));
     EXPECT_FALSE(hint->isVisible());
+}
+
+TEST(GameTable, TheTitleKeepsItsShareWhenValuesAreLong) {
+    test::TempSettings settings;
+    QTemporaryDir dir;
+    CatalogueStore store;
+    store.open(dir.filePath(QStringLiteral("Vorlane.xml")));
+    GameRecord r;
+    r.romid = r.parentid = QStringLiteral("m4tenten__a");
+    r.title = r.titlejp = QStringLiteral("10 X 10 (Barcrest) (MPU4)");
+    r.year = QStringLiteral("199?");
+    r.oem = QStringLiteral("Konami / Namco / Sega / Taito / Capcom (a very long manufacturer line)");
+    r.status = QStringLiteral("preliminary");
+    store.insertRecord(r);
+    QTableView table;
+    GameTableController controller(&table, &store, *settings);
+    controller.applyTitleLanguage(0);
+    table.resize(700, 300);
+    table.show();
+    QCoreApplication::processEvents();
+    QHeaderView* header = table.horizontalHeader();
+    const int title = controller.model()->columnWithIdentifier(QStringLiteral("title"));
+    const int viewport = table.viewport()->width();
+    EXPECT_GE(header->sectionSize(title), int(0.4 * viewport) - 2);
+    EXPECT_LE(header->sectionPosition(title) + header->sectionSize(title), viewport + 2);  // no scrolling needed
+    // Wider again: the fitted columns get back toward their values' widths.
+    const int oem = header->sectionSize(controller.model()->columnWithIdentifier(QStringLiteral("oem")));
+    table.resize(1600, 300);
+    QCoreApplication::processEvents();
+    EXPECT_GT(header->sectionSize(controller.model()->columnWithIdentifier(QStringLiteral("oem"))), oem);
 }
