@@ -27,7 +27,7 @@ constexpr double kFitShare = 0.97;
 // The share of the table's width the title column keeps while the other
 // columns have fitted widths, and the fewest characters those show.
 constexpr double kTitleShare = 0.4;
-constexpr int kLeastChars = 6;
+constexpr int kLeastChars = 4;
 }  // namespace
 
 
@@ -328,7 +328,9 @@ void GameTableController::fitLayoutColumns() {
         if (column < 0) continue;
         if (!m_natural.contains(identifier)) m_natural.insert(identifier, fittedWidth(identifier));
         const int width = stored.value(identifier, 0) > 0 ? stored.value(identifier) : m_natural.value(identifier);
-        const int least = stored.isEmpty() ? std::min(width, leastWidth(identifier)) : width;
+        // Years and the playable mark are short: they keep their width.
+        const bool keeps = identifier == QLatin1String("year") || identifier == QLatin1String("playable");
+        const int least = stored.isEmpty() && !keeps ? std::min(width, leastWidth(identifier)) : width;
         fits.push_back({column, width, least});
         total += width;
         room += width - least;
@@ -347,13 +349,10 @@ void GameTableController::fitLayoutColumns() {
 }
 
 int GameTableController::leastWidth(const QString& identifier) const {
-    // The header and a few characters of the values.
+    // A few characters of the values (the header then ends in "…" too).
+    Q_UNUSED(identifier);
     const QFontMetrics fm(m_model->tableFont());
-    const QFontMetrics headerMetrics(m_table->horizontalHeader()->font());
-    const int header =
-        headerMetrics.horizontalAdvance(
-            m_model->headerData(m_model->columnWithIdentifier(identifier), Qt::Horizontal).toString()) + 24;
-    return std::max(header, fm.averageCharWidth() * kLeastChars + 12);
+    return fm.averageCharWidth() * kLeastChars + 12;
 }
 
 void GameTableController::applyRowHeight() {
