@@ -37,7 +37,7 @@ openbox >/dev/null 2>&1 & pids+=($!)
 sleep 1
 vorlane >/dev/null 2>&1 & pids+=($!)
 sleep 5
-xdotool mousemove 300 386 click 1   # select a row
+xdotool mousemove 700 386 click 1   # select a row (the table is the third pane)
 sleep 1
 window=$(xdotool search --name "Vorlane" | tail -1)
 import -frame -window "$window" "$tmp/main-window.png"

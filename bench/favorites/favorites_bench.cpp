@@ -14,6 +14,7 @@
 #include "settings/settings_keys.h"
 #include "settings/settings_store.h"
 
+#include <plist/plist.h>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
@@ -22,7 +23,6 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
-#include <plist/plist.h>
 #include <vector>
 
 using namespace vorlane;
@@ -34,8 +34,7 @@ double median(std::vector<double> v) {
     return v[v.size() / 2];
 }
 
-template <typename F>
-double timeMs(F&& f) {
+template <typename F> double timeMs(F&& f) {
     QElapsedTimer t;
     t.start();
     f();
@@ -43,8 +42,8 @@ double timeMs(F&& f) {
 }
 
 QVariantList makeEntries(int count) {
-    static const char* words[] = {"Street", "Fighter", "Dragon", "Star", "Force", "Galaxy", "Turbo", "Ninja",
-                                  "Space", "Battle", "Rally", "Tiger", "Puzzle", "Bubble", "Magic", "Quest"};
+    static const char* words[] = {"Street", "Fighter", "Dragon", "Star",  "Force",  "Galaxy", "Turbo", "Ninja",
+                                  "Space",  "Battle",  "Rally",  "Tiger", "Puzzle", "Bubble", "Magic", "Quest"};
     static const char* jp[] = {"ストリート", "ファイター", "ドラゴン", "スター", "銀河", "忍者", "宇宙", "麻雀"};
     QRandomGenerator rng(20261218);
     QVariantList list;
@@ -56,8 +55,10 @@ QVariantList makeEntries(int count) {
             ja += QString::fromUtf8(jp[rng.bounded(8)]);
         }
         const QString set = QStringLiteral("set%1").arg(i);
-        list << QVariantMap{{QStringLiteral("romid"), set}, {QStringLiteral("parentid"), set},
-                            {QStringLiteral("titleEn"), en + QString::number(i)}, {QStringLiteral("titleJp"), ja},
+        list << QVariantMap{{QStringLiteral("romid"), set},
+                            {QStringLiteral("parentid"), set},
+                            {QStringLiteral("titleEn"), en + QString::number(i)},
+                            {QStringLiteral("titleJp"), ja},
                             {QStringLiteral("year"), QString::number(1978 + rng.bounded(30))},
                             {QStringLiteral("oem"), QStringLiteral("Maker %1").arg(rng.bounded(200))}};
     }
@@ -120,7 +121,8 @@ int main(int argc, char** argv) {
         }));
         FavoritesList list;
         FavoritesFile file(path, QString());
-        FavoritesWindowController window(settings, list, file, [] { return QString(); }, quiet);
+        FavoritesWindowController window(
+            settings, list, file, [] { return QString(); }, quiet);
         window.pictureView()->setSynchronous(true);
         window.window()->resize(240, 647);
         startup.push_back(timeMs([&] { window.loadFavorites(); }));
@@ -137,13 +139,15 @@ int main(int argc, char** argv) {
         window.window()->hide();
     }
     const double base = median(plain);
-    std::printf("favorites file: %d entries, %.1f MB, median of %d runs\n", entries,
-                double(QFile(path).size()) / 1e6, runs);
+    std::printf("favorites file: %d entries, %.1f MB, median of %d runs\n", entries, double(QFile(path).size()) / 1e6,
+                runs);
     std::printf("  plain libplist parse (baseline)         %8.1f ms\n", base);
     std::printf("  load into the list, sorted by title     %8.1f ms   ratio %.2f\n", median(load), median(load) / base);
-    std::printf("  load into the window's table            %8.1f ms   ratio %.2f\n", median(startup), median(startup) / base);
+    std::printf("  load into the window's table            %8.1f ms   ratio %.2f\n", median(startup),
+                median(startup) / base);
     std::printf("  show the window, first paint            %8.1f ms   ratio %.2f\n", median(open), median(open) / base);
-    std::printf("  re-sort by the other title, repaint     %8.1f ms   ratio %.2f\n", median(resort), median(resort) / base);
+    std::printf("  re-sort by the other title, repaint     %8.1f ms   ratio %.2f\n", median(resort),
+                median(resort) / base);
     setPlatform(nullptr);
     return 0;
 }

@@ -1,7 +1,17 @@
 #include "app/application.h"
 
 #include "app/main_window_controller.h"
+#include "catalogue/catalogue_summary.h"
+#include "catalogue/game_table_controller.h"
+#include "emulator/emulator_paths.h"
+#include "emulator/option_translation.h"
+#include "utility/playable_check.h"
 #include "app/window_frame.h"
+#include "appearance/frame_rules.h"
+#include "appearance/hud_window.h"
+#include "appearance/main_split_body.h"
+#include "appearance/small_views.h"
+#include "appearance/transparent_window.h"
 #include "catalogue/catalogue_store.h"
 #include "catalogue/edit_window_controller.h"
 #include "emulator/emulator_controller.h"
@@ -111,6 +121,8 @@ Application::Application(SettingsStore& settings, QObject* parent)
         m_settings, m_favoritesList, m_favoritesFile, [this] { return m_snapshot->pictureFolder(); }, platform());
     m_mini = std::make_unique<MiniWindowController>(platform());
     m_help = std::make_unique<HelpWindowController>(platform());
+    // 7. The ROM check that tells which games can really run.
+    m_playable = std::make_unique<PlayableCheck>(*m_catalogue);
 
     const std::pair<WindowId, QWidget*> windows[] = {
         {WindowId::Main, m_mainWindow->window()},
@@ -136,8 +148,9 @@ Application::Application(SettingsStore& settings, QObject* parent)
     createMenus();
     createPictureArea();
     connectPreferenceControls();
+    dressWindows();
 
-    // 7. The favorites are read as the windows load, in the order of the
+    // 8. The favorites are read as the windows load, in the order of the
     //    current title language (the stored selection is a position in it).
     m_favorites->applyTitleLanguage(m_settings.indexOrInitial(Key::language));
     m_favorites->loadFavorites();
@@ -147,6 +160,7 @@ Application::~Application() {
     // The controllers go in the reverse order of their making.
     m_mainWindow->window()->removeEventFilter(this);
     m_help.reset();
+    m_playable.reset();
     m_mini.reset();
     m_favorites.reset();
     m_utility.reset();
@@ -206,8 +220,116 @@ void Application::connectControllers() {
         m_mini->setHasShadow(active);
     });
 
-    // The import installs a new catalogue.
+    // The main window's middle pane shows the history window's look-ups.
+    connect(m_history.get(), &HistoryWindowController::textChanged, main, &MainWindowController::showHistoryText);
+
+    // The import installs a new catalogue, which is then checked against the
+    // ROM folder in the background; the empty catalogue's button imports.
     connect(m_utility.get(), &UtilityWindowController::catalogueInstalled, this, &Application::reloadCatalogue);
+    connect(m_utility.get(), &UtilityWindowController::catalogueInstalled, this, &Application::checkRoms);
+    connect(main->gameTable(), &GameTableController::importRequested, m_utility.get(), [this] {
+        m_utility->showWindow();
+        m_utility->importFromEmulator();
+    });
+
+    // Return in the game table launches; its context menu has the game commands.
+    connect(main, &MainWindowController::launchRequested, emulator, [emulator] { emulator->launchSelectedGame(); });
+    connect(main, &MainWindowController::tableMenuRequested, this, &Application::showTableMenu);
+
+    // The status line and the ROM check.
+    connect(m_catalogue.get(), &CatalogueStore::arrangedChanged, this, &Application::updateStatusLine);
+    connect(m_catalogue.get(), &CatalogueStore::playableChanged, this, &Application::updateStatusLine);
+    connect(main, &MainWindowController::romCheckCancelRequested, m_playable.get(), &PlayableCheck::cancel);
+    connect(m_playable.get(), &PlayableCheck::progressChanged, main, &MainWindowController::setRomCheckProgress);
+    auto checkEnded = [this] {
+        m_mainWindow->showRomCheck(false);
+        m_actions.checkRoms->setEnabled(true);
+    };
+    connect(m_playable.get(), &PlayableCheck::finished, this, checkEnded);
+    connect(m_playable.get(), &PlayableCheck::cancelled, this, [this, checkEnded] {
+        checkEnded();
+        m_mainWindow->showStatusMessage(QStringLiteral("The ROM check was cancelled."), 5000);
+    });
+    connect(m_playable.get(), &PlayableCheck::failed, this, [this, checkEnded](const QString& message) {
+        checkEnded();
+        logPane().appendText(message + QLatin1Char('\n'));
+        m_mainWindow->showStatusMessage(message, 10000);
+    });
+}
+
+void Application::updateStatusLine() {
+    CatalogueSummary s;
+    s.shown = m_catalogue->arrangedCount();
+    s.total = int(m_catalogue->records().size());
+    s.emulator = m_emulatorName;
+    s.playable = m_catalogue->playableCount();
+    s.japaneseTitles = m_mainWindow->japaneseTitles();
+    m_mainWindow->setStatusLineText(statusLineText(s));
+    m_mainWindow->setPlayableKnown(m_catalogue->playableKnown());
+}
+
+void Application::setUpPlayableCheck() {
+    const QString program = sdlmameProgram(m_settings);
+    QString version;
+    if (auto known = OptionTranslator::shared().programOptions(program)) version = known->version;
+    m_emulatorName = emulatorDisplayName(version);
+    // The folder a launch passes to the emulator, else its own rompath.
+    const QString roms = m_settings.storedString(Key::romsPath);
+    const bool useRoms = m_settings.storedBool(Key::romsPathCheckButton) && isRomsFolder(roms);
+    m_playable->setEmulator(program, version, useRoms ? roms : QString());
+}
+
+void Application::checkRoms() {
+    setUpPlayableCheck();
+    if (m_catalogue->records().empty()) {
+        platform().beep();
+        return;
+    }
+    const bool started = m_playable->start();
+    m_mainWindow->showRomCheck(started);
+    m_actions.checkRoms->setEnabled(!started);
+}
+
+void Application::showTableMenu(const QPoint& globalPos) {
+    QMenu menu(m_mainWindow->tableView());
+    menu.setObjectName(QStringLiteral("gameTableMenu"));
+    QAction* run = menu.addAction(QStringLiteral("Run"));
+    connect(run, &QAction::triggered, m_emulator.get(), [this] { m_emulator->launchSelectedGame(); });
+    menu.addAction(m_actions.addFavorite);
+    menu.addSeparator();
+    menu.addAction(m_history->lookUpAction());
+    menu.addAction(m_webSites->informationSiteAction());
+    for (QAction* a : m_snapshot->pictureActions())
+        if (a->text().startsWith(QLatin1String("Download Picture"))) menu.addAction(a);
+    for (QAction* a : m_emulator->showInFileManagerActions())
+        if (a->text() == QLatin1String("Show ROM")) menu.addAction(a);
+    menu.addSeparator();
+    menu.addAction(m_mainWindow->actions().editRecord);
+    menu.addAction(m_mainWindow->actions().removeRecord);
+    menu.exec(globalPos);
+}
+
+void Application::dressWindows() {
+    const HudColors colors = hudColorsFromSettings(m_settings);
+    const unsigned plain = ClosableStyle | MiniaturizableStyle | ResizableStyle;
+    m_frames.insert(WindowId::History, new HudFrame(m_history->window(), plain, colors));
+    m_frames.insert(WindowId::Log, new HudFrame(m_emulator->logWindow(), plain, colors));
+    m_frames.insert(WindowId::Favorites, new HudFrame(m_favorites->window(), plain, colors));
+    m_frames.insert(WindowId::Utility,
+                    new HudFrame(m_utility->window(), plain | TexturedBackgroundStyle, colors));
+    // The mini window: borderless, its visible body the rounded view, kept
+    // in the colour of its well, also after the preferences reset.
+    PreferencesController& prefs = m_emulator->preferences();
+    RoundedView2* body = dressAsRoundedWindow(m_mini->window(), m_settings);
+    auto* bodyColor = new BodyColorController(prefs.backgroundColorWell(), body, this);
+    connect(this, &Application::preferencesReset, bodyColor, &BodyColorController::changeDefaultColor);
+    // The preferences pages by a toolbar, the Appearance page's own by a strip.
+    PreferencesToolbar::install(prefs.window(), prefs.preferencesTab());
+    SegmentedControl::installAbove(prefs.preferencesTab2());
+    // The help window's translucent white is painted by a backdrop (a
+    // translucent window fills no background itself).
+    QWidget* help = m_help->window();
+    new BackdropView(help, help->palette().color(QPalette::Window));
 }
 
 void Application::createPictureArea() {
@@ -263,7 +385,10 @@ void Application::openCatalogue() {
 
 void Application::reloadCatalogue() {
     openCatalogue();
+    m_mainWindow->noteJapaneseTitles();
+    m_playable->restore();
     m_mainWindow->refreshFromSelection();
+    updateStatusLine();
 }
 
 // --- windows and menus ---------------------------------------------------
@@ -438,7 +563,13 @@ void Application::resetWindowLayout() {
     for (const WindowPlacement& p : windowLayoutReset(size, mainFrame, prefsFrame)) {
         QWidget* w = windowFor(p.window);
         if (!w) continue;
-        if (p.contentSize) w->resize(*p.contentSize);
+        if (p.contentSize) {
+            // A HUD window's content lies inside its frame.
+            const QSize content = *p.contentSize;
+            w->resize(m_frames.contains(p.window)
+                          ? frameRectForContentRect(QRectF(QPointF(), QSizeF(content))).size().toSize()
+                          : content);
+        }
         w->move(p.topLeft);
     }
     logPane().replaceText(QStringLiteral("Window size and position:  initialization\n"));
@@ -472,6 +603,7 @@ void Application::createActions() {
     a.randomPick = make("Random Pick", QKeySequence(Qt::CTRL | Qt::Key_J), [this] { pickRandomGame(); });
     a.scrollToTop = make("Scroll to Top", QKeySequence(Qt::CTRL | Qt::Key_Home), [this] { scrollFrontWindowToTop(); });
     a.scrollToEnd = make("Scroll to End", QKeySequence(Qt::CTRL | Qt::Key_End), [this] { scrollFrontWindowToEnd(); });
+    a.checkRoms = make("Check ROMs", QKeySequence(), [this] { checkRoms(); });
     a.addFavorite = make("Add to Favorites", QKeySequence(Qt::CTRL | Qt::Key_D), [this] { addFavorite(); });
     a.mainWindow = make("Main Window", QKeySequence(Qt::CTRL | Qt::Key_1), [this] { showMainWindow(); });
     a.miniWindow = make("Mini Window", QKeySequence(Qt::CTRL | Qt::Key_2), [this] { showMiniWindow(); });
@@ -537,6 +669,8 @@ void Application::createMenus() {
     game->addActions({a.randomPick, a.scrollToTop, a.scrollToEnd});
     game->addAction(a.addFavorite);
     game->addSeparator();
+    game->addAction(a.checkRoms);
+    game->addSeparator();
     game->addActions({m_history->showWindowAction(), m_history->lookUpAction(),
                       m_webSites->informationSiteAction(), m_webSites->webPageAction()});
 
@@ -556,6 +690,14 @@ void Application::createMenus() {
                                                        {a.helpWindow, WindowId::Help}};
     for (const auto& [action, id] : optional) windows->addAction(action);
     windows->addAction(m_utility->showAction());
+    windows->addSeparator();
+    // The main window's pane commands; their titles follow the panes.
+    windows->addActions({m.firstSplit, m.middleSplit});
+    connect(windows, &QMenu::aboutToShow, this, [this] {
+        const MainWindowController::Actions& panes = m_mainWindow->actions();
+        m_mainWindow->body()->delegate()->validateMenuItem(panes.firstSplit);
+        m_mainWindow->body()->delegate()->validateMenuItem(panes.middleSplit);
+    });
     windows->addSeparator();
     windows->addAction(a.resetLayout);
     windows->addAction(m_emulator->bringLogToFrontAction());
@@ -591,12 +733,17 @@ void Application::prepareWindows() {
     m_settings.setBool(Key::movierecord, false);
     m_settings.setBool(Key::replaymove, false);
     m_emulator->applyLaunchUsingChoice();  // launch-using check mark and window title
+    updateStatusLine();
 }
 
 void Application::finishLaunching() {
     // The favorites window comes back when it was open at the last quit.
     if (m_settings.storedBool(Key::favoritesVisible)) m_favorites->showWindow();
-    m_emulator->checkEmulatorAtStart();  // first-run mame, emulator check
+    m_emulator->checkEmulatorAtStart();  // first-run mame and ROM folder, emulator check
+    // The kept ROM check of this emulator and folder, and the status line.
+    setUpPlayableCheck();
+    m_playable->restore();
+    updateStatusLine();
     m_utility->offerFirstImport();  // no catalogue yet: offer the import once
 }
 

@@ -23,6 +23,7 @@
 class QAction;
 class QMenu;
 class QMenuBar;
+class QPoint;
 class QWidget;
 
 namespace vorlane {
@@ -30,12 +31,14 @@ namespace vorlane {
 class CatalogueStore;
 class EmulatorController;
 class FavoritesWindowController;
+class HudFrame;
 class HelpWindowController;
 class HistoryWindowController;
 class MainWindowController;
 class MiniWindowController;
 class SettingsStore;
 class SnapshotController;
+class PlayableCheck;
 class UtilityWindowController;
 class WebSitesController;
 enum class HistoryFront;
@@ -66,6 +69,7 @@ public:
     FavoritesWindowController& favorites() { return *m_favorites; }
     MiniWindowController& mini() { return *m_mini; }
     HelpWindowController& help() { return *m_help; }
+    PlayableCheck& playableCheck() { return *m_playable; }
     // The log window's text view.
     LogSink& logPane();
 
@@ -79,6 +83,13 @@ public:
     // Opens the catalogue file again (after it was replaced on disk, e.g. by
     // the import) and shows it in the game table.
     void reloadCatalogue();
+
+    // Runs the emulator's ROM check in the background (Game > Check ROMs,
+    // and after an import); the status line shows its progress and result.
+    void checkRoms();
+    // The main window's status line: the emulator, the games shown and in
+    // all, the playable ones (statusLineText()).
+    void updateStatusLine();
 
     // --- window commands ---
     void showMainWindow();
@@ -122,6 +133,9 @@ protected:
 
 private:
     void connectControllers();
+    // The windows' looks: HUD frames, the borderless mini window, the
+    // preferences toolbar and page strip, the help window's backdrop.
+    void dressWindows();
     void createPictureArea();
     void connectPreferenceControls();
     void createActions();
@@ -129,6 +143,9 @@ private:
     void openCatalogue();
     void applyTableColors();
     void noteFocusWindow();
+    // The ROM check's emulator, its version and the ROM folder a launch uses.
+    void setUpPlayableCheck();
+    void showTableMenu(const QPoint& globalPos);
     // The window in front for the game commands: the key window when it can
     // be one, else the last one that was.
     HistoryFront frontWindow() const;
@@ -150,6 +167,8 @@ private:
     std::unique_ptr<HelpWindowController> m_help;
 
     QHash<WindowId, QPointer<QWidget>> m_windows;
+    // The windows wearing a HUD frame; their layout-reset sizes are content sizes.
+    QHash<WindowId, HudFrame*> m_frames;
     QHash<AppMenu, QMenu*> m_menus;
     QMenu* m_aspectMenu = nullptr;
     std::optional<WindowId> m_lastFrontWindow;
@@ -170,7 +189,10 @@ private:
         QAction* helpWindow = nullptr;
         QAction* resetLayout = nullptr;
         QAction* about = nullptr;
+        QAction* checkRoms = nullptr;
     } m_actions;
+    std::unique_ptr<PlayableCheck> m_playable;
+    QString m_emulatorName;  // "MAME 0.251"; "" = not known
 };
 
 }  // namespace vorlane

@@ -1,6 +1,7 @@
 // The Vorlane application.
 
 #include "app/application.h"
+#include "appearance/small_views.h"
 #include "app/main_window_controller.h"
 #include "emulator/emulator_controller.h"
 #include "emulator/emulator_controller.h"
@@ -37,12 +38,14 @@ int main(int argc, char** argv) {
     // Ties the windows to the installed desktop entry (its name and icon).
     QGuiApplication::setDesktopFileName(QString::fromLatin1(kApplicationId));
     QApplication::setWindowIcon(applicationIcon());
+    // The named controls draw no keyboard focus ring.
+    QApplication::setStyle(new FocusRingStyle);
 
     QtPlatform qtPlatform;
     setPlatform(&qtPlatform);
 
     SettingsStore& settings = SettingsStore::shared();
-    installInitialValues(settings);  // before any window shows a setting
+    installInitialValues(settings, screenInitialFonts());  // before any window shows a setting
     reportSettingsLoadProblem(settings);
 
     // Quitting always goes through the application's quit request (which may

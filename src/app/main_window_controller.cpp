@@ -1,7 +1,10 @@
 #include "app/main_window_controller.h"
 
 #include "app/window_frame.h"
+#include "appearance/main_split_body.h"
+#include "appearance/small_views.h"
 #include "catalogue/catalogue_store.h"
+#include "catalogue/catalogue_summary.h"
 #include "catalogue/current_selection.h"
 #include "catalogue/edit_window_controller.h"
 #include "catalogue/game_table_controller.h"
@@ -15,7 +18,12 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QItemSelectionModel>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QStatusBar>
 #include <QDateTime>
 #include <QFontDialog>
 #include <QGuiApplication>
@@ -24,11 +32,13 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QPixmap>
+#include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QScreen>
 #include <QSignalBlocker>
 #include <QTableView>
 #include <QUndoStack>
+#include <algorithm>
 
 namespace vorlane {
 
@@ -45,10 +55,8 @@ MainWindowController::MainWindowController(SettingsStore& settings, CatalogueSto
     m_ui = new Ui::MainWindow;
     m_ui->setupUi(m_window);
     m_window->setObjectName(QStringLiteral("window"));
-    m_ui->mainSplitter->setStretchFactor(0, 3);
-    m_ui->mainSplitter->setStretchFactor(1, 1);
-    m_ui->mainSplitter->setSizes({770, 240});
-    m_ui->statusBar->hide();
+    createBody();
+    applyTableSelectionColor(m_ui->_tableView);
 
     m_gameTable = new GameTableController(m_ui->_tableView, &m_catalogue, m_settings, this);
     m_editWindow = new EditWindowController(&m_catalogue, this);
@@ -74,13 +82,95 @@ MainWindowController::MainWindowController(SettingsStore& settings, CatalogueSto
     connect(&m_catalogue, &CatalogueStore::arrangedChanged, this, [this] { refreshSelectionFields(); });
 
     createActions();
+    m_body->delegate()->setMenuActions(m_actions.firstSplit, m_actions.middleSplit);
     // The Delete key in the game table removes the selected records.
     auto* removeKey = new QAction(m_ui->_tableView);
     removeKey->setShortcut(QKeySequence::Delete);
     removeKey->setShortcutContext(Qt::WidgetShortcut);
     connect(removeKey, &QAction::triggered, this, [this] { removeRecord(); });
     m_ui->_tableView->addAction(removeKey);
+    // Return and Enter launch the selected game (see eventFilter()); the
+    // context menu offers the game commands.
+    m_ui->_tableView->installEventFilter(this);
+    m_ui->_tableView->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_ui->_tableView, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+        QTableView* table = m_ui->_tableView;
+        const QModelIndex index = table->indexAt(at);
+        if (!index.isValid()) return;
+        if (!table->selectionModel()->isRowSelected(index.row(), QModelIndex()))
+            table->selectionModel()->select(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        emit tableMenuRequested(table->viewport()->mapToGlobal(at));
+    });
+    // Playable only: beside the filter field.
+    connect(m_ui->playableOnlyCheckBox, &QCheckBox::toggled, &m_catalogue,
+            [this](bool on) { m_catalogue.setPlayableOnly(on); });
+    setPlayableKnown(false);
+    createStatusLine();
+    noteJapaneseTitles();
     setStatusMark(QStringLiteral("pipmark_none"));
+}
+
+bool MainWindowController::eventFilter(QObject* watched, QEvent* event) {
+    if (m_ui && watched == m_ui->_tableView && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+            (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+            emit launchRequested();
+            return true;
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void MainWindowController::createStatusLine() {
+    QStatusBar* bar = m_window->statusBar();
+    m_statusLine = new QLabel(bar);
+    m_statusLine->setObjectName(QStringLiteral("statusLineLabel"));
+    bar->addWidget(m_statusLine, 1);
+    m_checkLabel = new QLabel(bar);
+    m_checkLabel->setObjectName(QStringLiteral("romCheckLabel"));
+    m_checkProgress = new QProgressBar(bar);
+    m_checkProgress->setObjectName(QStringLiteral("romCheckProgress"));
+    m_checkProgress->setMaximumWidth(160);
+    m_checkProgress->setTextVisible(false);
+    m_checkCancel = new QPushButton(QStringLiteral("Cancel"), bar);
+    m_checkCancel->setObjectName(QStringLiteral("romCheckCancelButton"));
+    connect(m_checkCancel, &QPushButton::clicked, this, &MainWindowController::romCheckCancelRequested);
+    for (QWidget* w : std::initializer_list<QWidget*>{m_checkLabel, m_checkProgress, m_checkCancel}) {
+        bar->addPermanentWidget(w);
+        w->hide();
+    }
+}
+
+void MainWindowController::setStatusLineText(const QString& text) {
+    if (m_statusLine) m_statusLine->setText(text);
+}
+
+void MainWindowController::showRomCheck(bool running) {
+    m_checkLabel->setVisible(running);
+    m_checkProgress->setVisible(running);
+    m_checkCancel->setVisible(running);
+}
+
+void MainWindowController::setRomCheckProgress(const QString& text, int done, int total) {
+    m_checkLabel->setText(text);
+    m_checkProgress->setRange(0, std::max(total, 0));
+    m_checkProgress->setValue(std::clamp(done, 0, std::max(total, 0)));
+}
+
+void MainWindowController::showStatusMessage(const QString& text, int ms) {
+    m_window->statusBar()->showMessage(text, ms);
+}
+
+void MainWindowController::setPlayableKnown(bool known) {
+    m_ui->playableOnlyCheckBox->setEnabled(known);
+}
+
+void MainWindowController::noteJapaneseTitles() {
+    // A catalogue built without mame32jp.lst has English titles under
+    // "Title Jp": the pop-up's tooltip says so.
+    m_japaneseTitles = hasJapaneseTitles(m_catalogue.records());
+    m_ui->PopUpButton_language->setToolTip(languageToolTip(m_japaneseTitles));
 }
 
 MainWindowController::~MainWindowController() {
@@ -91,6 +181,38 @@ MainWindowController::~MainWindowController() {
     m_gameTable = nullptr;
     delete m_window;
     delete m_ui;
+}
+
+// The body: the picture over the game's facts | the history and mameinfo
+// texts of the last look-up | the game table. The first pane collapses, the
+// middle one hides.
+void MainWindowController::createBody() {
+    m_ui->sideLayout->removeWidget(m_ui->snapContainer);
+    auto textView = [](const char* name, const QString& hint) {
+        auto* view = new QPlainTextEdit;
+        view->setObjectName(QString::fromLatin1(name));
+        view->setReadOnly(true);
+        view->setPlaceholderText(hint);
+        view->setMinimumSize(80, 40);
+        return view;
+    };
+    QPlainTextEdit* history =
+        textView("historyInlineView", QStringLiteral("Game > Look Up History shows the selected game's history here."));
+    QPlainTextEdit* mameinfo = textView("mameinfoInlineView", QStringLiteral("Its mameinfo entry appears here."));
+    // Small enough minimums that the layout reset's 520 x 300 still fits.
+    m_ui->_tableView->setMinimumSize(160, 80);
+    m_ui->sidePanel->setMinimumSize(0, 0);
+    m_ui->snapContainer->setMinimumSize(120, 60);
+    m_body = new MainSplitBody(m_ui->snapContainer, m_ui->sidePanel, history, mameinfo, m_ui->_tableView);
+    m_ui->mainLayout->replaceWidget(m_ui->mainSplitter, m_body);
+    delete m_ui->mainSplitter;
+    m_ui->mainSplitter = nullptr;
+}
+
+void MainWindowController::showHistoryText(const QString& historyPart, const QString& mameinfoPart) {
+    const SplitViewDelegate::Outlets& o = m_body->outlets();
+    if (auto* view = qobject_cast<QPlainTextEdit*>(o.nestedSplit)) view->setPlainText(historyPart);
+    if (auto* view = qobject_cast<QPlainTextEdit*>(o.secondSplit->widget(1))) view->setPlainText(mameinfoPart);
 }
 
 void MainWindowController::createActions() {
@@ -117,6 +239,10 @@ void MainWindowController::createActions() {
         {&a.bigger, "Bigger", QKeySequence(Qt::CTRL | Qt::Key_Plus), &MainWindowController::makeTextBigger},
         {&a.smaller, "Smaller", QKeySequence(Qt::CTRL | Qt::Key_Minus), &MainWindowController::makeTextSmaller},
     };
+    a.firstSplit = new QAction(QStringLiteral("Collapse First Split"), this);
+    a.firstSplit->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_1));
+    a.middleSplit = new QAction(QStringLiteral("Hide Middle Split"), this);
+    a.middleSplit->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_2));
     for (const Item& item : items) {
         *item.slot = new QAction(QString::fromUtf8(item.title), this);
         (*item.slot)->setShortcut(item.shortcut);

@@ -17,6 +17,9 @@ class QFont;
 class QFontDialog;
 class QLabel;
 class QMainWindow;
+class QPoint;
+class QProgressBar;
+class QPushButton;
 class QTableView;
 class QWidget;
 namespace Ui { class MainWindow; }
@@ -27,6 +30,7 @@ class CatalogueSelection;
 class CatalogueStore;
 class EditWindowController;
 class GameTableController;
+class MainSplitBody;
 class SettingsStore;
 
 class MainWindowController : public QObject {
@@ -42,6 +46,9 @@ public:
         QAction* showFonts = nullptr;
         QAction* bigger = nullptr;
         QAction* smaller = nullptr;
+        // The body's pane commands; their titles follow the panes.
+        QAction* firstSplit = nullptr;
+        QAction* middleSplit = nullptr;
     };
 
     MainWindowController(SettingsStore& settings, CatalogueStore& catalogue, const CatalogueSelection& selection,
@@ -52,6 +59,11 @@ public:
 
     QMainWindow* window() const;
     QTableView* tableView() const;
+    // The window's body: the picture over the game's facts | the history
+    // and mameinfo texts | the game table.
+    MainSplitBody* body() const { return m_body; }
+    // Shows a look-up's two parts in the middle pane.
+    void showHistoryText(const QString& historyPart, const QString& mameinfoPart);
     GameTableController* gameTable() const { return m_gameTable; }
     EditWindowController* editWindowController() const { return m_editWindow; }
     // An empty widget with a layout, for the picture view.
@@ -61,6 +73,21 @@ public:
     QLabel* statusMark() const;        // rogoView, the driver-status mark
     // The spinning progress indicator of the window (progressInd).
     void setBusy(bool busy);
+
+    // --- the status line and the ROM check ---
+    QLabel* statusLine() const { return m_statusLine; }
+    void setStatusLineText(const QString& text);
+    // The ROM check's progress in the status bar, with its Cancel button.
+    void showRomCheck(bool running);
+    void setRomCheckProgress(const QString& text, int done, int total);
+    void showStatusMessage(const QString& text, int ms);
+    // "Playable only" can be ticked once the catalogue knows what is playable.
+    void setPlayableKnown(bool known);
+    // Whether the catalogue has Japanese titles of its own; the language
+    // pop-up's tooltip says so when it has none. Worked out again by
+    // noteJapaneseTitles() (after the catalogue was opened).
+    bool japaneseTitles() const { return m_japaneseTitles; }
+    void noteJapaneseTitles();
 
     // Shows the selected game's driver-status mark; its image name is kept
     // in the label's "imageName" property.
@@ -99,14 +126,26 @@ public:
 signals:
     // The game table's selection changed, or its picture is due again.
     void selectionChanged();
+    // Return or Enter in the game table.
+    void launchRequested();
+    // The game table's context menu, at `globalPos`, for the selection
+    // (the row under the pointer was selected first).
+    void tableMenuRequested(const QPoint& globalPos);
+    // The ROM check's Cancel button.
+    void romCheckCancelRequested();
     // A title column was built (the favorites table follows the language).
     void titleLanguageChanged();
     // The table's font changed; `face` is its family and style as shown to
     // the user.
     void tableFontChanged(const QString& face);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void createActions();
+    void createBody();
+    void createStatusLine();
     void setStatusMark(const QString& imageName);
 
     SettingsStore& m_settings;
@@ -116,9 +155,15 @@ private:
     Ui::MainWindow* m_ui = nullptr;
     GameTableController* m_gameTable = nullptr;
     EditWindowController* m_editWindow = nullptr;
+    MainSplitBody* m_body = nullptr;
     Actions m_actions;
     QPointer<QFontDialog> m_fontPanel;
     std::mt19937 m_random;
+    QLabel* m_statusLine = nullptr;
+    QLabel* m_checkLabel = nullptr;
+    QProgressBar* m_checkProgress = nullptr;
+    QPushButton* m_checkCancel = nullptr;
+    bool m_japaneseTitles = true;
 };
 
 // The height of the primary screen (0 without one), for the stored frames.

@@ -8,11 +8,29 @@
 #include <QCoreApplication>
 #include <QTextStream>
 #include <cstdio>
+#include <cstring>
+#include <optional>
 
 using namespace vorlane;
 
+namespace {
+
+// Verbs that read and write files and nothing else: they run without an
+// application object (which costs more start-up than some of them take).
+// The others start programs or wait in an event loop and get one.
+bool runsWithoutApplication(const char* verb) {
+    if (!verb) return true;
+    for (const char* plain : {"list", "history", "picture", "build-catalogue", "convert-verifyroms", "--help", "-h",
+                              "--version"})
+        if (std::strcmp(verb, plain) == 0) return true;
+    return false;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
+    std::optional<QCoreApplication> app;
+    if (!runsWithoutApplication(argc > 1 ? argv[1] : nullptr)) app.emplace(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("Vorlane"));
     QCoreApplication::setApplicationName(QStringLiteral("Vorlane"));
     QCoreApplication::setApplicationVersion(QString::fromLatin1(kApplicationVersion));
@@ -32,7 +50,8 @@ int main(int argc, char** argv) {
 
     QTextStream out(stdout);
     QTextStream err(stderr);
-    QStringList args = app.arguments().mid(1);
+    QStringList args;
+    for (int i = 1; i < argc; ++i) args << QString::fromLocal8Bit(argv[i]);
     // One synopsis line per verb, in the form help2man makes the manual
     // page's synopsis from and the bash completion reads the options from.
     auto usage = [&](QTextStream& s) {

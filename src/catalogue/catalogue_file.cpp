@@ -120,6 +120,35 @@ CatalogueReadResult damaged(const QString& why) {
     return r;
 }
 
+// The encoding named in an XML declaration at the start of an ASCII-based
+// file ("" when there is no declaration or it names none).
+QByteArray declaredEncoding(const char* data, std::size_t size) {
+    const std::string_view text(data, std::min<std::size_t>(size, 512));
+    if (!text.starts_with("<?xml")) return {};
+    const std::size_t end = text.find("?>");
+    if (end == std::string_view::npos) return {};
+    const std::string_view decl = text.substr(0, end);
+    std::size_t at = decl.find("encoding");
+    if (at == std::string_view::npos) return {};
+    at += 8;
+    while (at < decl.size() && (decl[at] == ' ' || decl[at] == '\t' || decl[at] == '\r' || decl[at] == '\n')) ++at;
+    if (at >= decl.size() || decl[at] != '=') return {};
+    ++at;
+    while (at < decl.size() && (decl[at] == ' ' || decl[at] == '\t' || decl[at] == '\r' || decl[at] == '\n')) ++at;
+    if (at >= decl.size() || (decl[at] != '"' && decl[at] != '\'')) return {};
+    const char quote = decl[at++];
+    const std::size_t close = decl.find(quote, at);
+    if (close == std::string_view::npos) return {};
+    return QByteArray(decl.data() + at, qsizetype(close - at));
+}
+
+// Encodings the XML reader decodes by itself.
+bool readerDecodes(const QByteArray& encoding) {
+    const QByteArray e = encoding.toLower();
+    return e.isEmpty() || e == "utf-8" || e == "utf8" || e == "us-ascii" || e == "ascii" || e == "utf-16" ||
+           e == "utf-32" || e == "iso-8859-1" || e == "latin1";
+}
+
 }  // namespace
 
 CatalogueReadResult readCatalogueData(const char* data, std::size_t size) {
@@ -130,13 +159,31 @@ CatalogueReadResult readCatalogueData(const char* data, std::size_t size) {
 
 CatalogueReadResult detail::parseCatalogueXml(const char* data, std::size_t size) {
     if (size == 0) return damaged(QStringLiteral("the file is empty"));
+    // Any other declared encoding (Shift_JIS, EUC-JP, ...) is decoded here
+    // and the text handed to the reader as UTF-8.
+    QByteArray converted;
+    pugi::xml_encoding encoding = pugi::encoding_auto;
+    const QByteArray declared = declaredEncoding(data, size);
+    if (!readerDecodes(declared)) {
+        QStringDecoder decoder(declared.constData(), QStringDecoder::Flag::Stateless);
+        if (!decoder.isValid())
+            return damaged(QStringLiteral("it declares the encoding %1, which cannot be read")
+                               .arg(QString::fromLatin1(declared)));
+        const QString text = decoder.decode(QByteArrayView(data, qsizetype(size)));
+        if (decoder.hasError())
+            return damaged(QStringLiteral("it is not valid %1 text").arg(QString::fromLatin1(declared)));
+        converted = text.toUtf8();
+        data = converted.constData();
+        size = std::size_t(converted.size());
+        encoding = pugi::encoding_utf8;
+    }
     pugi::xml_document doc;
     // Text and CDATA decoded, line ends normalised; white space between
     // elements dropped, but kept when it is an element's only content (a
     // value of spaces). The document type is kept so that it can be checked.
     const unsigned options = pugi::parse_cdata | pugi::parse_escapes | pugi::parse_eol |
                              pugi::parse_ws_pcdata_single | pugi::parse_doctype;
-    const pugi::xml_parse_result parsed = doc.load_buffer(data, size, options, pugi::encoding_auto);
+    const pugi::xml_parse_result parsed = doc.load_buffer(data, size, options, encoding);
     if (!parsed) {
         return damaged(QStringLiteral("it is not a well-formed XML file (%1 at byte %2)")
                            .arg(QString::fromLatin1(parsed.description()))

@@ -1,5 +1,7 @@
 #include "catalogue/catalogue_store.h"
 
+#include <QSet>
+
 #include "catalogue/catalogue_file.h"
 #include "catalogue/sort_index.h"
 
@@ -39,6 +41,9 @@ struct CatalogueStore::Impl {
     QString sortKey;
     bool ascending = true;
     QString filter;
+    QSet<QString> playable;
+    bool playableKnown = false;
+    bool playableOnly = false;
     std::vector<int> arranged;      // record indexes in arranged order
     std::vector<int> selectedRows;  // arranged rows, ascending
 
@@ -169,14 +174,16 @@ struct CatalogueStore::Impl {
     void rearrange() {
         arranged.clear();
         arranged.reserve(records.size());
-        if (filter.isEmpty()) {
+        const bool onlyPlayable = playableOnly && playableKnown;
+        if (filter.isEmpty() && !onlyPlayable) {
             for (int i = 0; i < int(records.size()); ++i) arranged.push_back(i);
         } else {
             for (int i = 0; i < int(records.size()); ++i) {
                 const GameRecord& r = records[size_t(i)];
-                if (r.romid.contains(filter, Qt::CaseInsensitive) ||
-                    r.title.contains(filter, Qt::CaseInsensitive) ||
-                    r.titlejp.contains(filter, Qt::CaseInsensitive)) {
+                const bool matches = filter.isEmpty() || r.romid.contains(filter, Qt::CaseInsensitive) ||
+                                     r.title.contains(filter, Qt::CaseInsensitive) ||
+                                     r.titlejp.contains(filter, Qt::CaseInsensitive);
+                if (matches && (!onlyPlayable || playable.contains(r.romid))) {
                     arranged.push_back(i);
                 } else {
                     selected[size_t(i)] = 0;
@@ -311,24 +318,12 @@ CatalogueStore::~CatalogueStore() {
     delete d;
 }
 
-QString CatalogueStore::applicationSupportFolder() {
-    QString folder =
-        QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/Vorlane");
-    if (!QFileInfo::exists(folder)) QDir().mkpath(folder);
-    return folder;
-}
-
-QString CatalogueStore::defaultCatalogueFile() {
-    return applicationSupportFolder() + QStringLiteral("/Vorlane.xml");
-}
-
 CatalogueStore::OpenResult CatalogueStore::open(const QString& path) {
     CatalogueReadResult read = readCatalogueFile(path);
     d->undo.clear();
     d->path = path;
     d->damaged = read.status == CatalogueReadResult::Status::Damaged;
-    d->error = d->damaged ? tr("The catalogue file “%1” could not be read: %2.").arg(path, read.error)
-                          : QString();
+    d->error = d->damaged ? catalogueDamagedMessage(path, read.error) : QString();
     d->uuid = read.uuid;
     d->records = std::move(read.records);
     d->dropSortIndexes();
@@ -390,6 +385,41 @@ void CatalogueStore::setFilterText(const QString& text) {
 }
 
 QString CatalogueStore::filterText() const { return d->filter; }
+
+void CatalogueStore::setPlayableSets(const QSet<QString>& sets) {
+    d->playable = sets;
+    d->playableKnown = true;
+    emit playableChanged();
+    if (d->playableOnly) d->rearrangeAndNotify();
+}
+
+void CatalogueStore::clearPlayableSets() {
+    if (!d->playableKnown) return;
+    d->playable.clear();
+    d->playableKnown = false;
+    emit playableChanged();
+    if (d->playableOnly) d->rearrangeAndNotify();
+}
+
+bool CatalogueStore::playableKnown() const { return d->playableKnown; }
+
+bool CatalogueStore::isPlayable(const QString& romid) const { return d->playable.contains(romid); }
+
+int CatalogueStore::playableCount() const {
+    if (!d->playableKnown) return -1;
+    int n = 0;
+    for (const GameRecord& r : d->records)
+        if (d->playable.contains(r.romid)) ++n;
+    return n;
+}
+
+void CatalogueStore::setPlayableOnly(bool on) {
+    if (on == d->playableOnly) return;
+    d->playableOnly = on;
+    if (d->playableKnown) d->rearrangeAndNotify();
+}
+
+bool CatalogueStore::playableOnly() const { return d->playableOnly; }
 
 int CatalogueStore::arrangedCount() const { return int(d->arranged.size()); }
 

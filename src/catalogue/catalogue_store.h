@@ -6,11 +6,15 @@
 #include "catalogue/game_record.h"
 
 #include <QObject>
+#include <QSet>
 #include <QString>
 #include <QUndoStack>
 #include <vector>
 
 namespace vorlane {
+
+// "The catalogue file “PATH” could not be read: WHY."
+QString catalogueDamagedMessage(const QString& path, const QString& why);
 
 class CatalogueStore : public QObject {
     Q_OBJECT
@@ -54,6 +58,19 @@ public:
     int arrangedCount() const;
     const GameRecord& arrangedRecord(int row) const;
 
+    // --- which sets can really run (the emulator's ROM check) ---
+    // Until a result is set nothing is known: isPlayable() is false for
+    // every set and the playable-only filter hides nothing.
+    void setPlayableSets(const QSet<QString>& sets);
+    void clearPlayableSets();
+    bool playableKnown() const;
+    bool isPlayable(const QString& romid) const;
+    // Records of the catalogue that are playable; -1 while not known.
+    int playableCount() const;
+    // Shows only playable records (together with the filter text).
+    void setPlayableOnly(bool on);
+    bool playableOnly() const;
+
     // --- selection: rows of the arranged view ---
     void setSelectedRows(const std::vector<int>& rows);
     std::vector<int> selectedRows() const;  // ascending
@@ -78,6 +95,8 @@ signals:
     void selectionChanged();
     // The filter text changed (setFilterText, or an insertion clearing it).
     void filterTextChanged(const QString& text);
+    // A ROM check result was set or cleared.
+    void playableChanged();
 
 public:
     struct Impl;  // private to catalogue_store.cpp

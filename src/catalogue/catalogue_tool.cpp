@@ -1,10 +1,15 @@
 // vorlane-tool list: the records of a catalogue file in arranged order.
 
+#include "catalogue/catalogue_file.h"
 #include "catalogue/catalogue_store.h"
+#include "catalogue/sort_index.h"
 #include "platform/tool_verbs.h"
 #include "settings/settings_keys.h"
 #include "settings/settings_store.h"
 
+#include <QIODevice>
+#include <QStringEncoder>
+#include <cstring>
 #include <iterator>
 
 namespace vorlane {
@@ -38,6 +43,26 @@ QString oneLine(const QString& v) {
     return out;
 }
 
+// Whether a value holds a character oneLine() changes.
+bool needsOneLine(const QString& v) {
+    for (const QChar c : v) {
+        const char16_t u = c.unicode();
+        if (u < 0x20 || (u >= 0x7f && u <= 0x9f) || (u >= 0x202a && u <= 0x202e) || (u >= 0x2066 && u <= 0x2069))
+            return true;
+    }
+    return false;
+}
+
+// Writes oneLine(v) as UTF-8 at `out`, which has room for kMaxBytesPerUnit
+// bytes per UTF-16 unit of `v`, and returns the end. (Written straight into
+// the output bytes: a list of the whole catalogue is a few hundred thousand
+// values, nearly all of them plain.)
+constexpr qsizetype kMaxBytesPerUnit = 6;  // "\u202e" for one unit
+char* putOneLine(QStringEncoder& utf8, char* out, const QString& v) {
+    if (!needsOneLine(v)) return utf8.appendToBuffer(out, v);
+    return utf8.appendToBuffer(out, oneLine(v));
+}
+
 const VerbSyntax kListSyntax{"list", "list [CATALOGUE] [--sort KEY]", 0, 1, false,
                              "takes at most one CATALOGUE", {QStringLiteral("--sort")}};
 
@@ -58,24 +83,42 @@ int runList(const QStringList& args, QTextStream& out, QTextStream& err) {
     }
     if (file.isNull()) file = CatalogueStore::defaultCatalogueFile();
 
-    CatalogueStore store;
-    store.setSortKey(sortKey);
-    switch (store.open(file)) {
-    case CatalogueStore::OpenResult::Missing:
+    // The file and the store's order, without the store and its undo stack.
+    const CatalogueReadResult read = readCatalogueFile(file);
+    switch (read.status) {
+    case CatalogueReadResult::Status::Missing:
         err << "vorlane-tool list: " << file << ": no such file\n";
         return 1;
-    case CatalogueStore::OpenResult::Damaged:
-        err << "vorlane-tool list: " << store.errorString() << '\n';
+    case CatalogueReadResult::Status::Damaged:
+        err << "vorlane-tool list: " << catalogueDamagedMessage(file, read.error) << '\n';
         return 1;
-    case CatalogueStore::OpenResult::Opened:
+    case CatalogueReadResult::Status::Ok:
         break;
     }
-    for (int row = 0; row < store.arrangedCount(); ++row) {
-        const GameRecord& r = store.arrangedRecord(row);
-        out << oneLine(r.romid) << '\t' << oneLine(r.parentid) << '\t' << oneLine(r.title) << '\t'
-            << oneLine(r.titlejp) << '\t' << oneLine(r.year) << '\t' << oneLine(r.oem) << '\t'
-            << oneLine(r.status) << '\n';
+    const int slot = gameAttributeIndex(QStringView(sortKey));
+    std::vector<QStringView> values;
+    values.reserve(read.records.size());
+    for (const GameRecord& r : read.records) values.push_back(r.*kGameAttributeFields[slot]);
+    SortIndex order;
+    order.rebuild(values);
+    qsizetype room = 0;
+    for (const GameRecord& r : read.records)
+        for (const QString GameRecord::* field : kGameAttributeFields) room += kMaxBytesPerUnit * (r.*field).size() + 1;
+    QByteArray text(room, Qt::Uninitialized);
+    char* at = text.data();
+    QStringEncoder utf8(QStringEncoder::Utf8);
+    for (int index : order.order()) {
+        const GameRecord& r = read.records[size_t(index)];
+        for (const QString GameRecord::* field : kGameAttributeFields) {
+            at = putOneLine(utf8, at, r.*field);
+            *at++ = '\t';
+        }
+        at[-1] = '\n';
     }
+    text.truncate(at - text.data());
+    out.flush();
+    if (QIODevice* device = out.device()) device->write(text);
+    else out << QString::fromUtf8(text);
     return 0;
 }
 

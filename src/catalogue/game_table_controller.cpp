@@ -6,12 +6,30 @@
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
 #include <QPalette>
+#include <QSet>
 #include <QTableView>
 #include <algorithm>
 #include <cmath>
 
 namespace vorlane {
+
+namespace {
+const char* const kLayoutColumns[] = {"romid", "year", "oem", "status", "playable"};
+// Widest a fitted column gets, in average characters of the table font,
+// and the share of its distinct values it fits (set names: all).
+constexpr int kMaxFitChars = 24;
+constexpr int kMaxSetNameChars = 20;
+constexpr double kFitShare = 0.97;
+// The share of the table's width the title column keeps while the other
+// columns have fitted widths, and the fewest characters those show.
+constexpr double kTitleShare = 0.4;
+constexpr int kLeastChars = 4;
+}  // namespace
+
 
 GameTableController::GameTableController(QTableView* table, CatalogueStore* store, SettingsStore& settings,
                                          QObject* parent)
@@ -44,7 +62,15 @@ GameTableController::GameTableController(QTableView* table, CatalogueStore* stor
     connect(m_model, &QAbstractItemModel::modelAboutToBeReset, this, [this] { m_syncing = true; });
     connect(m_model, &QAbstractItemModel::modelReset, this, [this] {
         m_syncing = false;
+        // A new catalogue (an import, a reload) has other values to fit.
+        if (m_store->records().size() != m_fittedRecords) fitLayoutColumns();
         pullSelectionFromStore();
+    });
+    connect(header, &QHeaderView::sectionResized, this, [this](int section) {
+        if (m_settingWidths || m_rebuilding || !m_table->isVisible()) return;
+        const QString id = m_model->columnIdentifiers().value(section);
+        for (const char* c : kLayoutColumns)
+            if (id == QLatin1String(c)) storeColumnWidths();
     });
     connect(m_store, &CatalogueStore::selectionChanged, this, [this] { pullSelectionFromStore(); });
     connect(m_model, &GameTableModel::tableFontChanged, this, [this] {
@@ -58,9 +84,60 @@ GameTableController::GameTableController(QTableView* table, CatalogueStore* stor
     applyRowHeight();
     pullSelectionFromStore();
     m_table->viewport()->installEventFilter(this);
+    buildEmptyHint();
+    connect(m_store, &CatalogueStore::arrangedChanged, this, [this] { updateEmptyHint(); });
+    updateEmptyHint();
+}
+
+void GameTableController::buildEmptyHint() {
+    auto* hint = new QWidget(m_table->viewport());
+    hint->setObjectName(QStringLiteral("emptyCatalogueHint"));
+    auto* layout = new QVBoxLayout(hint);
+    auto* text = new QLabel(QStringLiteral(
+        "There are no games in the catalogue yet.\n\n"
+        "Vorlane builds it from the games the installed emulator knows. "
+        "The same import is in the Utility window (Window > Utility), on its Catalogue tab."), hint);
+    text->setObjectName(QStringLiteral("emptyCatalogueText"));
+    text->setProperty("plainText", text->text());
+    text->setTextFormat(Qt::RichText);
+    text->setWordWrap(true);
+    text->setAlignment(Qt::AlignCenter);
+    auto* button = new QPushButton(QStringLiteral("Import from the emulator…"), hint);
+    button->setObjectName(QStringLiteral("emptyCatalogueImportButton"));
+    connect(button, &QPushButton::clicked, this, &GameTableController::importRequested);
+    layout->addStretch();
+    layout->addWidget(text);
+    layout->addWidget(button, 0, Qt::AlignHCenter);
+    layout->addStretch();
+    m_emptyHint = hint;
+}
+
+void GameTableController::updateEmptyHint() {
+    if (!m_emptyHint) return;
+    const bool empty = m_store->records().empty();
+    if (empty) {
+        QWidget* viewport = m_table->viewport();
+        const int width = std::min(viewport->width() - 24, 420);
+        m_emptyHint->setGeometry((viewport->width() - width) / 2, 0, std::max(width, 200), viewport->height());
+        // Text that reads on the table's background (given in the text
+        // itself: the desktop style may paint labels in its own colour).
+        const QColor base = m_table->palette().color(QPalette::Base);
+        const QColor ink = base.lightness() < 128 || base.alpha() < 128 ? QColor(230, 230, 230) : QColor(30, 30, 30);
+        if (auto* text = m_emptyHint->findChild<QLabel*>(QStringLiteral("emptyCatalogueText"))) {
+            QString html = text->property("plainText").toString().toHtmlEscaped();
+            html.replace(QLatin1Char('\n'), QLatin1String("<br>"));
+            text->setText(QStringLiteral("<span style=\"color:%1\">%2</span>").arg(ink.name(), html));
+        }
+    }
+    m_emptyHint->setVisible(empty);
 }
 
 bool GameTableController::eventFilter(QObject* watched, QEvent* event) {
+    if (m_table && watched == m_table->viewport() && event->type() == QEvent::Resize) {
+        updateEmptyHint();
+        // Fitted widths follow the table's width (the user's widths stay).
+        if (m_table->viewport()->width() != m_fittedViewport && storedColumnWidths().isEmpty()) fitLayoutColumns();
+    }
     // Each paint of the table is one pass of the model's row colours: the
     // paint is delivered here, inside the pass, and not delivered again.
     if (m_table && watched == m_table->viewport() && event->type() == QEvent::Paint && !m_inPaint) {
@@ -94,10 +171,15 @@ void GameTableController::showEnglishTitles() { buildTitleColumn(QStringLiteral(
 void GameTableController::showJapaneseTitles() { buildTitleColumn(QStringLiteral("titlejp"), QStringLiteral("title")); }
 
 void GameTableController::buildTitleColumn(const QString& identifier, const QString& other) {
+    // The selection is the catalogue's: while columns come and go the view's
+    // partial row selections say nothing, and afterwards the view shows the
+    // catalogue's selection again.
+    m_rebuilding = true;
     m_model->appendColumn(identifier);
     const int column = m_model->columnWithIdentifier(identifier);
     QHeaderView* header = m_table->horizontalHeader();
     header->resizeSection(column, 273);
+    header->setMinimumSectionSize(40);
     // The single ascending sort on the new column's attribute.
     m_store->setSortKey(identifier, true);
     {
@@ -113,6 +195,8 @@ void GameTableController::buildTitleColumn(const QString& identifier, const QStr
     // The title column takes the rest of the table's width.
     fitLayoutColumns();
     header->setStretchLastSection(true);
+    m_rebuilding = false;
+    pullSelectionFromStore();
 }
 
 void GameTableController::setBackgroundColor(const QColor& colour) {
@@ -122,6 +206,7 @@ void GameTableController::setBackgroundColor(const QColor& colour) {
     pal.setColor(QPalette::Window, colour);
     m_table->setPalette(pal);
     m_table->viewport()->update();
+    updateEmptyHint();
 }
 
 void GameTableController::selectOnly(int row) {
@@ -138,10 +223,12 @@ void GameTableController::scrollToRow(int row) {
 }
 
 void GameTableController::pushSelectionToStore() {
-    if (m_syncing) return;
+    if (m_syncing || m_rebuilding) return;
+    // A row counts as selected when any of its cells is.
     std::vector<int> rows;
-    for (const QModelIndex& index : m_table->selectionModel()->selectedRows()) rows.push_back(index.row());
+    for (const QModelIndex& index : m_table->selectionModel()->selectedIndexes()) rows.push_back(index.row());
     std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
     m_syncing = true;
     m_store->setSelectedRows(rows);
     m_syncing = false;
@@ -167,18 +254,105 @@ void GameTableController::pullSelectionFromStore() {
     m_syncing = false;
 }
 
-void GameTableController::fitLayoutColumns() {
-    // Widths that fit typical values in the table font: a set name, a year
-    // ("1981?"), a manufacturer, a status ("preliminary").
-    const QFontMetrics fm(m_model->tableFont());
-    const struct { const char* id; const char* sample; } samples[] = {
-        {"romid", "bublbobl"}, {"year", "0000?"}, {"oem", "Nintendo of Ame"}, {"status", "preliminary"}};
-    QHeaderView* header = m_table->horizontalHeader();
-    for (const auto& s : samples) {
-        const int column = m_model->columnWithIdentifier(QString::fromLatin1(s.id));
-        if (column < 0) continue;
-        header->resizeSection(column, fm.horizontalAdvance(QString::fromLatin1(s.sample)) + 20);
+QHash<QString, int> GameTableController::storedColumnWidths() const {
+    QHash<QString, int> widths;
+    const QStringList parts = m_settings.stringOrInitial(Key::tableColumnWidths).split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    for (const QString& part : parts) {
+        const qsizetype colon = part.indexOf(QLatin1Char(':'));
+        bool ok = false;
+        const int w = colon > 0 ? part.mid(colon + 1).toInt(&ok) : 0;
+        if (ok && w > 0) widths.insert(part.left(colon), w);
     }
+    return widths;
+}
+
+void GameTableController::storeColumnWidths() {
+    QHeaderView* header = m_table->horizontalHeader();
+    QStringList parts;
+    for (const char* id : kLayoutColumns) {
+        const int column = m_model->columnWithIdentifier(QString::fromLatin1(id));
+        if (column >= 0) parts << QStringLiteral("%1:%2").arg(QLatin1String(id)).arg(header->sectionSize(column));
+    }
+    m_settings.setString(Key::tableColumnWidths, parts.join(QLatin1Char(';')));
+}
+
+int GameTableController::fittedWidth(const QString& identifier) const {
+    // Wide enough for the catalogue's values in the table font (and the
+    // header): every set name, nearly every manufacturer (a few very long
+    // names may be cut rather than push the title out of sight), within a
+    // limit of characters.
+    const QFontMetrics fm(m_model->tableFont());
+    const QFontMetrics headerMetrics(m_table->horizontalHeader()->font());
+    const bool setName = identifier == QLatin1String("romid");
+    const int cap = fm.averageCharWidth() * (setName ? kMaxSetNameChars : kMaxFitChars);
+    const int headerWidth = headerMetrics.horizontalAdvance(
+                                m_model->headerData(m_model->columnWithIdentifier(identifier), Qt::Horizontal).toString()) +
+                            24;
+    const int slot = gameAttributeIndex(QStringView(identifier));
+    if (slot < 0) return headerWidth;
+    QSet<QString> seen;
+    std::vector<int> widths;
+    for (const GameRecord& r : m_store->records()) {
+        const QString& v = r.*kGameAttributeFields[slot];
+        if (seen.contains(v)) continue;
+        seen.insert(v);
+        widths.push_back(fm.horizontalAdvance(v));
+    }
+    int fitted = 0;
+    if (!widths.empty()) {
+        const size_t skipped = setName ? 0 : size_t(double(widths.size()) * (1.0 - kFitShare));
+        const size_t at = widths.size() - 1 - skipped;
+        std::nth_element(widths.begin(), widths.begin() + long(at), widths.end());
+        fitted = widths[at];
+    }
+    return std::max(headerWidth, std::min(fitted, cap) + 12);
+}
+
+void GameTableController::fitLayoutColumns() {
+    // The user's widths when there are any; else widths that fit the
+    // catalogue's values, narrowed (long values then end in "…") so that
+    // the title column keeps kTitleShare of the table.
+    const QHash<QString, int> stored = storedColumnWidths();
+    QHeaderView* header = m_table->horizontalHeader();
+    // The values' widths are worked out once per catalogue and font.
+    const QFont font = m_model->tableFont();
+    if (m_fittedRecords != m_store->records().size() || m_naturalFont != font) m_natural.clear();
+    m_naturalFont = font;
+    struct Fit { int column; int width; int least; };
+    std::vector<Fit> fits;
+    int total = 0;
+    int room = 0;
+    for (const char* id : kLayoutColumns) {
+        const QString identifier = QString::fromLatin1(id);
+        const int column = m_model->columnWithIdentifier(identifier);
+        if (column < 0) continue;
+        if (!m_natural.contains(identifier)) m_natural.insert(identifier, fittedWidth(identifier));
+        const int width = stored.value(identifier, 0) > 0 ? stored.value(identifier) : m_natural.value(identifier);
+        // Years and the playable mark are short: they keep their width.
+        const bool keeps = identifier == QLatin1String("year") || identifier == QLatin1String("playable");
+        const int least = stored.isEmpty() && !keeps ? std::min(width, leastWidth(identifier)) : width;
+        fits.push_back({column, width, least});
+        total += width;
+        room += width - least;
+    }
+    const int viewport = m_table->viewport()->width();
+    const int budget = int(double(viewport) * (1.0 - kTitleShare));
+    if (stored.isEmpty() && viewport >= 200 && total > budget && room > 0) {
+        const double shrink = std::min(1.0, double(total - budget) / double(room));
+        for (Fit& f : fits) f.width -= int(std::ceil(double(f.width - f.least) * shrink));
+    }
+    m_settingWidths = true;
+    for (const Fit& f : fits) header->resizeSection(f.column, f.width);
+    m_settingWidths = false;
+    m_fittedRecords = m_store->records().size();
+    m_fittedViewport = viewport;
+}
+
+int GameTableController::leastWidth(const QString& identifier) const {
+    // A few characters of the values (the header then ends in "…" too).
+    Q_UNUSED(identifier);
+    const QFontMetrics fm(m_model->tableFont());
+    return fm.averageCharWidth() * kLeastChars + 12;
 }
 
 void GameTableController::applyRowHeight() {

@@ -9,6 +9,8 @@
 #include "settings/settings_store.h"
 
 #include <QColor>
+#include <QFont>
+#include <QHash>
 #include <QObject>
 #include <QPointer>
 
@@ -36,9 +38,17 @@ public:
 
     void setBackgroundColor(const QColor& colour);
 
+    // The hint shown inside the table while the catalogue has no records:
+    // a short text and an "Import from the emulator…" button.
+    QWidget* emptyHint() const { return m_emptyHint; }
+
     // Selects `row` alone and scrolls it into view.
     void selectOnly(int row);
     void scrollToRow(int row);
+
+signals:
+    // The empty catalogue's import button was pressed.
+    void importRequested();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -48,13 +58,29 @@ private:
     void pushSelectionToStore();
     void pullSelectionFromStore();
     void applyRowHeight();
+    void buildEmptyHint();
+    void updateEmptyHint();
+    // Set name, year, manufacturer and status: the user's widths (kept in
+    // "TableColumnWidths") or, until the user resizes one, widths fitting
+    // the catalogue's values. The title column takes the rest.
     void fitLayoutColumns();
+    int fittedWidth(const QString& identifier) const;
+    int leastWidth(const QString& identifier) const;
+    QHash<QString, int> storedColumnWidths() const;
+    void storeColumnWidths();
 
     QPointer<QTableView> m_table;
     CatalogueStore* m_store;
     SettingsStore& m_settings;
     GameTableModel* m_model;
     bool m_syncing = false;
+    bool m_rebuilding = false;  // columns being rebuilt
+    bool m_settingWidths = false;
+    size_t m_fittedRecords = 0;
+    int m_fittedViewport = -1;
+    QHash<QString, int> m_natural;  // fitted widths of the values, by column
+    QFont m_naturalFont;
+    QPointer<QWidget> m_emptyHint;
     bool m_inPaint = false;
 };
 

@@ -13,6 +13,10 @@ GameTableModel::GameTableModel(CatalogueStore* store, SettingsStore& settings, Q
         beginResetModel();
         endResetModel();
     });
+    connect(m_store, &CatalogueStore::playableChanged, this, [this] {
+        const int column = columnWithIdentifier(QStringLiteral("playable"));
+        if (column >= 0 && rowCount() > 0) emit dataChanged(index(0, column), index(rowCount() - 1, column));
+    });
     connect(m_store, &CatalogueStore::rowChanged, this, [this](int row) {
         if (row < 0 || row >= rowCount() || m_columns.isEmpty()) return;
         emit dataChanged(index(row, 0), index(row, int(m_columns.size()) - 1));
@@ -31,7 +35,8 @@ GameTableModel::GameTableModel(CatalogueStore* store, SettingsStore& settings, Q
 }
 
 QStringList GameTableModel::layoutColumns() {
-    return {QStringLiteral("romid"), QStringLiteral("year"), QStringLiteral("oem"), QStringLiteral("status")};
+    return {QStringLiteral("romid"), QStringLiteral("year"), QStringLiteral("oem"), QStringLiteral("status"),
+            QStringLiteral("playable")};
 }
 
 QString GameTableModel::headerForIdentifier(const QString& id) {
@@ -42,6 +47,7 @@ QString GameTableModel::headerForIdentifier(const QString& id) {
     if (id == QLatin1String("year")) return QStringLiteral("Year");
     if (id == QLatin1String("oem")) return QStringLiteral("Manufacturer");
     if (id == QLatin1String("status")) return QStringLiteral("Status");
+    if (id == QLatin1String("playable")) return QStringLiteral("Playable");
     return id;
 }
 
@@ -112,6 +118,15 @@ QVariant GameTableModel::data(const QModelIndex& index, int role) const {
     switch (role) {
     case Qt::DisplayRole:
     case Qt::ToolTipRole:
+        if (m_columns[index.column()] == QLatin1String("playable")) {
+            // Known once the emulator's ROM check has run.
+            if (!m_store->playableKnown()) return role == Qt::ToolTipRole ? QStringLiteral("Not checked yet") : QString();
+            const bool yes = m_store->isPlayable(m_store->arrangedRecord(index.row()).romid);
+            if (role == Qt::ToolTipRole)
+                return yes ? QStringLiteral("The emulator's ROM check found what this set needs")
+                           : QStringLiteral("The emulator's ROM check did not find what this set needs");
+            return yes ? QStringLiteral("Yes") : QStringLiteral("No");
+        }
         return m_store->arrangedRecord(index.row()).attribute(m_columns[index.column()]);
     case Qt::ForegroundRole: {
         // The ROM folder check is never cached beyond the row being painted.
@@ -143,6 +158,7 @@ QVariant GameTableModel::headerData(int section, Qt::Orientation orientation, in
 
 void GameTableModel::sort(int column, Qt::SortOrder order) {
     if (column < 0 || column >= m_columns.size()) return;
+    if (gameAttributeIndex(QStringView(m_columns[column])) < 0) return;  // not a record attribute
     m_store->setSortKey(m_columns[column], order == Qt::AscendingOrder);
 }
 

@@ -4,6 +4,7 @@
 #include "emulator/command_line.h"
 #include "emulator/emulator_task.h"
 #include "emulator/info_commands.h"
+#include "emulator/launch_failure.h"
 #include "emulator/launch_plan.h"
 #include "emulator/log_pane.h"
 #include "emulator/option_translation.h"
@@ -164,6 +165,15 @@ void EmulatorController::checkEmulatorAtStart() {
     // a new user can launch at once.
     const QString adopted = adoptDefaultMame(m_settings);
     if (!adopted.isEmpty()) m_logPane->appendText(ensureNewline(adopted));
+    // ... and so is the ROM folder of mame's own configuration.
+    if (m_settings.storedString(Key::romsPath).isEmpty()) {
+        const QString program = sdlmameProgram(m_settings);
+        if (auto known = OptionTranslator::shared().programOptions(program)) {
+            const QString line = adoptRomFolder(m_settings, known->options.value(QStringLiteral("rompath")),
+                                                QFileInfo(program).absolutePath());
+            if (!line.isEmpty()) m_logPane->appendText(ensureNewline(line));
+        }
+    }
     checkEmulator();
 }
 
@@ -325,20 +335,51 @@ void EmulatorController::announceLaunchUsing() {
     emit launchUsingChanged(m_prefs->popUp(PreferencesPopUp::LaunchUsing)->currentText());
 }
 
+namespace {
+// Says why a Show command showed nothing.
+void reportNotShown(const QString& what, const QString& why) {
+    AlertRequest r;
+    r.style = AlertStyle::Warning;
+    r.message = QStringLiteral("%1 cannot be shown.").arg(what);
+    r.informative = why;
+    r.buttons = {QStringLiteral("OK")};
+    platform().runAlert(r);
+}
+const char kNoFileManager[] =
+    "No file manager answered: install one (for example Nautilus, Thunar or PCManFM) to show files "
+    "from here.";
+}  // namespace
+
 void EmulatorController::showProgramInFileManager() {
     const auto kind = currentKind();
     const QString path = kind ? pathField(*kind)->text() : QString();
-    if (!path.isEmpty() && QFileInfo::exists(path) && platform().showInFileManager(path)) return;
-    platform().beep();
+    if (path.isEmpty()) { platform().beep(); return; }
+    if (!QFileInfo::exists(path)) {
+        reportNotShown(QStringLiteral("The program"), QStringLiteral("Nothing exists at %1.").arg(path));
+        return;
+    }
+    if (!platform().showInFileManager(path)) reportNotShown(path, QString::fromLatin1(kNoFileManager));
 }
 
 void EmulatorController::showInFileViewer(const QString& folder, const QString& file) {
-    if (QFileInfo::exists(file) && platform().showInFileManager(file)) return;
     const QFileInfo fi(file);
     const QString bare = fi.path() + QLatin1Char('/') + fi.completeBaseName();
-    if (QFileInfo::exists(bare) && platform().showInFileManager(bare)) return;
-    if (!folder.isEmpty() && QFileInfo::exists(folder) && platform().openFile(folder)) return;
-    platform().beep();
+    QString target;
+    if (QFileInfo::exists(file)) target = file;
+    else if (QFileInfo::exists(bare)) target = bare;
+    if (!target.isEmpty()) {
+        if (!platform().showInFileManager(target)) reportNotShown(target, QString::fromLatin1(kNoFileManager));
+        return;
+    }
+    if (folder.isEmpty()) {
+        reportNotShown(fi.fileName(), QStringLiteral("No folder is set for it in the preferences."));
+        return;
+    }
+    if (!QFileInfo::exists(folder)) {
+        reportNotShown(fi.fileName(), QStringLiteral("The folder %1 does not exist.").arg(folder));
+        return;
+    }
+    if (!platform().openFile(folder)) reportNotShown(folder, QString::fromLatin1(kNoFileManager));
 }
 
 void EmulatorController::showRomInFileManager() {
@@ -400,7 +441,10 @@ void EmulatorController::launchGame(const QString& game) {
     options.applicationPath = m_prefs->field(PreferencesField::Application)->text();
     options.romsPath = m_prefs->field(PreferencesField::Roms)->text();
     const EmulatorKind kind = *chosen;
-    const LaunchPlan plan = planLaunch(kind, game, options);
+    LaunchEnvironment env;
+    env.reportLeftOutOnce = true;
+    const LaunchPlan plan = planLaunch(kind, game, options, env);
+    m_runRomFolder = runRomFolder(kind, options);
 
     LogSink& log = *m_logPane;
     log.replaceText(plan.launchLine);
@@ -432,10 +476,27 @@ void EmulatorController::stopProcess() {
     if (m_task) m_task->stopProcess();
 }
 
+QString EmulatorController::runRomFolder(EmulatorKind kind, const OptionSnapshot& o) const {
+    // Where the emulator looked for the ROM files: the folder it was given,
+    // else (SDLMAME) the existing folders of its own rompath.
+    if (o.romsPathCheck && isRomsFolder(o.romsPath)) return o.romsPath;
+    if (kind != EmulatorKind::SDLMAME) return {};
+    auto known = OptionTranslator::shared().programOptions(o.executionPath);
+    if (!known) return {};
+    QStringList existing;
+    const QStringList folders = configuredRomFolders(known->options.value(QStringLiteral("rompath")),
+                                                     QFileInfo(o.executionPath).absolutePath());
+    for (const QString& f : folders)
+        if (QFileInfo(f).isDir()) existing << f;
+    return (existing.isEmpty() ? folders : existing).join(QStringLiteral("; "));
+}
+
 void EmulatorController::reportTaskEnd(int exitCode, bool crashed) {
     if (crashed)
         m_logPane->appendText(QStringLiteral("\nThe emulator was stopped by signal %1.\n").arg(exitCode));
+    m_failureCause = exitCode != 0 && m_task ? launchFailureCause(m_task->capturedOutput(), m_runRomFolder) : QString();
     if (exitCode != 0) showExitStatusAlert(QString::number(exitCode));
+    m_failureCause.clear();
     emit taskEnded(exitCode, crashed);
 }
 
@@ -444,7 +505,9 @@ void EmulatorController::showExitStatusAlert(const QString& status) {
     AlertRequest r;
     r.style = AlertStyle::Warning;
     r.message = QStringLiteral("Problem generation in MAME.\nterminationStatus %1").arg(status);
+    // What the emulator said went wrong, then the pointer to the whole log.
     r.informative = QStringLiteral("Please refer to 'Log' for details.");
+    if (!m_failureCause.isEmpty()) r.informative = m_failureCause + QStringLiteral("\n\n") + r.informative;
     r.buttons = {QStringLiteral("OK"), QStringLiteral("Log")};
     if (platform().runAlert(r) == 1) bringLogToFront();
 }
@@ -482,13 +545,13 @@ void EmulatorController::rememberRecentDocument(const QString& path) {
 }
 
 void EmulatorController::saveLog() {
-    const QString text = m_logPane->text();
-    if (text.isEmpty()) { platform().beep(); return; }
+    if (m_logPane->isEmpty()) { platform().beep(); return; }
     const QString path = platform().runSavePanel(
         {.title = QStringLiteral("Save Log"), .defaultFileName = QStringLiteral("Log output.txt")});
     if (path.isEmpty()) return;
+    // The whole run, also what the view no longer holds.
     QString error;
-    if (!writeFileAtomically(path, text.toUtf8(), &error))
+    if (!m_logPane->saveTo(path, &error))
         platform().presentError(QStringLiteral("The log could not be saved to %1.").arg(path), error);
 }
 
@@ -524,6 +587,13 @@ void EmulatorController::runCommand() {
     redrawLog();
     const TranslatedArguments translated = OptionTranslator::shared().translate(program, arguments);
     for (const QString& line : translated.logLines) log.appendText(ensureNewline(line));
+    if (!translated.refusedCommand.isEmpty()) {
+        // Without its command the program would start the game instead.
+        platform().beep();
+        bringLogToFront();
+        setProgress(false);
+        return;
+    }
 
     EmulatorTask* task = createTask(true);
     if (task->start(program, translated.arguments, QFileInfo(program).absolutePath())) {
@@ -567,6 +637,13 @@ void EmulatorController::exportList() {
     log.replaceText(exportLogLine(m_prefs->popUp(PreferencesPopUp::Export)->currentText()));
     redrawLog();
     for (const QString& line : translated.logLines) log.appendText(ensureNewline(line));
+    if (!translated.refusedCommand.isEmpty()) {
+        platform().beep();
+        bringLogToFront();
+        setProgress(false);
+        m_prefs->button(PreferencesButton::Export)->setEnabled(true);
+        return;
+    }
 
     EmulatorTask* task = createTask(false);
     bool saved = false;

@@ -27,6 +27,7 @@ class CurrentSelection;
 class EmulatorTask;
 class LogPane;
 class PreferencesController;
+struct OptionSnapshot;
 class SettingsStore;
 
 class EmulatorController : public QObject {
@@ -139,6 +140,7 @@ private:
     void showInFileViewer(const QString& folder, const QString& file);
     EmulatorTask* createTask(bool examineExit);
     void reportTaskEnd(int exitCode, bool crashed);
+    QString runRomFolder(EmulatorKind kind, const OptionSnapshot& options) const;
     void setProgress(bool running);
     void redrawLog();
     void rebuildRecentMenu();
@@ -160,6 +162,8 @@ private:
     QAction* m_bringLogToFront = nullptr;
     QStringList m_extraArguments;
     bool m_waiting = false;
+    QString m_runRomFolder;   // where the current launch's emulator looks for ROM files
+    QString m_failureCause;   // the informative text of the exit-status alert being shown
 };
 
 }  // namespace vorlane

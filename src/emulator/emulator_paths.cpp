@@ -139,6 +139,50 @@ QString adoptDefaultMame(SettingsStore& store) {
     return QStringLiteral("SDLMAME program found at %1; its path is stored (Preferences > General).\n").arg(found);
 }
 
+QStringList configuredRomFolders(const QString& rompath, const QString& workingDirectory,
+                                 const QString& homeFolder) {
+    const QString home = homeFolder.isEmpty() ? QDir::homePath() : homeFolder;
+    QStringList folders;
+    for (QString entry : rompath.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        entry = entry.trimmed();
+        if (entry.size() >= 2 && entry.startsWith(QLatin1Char('"')) && entry.endsWith(QLatin1Char('"')))
+            entry = entry.mid(1, entry.size() - 2);
+        if (entry.isEmpty()) continue;
+        if (entry == QLatin1String("~") || entry.startsWith(QLatin1String("~/"))) entry.replace(0, 1, home);
+        entry.replace(QLatin1String("${HOME}"), home);
+        entry.replace(QLatin1String("$HOME"), home);
+        const QString path = QDir::cleanPath(QDir(workingDirectory).absoluteFilePath(entry));
+        if (!folders.contains(path)) folders << path;
+    }
+    return folders;
+}
+
+QString adoptRomFolder(SettingsStore& store, const QString& rompath, const QString& workingDirectory,
+                       const QString& homeFolder) {
+    if (!store.storedString(Key::romsPath).isEmpty()) return {};
+    for (const QString& folder : configuredRomFolders(rompath, workingDirectory, homeFolder)) {
+        if (!QFileInfo(folder).isDir()) continue;
+        store.setString(Key::romsPath, folder);
+        store.synchronize();
+        return QStringLiteral("ROM folder %1 taken from the emulator's rompath; it is stored (Preferences > General).\n")
+            .arg(folder);
+    }
+    return {};
+}
+
+QString findRomDocument(const QStringList& folders, const QString& name) {
+    if (name.isEmpty()) return {};
+    for (const QString& folder : folders) {
+        for (const char* suffix : {".zip", ".7z"}) {
+            const QString file = folder + QLatin1Char('/') + name + QLatin1String(suffix);
+            if (QFileInfo(file).isFile()) return file;
+        }
+        const QString unpacked = folder + QLatin1Char('/') + name;
+        if (QFileInfo(unpacked).isDir()) return unpacked;
+    }
+    return {};
+}
+
 QString mameosxIdentifier(const SettingsStore& store) {
     const QString id = store.stringOrInitial(Key::mameosxIdentifier);
     return id.isEmpty() ? QString::fromLatin1(kDefaultMameosxIdentifier) : id;

@@ -85,6 +85,24 @@ QString sdlmameProgram(const SettingsStore& store);
 // that says so. Otherwise change nothing and answer "".
 QString adoptDefaultMame(SettingsStore& store);
 
+// The folders of a mame "rompath" value (as -showconfig prints it:
+// "$HOME/mame/roms;/usr/share/games/mame/roms"), in order, absolute:
+// "$HOME" / "~" expanded with `homeFolder` ("" = the user's home), relative
+// entries taken from `workingDirectory` (where the program runs).
+QStringList configuredRomFolders(const QString& rompath, const QString& workingDirectory,
+                                 const QString& homeFolder = QString());
+
+// First start: when no "RomsPath" is stored, store the first existing folder
+// of the emulator's own "rompath" value, flush the store and answer the
+// LogPane line that says so. Otherwise change nothing and answer "".
+QString adoptRomFolder(SettingsStore& store, const QString& rompath, const QString& workingDirectory,
+                       const QString& homeFolder = QString());
+
+// The ROM document of set `name` in the first of `folders` that holds it:
+// "<folder>/<name>.zip", "<folder>/<name>.7z" or the folder "<folder>/<name>";
+// "" when none does.
+QString findRomDocument(const QStringList& folders, const QString& name);
+
 // MAME OS X's application identifier: the "MameosxIdentifier" setting, else
 // this default. Its own preferences are
 // ~/Library/Preferences/<identifier>.plist.

@@ -80,6 +80,9 @@ bool EmulatorTask::startProcess(const QString& program, const QStringList& argum
     m_ended = m_stopped = m_handlingEnd = m_crashed = m_fileSaved = m_writeFailed = false;
     m_exitCode = 0;
     m_error.clear();
+    m_head.clear();
+    m_tail.clear();
+    m_tailCut = false;
     m_decoder = Utf8StreamDecoder();
 
     m_process = std::make_unique<QProcess>();
@@ -112,7 +115,32 @@ void EmulatorTask::consume(const QByteArray& bytes) {
         if (!m_writeFailed && !m_file->write(bytes)) m_writeFailed = true;
         return;
     }
-    if (m_log) m_log->appendText(m_decoder.decode(bytes));
+    const QString text = m_decoder.decode(bytes);
+    keep(text);
+    if (m_log) m_log->appendText(text);
+}
+
+void EmulatorTask::keep(const QString& text) {
+    qsizetype from = 0;
+    if (m_head.size() < kKeptHead) {
+        from = std::min(text.size(), kKeptHead - m_head.size());
+        m_head += QStringView(text).left(from);
+    }
+    if (from >= text.size()) return;
+    m_tail += QStringView(text).mid(from);
+    if (m_tail.size() > 2 * kKeptTail) {
+        m_tail.remove(0, m_tail.size() - kKeptTail);
+        m_tailCut = true;
+    }
+}
+
+QString EmulatorTask::capturedOutput() const {
+    if (!m_tailCut && m_tail.size() <= kKeptTail) return m_head + m_tail;
+    // Start the end part at a line.
+    QStringView tail = QStringView(m_tail).right(kKeptTail);
+    const qsizetype nl = tail.indexOf(QLatin1Char('\n'));
+    if (nl >= 0) tail = tail.mid(nl + 1);
+    return m_head + QLatin1Char('\n') + tail.toString();
 }
 
 void EmulatorTask::waitForExit(int ms) {
@@ -156,6 +184,7 @@ void EmulatorTask::drainAndFinish() {
     consume(m_process->readAllStandardOutput());
     if (!m_file && m_log) {
         const QString rest = m_decoder.finish();
+        keep(rest);
         if (!rest.isEmpty()) m_log->appendText(rest);
     }
     m_crashed = m_process->exitStatus() == QProcess::CrashExit;

@@ -75,6 +75,12 @@ public:
     bool fileSaved() const { return m_fileSaved; }
     qint64 pid() const;
 
+    // What the run printed, for telling why it failed: the beginning and the
+    // end of the output (at most kKeptHead + kKeptTail characters).
+    QString capturedOutput() const;
+    static constexpr qsizetype kKeptHead = 256 * 1024;
+    static constexpr qsizetype kKeptTail = 32 * 1024;
+
     int drainTimeout() const { return m_drainMs; }
     void setDrainTimeout(int ms) { m_drainMs = ms; }
 
@@ -86,6 +92,7 @@ private:
     bool startProcess(const QString& program, const QStringList& arguments, const QString& workingDirectory);
     void readOutput();
     void consume(const QByteArray& bytes);
+    void keep(const QString& text);
     void onEndOfData();
     void waitForExit(int ms);
     // Asks the running process to terminate and kills it when it has not
@@ -107,6 +114,9 @@ private:
     bool m_writeFailed = false;
     int m_exitCode = 0;
     QString m_error;
+    QString m_head;
+    QString m_tail;
+    bool m_tailCut = false;
 };
 
 }  // namespace vorlane

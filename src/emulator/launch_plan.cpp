@@ -18,20 +18,39 @@ void planSdlmame(LaunchPlan& plan, const QString& game, const OptionSnapshot& o,
     const QString folder = QFileInfo(program).absolutePath();
     plan.program = program;
     plan.workingDirectory = folder;
-    if (isAbsoluteGamePath(game)) plan.recentDocument = game;
-    else if (o.romsPathCheck && isRomsFolder(o.romsPath))
-        plan.recentDocument = QStringLiteral("%1/%2.zip").arg(o.romsPath, game);
-    else plan.recentDocument = QStringLiteral("%1/roms/%2.zip").arg(folder, game);
 
     const ProgramCheck check = checkProgram(EmulatorKind::SDLMAME, program);
     if (!check.ok()) fail(plan, missingProgramAlert(EmulatorKind::SDLMAME), check.message);
+
+    if (isAbsoluteGamePath(game)) {
+        plan.recentDocument = game;
+    } else {
+        // Where the program looks: the ROM folder it is given, else its own
+        // rompath (mame's built-in one is "roms" beside it).
+        QStringList folders;
+        if (o.romsPathCheck && isRomsFolder(o.romsPath)) {
+            folders << o.romsPath;
+        } else {
+            QString rompath = QStringLiteral("roms");
+            if (env.translate && check.ok()) {
+                OptionTranslator& t = env.translator ? *env.translator : OptionTranslator::shared();
+                if (auto known = t.programOptions(program)) {
+                    const QString configured = known->options.value(QStringLiteral("rompath"));
+                    if (!configured.isEmpty()) rompath = configured;
+                }
+            }
+            folders = configuredRomFolders(rompath, folder, env.homeFolder);
+        }
+        const QString document = findRomDocument(folders, game);
+        plan.recentDocument = document.isEmpty() ? game : document;
+    }
 
     const QStringList options = toProcessArguments(argumentsArray(o));
     if (env.translate && check.ok()) {
         OptionTranslator& t = env.translator ? *env.translator : OptionTranslator::shared();
         TranslatedArguments tr = t.translate(program, options);
         plan.arguments = QStringList{game} + tr.arguments;
-        plan.logLinesLeftOut = tr.logLines;
+        plan.logLinesLeftOut = env.reportLeftOutOnce ? t.unreportedLines(program, tr.leftOut) : tr.logLines;
     } else {
         plan.arguments = QStringList{game} + options;
     }
@@ -52,13 +71,14 @@ void planMameosx(LaunchPlan& plan, const QString& game, const OptionSnapshot& o,
         args << QStringLiteral("-Game") << game;
         if (o.romsPathCheck && isRomsFolder(o.romsPath)) {
             args << QStringLiteral("-RomPath") << o.romsPath;
-            plan.recentDocument = QStringLiteral("%1/%2.zip").arg(o.romsPath, game);
+            plan.recentDocument = findRomDocument({o.romsPath}, game);
         } else {
             const QString identifier =
                 o.mameosxIdentifier.isEmpty() ? QString::fromLatin1(kDefaultMameosxIdentifier) : o.mameosxIdentifier;
-            plan.recentDocument =
-                QStringLiteral("%1/%2.zip").arg(mameosxRomPath(identifier, env.homeFolder), game);
+            const QString romPath = mameosxRomPath(identifier, env.homeFolder);
+            if (!romPath.isEmpty()) plan.recentDocument = findRomDocument({romPath}, game);
         }
+        if (plan.recentDocument.isEmpty()) plan.recentDocument = game;
     }
     plan.arguments = args + toProcessArguments(argumentsArray2(o));
 }

@@ -18,7 +18,9 @@ struct LaunchPlan {
     QString program;            // the executable to start ("" when there is none)
     QStringList arguments;      // the process argument vector, translated
     QString workingDirectory;   // the folder of the program (of the bundle for MAME OS X)
-    QString recentDocument;     // the path for the recent-documents list ("" = none)
+    // For the recent-documents list ("" = none): the ROM file or folder the
+    // launch uses, or the set name when none exists.
+    QString recentDocument;
     // The launch line "EMULATOR :  GAME  Launch...\n\n" for the LogPane.
     QString launchLine;
     // One LogPane line per option left out by the translation (after the
@@ -39,6 +41,10 @@ struct LaunchEnvironment {
     QString homeFolder;                   // "" = the user's home folder
     OptionTranslator* translator = nullptr;  // null = OptionTranslator::shared()
     bool translate = true;                // false: the untranslated process vector
+    // true: logLinesLeftOut names only options not yet reported for this
+    // version of the program (the application's launches); false: every
+    // option left out (launch-args, scripts).
+    bool reportLeftOutOnce = false;
 };
 
 // The launch of `game` (a set name or an absolute ROM file path) with `kind`

@@ -1,8 +1,10 @@
 #include "emulator/log_pane.h"
 
 #include "settings/settings_keys.h"
+#include "platform/files.h"
 #include "settings/settings_store.h"
 
+#include <QDir>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -22,6 +24,19 @@ LogPane::LogPane(QWidget* parent) : QPlainTextEdit(parent) {
     // The text inset of 6 x 6 points.
     document()->setDocumentMargin(6);
     applyColors();
+    // The view follows the end until the user scrolls up, and again once
+    // they scroll back down. The range also changes when a hidden window is
+    // first laid out, so following holds for output that came meanwhile.
+    QScrollBar* vbar = verticalScrollBar();
+    connect(vbar, &QScrollBar::valueChanged, this, [this, vbar](int value) {
+        if (!m_moving) m_following = value >= vbar->maximum();
+    });
+    connect(vbar, &QScrollBar::rangeChanged, this, [this, vbar](int, int max) {
+        if (!m_following) return;
+        m_moving = true;
+        vbar->setValue(max);
+        m_moving = false;
+    });
 }
 
 void LogPane::setSettings(SettingsStore* store) {
@@ -52,8 +67,32 @@ void LogPane::applyColors() {
     viewport()->setAutoFillBackground(true);
 }
 
+QFile* LogPane::runFile() {
+    if (m_runFile) return m_runFile.get();
+    if (m_runFileFailed) return nullptr;
+    auto file = std::make_unique<QTemporaryFile>(QDir::tempPath() + QStringLiteral("/vorlane-log-XXXXXX.txt"));
+    if (!file->open()) {
+        m_runFileFailed = true;
+        return nullptr;
+    }
+    m_runFile = std::move(file);
+    return m_runFile.get();
+}
+
+void LogPane::keepInRunFile(const QString& text) {
+    QFile* f = runFile();
+    if (!f || m_runFileBroken) return;
+    const QByteArray bytes = text.toUtf8();
+    if (f->write(bytes) != bytes.size()) m_runFileBroken = true;
+}
+
 void LogPane::replaceText(const QString& text) {
     m_pending.clear();
+    if (QFile* f = runFile()) {
+        m_runFileBroken = !f->resize(0) || !f->seek(0);
+        keepInRunFile(text);
+    }
+    m_following = true;  // a new run is followed from its start
     setPlainText(text);
     // An immediate redraw, as the status line must show before a long wait.
     if (isVisible()) viewport()->repaint();
@@ -61,6 +100,7 @@ void LogPane::replaceText(const QString& text) {
 
 void LogPane::appendText(const QString& text) {
     if (text.isEmpty()) return;
+    keepInRunFile(text);
     m_pending += text;
     if (m_pending.size() > kMaxPendingChars) {
         // Keep the newest text, starting at a line where possible.
@@ -95,9 +135,12 @@ void LogPane::flushPendingText() {
     }
     const bool replacesAll = from > 0 && lines > kMaxLines;
     if (replacesAll) chunk.remove(0, from + 1);
-    // Insert through a cursor of its own so the view is not scrolled.
+    // Insert through a cursor of its own; the view follows the end unless
+    // the user has scrolled up.
     QScrollBar* vbar = verticalScrollBar();
     const int pos = vbar->value();
+    const bool following = m_following;
+    m_moving = true;
     if (replacesAll) {
         clear();
         QTextCursor c(document());
@@ -107,12 +150,36 @@ void LogPane::flushPendingText() {
         c.movePosition(QTextCursor::End);
         c.insertText(chunk, m_appendFormat);
     }
-    vbar->setValue(pos);
+    vbar->setValue(following ? vbar->maximum() : pos);
+    m_moving = false;
 }
+
+namespace {
+bool usable(QFile* f, bool broken) { return f && !broken && f->flush(); }
+}  // namespace
 
 QString LogPane::text() {
     flushPendingText();
-    return toPlainText();
+    QFile* f = m_runFile.get();
+    if (!usable(f, m_runFileBroken)) return toPlainText();
+    QFile in(f->fileName());
+    if (!in.open(QIODevice::ReadOnly)) return toPlainText();
+    return QString::fromUtf8(in.readAll());
+}
+
+qint64 LogPane::textSize() {
+    QFile* f = m_runFile.get();
+    if (!usable(f, m_runFileBroken)) return toPlainText().toUtf8().size() + m_pending.toUtf8().size();
+    return f->size();
+}
+
+bool LogPane::isEmpty() { return textSize() == 0; }
+
+bool LogPane::saveTo(const QString& path, QString* error) {
+    flushPendingText();
+    QFile* f = m_runFile.get();
+    if (usable(f, m_runFileBroken)) return copyFileAtomically(f->fileName(), path, error);
+    return writeFileAtomically(path, toPlainText().toUtf8(), error);
 }
 
 void LogPane::bringToFront() {

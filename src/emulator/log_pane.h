@@ -8,12 +8,22 @@
 // second, and the view keeps only the newest lines: the document holds
 // at most maximumBlockCount() lines, and text waiting to be inserted is cut
 // to the newest kMaxPendingChars characters.
+//
+// The whole text of the current run (since the last replaceText()) is kept
+// in a temporary file as UTF-8, so text() and saveTo() give everything the
+// emulator printed while memory stays bounded. Should that file be
+// unavailable, they fall back to what the view holds.
+//
+// New output keeps the view at the end, unless the user has scrolled up to
+// read something.
 
 #include "platform/log_sink.h"
 
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QTemporaryFile>
 #include <QTextCharFormat>
+#include <memory>
 
 namespace vorlane {
 
@@ -38,8 +48,16 @@ public:
     // Inserts what appendText() gathered so far (done by itself at the next
     // turn of the event loop).
     void flushPendingText();
-    // The whole text, including appends not yet inserted.
+    // The whole text, including appends not yet inserted and lines the view
+    // no longer holds.
     QString text();
+    // Whether there is no text at all.
+    bool isEmpty();
+    // Size in bytes of the whole text as UTF-8.
+    qint64 textSize();
+    // Writes the whole text as UTF-8 to `path`, atomically, without reading
+    // it into memory.
+    bool saveTo(const QString& path, QString* error = nullptr);
     // Brings the log window to the front as the active window.
     void bringToFront();
     // Characters gathered and not yet inserted.
@@ -47,12 +65,20 @@ public:
 
 private:
     void applyColors();
+    // The run file, opened on first use; null when it cannot be had.
+    QFile* runFile();
+    void keepInRunFile(const QString& text);
     void scheduleFlush();
 
     QPointer<SettingsStore> m_store;
     QString m_pending;
     bool m_flushScheduled = false;
     QTextCharFormat m_appendFormat;
+    bool m_following = true;  // the view stays at the end of the text
+    bool m_moving = false;    // the pane itself is moving the view
+    std::unique_ptr<QTemporaryFile> m_runFile;
+    bool m_runFileFailed = false;
+    bool m_runFileBroken = false;  // a write failed: the file is not whole
 };
 
 }  // namespace vorlane

@@ -1,5 +1,6 @@
 #include "emulator/option_translation.h"
 #include "emulator/command_line.h"
+#include "emulator/info_commands.h"
 #include "platform/files.h"
 #include "settings/settings_store.h"
 
@@ -37,6 +38,21 @@ const std::vector<OptionRule>& optionRules() {
 
 QString optionLeftOutLine(const QString& option) {
     return QStringLiteral("Option %1 is not known to this emulator; left out.\n").arg(option);
+}
+
+bool isCommandOption(const QString& option) {
+    if (option.size() < 2 || !option.startsWith(QLatin1Char('-'))) return false;
+    static const QStringList commands = [] {
+        QStringList all = commandItems() + exportItems();
+        all.removeAll(QString());
+        all.removeDuplicates();
+        return all;
+    }();
+    return commands.contains(option);
+}
+
+QString commandRefusedLine(const QString& option) {
+    return QStringLiteral("The emulator does not know the command %1; nothing was run.\n").arg(option);
 }
 
 namespace {
@@ -141,6 +157,16 @@ TranslatedArguments translateArguments(const ProgramOptions& known, const QStrin
             continue;
         }
         const QString name = optionName(word);
+        if (isCommandOption(word)) {
+            // A command is the run's purpose: without it the program would
+            // start the game instead.
+            r.arguments << word;
+            if (!known.knows(name) && r.refusedCommand.isEmpty()) {
+                r.refusedCommand = word;
+                r.logLines << commandRefusedLine(word);
+            }
+            continue;
+        }
         // The builders' own options say whether they take a value; for any
         // other option the program's current value does (a non-boolean
         // value means the option takes one).
@@ -221,6 +247,26 @@ TranslatedArguments OptionTranslator::translate(const QString& program, const QS
     return unchanged;
 }
 
+QStringList OptionTranslator::unreportedLines(const QString& program, const QStringList& leftOut) {
+    if (leftOut.isEmpty()) return {};
+    auto known = programOptions(program);
+    if (!known) {
+        QStringList lines;
+        for (const QString& o : leftOut) lines << optionLeftOutLine(o);
+        return lines;
+    }
+    QStringList lines;
+    ProgramOptions& entry = m_memory[known->program];
+    entry = *known;
+    for (const QString& o : leftOut) {
+        if (entry.reported.contains(o)) continue;
+        entry.reported << o;
+        lines << optionLeftOutLine(o);
+    }
+    if (!lines.isEmpty()) storeCached(entry);
+    return lines;
+}
+
 std::optional<ProgramOptions> OptionTranslator::probe(const QString& program, qint64 modified, qint64 size,
                                                       QString* error) {
     auto run = [&](const QString& option, bool* ok) -> QString {
@@ -290,6 +336,7 @@ std::optional<ProgramOptions> OptionTranslator::loadCached(const QString& progra
     o.modified = modified;
     o.size = size;
     o.version = e.value(QStringLiteral("version")).toString();
+    for (const QJsonValue& v : e.value(QStringLiteral("reported")).toArray()) o.reported << v.toString();
     const QJsonObject config = e.value(QStringLiteral("config")).toObject();
     for (auto it = config.begin(); it != config.end(); ++it) {
         const QString v = it.value().toString();
@@ -320,6 +367,7 @@ void OptionTranslator::storeCached(const ProgramOptions& o) {
     e.insert(QStringLiteral("version"), o.version);
     e.insert(QStringLiteral("config"), config);
     e.insert(QStringLiteral("usage"), usage);
+    e.insert(QStringLiteral("reported"), QJsonArray::fromStringList(o.reported));
     programs.insert(o.program, e);
     root.insert(QStringLiteral("format"), 1);
     root.insert(QStringLiteral("programs"), programs);

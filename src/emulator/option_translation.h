@@ -34,6 +34,11 @@ const std::vector<OptionRule>& optionRules();
 
 // The log line for an option left out.
 QString optionLeftOutLine(const QString& option);
+// Whether `option` is one of the information commands or list exports
+// ("-listxml", "-verifyroms", ...). These are never left out.
+bool isCommandOption(const QString& option);
+// The log line for an information command the program does not know.
+QString commandRefusedLine(const QString& option);
 
 // What one program accepts.
 struct ProgramOptions {
@@ -44,6 +49,8 @@ struct ProgramOptions {
     // option name (without "-") -> its current value from -showconfig, or a
     // null string when only -showusage named it (type unknown).
     QHash<QString, QString> options;
+    // Options whose left-out line has been shown for this program version.
+    QStringList reported;
 
     bool knows(const QString& name) const { return options.contains(name); }
     // "-name" / "-noname" as a switch of its own.
@@ -60,6 +67,10 @@ struct TranslatedArguments {
     QStringList arguments;
     QStringList leftOut;   // the options left out, in order
     QStringList logLines;  // one line per option left out (each ends in "\n")
+    // An information command the program does not know: it stays in
+    // `arguments`, and the run must be refused (logLines then ends with
+    // commandRefusedLine()).
+    QString refusedCommand;
 };
 
 // Translates a process argument vector (no shell quoting; the set name or
@@ -84,6 +95,11 @@ public:
 
     // translateArguments() for `program`; unchanged when it cannot be asked.
     TranslatedArguments translate(const QString& program, const QStringList& args);
+
+    // The left-out lines of `leftOut` not yet shown for this version of
+    // `program`; they count as shown from now on (kept in the cache file,
+    // forgotten when the program changes and is probed again).
+    QStringList unreportedLines(const QString& program, const QStringList& leftOut);
 
     // How many times a program was started to learn its options.
     int probeCount() const { return m_probes; }

@@ -1,5 +1,8 @@
 #include "emulator/preferences_controller.h"
 
+#include <QFont>
+#include <QLabel>
+
 #include "emulator/command_line.h"
 #include "emulator/emulator_paths.h"
 #include "emulator/info_commands.h"
@@ -72,6 +75,10 @@ PreferencesController::~PreferencesController() {
     delete m_window;
     delete m_ui;
 }
+
+QTabWidget* PreferencesController::preferencesTab() const { return m_ui->preferencesTab; }
+QTabWidget* PreferencesController::preferencesTab2() const { return m_ui->preferencesTab2; }
+ColorWell* PreferencesController::backgroundColorWell() const { return m_ui->backgroundColorWell; }
 
 QLineEdit* PreferencesController::field(PreferencesField field) const {
     Ui::PreferencesWindow& u = *m_ui;
@@ -248,6 +255,24 @@ void PreferencesController::bindControls() {
         {u.logwindowColorWell, Key::logWindowColor}, {u.backgroundColorWell, Key::windowColor},
     };
     for (const auto& [well, key] : wells) bindColorWell(well, s, key);
+
+    // The face of the game table, named in its own face.
+    auto showFace = [label = u.fontStyleSample, &s] {
+        const QString stored = s.stringOrInitial(Key::tablefontName);
+        QFont face = label->parentWidget() ? label->parentWidget()->font() : QFont();
+        if (stored.contains(QLatin1Char(','))) face.fromString(stored);
+        else if (!stored.isEmpty()) face.setFamily(stored);
+        const QString style = face.styleName().isEmpty() ? QString() : QLatin1Char(' ') + face.styleName();
+        label->setText(stored.isEmpty() ? QStringLiteral("System font") : face.family() + style);
+        QFont shown = face;
+        shown.setPointSizeF(label->parentWidget() ? label->parentWidget()->font().pointSizeF() : face.pointSizeF());
+        label->setFont(shown);
+    };
+    showFace();
+    QObject::connect(&s, &SettingsStore::valueChanged, u.fontStyleSample, [showFace](const QString& key) {
+        if (key == Key::tablefontName) showFace();
+    });
+    QObject::connect(&s, &SettingsStore::reverted, u.fontStyleSample, showFace);
 }
 
 }  // namespace vorlane

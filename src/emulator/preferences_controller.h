@@ -15,11 +15,13 @@ class QCheckBox;
 class QComboBox;
 class QLineEdit;
 class QPushButton;
+class QTabWidget;
 
 namespace Ui { class PreferencesWindow; }
 
 namespace vorlane {
 
+class ColorWell;
 class SettingsStore;
 
 // Fills a pop-up with `items`; an empty title becomes a separator line, so
@@ -57,6 +59,13 @@ public:
     // The download template fields by screen-folder position (0 snapshots,
     // 1 title screens, 2 flyers); null for any other position.
     QLineEdit* downloadTemplateField(int position) const;
+
+    // The tab views: the pages (preferencesTab) and the Appearance page's own
+    // pages (preferencesTab2), for the toolbar and the page strip.
+    QTabWidget* preferencesTab() const;
+    QTabWidget* preferencesTab2() const;
+    // The colour well of the borderless window's rounded body ("WindowColor").
+    ColorWell* backgroundColorWell() const;
 
     // Selects the tab whose object name is `identifier` ("general", "video",
     // "effect", "av", "ioport", "misc", "support", "appearance").

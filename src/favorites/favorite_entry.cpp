@@ -8,9 +8,12 @@ QString favoriteText(const QVariant& value) {
     switch (value.typeId()) {
     case QMetaType::QString: return value.toString();
     case QMetaType::Bool: return value.toBool() ? QStringLiteral("1") : QStringLiteral("0");
-    case QMetaType::Int: case QMetaType::UInt: case QMetaType::LongLong: case QMetaType::ULongLong:
-    case QMetaType::Double: case QMetaType::Float:
-        return value.toString();
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Double:
+    case QMetaType::Float: return value.toString();
     case QMetaType::QDateTime: return value.toDateTime().toString(Qt::ISODate);
     default: return QStringLiteral("");
     }
@@ -47,8 +50,8 @@ QVariant FavoriteEntry::toPropertyList() const {
 }
 
 UCBook::UCBook(const FavoriteEntry& e)
-    : m_romid(e.romid()), m_parentid(e.parentid()), m_titleEn(e.titleEn()),
-      m_titleJp(e.titleJp()), m_year(e.year()), m_oem(e.oem()) {}
+    : m_romid(e.romid()), m_parentid(e.parentid()), m_titleEn(e.titleEn()), m_titleJp(e.titleJp()),
+      m_year(e.year()), m_oem(e.oem()) {}
 
 void UCBook::encode(KeyedArchive& coder) const {
     const QString* fields[] = {&m_romid, &m_parentid, &m_titleEn, &m_titleJp, &m_year, &m_oem};
@@ -57,8 +60,10 @@ void UCBook::encode(KeyedArchive& coder) const {
 
 UCBook UCBook::decode(const KeyedArchive& coder) {
     UCBook b;
-    QString* fields[] = {&b.m_romid, &b.m_parentid, &b.m_titleEn, &b.m_titleJp, &b.m_year, &b.m_oem};
-    for (size_t i = 0; i < kUCBookKeys.size(); ++i) *fields[i] = coder.decodeObjectForKey(QLatin1String(kUCBookKeys[i]));
+    QString* fields[] = {&b.m_romid,   &b.m_parentid, &b.m_titleEn,
+                         &b.m_titleJp, &b.m_year,     &b.m_oem};
+    for (size_t i = 0; i < kUCBookKeys.size(); ++i)
+        *fields[i] = coder.decodeObjectForKey(QLatin1String(kUCBookKeys[i]));
     return b;
 }
 

@@ -13,8 +13,7 @@ namespace vorlane {
 
 // The keys of an entry, in table order: they name the record's values in the
 // list and in the favorites file.
-inline constexpr std::array<const char*, 6> kFavoriteKeys = {"romid",  "parentid", "titleEn",
-                                                             "titleJp", "year",     "oem"};
+inline constexpr std::array<const char*, 6> kFavoriteKeys = {"romid", "parentid", "titleEn", "titleJp", "year", "oem"};
 enum class FavoriteField { Romid, Parentid, TitleEn, TitleJp, Year, Oem };
 
 // A value read from a file as the text an entry shows: strings as they are,
@@ -26,8 +25,8 @@ class FavoriteEntry {
 public:
     FavoriteEntry() = default;
     // The six values in kFavoriteKeys order.
-    FavoriteEntry(const QString& romid, const QString& parentid, const QString& titleEn,
-                  const QString& titleJp, const QString& year, const QString& oem);
+    FavoriteEntry(const QString& romid, const QString& parentid, const QString& titleEn, const QString& titleJp,
+                  const QString& year, const QString& oem);
     // The entry addFavorite makes from a catalogue record.
     static FavoriteEntry fromGameRecord(const GameRecord& record);
     // An element of a favorites file as it was read. Its six values show as

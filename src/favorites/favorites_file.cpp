@@ -6,11 +6,11 @@
 #include "platform/plist_reader.h"
 #include "platform/version.h"
 
+#include <plist/plist.h>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
-#include <plist/plist.h>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -96,10 +96,8 @@ FavoritesFile::LoadResult FavoritesFile::load(FavoritesList& list) {
     m_error.clear();
     m_damagedAtPath = false;
     QString source;
-    if (QFileInfo::exists(m_path))
-        source = m_path;
-    else if (!m_carriedOver.isEmpty() && QFileInfo::exists(m_carriedOver))
-        source = m_carriedOver;
+    if (QFileInfo::exists(m_path)) source = m_path;
+    else if (!m_carriedOver.isEmpty() && QFileInfo::exists(m_carriedOver)) source = m_carriedOver;
     if (source.isEmpty()) {
         platform().systemLog(QStringLiteral("Data file not found.\n"));
         return LoadResult::Missing;
@@ -162,8 +160,7 @@ bool FavoritesFile::save(const FavoritesList& list) {
             return false;
         }
         m_movedAside = aside;
-        platform().systemLog(
-            QStringLiteral("Favorites file %1 could not be read; moved it to %2").arg(m_path, aside));
+        platform().systemLog(QStringLiteral("Favorites file %1 could not be read; moved it to %2").arg(m_path, aside));
     }
     m_damagedAtPath = false;
     QString why;

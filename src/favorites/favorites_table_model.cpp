@@ -67,9 +67,8 @@ void FavoritesTableModel::readAppearance() {
     const double size = m_settings.realOrInitial(Key::fontSize);
     if (size > 0) font.setPointSizeF(size);
     m_font = font;
-    m_color = m_settings.colorOrInitial(Key::tableViewTextColor)
-                  .value_or(SettingsColor::grey(1.0, 1.0))
-                  .toQColor();
+    m_color =
+        m_settings.colorOrInitial(Key::tableViewTextColor).value_or(SettingsColor::grey(1.0, 1.0)).toQColor();
     if (rowCount() > 0) emit dataChanged(index(0, 0), index(rowCount() - 1, 0), {Qt::FontRole, Qt::ForegroundRole});
 }
 

@@ -1,6 +1,7 @@
 // vorlane-tool favorites: list, add to or remove from the favorites file with
 // the rules of the favorites window (same file, same reading and writing).
 
+#include "catalogue/catalogue_file.h"
 #include "catalogue/catalogue_store.h"
 #include "favorites/favorites_file.h"
 #include "favorites/favorites_list.h"
@@ -12,8 +13,12 @@ namespace vorlane {
 
 namespace {
 
-const VerbSyntax kFavoritesSyntax{"favorites", "favorites [list | add SETNAME | remove SETNAME] [--catalogue FILE]",
-                                  0, 2, false, "takes list, add SETNAME or remove SETNAME",
+const VerbSyntax kFavoritesSyntax{"favorites",
+                                  "favorites [list | add SETNAME | remove SETNAME] [--catalogue FILE]",
+                                  0,
+                                  2,
+                                  false,
+                                  "takes list, add SETNAME or remove SETNAME",
                                   {QStringLiteral("--catalogue")}};
 
 QString oneLine(QString v) {
@@ -24,18 +29,19 @@ QString oneLine(QString v) {
 
 // The record of `setName` in the catalogue file, or a message on `err`.
 std::optional<GameRecord> catalogueRecord(const QString& file, const QString& setName, QTextStream& err) {
-    CatalogueStore store;
-    switch (store.open(file)) {
-    case CatalogueStore::OpenResult::Missing:
+    // The file itself: the store (with its undo stack) is not needed here.
+    const CatalogueReadResult read = readCatalogueFile(file);
+    switch (read.status) {
+    case CatalogueReadResult::Status::Missing:
         err << "vorlane-tool favorites: no catalogue at " << file << '\n';
         return std::nullopt;
-    case CatalogueStore::OpenResult::Damaged:
-        err << "vorlane-tool favorites: " << store.errorString() << '\n';
+    case CatalogueReadResult::Status::Damaged:
+        err << "vorlane-tool favorites: " << catalogueDamagedMessage(file, read.error) << '\n';
         return std::nullopt;
-    case CatalogueStore::OpenResult::Opened:
+    case CatalogueReadResult::Status::Ok:
         break;
     }
-    for (const GameRecord& r : store.records())
+    for (const GameRecord& r : read.records)
         if (r.romid == setName) return r;
     err << "vorlane-tool favorites: '" << setName << "' is not in the catalogue " << file << '\n';
     return std::nullopt;
@@ -73,7 +79,7 @@ int runFavorites(const QStringList& args, QTextStream& out, QTextStream& err) {
     const QString setName = p->positional[1];
     if (command == QLatin1String("add")) {
         const QString catalogue = p->has(QStringLiteral("--catalogue")) ? p->value(QStringLiteral("--catalogue"))
-                                                                         : CatalogueStore::defaultCatalogueFile();
+                                                                        : CatalogueStore::defaultCatalogueFile();
         const auto record = catalogueRecord(catalogue, setName, err);
         if (!record) return 1;
         list.append(FavoriteEntry::fromGameRecord(*record));
@@ -92,8 +98,6 @@ int runFavorites(const QStringList& args, QTextStream& out, QTextStream& err) {
 
 }  // namespace
 
-void registerFavoritesVerbs(ToolVerbs& verbs) {
-    verbs.push_back(toolVerb(kFavoritesSyntax, runFavorites));
-}
+void registerFavoritesVerbs(ToolVerbs& verbs) { verbs.push_back(toolVerb(kFavoritesSyntax, runFavorites)); }
 
 }  // namespace vorlane

@@ -33,9 +33,8 @@ constexpr int kTitleMaximumWidth = 1000;
 
 }  // namespace
 
-FavoritesWindowController::FavoritesWindowController(SettingsStore& settings, FavoritesList& list,
-                                                     FavoritesFile& file, PictureFolder pictureFolder,
-                                                     Platform& platform, QObject* parent)
+FavoritesWindowController::FavoritesWindowController(SettingsStore& settings, FavoritesList& list, FavoritesFile& file,
+                                                     PictureFolder pictureFolder, Platform& platform, QObject* parent)
     : QObject(parent), m_settings(settings), m_list(list), m_file(file), m_pictureFolder(std::move(pictureFolder)),
       m_platform(platform), m_ui(new Ui::FavoritesWindow), m_window(new QWidget) {
     m_ui->setupUi(m_window.get());
@@ -260,9 +259,8 @@ void FavoritesWindowController::openInformationSite() {
         return;
     }
     // The same sites as the main window: positions 0 to 6 and "Other site" at 8.
-    const QString urlTemplate =
-        informationSiteTemplate(m_settings.indexOrInitial(Key::rominfosite),
-                                m_settings.storedString(Key::visitedRomPath));
+    const QString urlTemplate = informationSiteTemplate(m_settings.indexOrInitial(Key::rominfosite),
+                                                        m_settings.storedString(Key::visitedRomPath));
     if (urlTemplate.isEmpty()) {
         m_platform.beep();
         return;

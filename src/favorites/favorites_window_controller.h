@@ -5,9 +5,9 @@
 // height toggle; loading the list at start-up and saving it (with its three
 // settings) at quit.
 
+#include "catalogue/game_record.h"
 #include "favorites/favorites_file.h"
 #include "favorites/favorites_list.h"
-#include "catalogue/game_record.h"
 
 #include <QColor>
 #include <QObject>
@@ -23,7 +23,9 @@ class QPropertyAnimation;
 class QTableView;
 class QWidget;
 
-namespace Ui { class FavoritesWindow; }
+namespace Ui {
+class FavoritesWindow;
+}
 
 namespace vorlane {
 

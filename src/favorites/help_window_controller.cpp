@@ -38,9 +38,7 @@ HelpWindowController::HelpWindowController(Platform& platform, QObject* parent)
     connect(browser, &QTextBrowser::anchorClicked, this, &HelpWindowController::followLink);
     connect(browser, &QTextBrowser::backwardAvailable, m_ui->helpBackButton, &QToolButton::setEnabled);
     connect(m_ui->helpBackButton, &QToolButton::clicked, browser, &QTextBrowser::backward);
-    connect(m_ui->helpHomeButton, &QToolButton::clicked, browser, [browser] {
-        browser->setSource(contentsUrl());
-    });
+    connect(m_ui->helpHomeButton, &QToolButton::clicked, browser, [browser] { browser->setSource(contentsUrl()); });
     m_ui->helpBackButton->setEnabled(false);
     browser->setSource(contentsUrl());
 

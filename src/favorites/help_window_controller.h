@@ -10,7 +10,9 @@ class QAction;
 class QTextBrowser;
 class QWidget;
 
-namespace Ui { class HelpWindow; }
+namespace Ui {
+class HelpWindow;
+}
 
 namespace vorlane {
 

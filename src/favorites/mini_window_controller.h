@@ -9,7 +9,9 @@ class QLabel;
 class QLineEdit;
 class QWidget;
 
-namespace Ui { class MiniWindow; }
+namespace Ui {
+class MiniWindow;
+}
 
 namespace vorlane {
 

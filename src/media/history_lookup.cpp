@@ -328,12 +328,15 @@ DatLookup lookupHistoryXmlBytes(std::string_view bytes, const QString& key, cons
     return result;
 }
 
-QString composeHistoryText(const QString& key, const QString& historyPath,
-                           const QString& mameinfoPath, bool* filesRead) {
+HistoryParts composeHistoryParts(const QString& key, const QString& historyPath, const QString& mameinfoPath,
+                                 bool* filesRead) {
     if (filesRead) *filesRead = true;
-    if (key.isEmpty()) return QString::fromLatin1(kHistoryNoGame);
-    QString result;
-
+    HistoryParts parts;
+    if (key.isEmpty()) {
+        parts.history = QString::fromLatin1(kHistoryNoGame);
+        return parts;
+    }
+    QString& result = parts.history;
     const DatLookup history = isXmlHistoryFile(historyPath)
                                   ? lookupHistoryXml(historyPath, key)
                                   : lookupDatFile(historyPath, key, DatKind::History);
@@ -344,16 +347,23 @@ QString composeHistoryText(const QString& key, const QString& historyPath,
     case DatLookup::Found: result += makeParsedString(history.text) + QLatin1String("\r\n\r\n"); break;
     }
 
-    const DatLookup info = lookupDatFile(mameinfoPath, key, DatKind::Mameinfo);
-    switch (info.status) {
-    case DatLookup::FileMissing: result += QLatin1String(kMameinfoFileMissing); break;
-    case DatLookup::NoEntry: result += QLatin1String(kMameinfoNoEntry); break;
-    case DatLookup::Unreadable: result += info.detail + QLatin1String("\r\n"); break;
-    case DatLookup::Found: result += makeParsedString(info.text); break;
+    QString& info = parts.mameinfo;
+    const DatLookup mameinfo = lookupDatFile(mameinfoPath, key, DatKind::Mameinfo);
+    switch (mameinfo.status) {
+    case DatLookup::FileMissing: info += QLatin1String(kMameinfoFileMissing); break;
+    case DatLookup::NoEntry: info += QLatin1String(kMameinfoNoEntry); break;
+    case DatLookup::Unreadable: info += mameinfo.detail + QLatin1String("\r\n"); break;
+    case DatLookup::Found: info += makeParsedString(mameinfo.text); break;
     }
     auto read = [](const DatLookup& l) { return l.status == DatLookup::Found || l.status == DatLookup::NoEntry; };
-    if (filesRead) *filesRead = read(history) && read(info);
-    return result;
+    if (filesRead) *filesRead = read(history) && read(mameinfo);
+    return parts;
+}
+
+QString composeHistoryText(const QString& key, const QString& historyPath,
+                           const QString& mameinfoPath, bool* filesRead) {
+    const HistoryParts parts = composeHistoryParts(key, historyPath, mameinfoPath, filesRead);
+    return parts.history + parts.mameinfo;
 }
 
 HistoryChoice chooseHistoryGame(HistoryFront front, const HistorySources& s) {

@@ -62,6 +62,14 @@ bool isXmlHistoryFile(const QString& path);
 // given) is false when either file was missing, unreadable or not well-formed.
 QString composeHistoryText(const QString& key, const QString& historyPath,
                            const QString& mameinfoPath, bool* filesRead = nullptr);
+// The same text in its two parts (the empty-key text is the history part);
+// composeHistoryText is history + mameinfo.
+struct HistoryParts {
+    QString history;
+    QString mameinfo;
+};
+HistoryParts composeHistoryParts(const QString& key, const QString& historyPath, const QString& mameinfoPath,
+                                 bool* filesRead = nullptr);
 
 // --- choosing the game of the window in front ----------------------------
 

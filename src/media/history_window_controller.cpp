@@ -51,12 +51,16 @@ void HistoryWindowController::searchTypedName() { showEntries(m_ui->titleSearchF
 
 void HistoryWindowController::showEntries(const QString& key) {
     if (key.isEmpty()) platform().beep();
-    m_text = composeHistoryText(key, historyPath(), mameinfoPath());
+    const HistoryParts parts = composeHistoryParts(key, historyPath(), mameinfoPath());
+    m_text = parts.history + parts.mameinfo;
     // The text view keeps the line breaks as paragraphs; CR LF is one break.
-    QString shown = m_text;
-    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    shown.replace(u'\r', u'\n');
-    m_ui->historyinfoTextView->setPlainText(shown);
+    const auto shown = [](QString text) {
+        text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        text.replace(u'\r', u'\n');
+        return text;
+    };
+    m_ui->historyinfoTextView->setPlainText(shown(m_text));
+    emit textChanged(shown(parts.history).trimmed(), shown(parts.mameinfo).trimmed());
     if (!key.isEmpty()) platform().playSound(QStringLiteral("sound_page"));
 }
 

@@ -63,6 +63,9 @@ public:
 
 signals:
     void lookUpRequested();
+    // The text was composed anew; its two parts as the text view shows them
+    // (one line break per paragraph break).
+    void textChanged(const QString& historyPart, const QString& mameinfoPart);
 
 private:
     QString historyPath() const;

@@ -49,8 +49,19 @@ void SnapDownload::setDownloading(bool on) {
 }
 
 bool SnapDownload::start(const QString& setName, const QString& folder, const QString& urlTemplate) {
-    if (!isPlainFileName(setName) || folder.isEmpty() || m_downloading) {
+    if (!isPlainFileName(setName) || m_downloading) {
         platform().beep();
+        return false;
+    }
+    if (folder.isEmpty()) {
+        // Nothing to download into: say so rather than do nothing.
+        AlertRequest r;
+        r.style = AlertStyle::Warning;
+        r.message = QStringLiteral("No picture folder is set.");
+        r.informative = QStringLiteral("Choose the folder of the pictures shown (Preferences, picture folders) "
+                                       "before downloading a picture into it.");
+        r.buttons = {QStringLiteral("OK")};
+        platform().runAlert(r);
         return false;
     }
     const QString text = snapDownloadUrlText(urlTemplate, setName);

@@ -192,6 +192,39 @@ bool writeFileAtomically(const QString& path, const QByteArray& data, QString* e
     return false;
 }
 
+bool copyFileAtomically(const QString& source, const QString& path, QString* error) {
+    QFile in(source);
+    if (!in.open(QIODevice::ReadOnly)) {
+        if (error) *error = in.errorString();
+        return false;
+    }
+    AtomicFileWriter out(path);
+    if (!out.open()) {
+        if (error) *error = out.errorString();
+        return false;
+    }
+    QByteArray buffer(1 << 20, Qt::Uninitialized);
+    for (;;) {
+        const qint64 n = in.read(buffer.data(), buffer.size());
+        if (n < 0) {
+            if (error) *error = in.errorString();
+            out.cancel();
+            return false;
+        }
+        if (n == 0) break;
+        if (!out.write(buffer.constData(), n)) {
+            if (error) *error = out.errorString();
+            out.cancel();
+            return false;
+        }
+    }
+    if (!out.commit()) {
+        if (error) *error = out.errorString();
+        return false;
+    }
+    return true;
+}
+
 MappedFile::MappedFile(const QString& path) {
     const QByteArray native = path.toLocal8Bit();
     // Non-blocking, so that a FIFO does not wait for a writer; only regular

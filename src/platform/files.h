@@ -14,6 +14,9 @@ namespace vorlane {
 // the close are checked, so a full disk ("No space left on device") fails
 // and leaves the previous file as it was.
 bool writeFileAtomically(const QString& path, const QByteArray& data, QString* error = nullptr);
+// Copies the file `source` to `path` the same way, in pieces, so a large
+// file is never held in memory whole.
+bool copyFileAtomically(const QString& source, const QString& path, QString* error = nullptr);
 
 // The streaming form of writeFileAtomically for outputs that arrive in
 // pieces (downloads, exports). Nothing is visible under `path` until

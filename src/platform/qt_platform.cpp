@@ -6,12 +6,16 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFileSystemModel>
+#include <QAbstractItemView>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
 #include <QSettings>
 #include <QSoundEffect>
 #include <QUrl>
+#include <algorithm>
 #include <cstdio>
 #include <sys/statvfs.h>
 #include <syslog.h>
@@ -73,8 +77,86 @@ bool QtPlatform::presentError(const QString& message, const QString& informative
     return false;
 }
 
+namespace {
+
+bool isBundleFolder(const QString& path) {
+    const QFileInfo fi(path);
+    return fi.isDir() && fi.suffix().compare(QLatin1String("app"), Qt::CaseInsensitive) == 0;
+}
+
+// An open panel that takes an application bundle ("X.app" folder) as one
+// item: Open on it chooses it instead of going into it.
+class PackageFileDialog : public QFileDialog {
+public:
+    PackageFileDialog(QWidget* parent, const QString& title, const QString& folder, bool packagesAsItems)
+        : QFileDialog(parent, title, folder), m_packagesAsItems(packagesAsItems) {}
+    QStringList chosen() const { return m_chosen.isEmpty() ? selectedFiles() : m_chosen; }
+
+    void accept() override {
+        if (m_packagesAsItems && fileMode() != QFileDialog::Directory) {
+            const QStringList files = pickedEntries();
+            if (!files.isEmpty() && std::all_of(files.begin(), files.end(), isBundleFolder)) {
+                m_chosen = files;
+                QDialog::accept();
+                return;
+            }
+        }
+        QFileDialog::accept();
+    }
+
+private:
+    // What the user picked: the dialog's own answer, else the entries
+    // selected in its list (it does not count folders as files), else the
+    // typed name.
+    QStringList pickedEntries() const {
+        QStringList files = selectedFiles();
+        files.removeAll(QString());
+        if (!files.isEmpty() && !(files.size() == 1 && QFileInfo(files[0]) == QFileInfo(directory().path())))
+            return files;
+        files.clear();
+        for (const char* name : {"listView", "treeView"}) {
+            const auto* view = findChild<QAbstractItemView*>(QLatin1String(name));
+            if (!view || !view->isVisible() || !view->selectionModel()) continue;
+            for (const QModelIndex& i : view->selectionModel()->selectedRows()) {
+                const QString path = i.data(QFileSystemModel::FilePathRole).toString();
+                if (!path.isEmpty() && !files.contains(path)) files << path;
+            }
+        }
+        if (!files.isEmpty()) return files;
+        if (const auto* edit = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) {
+            const QString text = edit->text().trimmed();
+            if (!text.isEmpty()) files << directory().absoluteFilePath(text);
+        }
+        return files;
+    }
+
+    bool m_packagesAsItems;
+    QStringList m_chosen;
+};
+
+}  // namespace
+
+namespace {
+
+// Whether the desktop names a program that opens folders (a file manager).
+bool hasFolderHandler() {
+    QProcess p;
+    p.start(QStringLiteral("xdg-mime"), {QStringLiteral("query"), QStringLiteral("default"), QStringLiteral("inode/directory")});
+    if (!p.waitForFinished(3000)) {
+        p.kill();
+        p.waitForFinished(1000);
+        return false;
+    }
+    return p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0 && !p.readAllStandardOutput().trimmed().isEmpty();
+}
+
+}  // namespace
+
 QStringList QtPlatform::runOpenPanel(const OpenPanelRequest& r) {
-    QFileDialog dlg(dialogParent(), r.title, r.startFolder);
+    PackageFileDialog dlg(dialogParent(), r.title, r.startFolder, r.treatsPackagesAsItems && r.canChooseFiles);
+    // The bundle rule needs Qt's own dialog; a desktop's native one would
+    // go into the folder.
+    if (r.treatsPackagesAsItems && r.canChooseFiles) dlg.setOption(QFileDialog::DontUseNativeDialog, true);
     dlg.setAcceptMode(QFileDialog::AcceptOpen);
     if (r.canChooseDirectories && !r.canChooseFiles) {
         dlg.setFileMode(QFileDialog::Directory);
@@ -88,7 +170,7 @@ QStringList QtPlatform::runOpenPanel(const OpenPanelRequest& r) {
         dlg.setNameFilter(pats.join(QLatin1Char(' ')));
     }
     if (dlg.exec() != QDialog::Accepted) return {};
-    return dlg.selectedFiles();
+    return dlg.chosen();
 }
 
 QString QtPlatform::runSavePanel(const SavePanelRequest& r) {
@@ -100,6 +182,9 @@ QString QtPlatform::runSavePanel(const SavePanelRequest& r) {
 bool QtPlatform::openUrl(const QUrl& url) { return QDesktopServices::openUrl(url); }
 
 bool QtPlatform::openFile(const QString& path) {
+    // A folder needs a file manager; without one xdg-open starts and fails
+    // where nobody sees it.
+    if (QFileInfo(path).isDir() && !hasFolderHandler()) return false;
     return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 }
 
@@ -109,18 +194,27 @@ bool QtPlatform::openFileWithApplication(const QString& path, const QString& app
     return QProcess::startDetached(exe, {path});
 }
 
+
 bool QtPlatform::showInFileManager(const QString& path) {
-    // Ask the desktop's file manager to select the item; fall back to opening
-    // the folder that holds it.
-    if (QProcess::startDetached(QStringLiteral("dbus-send"),
-            {QStringLiteral("--session"), QStringLiteral("--type=method_call"),
-             QStringLiteral("--dest=org.freedesktop.FileManager1"),
-             QStringLiteral("/org/freedesktop/FileManager1"),
-             QStringLiteral("org.freedesktop.FileManager1.ShowItems"),
-             QStringLiteral("array:string:") + QUrl::fromLocalFile(path).toString(),
-             QStringLiteral("string:")}))
-        return true;
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(path).absolutePath()));
+    // Ask the desktop's file manager to select the item, and wait for its
+    // answer: without one on the session bus the request fails. Else open
+    // the folder that holds it with the program the desktop names for
+    // folders; with none, nothing can show it.
+    QProcess ask;
+    ask.start(QStringLiteral("dbus-send"),
+              {QStringLiteral("--session"), QStringLiteral("--print-reply"), QStringLiteral("--reply-timeout=3000"),
+               QStringLiteral("--dest=org.freedesktop.FileManager1"), QStringLiteral("/org/freedesktop/FileManager1"),
+               QStringLiteral("org.freedesktop.FileManager1.ShowItems"),
+               QStringLiteral("array:string:") + QUrl::fromLocalFile(path).toString(), QStringLiteral("string:")});
+    if (ask.waitForFinished(4000)) {
+        if (ask.exitStatus() == QProcess::NormalExit && ask.exitCode() == 0) return true;
+    } else {
+        ask.kill();
+        ask.waitForFinished(1000);
+    }
+    if (!hasFolderHandler()) return false;
+    const QFileInfo fi(path);
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(fi.isDir() ? fi.absoluteFilePath() : fi.absolutePath()));
 }
 
 namespace {

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QSignalBlocker>
 #include <QSpinBox>
+#include <memory>
 
 namespace vorlane {
 
@@ -53,21 +54,42 @@ void bindButtonGroup(QButtonGroup* group, SettingsStore& store, SettingsKey key)
 }
 
 void bindLineEdit(QLineEdit* edit, SettingsStore& store, SettingsKey key, bool asReal) {
-    follow(edit, store, key, [edit, &store, key, asReal] {
+    // While the field stores what the user typed, the value coming back
+    // leaves the text alone: it is the user's ("0." on its way to "0.5").
+    auto storing = std::make_shared<bool>(false);
+    auto show = [edit, &store, key, asReal] {
         QSignalBlocker b(edit);
-        QVariant v = store.valueOrInitial(key);
-        // A value typed into the field comes back here: leave the text alone
-        // while it says the stored value, so "0." can become "0.5".
-        if (asReal && v.isValid() && edit->text().toDouble() == v.toDouble() && !edit->text().isEmpty()) return;
+        const QVariant v = store.valueOrInitial(key);
         const QString text = asReal && v.isValid() ? QString::number(v.toDouble()) : v.toString();
         // setText() puts the cursor at the end even for the same text, which
         // would throw a user editing the middle of a path to its end.
         if (edit->text() != text) edit->setText(text);
+    };
+    follow(edit, store, key, [show, storing] {
+        if (!*storing) show();
     });
-    QObject::connect(edit, &QLineEdit::textEdited, edit, [&store, key, asReal](const QString& t) {
-        if (asReal) store.setFloat(key, t.toDouble());
+    QObject::connect(edit, &QLineEdit::textEdited, edit, [&store, key, asReal, storing](const QString& t) {
+        double number = 0;
+        if (asReal) {
+            // An empty or partial number ("", "-", "1e") is an edit in
+            // progress: stored once it parses.
+            bool ok = false;
+            number = t.trimmed().toDouble(&ok);
+            if (!ok) return;
+        }
+        *storing = true;
+        if (asReal) store.setFloat(key, number);
         else store.setString(key, t);
+        *storing = false;
     });
+    if (asReal) {
+        // Leaving a field that does not hold a number shows the stored value.
+        QObject::connect(edit, &QLineEdit::editingFinished, edit, [edit, show] {
+            bool ok = false;
+            edit->text().trimmed().toDouble(&ok);
+            if (!ok) show();
+        });
+    }
 }
 
 void bindSpinBox(QSpinBox* spin, SettingsStore& store, SettingsKey key) {

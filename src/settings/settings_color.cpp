@@ -8,16 +8,6 @@ namespace {
 QByteArray num(double v) { return QByteArray::number(v, 'g', 17); }
 }
 
-SettingsColor SettingsColor::fromQColor(const QColor& q) {
-    if (q.red() == q.green() && q.green() == q.blue())
-        return grey(q.redF(), q.alphaF());
-    return rgb(q.redF(), q.greenF(), q.blueF(), q.alphaF());
-}
-
-QColor SettingsColor::toQColor() const {
-    if (kind == Kind::Grey) return QColor::fromRgbF(float(white), float(white), float(white), float(alpha));
-    return QColor::fromRgbF(float(red), float(green), float(blue), float(alpha));
-}
 
 bool SettingsColor::operator==(const SettingsColor& o) const {
     if (kind != o.kind || alpha != o.alpha) return false;

@@ -4,8 +4,9 @@
 // exactly.
 
 #include <QByteArray>
-#include <QColor>
 #include <optional>
+
+class QColor;
 
 namespace vorlane {
 
@@ -18,8 +19,8 @@ struct SettingsColor {
         SettingsColor c; c.kind = Kind::Grey; c.white = white; c.alpha = alpha; return c; }
     static SettingsColor rgb(double r, double g, double b, double a) {
         SettingsColor c; c.kind = Kind::RGB; c.red = r; c.green = g; c.blue = b; c.alpha = a; return c; }
+    // In vorlane_settings_gui (settings_color_qt.cpp).
     static SettingsColor fromQColor(const QColor& q);
-
     QColor toQColor() const;
     bool operator==(const SettingsColor& o) const;
 

@@ -2,9 +2,6 @@
 
 #include "platform/platform.h"
 
-#include <QFont>
-#include <QGuiApplication>
-
 namespace vorlane {
 
 InitialValues vorlaneInitialValues(const QString& tableFontName, const QString& favoriteFontName) {
@@ -122,16 +119,8 @@ void reportSettingsLoadProblem(const SettingsStore& store, QTextStream* err) {
     platform().runAlert(alert);
 }
 
-void installInitialValues(SettingsStore& store) {
-    QString table = QStringLiteral("Sans Serif,12,-1,5,700,0,0,0,0,0");
-    QString plain = QStringLiteral("Sans Serif,12,-1,5,400,0,0,0,0,0");
-    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
-        QFont f = QGuiApplication::font();
-        plain = f.toString();
-        f.setBold(true);
-        table = f.toString();
-    }
-    store.setInitialValues(vorlaneInitialValues(table, plain));
+void installInitialValues(SettingsStore& store, const InitialFonts& fonts) {
+    store.setInitialValues(vorlaneInitialValues(fonts.table, fonts.plain));
     store.synchronize();
 }
 

@@ -132,6 +132,7 @@ inline constexpr SettingsKey verifyromsText{"verifyromsText"};
 inline constexpr SettingsKey favoriteTable{"FavoriteTable"};
 
 // This program's own keys.
+inline constexpr SettingsKey tableColumnWidths{"TableColumnWidths"};
 inline constexpr SettingsKey mameosxIdentifier{"MameosxIdentifier"};
 inline constexpr SettingsKey importOffered{"ImportOffered"};
 inline constexpr SettingsKey arcadehitsHost{"ArcadehitsHost"};
@@ -144,9 +145,17 @@ inline constexpr SettingsKey mawsHost{"MawsHost"};
 // size (QFont::toString() form).
 InitialValues vorlaneInitialValues(const QString& tableFontName, const QString& favoriteFontName);
 
-// Installs the table into `store` (font names taken from the running
-// application's default font, or "Sans Serif" without one) and flushes it.
-void installInitialValues(SettingsStore& store);
+// The two font names of the table (QFont::toString() form).
+struct InitialFonts {
+    QString table = QStringLiteral("Sans Serif,12,-1,5,700,0,0,0,0,0");  // bold
+    QString plain = QStringLiteral("Sans Serif,12,-1,5,400,0,0,0,0,0");
+};
+// The running GUI application's default font, plain and bold ("Sans Serif"
+// without one). In vorlane_settings_gui (settings_fonts.cpp).
+InitialFonts screenInitialFonts();
+
+// Installs the table into `store` with `fonts` and flushes it.
+void installInitialValues(SettingsStore& store, const InitialFonts& fonts = {});
 
 // Tells the user once, at start-up, what loadProblem() of `store` says: an
 // alert through the platform in the application, one line on `err` in the

@@ -4,6 +4,7 @@
 #include "emulator/emulator_paths.h"
 #include "platform/platform.h"
 #include "settings/settings_keys.h"
+#include "settings/settings_binding.h"
 #include "settings/settings_store.h"
 #include "utility/catalogue_builder.h"
 #include "utility/catalogue_import.h"
@@ -20,8 +21,9 @@ CatalogueBuilderController::CatalogueBuilderController(Ui::UtilityWindow& form, 
                                                        const CatalogueStore& catalogue, QObject* parent)
     : QObject(parent), m_form(form), m_frame(frame), m_catalogue(catalogue) {
     SettingsStore& s = m_frame.settings();
-    m_form.listxmlTextField->setText(s.stringOrInitial(Key::listxmlPath));
-    m_form.mame32jpTextField->setText(s.stringOrInitial(Key::mame32jPath));
+    // The path fields are bound to their settings: a typed path is stored at once.
+    bindLineEdit(m_form.listxmlTextField, s, Key::listxmlPath);
+    bindLineEdit(m_form.mame32jpTextField, s, Key::mame32jPath);
     connect(m_form.button_listxml, &QPushButton::clicked, this, &CatalogueBuilderController::chooseListxml);
     connect(m_form.button_mame32jp, &QPushButton::clicked, this, &CatalogueBuilderController::chooseJapaneseList);
     connect(m_form.button_convert, &QPushButton::clicked, this, &CatalogueBuilderController::buildCatalogue);

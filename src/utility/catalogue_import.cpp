@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QEventLoop>
+#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QDateTime>
@@ -84,8 +85,7 @@ void CatalogueImport::start() {
     m_carry.clear();
     m_stderr.clear();
     m_bytes = m_records = 0;
-    m_cancelled = m_writeFailed = m_silent = false;
-    m_writeError.clear();
+    m_cancelled = m_silent = false;
 
     const QString program = m_emulator.isEmpty() ? defaultEmulator() : m_emulator;
     const QFileInfo info(program);
@@ -118,6 +118,22 @@ void CatalogueImport::start() {
         return;
     }
 
+    // The emulator writes the list straight into the file, which it gets
+    // through this process's handle: asking for the file name would give the
+    // unnamed temporary file (O_TMPFILE) a name, and a kill would leave it
+    // behind. It is read back as it grows through a handle of its own.
+    const QString byHandle = QStringLiteral("/proc/self/fd/%1").arg(m_temp->handle());
+    m_list = QFileInfo::exists(byHandle) ? byHandle : m_temp->fileName();
+    m_reader = std::make_unique<QFile>(m_list);
+    if (!m_reader->open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
+        CatalogueBuildResult r;
+        r.status = CatalogueBuildResult::Status::ProcessError;
+        r.statusText = BuilderText::writeError(m_list, m_reader->errorString());
+        m_running = true;
+        finish(r);
+        return;
+    }
+
     m_running = true;
     m_process = new QProcess(this);
     m_process->setProgram(program);
@@ -125,7 +141,16 @@ void CatalogueImport::start() {
     // The emulator finds its own files beside it (ini, hash).
     m_process->setWorkingDirectory(info.absolutePath());
     m_process->setStandardInputFile(QProcess::nullDevice());
-    connect(m_process, &QProcess::readyReadStandardOutput, this, &CatalogueImport::onReadyRead);
+    m_process->setStandardOutputFile(m_list, QIODevice::Truncate);
+    m_timer = new QTimer(m_process);
+    m_timer->setInterval(kProgressIntervalMs);
+    connect(m_timer, &QTimer::timeout, this, [this] {
+        const qint64 before = m_bytes;
+        readNewOutput();
+        if (m_bytes > before && m_silence && !m_silent) m_silence->start();
+        emit progress(m_bytes, m_records);
+    });
+    connect(m_process, &QProcess::started, m_timer, qOverload<>(&QTimer::start));
     // Any output restarts the silence timer; when it runs out the emulator is stopped.
     m_silence = new QTimer(m_process);
     m_silence->setSingleShot(true);
@@ -192,19 +217,16 @@ void CatalogueImport::countRecords(const char* data, qsizetype size) {
     }
 }
 
-void CatalogueImport::onReadyRead() {
-    const QByteArray chunk = m_process->readAllStandardOutput();
-    if (chunk.isEmpty() || m_writeFailed) return;
-    if (m_silence && !m_silent) m_silence->start();
-    if (m_temp->write(chunk) != chunk.size()) {
-        m_writeFailed = true;
-        m_writeError = m_temp->errorString();
-        m_process->kill();
-        return;
+void CatalogueImport::readNewOutput() {
+    if (!m_reader) return;
+    // Large reads from the page cache; a few per second.
+    QByteArray buffer(4 << 20, Qt::Uninitialized);
+    for (;;) {
+        const qint64 n = m_reader->read(buffer.data(), buffer.size());
+        if (n <= 0) break;
+        m_bytes += n;
+        countRecords(buffer.constData(), qsizetype(n));
     }
-    m_bytes += chunk.size();
-    countRecords(chunk.constData(), chunk.size());
-    emit progress(m_bytes, m_records);
 }
 
 void CatalogueImport::onProcessError(QProcess::ProcessError error) {
@@ -217,7 +239,9 @@ void CatalogueImport::onProcessError(QProcess::ProcessError error) {
 
 void CatalogueImport::onProcessFinished(int exitCode, QProcess::ExitStatus status) {
     if (m_silence) m_silence->stop();
-    onReadyRead();  // whatever is still buffered
+    if (m_timer) m_timer->stop();
+    readNewOutput();  // the rest of the list
+    if (!m_cancelled) emit progress(m_bytes, m_records);
     CatalogueBuildResult r;
     const QString errText = QString::fromLocal8Bit(m_stderr).trimmed();
     if (m_cancelled) {
@@ -226,24 +250,13 @@ void CatalogueImport::onProcessFinished(int exitCode, QProcess::ExitStatus statu
     } else if (m_silent) {
         r.status = CatalogueBuildResult::Status::ProcessError;
         r.statusText = ImportText::silentError((m_noOutputTimeout + 999) / 1000);
-    } else if (m_writeFailed) {
-        r.status = CatalogueBuildResult::Status::ProcessError;
-        r.statusText = BuilderText::writeError(m_temp->fileName(), m_writeError);
     } else if (status != QProcess::NormalExit || exitCode != 0) {
         r.status = CatalogueBuildResult::Status::ProcessError;
         r.statusText = status != QProcess::NormalExit ? ImportText::startError(m_process->errorString())
                                                       : ImportText::exitError(exitCode);
         if (!errText.isEmpty()) r.warnings << errText;
-    } else if (!m_temp->flush()) {
-        r.status = CatalogueBuildResult::Status::ProcessError;
-        r.statusText = BuilderText::writeError(m_temp->fileName(), m_temp->errorString());
     } else {
-        // Read through the open handle: asking for the file name would give
-        // the unnamed temporary file (O_TMPFILE) a name, and a kill during the
-        // build would leave it behind.
-        const QString byHandle = QStringLiteral("/proc/self/fd/%1").arg(m_temp->handle());
-        const QString list = QFileInfo::exists(byHandle) ? byHandle : m_temp->fileName();
-        r = buildCatalogue(list, m_japanese, [this](qint64, qint64) { return !m_cancelled; });
+        r = buildCatalogue(m_list, m_japanese, [this](qint64, qint64) { return !m_cancelled; });
         if (!errText.isEmpty()) r.warnings << errText;
     }
     finish(r);
@@ -256,9 +269,11 @@ void CatalogueImport::finish(CatalogueBuildResult result) {
         m_process->disconnect(this);
         if (m_silence) m_silence->stop();
         m_silence = nullptr;
+        m_timer = nullptr;  // owned by m_process
         m_process->deleteLater();
         m_process = nullptr;
     }
+    m_reader.reset();
     m_temp.reset();  // removes the temporary list
     m_result = std::move(result);
     emit finished();

@@ -1,8 +1,10 @@
 #pragma once
 // Importing the catalogue from the installed emulator: runs the SDLMAME
-// program's -listxml, streams its output into a temporary file (reporting
-// bytes read and the growing record count; cancellable), then builds the
-// catalogue from it with the Japanese list when one is given. An emulator
+// program's -listxml with its output going straight into a temporary file
+// (nothing of the 270 MB passes through this process while it runs; a timer
+// a few times a second reads what was added to report bytes and the growing
+// record count; cancellable), then builds the catalogue from it with the
+// Japanese list when one is given. An emulator
 // that prints nothing for noOutputTimeout() is stopped and the import fails.
 // Temporary lists left by an import that was killed are removed when the
 // next one starts.
@@ -18,6 +20,7 @@
 #include <QString>
 #include <memory>
 
+class QFile;
 class QTemporaryFile;
 class QTimer;
 
@@ -67,14 +70,18 @@ public:
     CatalogueBuildResult runBlocking();
     const CatalogueBuildResult& result() const { return m_result; }
 
+    static constexpr int kProgressIntervalMs = 150;
+
 signals:
-    // While the emulator prints: bytes read so far and records seen so far.
+    // While the emulator prints (every kProgressIntervalMs): bytes written
+    // so far and records seen so far.
     void progress(qint64 bytesRead, qint64 records);
     // Once per start(); result().ok() tells success, statusText the line.
     void finished();
 
 private:
-    void onReadyRead();
+    // Reads what the emulator added to the list since the last call.
+    void readNewOutput();
     void onProcessFinished(int exitCode, QProcess::ExitStatus status);
     void onProcessError(QProcess::ProcessError error);
     void finish(CatalogueBuildResult result);
@@ -87,6 +94,9 @@ private:
     int m_noOutputTimeout = 60000;
     bool m_silent = false;
     std::unique_ptr<QTemporaryFile> m_temp;
+    QString m_list;                   // the temporary list, by this process's handle
+    std::unique_ptr<QFile> m_reader;  // the temporary list, read as it grows
+    QTimer* m_timer = nullptr;        // progress ticks; owned by m_process
     CatalogueBuildResult m_result;
     QByteArray m_carry;     // the unfinished last line of the output
     QByteArray m_stderr;    // the first few KB of the emulator's error output
@@ -94,8 +104,6 @@ private:
     qint64 m_records = 0;
     bool m_running = false;
     bool m_cancelled = false;
-    bool m_writeFailed = false;
-    QString m_writeError;
 };
 
 }  // namespace vorlane

@@ -2,6 +2,7 @@
 
 #include "platform/platform.h"
 #include "settings/settings_keys.h"
+#include "settings/settings_binding.h"
 #include "settings/settings_store.h"
 #include "utility/existence_report.h"
 #include "utility/utility_tool_frame.h"
@@ -19,21 +20,14 @@ ExistenceReportController::ExistenceReportController(Ui::UtilityWindow& form, Ut
     m_rows->setHorizontalHeaderLabels({QStringLiteral("ROM"), QStringLiteral("Existence")});
     m_form.reportTable->setModel(m_rows);
     SettingsStore& s = m_frame.settings();
-    m_form.listfullTextField2->setText(s.stringOrInitial(Key::listfullPath));
-    m_form.rompathTextField2->setText(s.stringOrInitial(Key::romsPath));
-    // A path chosen elsewhere (the separation tab, the preferences) shows here too.
-    connect(&s, &SettingsStore::valueChanged, this, &ExistenceReportController::followSetting);
+    // The path fields are bound to their settings: a path typed or chosen
+    // here, on the separation tab or in the preferences shows in all of them.
+    bindLineEdit(m_form.listfullTextField2, s, Key::listfullPath);
+    bindLineEdit(m_form.rompathTextField2, s, Key::romsPath);
     connect(m_form.button_listfull2, &QPushButton::clicked, this, &ExistenceReportController::chooseListfull);
     connect(m_form.button_romfolder2, &QPushButton::clicked, this, &ExistenceReportController::chooseRomFolder);
     connect(m_form.button_check2, &QPushButton::clicked, this, &ExistenceReportController::checkRoms);
     connect(m_form.button_save, &QPushButton::clicked, this, &ExistenceReportController::saveReport);
-}
-
-void ExistenceReportController::followSetting(const QString& key) {
-    if (key == Key::listfullPath)
-        m_form.listfullTextField2->setText(m_frame.settings().stringOrInitial(Key::listfullPath));
-    else if (key == Key::romsPath)
-        m_form.rompathTextField2->setText(m_frame.settings().stringOrInitial(Key::romsPath));
 }
 
 void ExistenceReportController::chooseListfull() {

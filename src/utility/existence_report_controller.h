@@ -27,8 +27,6 @@ public:
     void clear();
 
 private:
-    void followSetting(const QString& key);
-
     Ui::UtilityWindow& m_form;
     UtilityToolFrame& m_frame;
     QStandardItemModel* m_rows;

@@ -2,6 +2,7 @@
 
 #include "platform/platform.h"
 #include "settings/settings_keys.h"
+#include "settings/settings_binding.h"
 #include "settings/settings_store.h"
 #include "utility/utility_tool_frame.h"
 
@@ -17,14 +18,11 @@ RomSeparationController::RomSeparationController(Ui::UtilityWindow& form, Utilit
     m_model->setHorizontalHeaderLabels({QStringLiteral("ROM File"), QStringLiteral("Status")});
     m_form.separatorTable->setModel(m_model);
     SettingsStore& s = m_frame.settings();
-    m_form.listfullTextField1->setText(s.stringOrInitial(Key::listfullPath));
-    m_form.rompathTextField1->setText(s.stringOrInitial(Key::romsfolderPath));
-    m_form.movepathTextField->setText(s.stringOrInitial(Key::movefolderPath));
-    // The list chosen in the existence tab shows here too.
-    connect(&s, &SettingsStore::valueChanged, this, [this](const QString& key) {
-        if (key == Key::listfullPath)
-            m_form.listfullTextField1->setText(m_frame.settings().stringOrInitial(Key::listfullPath));
-    });
+    // The path fields are bound to their settings (the list is shared with
+    // the existence tab).
+    bindLineEdit(m_form.listfullTextField1, s, Key::listfullPath);
+    bindLineEdit(m_form.rompathTextField1, s, Key::romsfolderPath);
+    bindLineEdit(m_form.movepathTextField, s, Key::movefolderPath);
     connect(m_form.button_romfolder1, &QPushButton::clicked, this, &RomSeparationController::chooseRomFolder);
     connect(m_form.button_listfull1, &QPushButton::clicked, this, &RomSeparationController::chooseListfull);
     connect(m_form.button_movefolder, &QPushButton::clicked, this, &RomSeparationController::chooseMoveFolder);

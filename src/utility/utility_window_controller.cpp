@@ -92,6 +92,8 @@ void UtilityWindowController::clearResults() {
 
 bool UtilityWindowController::isImporting() const { return m_builder->isImporting(); }
 
+void UtilityWindowController::importFromEmulator() { m_builder->startImport(true); }
+
 bool UtilityWindowController::offerFirstImport() {
     if (m_settings.storedBool(Key::importOffered)) return false;
     if (QFileInfo::exists(CatalogueStore::defaultCatalogueFile())) return false;

@@ -43,6 +43,9 @@ public:
     // the import once (remembered in "ImportOffered"). Returns whether it
     // started an import.
     bool offerFirstImport();
+    // The Import button: reads the installed emulator's list, asking before
+    // it installs the catalogue.
+    void importFromEmulator();
     bool isImporting() const;
 
 signals:

@@ -22,7 +22,7 @@ VerifyromsConverterController::VerifyromsConverterController(Ui::UtilityWindow& 
     for (const VerifyromsCategory& c : kVerifyromsCategories)
         if (auto* box = m_form.tabVerify->findChild<QCheckBox*>(QString::fromLatin1(c.checkBox)))
             bindCheckBox(box, s, c.settingsKey);
-    m_form.verifyromsTextField->setText(s.stringOrInitial(Key::verifyromsText));
+    bindLineEdit(m_form.verifyromsTextField, s, Key::verifyromsText);
     connect(m_form.button_verify, &QPushButton::clicked, this, &VerifyromsConverterController::chooseVerifyromsFile);
     connect(m_form.button_convert2, &QPushButton::clicked, this, &VerifyromsConverterController::convert);
 }

@@ -5,6 +5,10 @@
 #include "settings/settings_keys.h"
 #include "app/main_window_controller.h"
 #include "app/window_frame.h"
+#include "app/main_window_controller.h"
+#include "appearance/hud_window.h"
+#include "appearance/main_split_body.h"
+#include "appearance/transparent_window.h"
 #include "catalogue/catalogue_store.h"
 #include "catalogue/edit_window_controller.h"
 #include "catalogue/game_table_controller.h"
@@ -16,7 +20,11 @@
 
 #include <QMainWindow>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
 #include <QDir>
 #include <QFile>
 #include <QHeaderView>
@@ -28,6 +36,9 @@
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QTableView>
+#include <QToolBar>
+#include <QTabWidget>
+#include <QTabBar>
 #include <QUndoStack>
 #include <gtest/gtest.h>
 #include <memory>
@@ -502,6 +513,10 @@ TEST_F(AppTest, WindowLayoutResetAndPreferencesReset) {
     app->resetWindowLayout();
     EXPECT_EQ(app->mainWindow().window()->size(), QSize(520, 300));
     EXPECT_EQ(app->windowFor(WindowId::Edit)->size(), QSize(488, 260));
+    // HUD windows: the content size lies inside the frame (1 point left and
+    // right, the 22-point title bar on top).
+    EXPECT_EQ(app->windowFor(WindowId::Log)->size(), QSize(402, 422));
+    EXPECT_EQ(app->windowFor(WindowId::History)->size(), QSize(452, 422));
     EXPECT_EQ(log.text(), "Window size and position:  initialization\n");
     settings->setString(Key::romsPath, QStringLiteral("/roms"));
     settings->setFloat(Key::language, 0);
@@ -720,6 +735,8 @@ Game
   Scroll to End [Ctrl+End app]
   Add to Favorites [Ctrl+D app]
   ---
+  Check ROMs
+  ---
   History Window [Ctrl+Shift+H]
   Look Up History [Ctrl+H]
   Open Information Site [Ctrl+Shift+I]
@@ -748,6 +765,9 @@ Window
   Help Window
   Utility
   ---
+  Collapse First Split [Ctrl+Alt+1]
+  Hide Middle Split [Ctrl+Alt+2]
+  ---
   Reset Window Layout
   Bring Log to Front [Ctrl+L]
 Help
@@ -755,4 +775,132 @@ Help
   ---
   About Vorlane
 )") << out.toStdString();
+}
+
+// Which window wears which look: HUD frames (the utility window's textured),
+// the borderless mini window with its rounded body, the preferences toolbar,
+// the main window's split body holding the game table.
+TEST_F(AppTest, WindowsWearTheirLooks) {
+    settings->setColor(Key::windowColor, SettingsColor::rgb(0.5, 0.1, 0.1, 0.9));
+    start();
+    for (WindowId id : {WindowId::History, WindowId::Log, WindowId::Favorites, WindowId::Utility}) {
+        QWidget* w = app->windowFor(id);
+        ASSERT_NE(w, nullptr);
+        EXPECT_TRUE(w->windowFlags().testFlag(Qt::FramelessWindowHint));
+        auto* frame = w->findChild<HudFrame*>();
+        ASSERT_NE(frame, nullptr);
+        EXPECT_EQ(frame->variant(), id == WindowId::Utility ? HudVariant::Textured : HudVariant::Plain);
+        EXPECT_EQ(frame->buttons().size(), 3u);
+    }
+    // The favorites window's smallest size is its content's inside the frame.
+    EXPECT_EQ(app->windowFor(WindowId::Favorites)->minimumSize(), QSize(242, 269));
+
+    QWidget* mini = app->windowFor(WindowId::Mini);
+    EXPECT_TRUE(mini->windowFlags().testFlag(Qt::FramelessWindowHint));
+    auto* body = mini->findChild<RoundedView2*>();
+    ASSERT_NE(body, nullptr);
+    EXPECT_EQ(body->backgroundColor(), SettingsColor::rgb(0.5, 0.1, 0.1, 0.9).toQColor());
+    // The reset re-colours the body with its colour well's (initial) colour.
+    app->resetPreferences();
+    EXPECT_EQ(body->backgroundColor(), SettingsColor::grey(0.0, 0.8).toQColor());
+
+    QWidget* prefs = app->windowFor(WindowId::Preferences);
+    auto* toolbar = prefs->findChild<QToolBar*>(QStringLiteral("ToolbarForTabView"));
+    ASSERT_NE(toolbar, nullptr);
+    EXPECT_EQ(toolbar->actions().size(), 8);
+    EXPECT_TRUE(prefs->findChild<QTabWidget*>(QStringLiteral("preferencesTab"))->tabBar()->isHidden());
+
+    MainSplitBody* split = app->mainWindow().body();
+    ASSERT_NE(split, nullptr);
+    EXPECT_EQ(split->outlets().thirdSplit->widget(0), app->mainWindow().tableView());
+}
+
+// --- what a new user meets -----------------------------------------------------
+
+TEST_F(AppTest, StatusLineCountsGamesAndSaysWhenThereAreNoJapaneseTitles) {
+    writeCatalogue();
+    start();
+    QLabel* line = app->mainWindow().statusLine();
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->text(), QStringLiteral("5 games"));
+    app->catalogue().setFilterText(QStringLiteral("nam"));
+    EXPECT_EQ(line->text(), QStringLiteral("0 of 5 games"));
+    app->catalogue().setFilterText(QStringLiteral("a"));
+    EXPECT_TRUE(line->text().endsWith(QStringLiteral(" of 5 games")));
+    app->catalogue().setFilterText(QString());
+    app->catalogue().setPlayableSets({QStringLiteral("pacman"), QStringLiteral("dkong")});
+    EXPECT_EQ(line->text(), QStringLiteral("5 games \u2022 2 playable"));
+    EXPECT_FALSE(app->mainWindow().languagePopUp()->toolTip().contains(QStringLiteral("no Japanese titles")));
+
+    // A catalogue whose Japanese titles are the English ones.
+    app.reset();
+    QFile::remove(path);
+    {
+        CatalogueStore store;
+        store.open(path);
+        for (GameRecord r : kGames) {
+            r.titlejp = r.title;
+            store.insertRecord(r);
+        }
+        ASSERT_TRUE(store.save());
+    }
+    start();
+    EXPECT_EQ(app->mainWindow().statusLine()->text(), QStringLiteral("5 games \u2022 no Japanese titles"));
+    EXPECT_TRUE(app->mainWindow().languagePopUp()->toolTip().contains(QStringLiteral("no Japanese titles")));
+}
+
+TEST_F(AppTest, PlayableOnlyFiltersOnceTheCheckIsKnown) {
+    writeCatalogue();
+    start();
+    auto* box = app->mainWindow().window()->findChild<QCheckBox*>(QStringLiteral("playableOnlyCheckBox"));
+    ASSERT_NE(box, nullptr);
+    EXPECT_FALSE(box->isEnabled());
+    app->catalogue().setPlayableSets({QStringLiteral("galaga")});
+    EXPECT_TRUE(box->isEnabled());
+    box->setChecked(true);
+    EXPECT_EQ(rows(), 1);
+    box->setChecked(false);
+    EXPECT_EQ(rows(), 5);
+}
+
+TEST_F(AppTest, ReturnLaunchesAndTheTableMenuOffersTheGameCommands) {
+    writeCatalogue();
+    start();
+    app->mainWindow().window()->show();
+    selectRom(QStringLiteral("galaga"));
+    // Return in the table: the launch (no emulator here: its alert).
+    QTest::keyClick(app->mainWindow().tableView(), Qt::Key_Return);
+    EXPECT_TRUE(app->emulator().logPane()->text().contains(QStringLiteral("galaga  Launch...")))
+        << app->emulator().logPane()->text().toStdString();
+
+    // The context menu on another row selects it and lists the commands.
+    QStringList titles;
+    QTimer::singleShot(100, [&] {
+        if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+            for (QAction* a : menu->actions())
+                if (!a->isSeparator()) titles << a->text();
+            menu->close();
+        }
+    });
+    const int row = selectRom(QStringLiteral("dkong"));
+    selectRom(QStringLiteral("pacman"));
+    const QRect cell = app->mainWindow().tableView()->visualRect(app->mainWindow().tableView()->model()->index(row, 0));
+    emit app->mainWindow().tableView()->customContextMenuRequested(cell.center());
+    EXPECT_EQ(app->selection().selectedSetName(), QStringLiteral("dkong"));
+    EXPECT_EQ(titles, (QStringList{QStringLiteral("Run"), QStringLiteral("Add to Favorites"), QStringLiteral("Look Up History"),
+                                   QStringLiteral("Open Information Site"), QStringLiteral("Download Picture"),
+                                   QStringLiteral("Show ROM"), QStringLiteral("Edit Record…"),
+                                   QStringLiteral("Remove Record…")}));
+}
+
+TEST_F(AppTest, EmptyCatalogueHintStartsTheImport) {
+    start();  // no catalogue file
+    app->mainWindow().window()->show();
+    QWidget* hint = app->mainWindow().gameTable()->emptyHint();
+    ASSERT_TRUE(hint && hint->isVisible());
+    auto* button = hint->findChild<QPushButton*>(QStringLiteral("emptyCatalogueImportButton"));
+    ASSERT_NE(button, nullptr);
+    button->click();
+    // The utility window comes up on its import (no emulator here: its status says so).
+    EXPECT_TRUE(app->windowFor(WindowId::Utility)->isVisible());
 }

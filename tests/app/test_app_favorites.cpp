@@ -231,6 +231,13 @@ TEST_F(AppFavoritesTest, FavoritesFollowLanguageColourAndActivation) {
     const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
     EXPECT_EQ(app->favorites().window()->pos(), QPoint(screen.width() - 376, 22));
     EXPECT_EQ(app->mini().window()->pos(), QPoint(screen.width() / 2 - 120, 22));
+    // The layout reset puts the favorites window back at its size and place.
+    app->favorites().window()->setGeometry(10, 300, 400, 500);
+    app->resetWindowLayout();
+    EXPECT_EQ(app->favorites().window()->pos(), QPoint(screen.width() - 376, 22));
+    // Its content is 240 x 247 inside the HUD frame (1 point left and right,
+    // the 22-point title bar).
+    EXPECT_EQ(app->favorites().window()->size(), QSize(242, 269));
     addFavoriteOf(QStringLiteral("pacman"));
     FavoritesWindowController* fav = &app->favorites();
     EXPECT_EQ(fav->model()->titleColumnIdentifier(), QStringLiteral("titleEn"));

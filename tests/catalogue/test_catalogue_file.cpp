@@ -2,6 +2,8 @@
 #include "test_support.h"
 
 #include <QElapsedTimer>
+#include <QStringDecoder>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -173,4 +175,30 @@ TEST(CatalogueFile, ObjectIdsKeptOrRenumberedAboveTheHighest) {
     QStringList got;
     for (const auto& r : recs) got << r.objectId;
     EXPECT_EQ(got, QStringList({"z300", "z301", "z302", "z303", "z304", "z7"}));
+}
+
+TEST(CatalogueFile, DeclaredEncodingsAreDecodedBeforeParsing) {
+    const QString utf8Text = QString::fromUtf8(
+        test::readFile(test::fixturePath(QStringLiteral("catalogue/fixtures/builder_four.xml"))));
+    const auto reference = readCatalogueFile(test::fixturePath(QStringLiteral("catalogue/fixtures/builder_four.xml")));
+    ASSERT_EQ(reference.status, Status::Ok);
+    struct Case { const char* encoding; };
+    for (const Case c : {Case{"Shift_JIS"}, Case{"EUC-JP"}, Case{"utf-8"}}) {
+        QString text = utf8Text;
+        text.replace(QStringLiteral("<?xml version=\"1.0\"?>"),
+                     QStringLiteral("<?xml version=\"1.0\" encoding='%1'?>").arg(QLatin1String(c.encoding)));
+        QStringEncoder encoder(c.encoding);
+        ASSERT_TRUE(encoder.isValid()) << c.encoding;
+        const QByteArray bytes = encoder.encode(text);
+        const auto r = readBytes(bytes);
+        ASSERT_EQ(r.status, Status::Ok) << c.encoding << ": " << r.error.toStdString();
+        EXPECT_EQ(r.records, reference.records) << c.encoding;
+        EXPECT_EQ(r.records[0].titlejp, QStringLiteral("パックマン"));
+    }
+    // An encoding no decoder knows, and bytes that are not in the declared one.
+    auto r = readBytes("<?xml version=\"1.0\" encoding=\"x-no-such\"?><database/>");
+    EXPECT_EQ(r.status, Status::Damaged);
+    EXPECT_TRUE(r.error.contains(QStringLiteral("x-no-such"))) << r.error.toStdString();
+    r = readBytes("<?xml version=\"1.0\" encoding=\"Shift_JIS\"?><database>\x82</database>");
+    EXPECT_EQ(r.status, Status::Damaged);
 }

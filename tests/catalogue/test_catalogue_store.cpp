@@ -1,3 +1,4 @@
+#include "catalogue/catalogue_summary.h"
 #include "catalogue/catalogue_store.h"
 #include "catalogue/catalogue_file.h"
 #include "test_support.h"
@@ -198,6 +199,32 @@ TEST(CatalogueStore, FilterBySetNameOrTitle) {
     EXPECT_EQ(store.selectedRows(), std::vector<int>({2}));  // btime was deselected when hidden
 }
 
+TEST(CatalogueStore, PlayableOnlyFilterOnceTheCheckIsKnown) {
+    CatalogueStore store;
+    store.open(test::fixturePath(kFixture));
+    store.setSortKey(QStringLiteral("romid"));
+    int changes = 0;
+    QObject::connect(&store, &CatalogueStore::playableChanged, [&] { ++changes; });
+    EXPECT_EQ(store.playableCount(), -1);
+    store.setPlayableOnly(true);  // nothing known yet: nothing hidden
+    EXPECT_EQ(arrangedRomids(store), (QStringList{"btime", "dkong", "pacman", "sf2"}));
+    store.setPlayableSets({"dkong", "sf2", "notincatalogue"});
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(store.playableCount(), 2);
+    EXPECT_TRUE(store.isPlayable("dkong"));
+    EXPECT_FALSE(store.isPlayable("pacman"));
+    EXPECT_EQ(arrangedRomids(store), (QStringList{"dkong", "sf2"}));
+    store.setFilterText(QStringLiteral("kong"));  // both filters apply
+    EXPECT_EQ(arrangedRomids(store), QStringList{"dkong"});
+    store.setFilterText(QString());
+    store.setPlayableOnly(false);
+    EXPECT_EQ(arrangedRomids(store).size(), 4);
+    store.setPlayableOnly(true);
+    store.clearPlayableSets();
+    EXPECT_EQ(arrangedRomids(store).size(), 4);
+    EXPECT_EQ(store.playableCount(), -1);
+}
+
 TEST(CatalogueStore, SelectionTopmostRowWins) {
     CatalogueStore store;
     store.open(test::fixturePath(kFixture));
@@ -259,6 +286,38 @@ TEST(CatalogueStore, UndoRedoInsertEditRemove) {
     while (undo->canRedo()) undo->redo();
     EXPECT_EQ(store.records(), after);
     EXPECT_TRUE(store.hasChanges());
+}
+
+// --- the status line ---------------------------------------------------------
+
+
+TEST(CatalogueSummary, StatusLineNamesEmulatorGamesAndPlayable) {
+    EXPECT_EQ(emulatorDisplayName(QStringLiteral("MAME v0.251 (unknown)")), QStringLiteral("MAME 0.251"));
+    EXPECT_EQ(emulatorDisplayName(QStringLiteral("FAKEMAME v9.99")), QStringLiteral("FAKEMAME 9.99"));
+    EXPECT_EQ(emulatorDisplayName(QStringLiteral("something else")), QStringLiteral("something else"));
+    EXPECT_EQ(emulatorDisplayName(QString()), QString());
+
+    struct Case { CatalogueSummary s; const char16_t* text; };
+    const Case cases[] = {
+        {{39446, 39446, "MAME 0.251", 197, true}, u"MAME 0.251 \u2022 39,446 games \u2022 197 playable"},
+        {{12, 39446, "MAME 0.251", 197, true}, u"MAME 0.251 \u2022 12 of 39,446 games \u2022 197 playable"},
+        {{1, 1, "", -1, true}, u"1 game"},
+        {{0, 0, "MAME 0.251", -1, false}, u"MAME 0.251 \u2022 0 games"},
+        {{2, 2, "MAME 0.251", -1, false}, u"MAME 0.251 \u2022 2 games \u2022 no Japanese titles"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(statusLineText(c.s), QString::fromUtf16(c.text));
+}
+
+TEST(CatalogueSummary, JapaneseTitlesAreThereWhenAnyDiffers) {
+    GameRecord a, b;
+    a.title = a.titlejp = QStringLiteral("Pong");
+    b.title = b.titlejp = QStringLiteral("Galaga");
+    EXPECT_FALSE(hasJapaneseTitles({a, b}));
+    EXPECT_FALSE(hasJapaneseTitles({}));
+    b.titlejp = QStringLiteral("ギャラガ");
+    EXPECT_TRUE(hasJapaneseTitles({a, b}));
+    EXPECT_NE(languageToolTip(false), languageToolTip(true));
+    EXPECT_TRUE(languageToolTip(false).contains(QStringLiteral("no Japanese titles")));
 }
 
 TEST(CatalogueStore, SaveOnAFullDiskFailsWithTheReasonAndKeepsTheFile) {

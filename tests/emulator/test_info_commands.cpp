@@ -5,6 +5,7 @@
 #include "settings/settings_keys.h"
 
 #include "emulator/info_commands.h"
+#include "emulator/option_translation.h"
 #include "emulator/preferences_controller.h"
 
 #include <QComboBox>
@@ -100,6 +101,30 @@ TEST(InfoCommands, RomidentUsesTheRomsFolderBesideTheProgram) {
     EXPECT_EQ(f.recordedArguments(),
               (QStringList{QFileInfo(f.emulatorPath).absolutePath() + QStringLiteral("/roms/s.zip"),
                            QStringLiteral("-romident")}));
+}
+
+TEST(InfoCommands, ACommandTheProgramDoesNotKnowIsRefusedNotDropped) {
+    InfoFixture f;
+    // This program names its options, and -listbrothers is not among them.
+    writeFile(f.emulatorPath, R"SH(#!/bin/sh
+case "$1" in
+  -showusage) printf -- '-video  x\n-window  x\n-listxml  x\n'; exit 0 ;;
+  -showconfig) printf 'video auto\nwindow 0\n'; exit 0 ;;
+  -help) echo 'FAKEMAME v1'; exit 0 ;;
+esac
+for a in "$@"; do printf '%s\n' "$a"; done > "$(dirname "$0")/args.txt"
+)SH");
+    f.selectGame(QStringLiteral("pacman"));
+    f.choose(12);
+    f.emu->runCommand();
+    // Nothing was started (the program would have started pacman itself).
+    EXPECT_FALSE(QFileInfo::exists(f.dir.filePath(QStringLiteral("emu/args.txt"))));
+    EXPECT_TRUE(f.logText().contains(commandRefusedLine(QStringLiteral("-listbrothers")))) << f.logText().toStdString();
+    EXPECT_EQ(f.fake->beeps, 1);
+    // A command it knows runs.
+    f.choose(7);
+    f.emu->runCommand();
+    EXPECT_EQ(f.recordedArguments(), (QStringList{QStringLiteral("pacman"), QStringLiteral("-listxml")}));
 }
 
 TEST(InfoCommands, Refusals) {

@@ -87,7 +87,19 @@ TEST(LaunchPlan, Sdlmame) {
     EXPECT_EQ(p.launchLine, "SDLMAME :  pong  Launch...\n\n");
     EXPECT_EQ(p.arguments, QStringList{"pong"} + kKnownToIgnorant);  // the rest left out, one line each
     EXPECT_EQ(p.logLinesLeftOut.size(), optionCount(o) - 2);
-    EXPECT_EQ(p.recentDocument, dir.filePath("bin/roms/pong.zip"));
+    // No ROM file anywhere the program looks: the set by name.
+    EXPECT_EQ(p.recentDocument, "pong");
+    // The ROM file the program really finds in its own folder "roms".
+    test::writeFile(dir.filePath("bin/roms/pong.zip"), "zip");
+    EXPECT_EQ(planLaunch(EmulatorKind::SDLMAME, "pong", o, env).recentDocument, dir.filePath("bin/roms/pong.zip"));
+
+    // The application's launches say each left-out option once per
+    // program version.
+    env.reportLeftOutOnce = true;
+    EXPECT_EQ(planLaunch(EmulatorKind::SDLMAME, "pong", o, env).logLinesLeftOut.size(), optionCount(o) - 2);
+    EXPECT_TRUE(planLaunch(EmulatorKind::SDLMAME, "pong", o, env).logLinesLeftOut.isEmpty());
+    env.reportLeftOutOnce = false;
+    EXPECT_EQ(planLaunch(EmulatorKind::SDLMAME, "pong", o, env).logLinesLeftOut.size(), optionCount(o) - 2);
 
     env.translate = false;
     p = planLaunch(EmulatorKind::SDLMAME, "pong", o, env);
@@ -103,7 +115,10 @@ TEST(LaunchPlan, Sdlmame) {
     o.romsPathCheck = true;
     o.romsPath = dir.path();
     p = planLaunch(EmulatorKind::SDLMAME, "pong", o, env);
-    EXPECT_EQ(p.recentDocument, dir.filePath("pong.zip"));
+    EXPECT_EQ(p.recentDocument, "pong");
+    QDir().mkpath(dir.filePath("pong"));  // an unpacked set
+    p = planLaunch(EmulatorKind::SDLMAME, "pong", o, env);
+    EXPECT_EQ(p.recentDocument, dir.filePath("pong"));
     EXPECT_EQ(p.arguments.mid(p.arguments.size() - 2), (QStringList{"-rompath", dir.path()}));
 
     o.executionPath = dir.filePath("nothing/mame");
@@ -131,7 +146,7 @@ TEST(LaunchPlan, MameOsx) {
     EXPECT_EQ(p.program, exe);
     EXPECT_EQ(p.workingDirectory, dir.filePath("Apps"));
     EXPECT_EQ(p.arguments, (QStringList{"-Game", "pong"} + argumentsArray2(o)));
-    EXPECT_EQ(p.recentDocument, "/Users/me/ROMs/pong.zip");
+    EXPECT_EQ(p.recentDocument, "pong");  // /Users/me/ROMs holds no pong
 
     o.romsPathCheck = true;
     o.romsPath = dir.path();

@@ -60,8 +60,8 @@ TEST(Launch, RunsTheEmulatorWithGameAndOptionsAndCapturesItsOutput) {
     EXPECT_TRUE(log.contains(QStringLiteral("running my game\nto stderr\n")));
     EXPECT_EQ(f.lastExit, 0);
     EXPECT_TRUE(f.fake->alerts.isEmpty());
-    // Without the ROM-path check the archive is looked for beside the program.
-    EXPECT_EQ(f.fake->recent.value(0), QFileInfo(f.emulatorPath).absolutePath() + QStringLiteral("/roms/my game.zip"));
+    // No ROM file where the program looks: the set is noted by name.
+    EXPECT_EQ(f.fake->recent.value(0), QStringLiteral("my game"));
 }
 
 TEST(Launch, NonZeroExitRaisesTheStatusAlertAndLogBringsTheLogWindow) {
@@ -316,9 +316,38 @@ TEST(ShowInFileManager, ProgramIsShownWhenItExists) {
     f.useEmulator(f.emulatorPath);
     f.emu->showProgramInFileManager();
     EXPECT_EQ(f.fake->shownInFileManager, QStringList{f.emulatorPath});
+    // A program that is not there, and no file manager: each says why.
     f.useEmulator(f.dir.filePath(QStringLiteral("gone")));
     f.emu->showProgramInFileManager();
-    EXPECT_EQ(f.fake->beeps, 1);
+    ASSERT_EQ(f.fake->alerts.size(), 1);
+    EXPECT_TRUE(f.fake->alerts[0].informative.contains(f.dir.filePath(QStringLiteral("gone"))));
+    f.useEmulator(f.emulatorPath);
+    f.fake->workspaceSucceeds = false;
+    f.emu->showProgramInFileManager();
+    ASSERT_EQ(f.fake->alerts.size(), 2);
+    EXPECT_TRUE(f.fake->alerts[1].informative.contains(QStringLiteral("file manager")));
+    EXPECT_EQ(f.fake->beeps, 0);
+}
+
+TEST(Launch, FailedLaunchAlertGivesTheEmulatorsCause) {
+    LaunchFixture f;
+    writeFile(f.emulatorPath, "#!/bin/sh\n"
+                              "case \"$1\" in -*) exit 0 ;; esac\n"
+                              "for n in a.1 a.2 a.3; do echo \"$n NOT FOUND (tried in $1)\"; done\n"
+                              "echo 'Fatal error: Required files are missing, the machine cannot be run.'\n"
+                              "exit 2\n");
+    f.useEmulator(f.emulatorPath);
+    const QString roms = f.dir.filePath(QStringLiteral("roms"));
+    QDir().mkpath(roms);
+    f.settings->setString(Key::romsPath, roms);
+    f.settings->setBool(Key::romsPathCheckButton, true);
+    f.emu->launchGame(QStringLiteral("88games"));
+    ASSERT_TRUE(f.waitForEnded(1));
+    ASSERT_EQ(f.fake->alerts.size(), 1);
+    EXPECT_EQ(f.fake->alerts[0].message, QStringLiteral("Problem generation in MAME.\nterminationStatus 2"));
+    EXPECT_EQ(f.fake->alerts[0].informative,
+              QStringLiteral("88games: 3 ROM files not found in %1\na.1, a.2, a.3\n\n"
+                             "Please refer to 'Log' for details.").arg(roms));
 }
 
 TEST(Launch, MissingProgramStillShowsTheLaunchLineAndNotesTheRecentDocument) {
@@ -329,7 +358,7 @@ TEST(Launch, MissingProgramStillShowsTheLaunchLineAndNotesTheRecentDocument) {
     ASSERT_EQ(f.fake->alerts.size(), 1);
     EXPECT_EQ(f.fake->alerts[0].message, QStringLiteral("The execution file of SDLMAME is not found."));
     EXPECT_TRUE(f.logText().startsWith(QStringLiteral("SDLMAME :  pong  Launch...\n\n")));
-    EXPECT_EQ(f.fake->recent, QStringList{f.dir.filePath(QStringLiteral("gone/roms/pong.zip"))});
+    EXPECT_EQ(f.fake->recent, QStringList{QStringLiteral("pong")});
     EXPECT_EQ(f.emu->currentTask(), nullptr);
 }
 
@@ -359,7 +388,7 @@ TEST(Launch, MameOsxBundleRunsItsExecutableWithGameAndOptions) {
     f.settings->setString(Key::mameosxPath, app);
     f.settings->setFloat(Key::launchgamesusing, 1);
     const QString roms = f.dir.filePath(QStringLiteral("roms"));
-    QDir().mkpath(roms);
+    writeFile(roms + QStringLiteral("/pacman.zip"), "zip");
     f.settings->setString(Key::romsPath, roms);
     f.settings->setBool(Key::romsPathCheckButton, true);
     f.emu->launchGame(QStringLiteral("pacman"));

@@ -114,3 +114,18 @@ TEST(EmulatorTask, FloodOfOutputStaysBoundedInTheLogPane) {
     EXPECT_LE(maxPending, LogPane::kMaxPendingChars);
     EXPECT_TRUE(pane.toPlainText().endsWith(QStringLiteral("flooding output line\n")));
 }
+
+TEST(EmulatorTask, KeepsTheBeginningAndTheEndOfTheOutputForDiagnosis) {
+    // The missing files come first, the fatal line last, with a flood between.
+    ScriptRun run(QStringLiteral("echo 'a.rom NOT FOUND (tried in game)'; yes 'filler line' | head -n 200000; "
+                                 "echo 'Fatal error: Required files are missing'; exit 2"));
+    ASSERT_TRUE(run.task.waitUntilEnded());
+    const QString kept = run.task.capturedOutput();
+    EXPECT_TRUE(kept.startsWith(QStringLiteral("a.rom NOT FOUND (tried in game)\n")));
+    EXPECT_TRUE(kept.endsWith(QStringLiteral("\nfiller line\nFatal error: Required files are missing\n")));
+    EXPECT_LE(kept.size(), EmulatorTask::kKeptHead + EmulatorTask::kKeptTail + 1);
+
+    ScriptRun small(QStringLiteral("echo one; echo two"));
+    ASSERT_TRUE(small.task.waitUntilEnded());
+    EXPECT_EQ(small.task.capturedOutput(), QStringLiteral("one\ntwo\n"));
+}

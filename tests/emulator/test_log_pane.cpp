@@ -7,6 +7,8 @@
 
 #include "emulator/log_pane.h"
 
+#include <QScrollBar>
+#include <QTemporaryDir>
 #include <QMainWindow>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -56,6 +58,73 @@ TEST(LogPane, PendingTextIsCutToTheNewest) {
     pane.flushPendingText();
     EXPECT_LE(pane.document()->blockCount(), LogPane::kMaxLines);
     EXPECT_TRUE(pane.toPlainText().endsWith(QStringLiteral("last\n")));
+}
+
+TEST(LogPane, KeepsTheWholeRunBeyondTheLinesTheViewHolds) {
+    QTemporaryDir dir;
+    LogPane pane;
+    pane.replaceText(QStringLiteral("SDLMAME :  pong  Launch...\n\n"));
+    const int lines = LogPane::kMaxLines + 5000;
+    for (int i = 0; i < lines; ++i) {
+        pane.appendText(QStringLiteral("line %1 caf\u00e9\n").arg(i));
+        if (i % 7000 == 0) pane.flushPendingText();
+    }
+    pane.flushPendingText();
+    // The view holds the newest lines only ...
+    EXPECT_LE(pane.document()->blockCount(), LogPane::kMaxLines);
+    EXPECT_FALSE(pane.toPlainText().startsWith(QStringLiteral("SDLMAME")));
+    // ... the whole text still has the launch line and every line after it.
+    QString expected = QStringLiteral("SDLMAME :  pong  Launch...\n\n");
+    for (int i = 0; i < lines; ++i) expected += QStringLiteral("line %1 caf\u00e9\n").arg(i);
+    EXPECT_EQ(pane.text(), expected);
+    EXPECT_EQ(pane.textSize(), expected.toUtf8().size());
+    const QString path = dir.filePath(QStringLiteral("Log output.txt"));
+    ASSERT_TRUE(pane.saveTo(path));
+    EXPECT_EQ(readFile(path), expected.toUtf8());
+
+    // A new run starts the whole text afresh.
+    pane.replaceText(QStringLiteral("next\n"));
+    pane.appendText(QStringLiteral("out\n"));
+    EXPECT_EQ(pane.text(), QStringLiteral("next\nout\n"));
+    pane.replaceText(QString());
+    EXPECT_TRUE(pane.isEmpty());
+}
+
+TEST(LogPane, FollowsNewOutputUnlessScrolledUp) {
+    LogPane pane;
+    pane.resize(400, 200);
+    pane.show();
+    auto* bar = pane.verticalScrollBar();
+    for (int i = 0; i < 500; ++i) pane.appendText(QStringLiteral("line %1\n").arg(i));
+    pane.flushPendingText();
+    ASSERT_GT(bar->maximum(), 0);
+    EXPECT_EQ(bar->value(), bar->maximum());
+    pane.appendText(QStringLiteral("failure reason\n"));
+    pane.flushPendingText();
+    EXPECT_EQ(bar->value(), bar->maximum());
+
+    bar->setValue(10);
+    for (int i = 0; i < 100; ++i) pane.appendText(QStringLiteral("more %1\n").arg(i));
+    pane.flushPendingText();
+    EXPECT_EQ(bar->value(), 10);
+    // Scrolled back down: followed again.
+    bar->setValue(bar->maximum());
+    pane.appendText(QStringLiteral("again\n"));
+    pane.flushPendingText();
+    EXPECT_EQ(bar->value(), bar->maximum());
+}
+
+TEST(LogPane, OutputThatCameWhileHiddenShowsItsEnd) {
+    LogPane pane;
+    pane.resize(400, 200);
+    pane.replaceText(QStringLiteral("SDLMAME :  88games  Launch...\n\n"));
+    for (int i = 0; i < 500; ++i) pane.appendText(QStringLiteral("line %1\n").arg(i));
+    pane.flushPendingText();
+    pane.show();
+    QCoreApplication::processEvents();
+    auto* bar = pane.verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 0);
+    EXPECT_EQ(bar->value(), bar->maximum());
 }
 
 TEST(LogPane, BackgroundFollowsLogWindowColor) {

@@ -129,6 +129,44 @@ TEST(EmulatorPaths, DefaultMameOnPathThenDebiansPlace) {
     qputenv("PATH", oldPath);
 }
 
+TEST(EmulatorPaths, RomFoldersOfTheEmulatorsRompath) {
+    EXPECT_EQ(configuredRomFolders("$HOME/mame/roms;/usr/local/share/games/mame/roms;roms;~/x;\"/a b\";;", "/usr/games",
+                                   "/home/me"),
+              (QStringList{"/home/me/mame/roms", "/usr/local/share/games/mame/roms", "/usr/games/roms", "/home/me/x",
+                           "/a b"}));
+    EXPECT_TRUE(configuredRomFolders("", "/usr/games").isEmpty());
+
+    // First start: the first folder of the list that exists is stored.
+    QTemporaryDir dir;
+    QDir().mkpath(dir.filePath("share/roms"));
+    const QString rompath = "$HOME/mame/roms;" + dir.filePath("share/roms") + ";" + dir.filePath("other");
+    test::TempSettings settings;
+    const QString line = adoptRomFolder(*settings, rompath, "/usr/games", dir.filePath("home"));
+    EXPECT_TRUE(line.contains(dir.filePath("share/roms"))) << line.toStdString();
+    EXPECT_EQ(settings->storedString(Key::romsPath), dir.filePath("share/roms"));
+    // Once stored (by the user or by this), it is left as it is.
+    settings->setString(Key::romsPath, "/my/roms");
+    EXPECT_EQ(adoptRomFolder(*settings, rompath, "/usr/games", dir.filePath("home")), "");
+    EXPECT_EQ(settings->storedString(Key::romsPath), "/my/roms");
+    // No existing folder: nothing stored, nothing said.
+    test::TempSettings fresh;
+    EXPECT_EQ(adoptRomFolder(*fresh, dir.filePath("none1") + ";" + dir.filePath("none2"), "/usr/games"), "");
+    EXPECT_EQ(fresh->storedString(Key::romsPath), "");
+}
+
+TEST(EmulatorPaths, RomDocumentIsWhatTheFolderHolds) {
+    QTemporaryDir dir;
+    const QString a = dir.filePath("a"), b = dir.filePath("b");
+    test::writeFile(b + "/pong.zip", "zip");
+    test::writeFile(a + "/galaga.7z", "7z");
+    QDir().mkpath(b + "/pacman");
+    EXPECT_EQ(findRomDocument({a, b}, "pong"), b + "/pong.zip");
+    EXPECT_EQ(findRomDocument({a, b}, "galaga"), a + "/galaga.7z");
+    EXPECT_EQ(findRomDocument({a, b}, "pacman"), b + "/pacman");
+    EXPECT_EQ(findRomDocument({a, b}, "88games"), "");
+    EXPECT_EQ(findRomDocument({a, b}, ""), "");
+}
+
 TEST(EmulatorPaths, MameOsxRomPathFromItsOwnPreferences) {
     QTemporaryDir home;
     test::TempSettings settings;

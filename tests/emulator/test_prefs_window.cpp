@@ -13,6 +13,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -125,4 +126,18 @@ TEST(PreferencesWindow, NumberFieldsTakeTypedDecimals) {
     }
     EXPECT_EQ(beam->text(), QStringLiteral("1.25"));
     EXPECT_EQ(settings->storedFloat(Key::displaybeam), 1.25);
+}
+
+TEST(PreferencesWindow, FontStyleSampleNamesTheTableFace) {
+    TempSettings settings;
+    PreferencesController prefs(*settings);
+    auto* sample = prefs.window()->findChild<QLabel*>(QStringLiteral("fontStyleSample"));
+    ASSERT_NE(sample, nullptr);
+    EXPECT_FALSE(sample->text().isEmpty());  // the initial face
+    QFont face(QStringLiteral("DejaVu Serif"));
+    face.setPointSizeF(30);
+    settings->setString(Key::tablefontName, face.toString());
+    EXPECT_TRUE(sample->text().startsWith(QStringLiteral("DejaVu Serif"))) << sample->text().toStdString();
+    EXPECT_EQ(sample->font().family(), QStringLiteral("DejaVu Serif"));
+    EXPECT_NE(sample->font().pointSizeF(), 30.0);  // shown at the window's size
 }

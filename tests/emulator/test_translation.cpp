@@ -220,3 +220,50 @@ TEST(Translation, CorruptCacheFileIsRebuilt) {
     ASSERT_TRUE(again.programOptions(fake.program));
     EXPECT_EQ(again.probeCount(), 0);
 }
+
+TEST(Translation, InformationCommandsAreNeverLeftOut) {
+    FakeEmulator fake({"video", "window", "listxml", "verifyroms"});
+    QTemporaryDir cache;
+    OptionTranslator t(cache.filePath("options.json"));
+    struct Case { QStringList args; QString refused; };
+    const Case cases[] = {
+        {{"pong", "-listxml"}, ""},
+        {{"-verifyroms"}, ""},
+        // Unknown to the program: kept, so the game is never started instead,
+        // and the run is marked refused with a line saying why.
+        {{"pong", "-listbrothers"}, "-listbrothers"},
+        {{"/roms/pong.zip", "-romident"}, "-romident"},
+    };
+    for (const Case& c : cases) {
+        const TranslatedArguments r = t.translate(fake.program, c.args);
+        EXPECT_EQ(r.arguments, c.args);
+        EXPECT_EQ(r.refusedCommand, c.refused);
+        if (c.refused.isEmpty()) EXPECT_TRUE(r.logLines.isEmpty());
+        else EXPECT_EQ(r.logLines, QStringList{commandRefusedLine(c.refused)});
+    }
+}
+
+TEST(Translation, LeftOutLinesAreSaidOncePerProgramVersion) {
+    FakeEmulator fake({"video", "window"});
+    QTemporaryDir cache;
+    const QString file = cache.filePath("options.json");
+    const QStringList leftOut = {"-antialias", "-nomultithreading"};
+    {
+        OptionTranslator t(file);
+        EXPECT_EQ(t.unreportedLines(fake.program, leftOut).size(), 2);
+        EXPECT_TRUE(t.unreportedLines(fake.program, leftOut).isEmpty());
+        // An option not said before is said.
+        EXPECT_EQ(t.unreportedLines(fake.program, {"-antialias", "-bezel"}),
+                  QStringList{optionLeftOutLine("-bezel")});
+    }
+    // The next run of the application remembers it through the cache file.
+    OptionTranslator next(file);
+    EXPECT_TRUE(next.unreportedLines(fake.program, leftOut).isEmpty());
+    // A new program version is asked again and told again.
+    QFile f(fake.program);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime));
+    f.close();
+    EXPECT_EQ(next.unreportedLines(fake.program, leftOut),
+              (QStringList{optionLeftOutLine("-antialias"), optionLeftOutLine("-nomultithreading")}));
+}

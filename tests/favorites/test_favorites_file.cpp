@@ -3,13 +3,13 @@
 #include "platform/plist_reader.h"
 #include "test_support.h"
 
+#include <gtest/gtest.h>
+#include <plist/plist.h>
+#include <unistd.h>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <gtest/gtest.h>
-#include <plist/plist.h>
-#include <unistd.h>
 
 using namespace vorlane;
 
@@ -17,8 +17,10 @@ namespace {
 
 QByteArray plistDocument(const QByteArray& body) {
     return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-           "<!DOCTYPE plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" \"http://www.apple.com/DTDs/PropertyList-1.0.dtd\">\n"
-           "<plist version=\"1.0\">\n" + body + "\n</plist>\n";
+           "<!DOCTYPE plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" "
+           "\"http://www.apple.com/DTDs/PropertyList-1.0.dtd\">\n"
+           "<plist version=\"1.0\">\n" +
+           body + "\n</plist>\n";
 }
 
 QByteArray entryXml(const char* romid, const char* titleEn, const char* titleJp = "") {
@@ -50,7 +52,9 @@ QStringList romids(const FavoritesList& list, bool arranged) {
 class FavoritesFileTest : public ::testing::Test {
 protected:
     QString path() const { return m_dir.filePath(QStringLiteral("config/Vorlane/org.vorlane.Vorlane_Favorites.xml")); }
-    QString carriedOver() const { return m_dir.filePath(QStringLiteral("home/Library/Preferences/org.vorlane.Vorlane_Favorites.xml")); }
+    QString carriedOver() const {
+        return m_dir.filePath(QStringLiteral("home/Library/Preferences/org.vorlane.Vorlane_Favorites.xml"));
+    }
     FavoritesFile file() const { return FavoritesFile(path(), carriedOver()); }
     QTemporaryDir m_dir;
     ScopedFakePlatform m_platform;
@@ -81,12 +85,12 @@ TEST(UCBook, StartsEmptyAndCodesItsSixFieldsUnderTheirKeys) {
     ASSERT_TRUE(read);
     const UCBook decoded = UCBook::decode(KeyedArchive(read->toMap()));
     EXPECT_EQ(decoded, book);
-    EXPECT_EQ(decoded.toEntry(), FavoriteEntry(book.romid(), book.parentid(), book.titleEn(), book.titleJp(),
-                                               book.year(), book.oem()));
+    EXPECT_EQ(decoded.toEntry(),
+              FavoriteEntry(book.romid(), book.parentid(), book.titleEn(), book.titleJp(), book.year(), book.oem()));
 
     // A missing key decodes as an empty string; a number as its text.
-    const UCBook partial = UCBook::decode(
-        KeyedArchive({{"UCBKeyRomid", QStringLiteral("dkong")}, {"UCBKeyYear", qint64(1981)}}));
+    const UCBook partial =
+        UCBook::decode(KeyedArchive({{"UCBKeyRomid", QStringLiteral("dkong")}, {"UCBKeyYear", qint64(1981)}}));
     EXPECT_EQ(partial.romid(), QStringLiteral("dkong"));
     EXPECT_EQ(partial.year(), QStringLiteral("1981"));
     EXPECT_TRUE(partial.oem().isEmpty() && !partial.oem().isNull());
@@ -146,26 +150,39 @@ TEST_P(FavoritesFileInput, ReadsWhatItCanAndNeverCrashes) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, FavoritesFileInput,
     ::testing::Values(
-        BadInputCase{"XmlList", plistDocument("<array>" + entryXml("dkong", "Donkey Kong") + entryXml("pacman", "Pac-Man") + "</array>"),
-                     FavoritesFile::LoadResult::Loaded, {"dkong|Donkey Kong|1981", "pacman|Pac-Man|1981"}},
-        BadInputCase{"BinaryList", toBinary(plistDocument("<array>" + entryXml("galaga", "Galaga", "ギャラガ") + "</array>")),
-                     FavoritesFile::LoadResult::Loaded, {"galaga|Galaga|1981"}},
+        BadInputCase{
+            "XmlList",
+            plistDocument("<array>" + entryXml("dkong", "Donkey Kong") + entryXml("pacman", "Pac-Man") + "</array>"),
+            FavoritesFile::LoadResult::Loaded,
+            {"dkong|Donkey Kong|1981", "pacman|Pac-Man|1981"}},
+        BadInputCase{"BinaryList",
+                     toBinary(plistDocument("<array>" + entryXml("galaga", "Galaga", "ギャラガ") + "</array>")),
+                     FavoritesFile::LoadResult::Loaded,
+                     {"galaga|Galaga|1981"}},
         BadInputCase{"EmptyArray", plistDocument("<array/>"), FavoritesFile::LoadResult::Loaded, {}},
-        BadInputCase{"Truncated", plistDocument("<array>" + entryXml("dkong", "Donkey Kong")).left(300),
-                     FavoritesFile::LoadResult::Damaged, {}},
+        BadInputCase{"Truncated",
+                     plistDocument("<array>" + entryXml("dkong", "Donkey Kong")).left(300),
+                     FavoritesFile::LoadResult::Damaged,
+                     {}},
         BadInputCase{"NotAPropertyList", "romid=dkong\n", FavoritesFile::LoadResult::Damaged, {}},
         BadInputCase{"ZeroBytes", "", FavoritesFile::LoadResult::Damaged, {}},
         BadInputCase{"OnlyBlanks", "  \n\n", FavoritesFile::LoadResult::Damaged, {}},
-        BadInputCase{"DictionaryRoot", plistDocument(entryXml("dkong", "Donkey Kong")), FavoritesFile::LoadResult::Damaged, {}},
+        BadInputCase{
+            "DictionaryRoot", plistDocument(entryXml("dkong", "Donkey Kong")), FavoritesFile::LoadResult::Damaged, {}},
         BadInputCase{"StringRoot", plistDocument("<string>dkong</string>"), FavoritesFile::LoadResult::Damaged, {}},
-        BadInputCase{"MissingKeys", plistDocument("<array><dict><key>romid</key><string>mspacman</string></dict><dict/></array>"),
-                     FavoritesFile::LoadResult::Loaded, {"mspacman||", "||"}},
-        BadInputCase{"OtherValueTypes",
-                     plistDocument("<array><dict><key>romid</key><integer>42</integer><key>titleEn</key><array><string>x</string></array>"
-                                   "<key>year</key><date>1981-06-01T00:00:00Z</date><key>oem</key><dict/></dict>"
-                                   "<dict><key>romid</key><true/><key>titleEn</key><data>AAEC</data><key>year</key><real>1.5</real></dict>"
-                                   "<string>not a record</string><array/></array>"),
-                     FavoritesFile::LoadResult::Loaded, {"42||1981-06-01T00:00:00Z", "1||1.5", "||", "||"}}),
+        BadInputCase{"MissingKeys",
+                     plistDocument("<array><dict><key>romid</key><string>mspacman</string></dict><dict/></array>"),
+                     FavoritesFile::LoadResult::Loaded,
+                     {"mspacman||", "||"}},
+        BadInputCase{
+            "OtherValueTypes",
+            plistDocument(
+                "<array><dict><key>romid</key><integer>42</integer><key>titleEn</key><array><string>x</string></array>"
+                "<key>year</key><date>1981-06-01T00:00:00Z</date><key>oem</key><dict/></dict>"
+                "<dict><key>romid</key><true/><key>titleEn</key><data>AAEC</data><key>year</key><real>1.5</real></dict>"
+                "<string>not a record</string><array/></array>"),
+            FavoritesFile::LoadResult::Loaded,
+            {"42||1981-06-01T00:00:00Z", "1||1.5", "||", "||"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FavoritesFileTest, MissingFileIsLoggedAndLeavesTheListEmpty) {

@@ -4,8 +4,8 @@
 #include "platform/tool_verbs.h"
 #include "test_support.h"
 
-#include <QFile>
 #include <gtest/gtest.h>
+#include <QFile>
 
 using namespace vorlane;
 
@@ -80,7 +80,11 @@ TEST_F(FavoritesToolTest, AddsListsAndRemovesThroughTheFavoritesFile) {
 }
 
 TEST_F(FavoritesToolTest, RefusesWhatItCannotDoWithOneLine) {
-    struct Case { QStringList args; int status; const char* says; };
+    struct Case {
+        QStringList args;
+        int status;
+        const char* says;
+    };
     const Case cases[] = {
         {{"add", "nosuchset"}, 1, "'nosuchset' is not in the catalogue"},
         {{"remove", "dkong"}, 1, "'dkong' is not among the favorites"},

@@ -11,25 +11,37 @@
 #include "platform/plist_reader.h"
 #include "test_support.h"
 
+#include <gtest/gtest.h>
 #include <QHeaderView>
 #include <QImage>
 #include <QLabel>
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 using namespace vorlane;
 
 namespace {
 
 const QVariantList kThree = {
-    QVariantMap{{"romid", "pacman"}, {"parentid", "puckman"}, {"titleEn", "Pac-Man (Midway)"},
-                {"titleJp", "パックマン"}, {"year", "1980"}, {"oem", "Namco (Midway license)"}},
-    QVariantMap{{"romid", "dkong"}, {"parentid", "dkong"}, {"titleEn", "Donkey Kong (US set 1)"},
-                {"titleJp", "ドンキーコング"}, {"year", "1981"}, {"oem", "Nintendo of America"}},
-    QVariantMap{{"romid", "mspacman"}, {"parentid", "mspacman"}, {"titleEn", "Ms. Pac-Man"},
-                {"titleJp", "ミズパックマン"}, {"year", "1981"}, {"oem", "Midway / General Computer Corporation"}},
+    QVariantMap{{"romid", "pacman"},
+                {"parentid", "puckman"},
+                {"titleEn", "Pac-Man (Midway)"},
+                {"titleJp", "パックマン"},
+                {"year", "1980"},
+                {"oem", "Namco (Midway license)"}},
+    QVariantMap{{"romid", "dkong"},
+                {"parentid", "dkong"},
+                {"titleEn", "Donkey Kong (US set 1)"},
+                {"titleJp", "ドンキーコング"},
+                {"year", "1981"},
+                {"oem", "Nintendo of America"}},
+    QVariantMap{{"romid", "mspacman"},
+                {"parentid", "mspacman"},
+                {"titleEn", "Ms. Pac-Man"},
+                {"titleJp", "ミズパックマン"},
+                {"year", "1981"},
+                {"oem", "Midway / General Computer Corporation"}},
 };
 // Displayed by English title: dkong, mspacman, pacman.
 
@@ -45,7 +57,8 @@ class FavoritesWindowTest : public ::testing::Test {
 protected:
     FavoritesWindowTest()
         : file(dir.filePath(QStringLiteral("Vorlane/org.vorlane.Vorlane_Favorites.xml")), QString()),
-          controller(*settings, list, file, [this] { return pictures; }, fake) {
+          controller(
+              *settings, list, file, [this] { return pictures; }, fake) {
         controller.pictureView()->setSynchronous(true);
     }
     void writeList(const QVariantList& entries) {
@@ -85,8 +98,7 @@ TEST_P(FavoritesStoredRow, LoadSelectsTheStoredRowOnlyInsideTheList) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, FavoritesStoredRow,
                          ::testing::Values(StoredRowCase{"NeverWritten", std::nullopt, "dkong"},
-                                           StoredRowCase{"Second", 1, "mspacman"},
-                                           StoredRowCase{"Last", 2, "pacman"},
+                                           StoredRowCase{"Second", 1, "mspacman"}, StoredRowCase{"Last", 2, "pacman"},
                                            StoredRowCase{"JustPastTheEnd", 3, ""},
                                            StoredRowCase{"NoSelectionSaved", 2147483647, ""},
                                            StoredRowCase{"Negative", -1, ""}),
@@ -178,7 +190,8 @@ TEST_F(FavoritesWindowTest, AddingCopiesTheRecordAndRemovingAsksFirst) {
     EXPECT_EQ(list.count(), 0);
     EXPECT_FALSE(list.isUpdated());
 
-    const GameRecord dkong{"dkong", "dkong", "Donkey Kong (US set 1)", "ドンキーコング", "1981", "Nintendo of America", "good", "z1"};
+    const GameRecord dkong{"dkong", "dkong", "Donkey Kong (US set 1)", "ドンキーコング", "1981", "Nintendo of America",
+                           "good",  "z1"};
     const GameRecord sf2{"sf2", "sf2", "Street Fighter II", "ストリートファイターII", "1991", "Capcom", "good", "z2"};
     controller.addFavorite(dkong);
     controller.addFavorite(sf2);
@@ -245,7 +258,11 @@ TEST_F(FavoritesWindowTest, InformationSiteUsesTheMainWindowsChoice) {
     EXPECT_TRUE(fake.openedUrls.isEmpty());
 
     controller.selectOnly(0);  // dkong
-    struct Case { double position; const char* own; const char* opened; };  // opened "" = beep
+    struct Case {
+        double position;
+        const char* own;
+        const char* opened;
+    };  // opened "" = beep
     const Case cases[] = {
         {8, "https://example.org/games/{$gamename}/info?x={$gamename}", "https://example.org/games/dkong/info?x=dkong"},
         {8, "https://example.org/plain", "https://example.org/plain"},
@@ -333,7 +350,12 @@ TEST_F(FavoritesWindowTest, FailedSaveAtQuitAsksWhetherToQuitAnyway) {
     controller.loadFavorites();
     controller.addFavorite(GameRecord{"pong", "pong", "Pong", "", "1972", "Atari", "good", "z1"});
 
-    struct Case { bool dealtWith; int answer; bool quits; int alerts; };
+    struct Case {
+        bool dealtWith;
+        int answer;
+        bool quits;
+        int alerts;
+    };
     const Case cases[] = {{false, 0, true, 1}, {false, 1, false, 1}, {true, 0, false, 0}};
     for (const Case& c : cases) {
         fake.errors.clear();

@@ -4,6 +4,7 @@
 #include "favorites/mini_window_controller.h"
 #include "test_support.h"
 
+#include <gtest/gtest.h>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -12,7 +13,6 @@
 #include <QTest>
 #include <QTextBrowser>
 #include <QToolButton>
-#include <gtest/gtest.h>
 
 using namespace vorlane;
 

@@ -307,12 +307,15 @@ TEST_F(DownloadTest, CancelLeavesNothing) {
     EXPECT_TRUE(fake->alerts.isEmpty());
 }
 
-TEST_F(DownloadTest, RefusedWithABeep) {
+TEST_F(DownloadTest, RefusedWithABeepOrWithTheReason) {
     EXPECT_FALSE(download.start("", folder.path(), server.base() + "/img/{$gamename}"));
+    // No picture folder set: an alert says so.
     EXPECT_FALSE(download.start("mk", "", server.base() + "/img/{$gamename}"));
+    ASSERT_EQ(fake->alerts.size(), 1);
+    EXPECT_EQ(fake->alerts[0].message, "No picture folder is set.");
     ASSERT_TRUE(download.start("mk", folder.path(), server.base() + "/stall/{$gamename}"));
     EXPECT_FALSE(download.start("mk", folder.path(), server.base() + "/img/{$gamename}"));  // one at a time
-    EXPECT_EQ(fake->beeps, 3);
+    EXPECT_EQ(fake->beeps, 2);
     download.cancel();
     EXPECT_TRUE(server.paths.size() <= 1);
 }

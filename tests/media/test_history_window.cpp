@@ -56,6 +56,22 @@ TEST_F(HistoryWindowTest, LookupShowsTheComposedTextAndPlaysTheSound) {
     EXPECT_EQ(outText, h.text());
 }
 
+// The main window shows the same look-up in two panes: the history part and
+// the mameinfo part, as the window shows them.
+TEST_F(HistoryWindowTest, LookupReportsTheTextInItsTwoParts) {
+    HistoryWindowController h(*settings);
+    QStringList parts;
+    QObject::connect(&h, &HistoryWindowController::textChanged,
+                     [&](const QString& historyPart, const QString& mameinfoPart) { parts = {historyPart, mameinfoPart}; });
+    h.showEntries(QStringLiteral("mslug"));
+    EXPECT_EQ(parts, QStringList({"Metal Slug (c) 1996 Nazca.\nRun and gun.", "Neo-Geo."}));
+    const HistoryParts composed = composeHistoryParts(QStringLiteral("mslug"), history, mameinfo);
+    EXPECT_EQ(composed.history + composed.mameinfo, h.text());
+    h.showEntries(QString());
+    EXPECT_EQ(parts.value(1), "");
+    EXPECT_FALSE(parts.value(0).isEmpty());
+}
+
 TEST_F(HistoryWindowTest, EmptyKeyBeepsAndSaysSo) {
     HistoryWindowController h(*settings);
     h.showEntries(QString());

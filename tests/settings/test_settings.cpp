@@ -104,7 +104,7 @@ TEST(SettingsStore, EveryKeyConstantKeepsItsText) {
         {Key::romsfolderPath, "romsfolderPath"}, {Key::movefolderPath, "movefolderPath"},
         {Key::verifyromsText, "verifyromsText"}, {Key::favoriteTable, "FavoriteTable"},
         {Key::mameosxIdentifier, "MameosxIdentifier"}, {Key::importOffered, "ImportOffered"},
-        {Key::arcadehitsHost, "ArcadehitsHost"}, {Key::mawsHost, "MawsHost"},
+        {Key::arcadehitsHost, "ArcadehitsHost"}, {Key::mawsHost, "MawsHost"}, {Key::tableColumnWidths, "TableColumnWidths"},
     };
     QSet<QString> seen;
     for (const auto& [key, text] : keys) {
@@ -112,7 +112,7 @@ TEST(SettingsStore, EveryKeyConstantKeepsItsText) {
         EXPECT_FALSE(seen.contains(key.toString())) << text;
         seen.insert(key.toString());
     }
-    EXPECT_EQ(seen.size(), 116);
+    EXPECT_EQ(seen.size(), 117);
 }
 
 TEST(SettingsStore, RevertTouchesOnlyTableKeysAndPersists) {
@@ -187,6 +187,41 @@ TEST(SettingsBinding, TypingInTheMiddleOfATextFieldKeepsTheCursorThere) {
     EXPECT_EQ(edit.text().toStdString(), "/tmpXY/roms");
     EXPECT_EQ(s->storedString(Key::romsPath).toStdString(), "/tmpXY/roms");
     EXPECT_EQ(edit.cursorPosition(), 6);
+}
+
+TEST(SettingsBinding, NumberFieldEditsInProgressAreNeitherStoredNorRewritten) {
+    TempSettings s;
+    QLineEdit edit;
+    bindLineEdit(&edit, *s, Key::displayframeskip, true);
+    s->setFloat(Key::displayframeskip, 1.0);
+    ASSERT_EQ(edit.text(), "1");
+    auto type = [&](const QString& keys) {
+        for (QChar k : keys) {
+            QKeyEvent press(QEvent::KeyPress, k == u'\b' ? Qt::Key_Backspace : 0, Qt::NoModifier,
+                            k == u'\b' ? QString() : QString(k));
+            QCoreApplication::sendEvent(&edit, &press);
+        }
+    };
+    struct Case { const char* keys; const char* text; double stored; };
+    const Case cases[] = {
+        {"\b", "", 1.0},        // emptied: an edit in progress, the old value stays stored
+        {"2.5", "2.5", 2.5},     // not "02.5"
+        {"\b\b\b-", "-", 2.0},  // "-" does not parse yet
+        {"5", "-5", -5.0},      // not "0-5"
+    };
+    for (const Case& c : cases) {
+        type(QString::fromLatin1(c.keys));
+        EXPECT_EQ(edit.text().toStdString(), c.text) << c.keys;
+        EXPECT_DOUBLE_EQ(s->realOrInitial(Key::displayframeskip), c.stored) << c.keys;
+    }
+    // A change from elsewhere still shows.
+    s->setFloat(Key::displayframeskip, 3.0);
+    EXPECT_EQ(edit.text(), "3");
+    // Leaving a field that does not parse shows the stored value again.
+    edit.selectAll();
+    type("\b");
+    emit edit.editingFinished();
+    EXPECT_EQ(edit.text(), "3");
 }
 
 TEST(SettingsBinding, ControlsShowInitialValueStoreChangesAndFollowRevert) {

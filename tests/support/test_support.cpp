@@ -62,7 +62,7 @@ TempDir::~TempDir() {
 
 TempSettings::TempSettings()
     : store(std::make_unique<SettingsStore>(dir.filePath(QStringLiteral("settings.conf")))) {
-    installInitialValues(*store);
+    installInitialValues(*store, screenInitialFonts());
 }
 
 ToolRun runToolProgram(const QStringList& args, const QString& configHome, int timeoutMs) {

@@ -161,10 +161,10 @@ TEST(RomSeparation, ACopyThatFailsMidwayLeavesNothingUnderTheFinalName) {
 
 TEST(RomSeparation, AListWithoutSetNamesMovesNothing) {
     ScopedFakePlatform fake;
-    QString utf16;
-    const QByteArray realList = QStringLiteral("Name:             Description:\npacman            \"Pac-Man\"\n").toUtf8();
-    const QByteArray lists[] = {"", "x", "\n", QByteArray::fromRawData(reinterpret_cast<const char*>(
-                                                    QString::fromUtf8(realList).utf16()), realList.size() * 2),
+    // The same list in UTF-16: the bytes are copied while the string lives.
+    const QString realList = QStringLiteral("Name:             Description:\npacman            \"Pac-Man\"\n");
+    const QByteArray utf16(reinterpret_cast<const char*>(realList.utf16()), realList.size() * 2);
+    const QByteArray lists[] = {"", "x", "\n", utf16,
                                 "Name:             Description:\n", "\x89PNG\r\n\x1a\n\0\0\0\rIHDR"};
     for (const QByteArray& list : lists) {
         Folders f;

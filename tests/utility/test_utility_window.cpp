@@ -7,6 +7,7 @@
 #include "catalogue/catalogue_file.h"
 #include "catalogue/catalogue_store.h"
 #include "test_support.h"
+#include "utility/existence_report.h"
 #include "utility/utility_window_controller.h"
 
 #include <QMainWindow>
@@ -130,7 +131,7 @@ protected:
                               Key::romsfolderPath, Key::movefolderPath, Key::mame32jPath, Key::listxmlPath,
                               Key::verifyromsText})
             store->remove(k);
-        installInitialValues(*store);
+        installInitialValues(*store, screenInitialFonts());
         store->revertToInitialValues();
         store->synchronize();
     }
@@ -242,6 +243,31 @@ TEST_F(UtilityWindowTest, ChoosersFillFieldAndSettingAndShareListfull) {
     store->setFloat(Key::scriptFormat, 1);
     EXPECT_EQ(form.formatPop->currentIndex(), 1);
     EXPECT_EQ(form.scriptPicture->pixmap().toImage(), QPixmap(":/images/script_sh.png").toImage());
+}
+
+TEST_F(UtilityWindowTest, TypedPathsAreStoredSharedAndUsedByTheNextCheck) {
+    const QString listfull = writeFile(dir.filePath("typed/listfull.txt"), kListfull);
+    const QString roms = dir.filePath("typed roms");
+    writeFile(roms + "/puckman.zip", "x");
+    makeWindow();
+    UtilityWindowController& u = *utility;
+    const UtilityForm form(u.window());
+    // Typed, not chosen: stored at once, and the other tab's field follows.
+    form.separationListfullField->setFocus();
+    QTest::keyClicks(form.separationListfullField, listfull);
+    EXPECT_EQ(store->storedString(Key::listfullPath), listfull);
+    EXPECT_EQ(form.existenceListfullField->text(), listfull);
+    QTest::keyClicks(form.existenceRomFolderField, roms);
+    EXPECT_EQ(store->storedString(Key::romsPath), roms);
+    // The first Check uses the paths the fields show.
+    form.checkRomsButton->click();
+    EXPECT_EQ(form.existenceStatus->text(), ExistenceText::summary(3, 1, 2));
+    // The next start shows them again.
+    app.reset();
+    makeWindow();
+    const UtilityForm again(utility->window());
+    EXPECT_EQ(again.separationListfullField->text(), listfull);
+    EXPECT_EQ(again.existenceRomFolderField->text(), roms);
 }
 
 TEST_F(UtilityWindowTest, ToolsInTheWindowWriteWhatVorlaneToolWrites) {

@@ -1,0 +1,81 @@
+#include "settings/settings_keys.h"
+#include "appearance/view_rules.h"
+
+#include <algorithm>
+
+namespace vorlane {
+
+const std::vector<ToolbarItemSpec>& toolbarItems() {
+    static const std::vector<ToolbarItemSpec> items = {
+        {kGeneralIdentifier, QStringLiteral("General"), QStringLiteral("tb_General")},
+        {kVideoIdentifier, QStringLiteral("Video"), QStringLiteral("tb_Video")},
+        {kEffectIdentifier, QStringLiteral("Effect"), QStringLiteral("tb_Effect")},
+        {kAVIdentifier, QStringLiteral("AV"), QStringLiteral("tb_AV")},
+        {kInputIdentifier, QStringLiteral("I/O Port"), QStringLiteral("tb_Input")},
+        {kMiscIdentifier, QStringLiteral("Misc"), QStringLiteral("tb_Misc")},
+        {kSupportIdentifier, QStringLiteral("Support"), QStringLiteral("tb_Support")},
+        {kAppearanceIdentifier, QStringLiteral("Appearance"), QStringLiteral("tb_Appearance")},
+    };
+    return items;
+}
+
+QStringList toolbarItemIdentifiers() {
+    QStringList ids;
+    for (const auto& item : toolbarItems()) ids << item.identifier;
+    return ids;
+}
+
+std::optional<ToolbarItemSpec> toolbarItemForIdentifier(const QString& identifier) {
+    const auto& items = toolbarItems();
+    const auto it = std::find_if(items.begin(), items.end(), [&](const auto& i) { return i.identifier == identifier; });
+    if (it == items.end()) return std::nullopt;
+    return *it;
+}
+
+const QStringList& focusRingFreeControls() {
+    static const QStringList names = {
+        QStringLiteral("titleSearchField"), QStringLiteral("buttonShot"), QStringLiteral("setnameTextField2"),
+        QStringLiteral("editSetname"), QStringLiteral("editParent"), QStringLiteral("editTitle"),
+        QStringLiteral("editTitlejp"), QStringLiteral("editYear"), QStringLiteral("editManufacture"),
+        QStringLiteral("editStatus"), QStringLiteral("editRemove"), QStringLiteral("editAdd"),
+        QStringLiteral("editClose"), QStringLiteral("titleSearchField2"), QStringLiteral("historyUpdate"),
+        QStringLiteral("buttonexe"), QStringLiteral("buttonosx"), QStringLiteral("buttonapp"),
+        QStringLiteral("buttonroms"), QStringLiteral("buttonsnap"), QStringLiteral("buttontitle"),
+        QStringLiteral("buttonflayer"), QStringLiteral("buttonhistory"), QStringLiteral("buttonmameinfo"),
+        QStringLiteral("buttonviso"), QStringLiteral("buttonvisr"), QStringLiteral("buttonvsdown"),
+    };
+    return names;
+}
+
+QColor tableSelectionColor() { return QColor::fromRgbF(0.4f, 0.4f, 0.4f, 0.8f); }
+
+QRectF sboxRuleRect(const QRectF& dirty) { return {0, 1, dirty.x() + dirty.width(), 1.3}; }
+QColor sboxRuleColor() { return QColor::fromRgbF(0.5f, 0.5f, 0.5f, 0.9f); }
+
+double splitAnimationSeconds(double dimension, bool shiftHeld) {
+    const double seconds = dimension * 0.2 / 150.0;
+    return shiftHeld ? seconds * 5 : seconds;
+}
+
+SeparateBarLook separateBarLook(bool animating, qreal firstPaneWidth) {
+    if (animating) return {QStringLiteral("SeparateBar0"), false};
+    return {firstPaneWidth < 1.0 ? QStringLiteral("SeparateBar1") : QStringLiteral("SeparateBar2"), true};
+}
+
+MenuItemLook firstActionLook(int paneState) {
+    switch (paneState) {
+    case int(PaneState::Normal): return {true, QStringLiteral("Collapse First Split")};
+    case int(PaneState::Collapsed): return {true, QStringLiteral("Expand First Split")};
+    case int(PaneState::Collapsing):
+    case int(PaneState::Expanding): return {false, std::nullopt};
+    default: return {true, std::nullopt};
+    }
+}
+
+MenuItemLook secondActionLook(bool middleHidden) {
+    return {true, middleHidden ? QStringLiteral("Show Middle Split") : QStringLiteral("Hide Middle Split")};
+}
+
+bool dividerResizesWindow(bool isLowerSplit, bool altHeld) { return !isLowerSplit && altHeld; }
+
+}  // namespace vorlane

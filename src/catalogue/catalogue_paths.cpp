@@ -1,0 +1,27 @@
+// Where the catalogue lives. Apart from the store itself, so that reading
+// the path needs nothing of the store (vorlane-tool list).
+
+#include "catalogue/catalogue_store.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+namespace vorlane {
+
+QString CatalogueStore::applicationSupportFolder() {
+    const QString folder =
+        QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/Vorlane");
+    if (!QFileInfo::exists(folder)) QDir().mkpath(folder);
+    return folder;
+}
+
+QString CatalogueStore::defaultCatalogueFile() {
+    return applicationSupportFolder() + QStringLiteral("/Vorlane.xml");
+}
+
+QString catalogueDamagedMessage(const QString& path, const QString& why) {
+    return QStringLiteral("The catalogue file \u201c%1\u201d could not be read: %2.").arg(path, why);
+}
+
+}  // namespace vorlane

@@ -1,0 +1,21 @@
+// The initial font names from the running GUI application's default font.
+
+#include "settings/settings_keys.h"
+
+#include <QFont>
+#include <QGuiApplication>
+
+namespace vorlane {
+
+InitialFonts screenInitialFonts() {
+    InitialFonts fonts;
+    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
+        QFont f = QGuiApplication::font();
+        fonts.plain = f.toString();
+        f.setBold(true);
+        fonts.table = f.toString();
+    }
+    return fonts;
+}
+
+}  // namespace vorlane
