@@ -2,6 +2,7 @@
 
 #include "appearance/named_images.h"
 
+#include <cmath>
 #include <QAbstractButton>
 #include <QAction>
 #include <QChildEvent>
@@ -131,7 +132,7 @@ void SplitView::animatePane(QWidget* pane, int to, bool animate, bool resizeWind
     m_animation = new QVariantAnimation(this);
     m_animation->setStartValue(from);
     m_animation->setEndValue(to);
-    m_animation->setDuration(std::max(1, int(seconds * 1000 + 0.5)));
+    m_animation->setDuration(std::max(1, int(std::lround(seconds * 1000))));
     connect(m_animation, &QVariantAnimation::valueChanged, this, [this, pane, resizeWindow](const QVariant& v) {
         if (m_animatedPane == pane) applyPaneSize(indexOf(pane), v.toInt(), resizeWindow);
     });

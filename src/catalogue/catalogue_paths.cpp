@@ -10,7 +10,7 @@
 namespace vorlane {
 
 QString CatalogueStore::applicationSupportFolder() {
-    const QString folder =
+    QString folder =
         QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/Vorlane");
     if (!QFileInfo::exists(folder)) QDir().mkpath(folder);
     return folder;

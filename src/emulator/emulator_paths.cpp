@@ -174,10 +174,10 @@ QString findRomDocument(const QStringList& folders, const QString& name) {
     if (name.isEmpty()) return {};
     for (const QString& folder : folders) {
         for (const char* suffix : {".zip", ".7z"}) {
-            const QString file = folder + QLatin1Char('/') + name + QLatin1String(suffix);
+            QString file = folder + QLatin1Char('/') + name + QLatin1String(suffix);
             if (QFileInfo(file).isFile()) return file;
         }
-        const QString unpacked = folder + QLatin1Char('/') + name;
+        QString unpacked = folder + QLatin1Char('/') + name;
         if (QFileInfo(unpacked).isDir()) return unpacked;
     }
     return {};

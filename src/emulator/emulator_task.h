@@ -78,8 +78,8 @@ public:
     // What the run printed, for telling why it failed: the beginning and the
     // end of the output (at most kKeptHead + kKeptTail characters).
     QString capturedOutput() const;
-    static constexpr qsizetype kKeptHead = 256 * 1024;
-    static constexpr qsizetype kKeptTail = 32 * 1024;
+    static constexpr qsizetype kKeptHead = qsizetype(256) * 1024;
+    static constexpr qsizetype kKeptTail = qsizetype(32) * 1024;
 
     int drainTimeout() const { return m_drainMs; }
     void setDrainTimeout(int ms) { m_drainMs = ms; }

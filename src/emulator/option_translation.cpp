@@ -336,7 +336,7 @@ std::optional<ProgramOptions> OptionTranslator::loadCached(const QString& progra
     o.modified = modified;
     o.size = size;
     o.version = e.value(QStringLiteral("version")).toString();
-    for (const QJsonValue& v : e.value(QStringLiteral("reported")).toArray()) o.reported << v.toString();
+    for (const auto& v : e.value(QStringLiteral("reported")).toArray()) o.reported << v.toString();
     const QJsonObject config = e.value(QStringLiteral("config")).toObject();
     for (auto it = config.begin(); it != config.end(); ++it) {
         const QString v = it.value().toString();

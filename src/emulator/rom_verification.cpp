@@ -35,7 +35,7 @@ QString playableSetsFile(const QString& dataFolder, const QString& emulatorVersi
 namespace {
 QSet<QString> toSet(const QJsonValue& v) {
     QSet<QString> s;
-    for (const QJsonValue& e : v.toArray()) s.insert(e.toString());
+    for (const auto& e : v.toArray()) s.insert(e.toString());
     return s;
 }
 QJsonArray toArray(const QSet<QString>& s) {

@@ -97,7 +97,7 @@ public:
             const QStringList files = pickedEntries();
             if (!files.isEmpty() && std::all_of(files.begin(), files.end(), isBundleFolder)) {
                 m_chosen = files;
-                QDialog::accept();
+                QDialog::accept();  // NOLINT(bugprone-parent-virtual-call): a bundle is chosen, not entered
                 return;
             }
         }
