@@ -220,6 +220,26 @@ private:
         }
     }
 
+    // The rest of an attribute start tag as this program writes it,
+    // ` name="NAME" type="string">`, read at once (tagAttributes() reads it
+    // too, more slowly); on anything else, false and nothing read.
+    bool writtenAttributeTag(std::string_view& name) {
+        const char* const start = p;
+        if (!literal(" name=\"")) return false;
+        const char* const nameStart = p;
+        while (p < end && *p != '"') {
+            const unsigned char c = static_cast<unsigned char>(*p);
+            if (c == '&' || c == '<' || c < 0x20) break;
+            ++p;
+        }
+        if (p < end && *p == '"') {
+            name = std::string_view(nameStart, std::size_t(p - nameStart));
+            if (literal("\" type=\"string\">")) return true;
+        }
+        p = start;
+        return false;
+    }
+
     bool object(GameRecord& record, const QString& empty) {
         static constexpr std::string_view names[] = {"type", "id"};
         std::string_view values[2];
@@ -241,7 +261,11 @@ private:
             if (!literal("<attribute")) return false;
             static constexpr std::string_view attrNames[] = {"name", "type"};
             std::string_view attr[2];
-            if (!tagAttributes(attrNames, attr, selfClosing)) return false;
+            if (!writtenAttributeTag(attr[0])) {
+                if (!tagAttributes(attrNames, attr, selfClosing)) return false;
+            } else {
+                selfClosing = false;
+            }
             const int slot = gameAttributeIndex(attr[0]);
             if (selfClosing) {
                 if (slot >= 0) {
