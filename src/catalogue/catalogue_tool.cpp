@@ -58,6 +58,15 @@ bool needsOneLine(const QString& v) {
 // values, nearly all of them plain.)
 constexpr qsizetype kMaxBytesPerUnit = 6;  // "\u202e" for one unit
 char* putOneLine(QStringEncoder& utf8, char* out, const QString& v) {
+    // Printable ASCII, nearly every value: one unit is one byte.
+    const char16_t* u = reinterpret_cast<const char16_t*>(v.constData());
+    const qsizetype n = v.size();
+    qsizetype i = 0;
+    while (i < n && char16_t(u[i] - 0x20) < 0x5f) {
+        out[i] = char(u[i]);
+        ++i;
+    }
+    if (i == n) return out + n;
     if (!needsOneLine(v)) return utf8.appendToBuffer(out, v);
     return utf8.appendToBuffer(out, oneLine(v));
 }
