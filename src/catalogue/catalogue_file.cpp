@@ -255,10 +255,11 @@ CatalogueText readCatalogueText(const QString& path) {
         text.file = std::move(file);
         return text;
     }
-    // Any other file: the general reader's strings, as UTF-8.
+    // Any other file (the scanner has given up on it): the general reader's
+    // strings, as UTF-8.
     text = CatalogueText();
     const CatalogueReadResult read =
-        file->ok() ? readCatalogueData(file->data(), file->size()) : readCatalogueFile(path);
+        file->ok() ? catalogue_detail::parseCatalogueXml(file->data(), file->size()) : readCatalogueFile(path);
     text.status = read.status;
     text.error = read.error;
     text.values.reserve(read.records.size() * 7);
