@@ -1,5 +1,6 @@
 // Fuzzes the catalogue reader: no input may crash or hang it; where the
-// single-pass reader accepts a file, the XML reader must read the same; and
+// single-pass reader accepts a file, the XML reader (and the reader's pass
+// giving bytes) must read the same; and
 // every catalogue read must come back unchanged from the writer.
 
 #include "catalogue/catalogue_file.h"
@@ -29,7 +30,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const char* text = reinterpret_cast<const char*>(data);
     CatalogueReadResult read = readCatalogueData(text, size);
 
-    if (auto scanned = detail::scanCatalogueLayout(text, size)) {
+    // The pass giving bytes takes the same files and reads the same values.
+    CatalogueText bytesRead;
+    const bool bytesScanned = detail::scanCatalogueText(text, size, bytesRead);
+    auto scanned = detail::scanCatalogueLayout(text, size);
+    if (bytesScanned != bool(scanned)) fail("the two scanner passes take different files");
+    if (scanned) {
+        if (bytesRead.recordCount() != scanned->records.size()) fail("the two scanner passes read different records");
+        for (size_t i = 0; i < bytesRead.values.size(); ++i) {
+            const QString& value = scanned->records[i / 7].*kGameAttributeFields[i % 7];
+            if (value.toStdString() != bytesRead.values[i]) fail("the two scanner passes read different values");
+        }
+
         const CatalogueReadResult parsed = detail::parseCatalogueXml(text, size);
         if (parsed.status != CatalogueReadResult::Status::Ok) {
             std::fprintf(stderr, "%s\n", qPrintable(parsed.error));

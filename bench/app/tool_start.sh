@@ -19,7 +19,10 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 export XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data"
 IFS=$'\t' read -r key line < <(python3 "$here/../media/history_gen.py" "$work/history.dat" 40)
-missing=$work/none.dat
+# A one-entry mameinfo.dat without the key: with a missing file the tool
+# would exit 1 (it reports the file as missing).
+small=$work/small_mameinfo.dat
+printf '# mameinfo.dat\r\n\r\n$info=nosuchset,\r\n$mame\r\nNothing.\r\n$end\r\n' > "$small"
 printf 'pong\t\203\174\203\223\r\n' > "$work/mame32jp.lst"
 "$tool" build-catalogue "$listxml" "$work/mame32jp.lst" -o "$work/Vorlane.xml" >/dev/null 2>&1
 records=$("$tool" list "$work/Vorlane.xml" | wc -l)
@@ -35,8 +38,7 @@ per=$(( runs / rounds ))
 lper=$(( per > 4 ? per / 4 : 1 ))
 for _ in $(seq $rounds); do
   s=$(now); for _ in $(seq $per); do "$tool" --help >"$out"; done; e=$(now); t_help=$(( t_help + e - s ))
-  # (exit 1: the mameinfo file is missing, as wanted here)
-  s=$(now); for _ in $(seq $per); do "$tool" history "$key" --history "$work/history.dat" --mameinfo "$missing" >"$out" || true; done; e=$(now)
+  s=$(now); for _ in $(seq $per); do "$tool" history "$key" --history "$work/history.dat" --mameinfo "$small" >"$out"; done; e=$(now)
   t_hist=$(( t_hist + e - s ))
   s=$(now); for _ in $(seq $per); do grep -c -F "$line" "$work/history.dat" >"$out"; done; e=$(now)
   t_grep=$(( t_grep + e - s ))

@@ -16,13 +16,15 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 IFS=$'\t' read -r key line < <(python3 "$here/history_gen.py" "$work/history.dat" "$size")
 python3 "$here/history_gen.py" "$work/mameinfo.dat" 4 '$mame' >/dev/null
-missing=$work/none.dat
+# The runs of history alone get a one-entry mameinfo.dat without the key: a
+# missing file would make the tool exit 1 (it reports the file as missing).
+small=$work/small_mameinfo.dat
+printf '# mameinfo.dat\r\n\r\n$info=nosuchset,\r\n$mame\r\nNothing.\r\n$end\r\n' > "$small"
 printf 'file: %s MB, %s entries; key %s\n' \
   "$(( $(stat -c %s "$work/history.dat") / 1048576 ))" "$(grep -c -F '$info=' "$work/history.dat")" "$key"
 
 # Sanity: the tool finds the entry, grep finds the line once.
-# (the tool answers 1 for the missing mameinfo file: it says so in its text)
-{ "$tool" history "$key" --history "$work/history.dat" --mameinfo "$missing" || true; } | head -c 80 | grep -q '(c)' \
+"$tool" history "$key" --history "$work/history.dat" --mameinfo "$small" | head -c 80 | grep -q '(c)' \
   || { echo "history.sh: the tool did not find $key" >&2; exit 1; }
 [ "$(grep -c -F "$line" "$work/history.dat")" = 1 ] || { echo "history.sh: grep did not find the line" >&2; exit 1; }
 
@@ -34,7 +36,7 @@ t_tool=0 t_info=0 t_grep=0
 rounds=5
 per=$(( runs / rounds ))
 for _ in $(seq $rounds); do
-  s=$(now); for _ in $(seq $per); do "$tool" history "$key" --history "$work/history.dat" --mameinfo "$missing" >"$out" || true; done; e=$(now)
+  s=$(now); for _ in $(seq $per); do "$tool" history "$key" --history "$work/history.dat" --mameinfo "$small" >"$out"; done; e=$(now)
   t_tool=$(( t_tool + e - s ))
   s=$(now); for _ in $(seq $per); do grep -c -F "$line" "$work/history.dat" >"$out"; done; e=$(now)
   t_grep=$(( t_grep + e - s ))

@@ -248,6 +248,28 @@ CatalogueReadResult readCatalogueFile(const QString& path) {
     return readCatalogueData(file.data(), file.size());
 }
 
+CatalogueText readCatalogueText(const QString& path) {
+    CatalogueText text;
+    auto file = std::make_unique<MappedFile>(path);
+    if (file->ok() && file->size() > 0 && detail::scanCatalogueText(file->data(), file->size(), text)) {
+        text.file = std::move(file);
+        return text;
+    }
+    // Any other file (the scanner has given up on it): the general reader's
+    // strings, as UTF-8.
+    text = CatalogueText();
+    const CatalogueReadResult read =
+        file->ok() ? detail::parseCatalogueXml(file->data(), file->size()) : readCatalogueFile(path);
+    text.status = read.status;
+    text.error = read.error;
+    text.values.reserve(read.records.size() * 7);
+    for (const GameRecord& r : read.records) {
+        for (const QString GameRecord::* field : kGameAttributeFields)
+            text.values.push_back(text.decoded.emplace_back((r.*field).toStdString()));
+    }
+    return text;
+}
+
 QString newCatalogueUuid() {
     return QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper();
 }

@@ -23,11 +23,16 @@
 //     later save would silently change the user's text.
 
 #include "catalogue/game_record.h"
+#include "platform/files.h"
 
 #include <QByteArray>
 #include <QString>
 #include <cstddef>
+#include <deque>
+#include <memory>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace vorlane {
@@ -43,6 +48,21 @@ struct CatalogueReadResult {
 
 // Reads the file at `path`. Missing: nothing exists at the path.
 CatalogueReadResult readCatalogueFile(const QString& path);
+
+// The records' values as UTF-8 bytes, for printing them without making
+// strings of them: the same values readCatalogueFile() gives, most of them
+// straight out of the mapped file.
+struct CatalogueText {
+    CatalogueReadResult::Status status = CatalogueReadResult::Status::Ok;
+    QString error;
+    // Seven per record, in the order of kGameAttributeNames; file order.
+    std::vector<std::string_view> values;
+    std::size_t recordCount() const { return values.size() / 7; }
+
+    std::unique_ptr<MappedFile> file;  // what the values point into
+    std::deque<std::string> decoded;   // the values that differ from their bytes
+};
+CatalogueText readCatalogueText(const QString& path);
 // Reads catalogue text held in memory (never Missing).
 CatalogueReadResult readCatalogueData(const char* data, std::size_t size);
 
@@ -99,6 +119,9 @@ namespace detail {
 // A single pass over the layout this program writes; nothing when the file
 // strays from it in any way (then the XML reader decides).
 std::optional<CatalogueReadResult> scanCatalogueLayout(const char* data, std::size_t size);
+// The same pass giving UTF-8 values (false where scanCatalogueLayout gives
+// nothing).
+bool scanCatalogueText(const char* data, std::size_t size, CatalogueText& into);
 // The general XML reader (pugixml): any well-formed catalogue.
 CatalogueReadResult parseCatalogueXml(const char* data, std::size_t size);
 }  // namespace detail

@@ -42,30 +42,46 @@ public:
     Scanner(const char* data, std::size_t size) : m_pos(data), m_end(data + size) {}
 
     std::optional<CatalogueReadResult> run() {
-        if (!declaration()) return std::nullopt;
-        skipSpace();
-        if (!doctype()) return std::nullopt;
-        skipSpace();
-        if (!literal("<database>")) return std::nullopt;
         CatalogueReadResult result;
         result.records.reserve(std::size_t(m_end - m_pos) / 420 + 1);
-        skipSpace();
-        if (literal("<databaseInfo>")) {
-            if (!databaseInfo(result.uuid)) return std::nullopt;
-            skipSpace();
-        }
         const QString empty(QLatin1String(""));
-        while (true) {
-            if (literal("</database>")) break;
-            if (!literal("<object")) return std::nullopt;
+        const bool ok = document(result.uuid, [&] {
             GameRecord record;
-            if (!object(record, empty)) return std::nullopt;
+            m_current = &record;
+            for (int k = 0; k < 7; ++k) {
+                record.*kGameAttributeFields[k] = empty;
+                m_haveRaw[k] = false;
+            }
+            std::string_view id;
+            const bool read = object(id, [&](int slot, std::string_view rawText, bool high, bool references) {
+                return setValue(record, slot, rawText, high, references);
+            });
+            if (!read) return false;
+            record.objectId = decodeUtf8(id.data(), id.size());
             result.records.push_back(std::move(record));
-            skipSpace();
-        }
-        skipSpace();
-        if (m_pos != m_end) return std::nullopt;
+            return true;
+        });
+        if (!ok) return std::nullopt;
         return result;
+    }
+
+    bool runText(CatalogueText& result) {
+        result.values.reserve((std::size_t(m_end - m_pos) / 420 + 1) * 7);
+        QString uuid;
+        return document(uuid, [&] {
+            const std::size_t at = result.values.size();
+            result.values.resize(at + 7, std::string_view(""));
+            std::string_view id;
+            return object(id, [&](int slot, std::string_view rawText, bool, bool references) {
+                if (!references) {
+                    result.values[at + std::size_t(slot)] = rawText;
+                    return true;
+                }
+                if (!decodeReferences(rawText)) return false;
+                result.values[at + std::size_t(slot)] = result.decoded.emplace_back(m_buffer);
+                return true;
+            });
+        });
     }
 
 private:
@@ -220,7 +236,55 @@ private:
         }
     }
 
-    bool object(GameRecord& record, const QString& empty) {
+    // The rest of an attribute start tag as this program writes it,
+    // ` name="NAME" type="string">`, read at once (tagAttributes() reads it
+    // too, more slowly); on anything else, false and nothing read.
+    bool writtenAttributeTag(std::string_view& name) {
+        const char* const start = m_pos;
+        if (!literal(" name=\"")) return false;
+        const char* const nameStart = m_pos;
+        while (m_pos < m_end && *m_pos != '"') {
+            const unsigned char c = static_cast<unsigned char>(*m_pos);
+            if (c == '&' || c == '<' || c < 0x20) break;
+            ++m_pos;
+        }
+        if (m_pos < m_end && *m_pos == '"') {
+            name = std::string_view(nameStart, std::size_t(m_pos - nameStart));
+            if (literal("\" type=\"string\">")) return true;
+        }
+        m_pos = start;
+        return false;
+    }
+
+    // The whole file; readObject() reads each object after its "<object".
+    template <class ReadObject>
+    bool document(QString& uuid, ReadObject readObject) {
+        if (!declaration()) return false;
+        skipSpace();
+        if (!doctype()) return false;
+        skipSpace();
+        if (!literal("<database>")) return false;
+        skipSpace();
+        if (literal("<databaseInfo>")) {
+            if (!databaseInfo(uuid)) return false;
+            skipSpace();
+        }
+        while (true) {
+            if (literal("</database>")) break;
+            if (!literal("<object")) return false;
+            if (!readObject()) return false;
+            skipSpace();
+        }
+        skipSpace();
+        return m_pos == m_end;
+    }
+
+    // An object after its "<object", up to and with its end tag: its id
+    // (valid UTF-8) and, for every attribute element of a record attribute,
+    // value(slot, raw text, has bytes >= 0x80, has references), false when
+    // the value cannot be taken.
+    template <class Value>
+    bool object(std::string_view& id, Value value) {
         static constexpr std::string_view names[] = {"type", "id"};
         std::string_view values[2];
         bool selfClosing = false;
@@ -228,12 +292,7 @@ private:
         // Another type of object: the general reader counts and skips it.
         if (values[0] != "MAME") return false;
         if (!values[1].empty() && !isValidUtf8(values[1].data(), values[1].size())) return false;
-        record.objectId = decodeUtf8(values[1].data(), values[1].size());
-        m_current = &record;
-        for (int k = 0; k < 7; ++k) {
-            record.*kGameAttributeFields[k] = empty;
-            m_haveRaw[k] = false;
-        }
+        id = values[1];
         if (selfClosing) return true;
         while (true) {
             skipSpace();
@@ -241,19 +300,21 @@ private:
             if (!literal("<attribute")) return false;
             static constexpr std::string_view attrNames[] = {"name", "type"};
             std::string_view attr[2];
-            if (!tagAttributes(attrNames, attr, selfClosing)) return false;
-            const int slot = gameAttributeIndex(attr[0]);
-            if (selfClosing) {
-                if (slot >= 0) {
-                    record.*kGameAttributeFields[slot] = empty;
-                    m_raw[slot] = {};
-                    m_haveRaw[slot] = true;
-                }
-                continue;
+            if (!writtenAttributeTag(attr[0])) {
+                if (!tagAttributes(attrNames, attr, selfClosing)) return false;
+            } else {
+                selfClosing = false;
             }
-            QString value;
-            if (!text(value, slot) || !literal("</attribute>")) return false;
-            if (slot >= 0) record.*kGameAttributeFields[slot] = std::move(value);
+            const int slot = gameAttributeIndex(attr[0]);
+            std::string_view rawText;
+            bool high = false, references = false;
+            if (!selfClosing && (!characterContent(rawText, high, references) || !literal("</attribute>")))
+                return false;
+            if (slot < 0) {
+                if (references && !decodeReferences(rawText)) return false;
+            } else if (!value(slot, rawText, high, references)) {
+                return false;
+            }
         }
     }
 
@@ -287,9 +348,9 @@ private:
         if (slot >= 4 && m_interned[slot - 4].size() < 4096) m_interned[slot - 4].emplace(text, value);
     }
 
-    // Character content up to the next '<', references decoded. `slot` is
-    // the record attribute it belongs to (-1: none).
-    bool text(QString& out, int slot = -1) {
+    // Character content up to the next '<', as it stands in the file
+    // (checked: valid UTF-8, no control characters, no "]]>").
+    bool characterContent(std::string_view& rawText, bool& high, bool& references) {
         const char* start = m_pos;
         const char* stop = static_cast<const char*>(std::memchr(m_pos, '<', std::size_t(m_end - m_pos)));
         if (!stop) return false;
@@ -298,58 +359,77 @@ private:
         if (seen & kBad) return false;
         if ((seen & kGreater) && std::string_view(start, std::size_t(stop - start)).find("]]>") != std::string_view::npos)
             return false;
-        const bool high = seen & kHigh, references = seen & kAmp;
+        high = seen & kHigh;
+        references = seen & kAmp;
         if (high && !isValidUtf8(start, std::size_t(m_pos - start))) return false;
-        const std::string_view rawText(start, std::size_t(m_pos - start));
-        if (slot >= 0) {
-            if (!reuse(slot, rawText, out)) {
-                convert(out, rawText, high, references);
-                if (out.isNull()) return false;
-                remember(slot, rawText, out);
-            }
-            return true;
-        }
+        rawText = std::string_view(start, std::size_t(m_pos - start));
+        return true;
+    }
+
+    // Character content up to the next '<', references decoded.
+    bool text(QString& out) {
+        std::string_view rawText;
+        bool high = false, references = false;
+        if (!characterContent(rawText, high, references)) return false;
         convert(out, rawText, high, references);
         return !out.isNull();
+    }
+
+    // Sets the record attribute `slot` to the decoded text.
+    bool setValue(GameRecord& record, int slot, std::string_view rawText, bool high, bool references) {
+        QString& out = record.*kGameAttributeFields[slot];
+        if (reuse(slot, rawText, out)) return true;
+        convert(out, rawText, high, references);
+        if (out.isNull()) return false;
+        remember(slot, rawText, out);
+        return true;
     }
 
     // Sets `out` to the decoded text; a null string for a reference the
     // scanner does not take.
     void convert(QString& out, std::string_view rawText, bool high, bool references) {
         const char* start = rawText.data();
-        const char* textEnd = start + rawText.size();
-        if (textEnd == start) {
+        const char* p = start + rawText.size();
+        if (p == start) {
             out = QString(QLatin1String(""));
             return;
         }
         out = QString();
         if (!references) {
-            out = high ? decodeUtf8(start, std::size_t(textEnd - start))
-                       : QString::fromLatin1(start, qsizetype(textEnd - start));
+            out = high ? decodeUtf8(start, std::size_t(p - start))
+                       : QString::fromLatin1(start, qsizetype(p - start));
             return;
         }
+        if (!decodeReferences(rawText)) return;
+        out = decodeUtf8(m_buffer.data(), m_buffer.size());
+        if (out.isNull()) out = QString(QLatin1String(""));
+    }
+
+    // Decodes the references of `rawText` into `buffer` (UTF-8); false for
+    // a reference the scanner does not take.
+    bool decodeReferences(std::string_view rawText) {
+        const char* p = rawText.data() + rawText.size();
         m_buffer.clear();
-        for (const char* s = start; s < textEnd;) {
+        for (const char* s = rawText.data(); s < p;) {
             if (*s != '&') {
-                const char* amp = static_cast<const char*>(std::memchr(s, '&', std::size_t(textEnd - s)));
-                const char* stop = amp ? amp : textEnd;
+                const char* amp = static_cast<const char*>(std::memchr(s, '&', std::size_t(p - s)));
+                const char* stop = amp ? amp : p;
                 m_buffer.append(s, stop);
                 s = stop;
                 continue;
             }
-            const char* semi = static_cast<const char*>(std::memchr(s, ';', std::size_t(textEnd - s)));
-            if (!semi) return;
+            const char* semi = static_cast<const char*>(std::memchr(s, ';', std::size_t(p - s)));
+            if (!semi) return false;
             const std::string_view ref(s + 1, std::size_t(semi - s - 1));
             if (ref == "amp") m_buffer += '&';
             else if (ref == "lt") m_buffer += '<';
             else if (ref == "gt") m_buffer += '>';
             else if (ref == "quot") m_buffer += '"';
             else if (ref == "apos") m_buffer += '\'';
-            else if (!characterReference(ref)) return;
+            else if (!characterReference(ref)) return false;
             s = semi + 1;
         }
-        out = decodeUtf8(m_buffer.data(), m_buffer.size());
-        if (out.isNull()) out = QString(QLatin1String(""));
+        return true;
     }
 
     // &#N; or &#xH; of a character XML allows, appended as UTF-8.
@@ -394,6 +474,10 @@ private:
 
 std::optional<CatalogueReadResult> scanCatalogueLayout(const char* data, std::size_t size) {
     return Scanner(data, size).run();
+}
+
+bool scanCatalogueText(const char* data, std::size_t size, CatalogueText& into) {
+    return Scanner(data, size).runText(into);
 }
 
 }  // namespace vorlane::detail

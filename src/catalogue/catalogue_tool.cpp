@@ -2,15 +2,16 @@
 
 #include "catalogue/catalogue_file.h"
 #include "catalogue/catalogue_store.h"
-#include "catalogue/sort_index.h"
 #include "platform/tool_verbs.h"
 #include "settings/settings_keys.h"
 #include "settings/settings_store.h"
 
 #include <QIODevice>
-#include <QStringEncoder>
+#include <algorithm>
 #include <cstring>
-#include <iterator>
+#include <numeric>
+#include <string_view>
+#include <vector>
 
 namespace vorlane {
 
@@ -22,45 +23,59 @@ bool isAttributeName(const QString& key) {
     return false;
 }
 
-// A value on one output line: tabs and line breaks become spaces; other
-// control characters (ESC and the like, which a terminal would act on) and
-// the bidirectional overrides are shown as "\x1b" / "\u202e" escapes.
-QString oneLine(const QString& v) {
-    QString out;
-    out.reserve(v.size());
-    for (QChar c : v) {
-        const char16_t u = c.unicode();
-        if (u == u'\t' || u == u'\n' || u == u'\r') {
-            out += QLatin1Char(' ');
-        } else if (u < 0x20 || (u >= 0x7f && u <= 0x9f)) {
-            out += QStringLiteral("\\x%1").arg(uint(u), 2, 16, QLatin1Char('0'));
-        } else if ((u >= 0x202a && u <= 0x202e) || (u >= 0x2066 && u <= 0x2069)) {
-            out += QStringLiteral("\\u%1").arg(uint(u), 4, 16, QLatin1Char('0'));
+// Writes a value (UTF-8) on one output line at `out` and returns the end:
+// tabs and line breaks become spaces; other control characters (ESC and the
+// like, which a terminal would act on) and the bidirectional overrides are
+// shown as "\x1b" / "\u202e" escapes. `out` has room for kMaxBytesPerByte
+// bytes per byte of the value.
+constexpr std::size_t kMaxBytesPerByte = 4;  // "\x1b" for one byte
+char* putOneLine(char* out, std::string_view v) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    const auto* s = reinterpret_cast<const unsigned char*>(v.data());
+    const auto* end = s + v.size();
+    auto escape = [&out](char kind, unsigned code, int digits) {
+        *out++ = '\\';
+        *out++ = kind;
+        for (int shift = 4 * (digits - 1); shift >= 0; shift -= 4) *out++ = kHex[(code >> shift) & 0xf];
+    };
+    while (s < end) {
+        const unsigned char c = *s;
+        if (c >= 0x20 && c < 0x7f) {
+            *out++ = char(c);
+            ++s;
+        } else if (c == '\t' || c == '\n' || c == '\r') {
+            *out++ = ' ';
+            ++s;
+        } else if (c < 0x80) {  // the other C0 controls and DEL
+            escape('x', c, 2);
+            ++s;
+        } else if (c == 0xC2 && end - s >= 2 && s[1] <= 0x9F) {  // U+0080..U+009F
+            escape('x', s[1], 2);
+            s += 2;
+        } else if (c == 0xE2 && end - s >= 3 &&
+                   ((s[1] == 0x80 && s[2] >= 0xAA && s[2] <= 0xAE) || (s[1] == 0x81 && s[2] >= 0xA6 && s[2] <= 0xA9))) {
+            escape('u', 0x2000u | ((s[1] & 0x3Fu) << 6) | (s[2] & 0x3Fu), 4);  // U+202A..E, U+2066..9
+            s += 3;
         } else {
-            out += c;
+            *out++ = char(c);
+            ++s;
         }
     }
     return out;
 }
 
-// Whether a value holds a character oneLine() changes.
-bool needsOneLine(const QString& v) {
-    for (const QChar c : v) {
-        const char16_t u = c.unicode();
-        if (u < 0x20 || (u >= 0x7f && u <= 0x9f) || (u >= 0x202a && u <= 0x202e) || (u >= 0x2066 && u <= 0x2069))
-            return true;
-    }
-    return false;
-}
-
-// Writes oneLine(v) as UTF-8 at `out`, which has room for kMaxBytesPerUnit
-// bytes per UTF-16 unit of `v`, and returns the end. (Written straight into
-// the output bytes: a list of the whole catalogue is a few hundred thousand
-// values, nearly all of them plain.)
-constexpr qsizetype kMaxBytesPerUnit = 6;  // "\u202e" for one unit
-char* putOneLine(QStringEncoder& utf8, char* out, const QString& v) {
-    if (!needsOneLine(v)) return utf8.appendToBuffer(out, v);
-    return utf8.appendToBuffer(out, oneLine(v));
+// Whether UTF-8 text `a` comes before `b` in the plain order of the game
+// table (UTF-16 code units, see SortIndex). Byte order is code point order;
+// UTF-16 puts U+E000..U+FFFF (lead bytes EE, EF) after the characters above
+// U+FFFF (lead bytes F0..F4), which their surrogates represent.
+bool precedesInUtf16(std::string_view a, std::string_view b) {
+    const auto [ia, ib] = std::mismatch(a.begin(), a.end(), b.begin(), b.end());
+    if (ia == a.end() || ib == b.end()) return ia == a.end() && ib != b.end();
+    auto weight = [](char c) {
+        const unsigned char u = static_cast<unsigned char>(c);
+        return u >= 0xF0 ? u - 2 : u >= 0xEE ? u + 5 : u;
+    };
+    return weight(*ia) < weight(*ib);
 }
 
 const VerbSyntax kListSyntax{"list", "list [CATALOGUE] [--sort KEY]", 0, 1, false,
@@ -83,8 +98,8 @@ int runList(const QStringList& args, QTextStream& out, QTextStream& err) {
     }
     if (file.isNull()) file = CatalogueStore::defaultCatalogueFile();
 
-    // The file and the store's order, without the store and its undo stack.
-    const CatalogueReadResult read = readCatalogueFile(file);
+    // The file's values as bytes, without the store and its undo stack.
+    const CatalogueText read = readCatalogueText(file);
     switch (read.status) {
     case CatalogueReadResult::Status::Missing:
         err << "vorlane-tool list: " << file << ": no such file\n";
@@ -95,22 +110,20 @@ int runList(const QStringList& args, QTextStream& out, QTextStream& err) {
     case CatalogueReadResult::Status::Ok:
         break;
     }
-    const int slot = gameAttributeIndex(QStringView(sortKey));
-    std::vector<QStringView> values;
-    values.reserve(read.records.size());
-    for (const GameRecord& r : read.records) values.push_back(r.*kGameAttributeFields[slot]);
-    SortIndex order;
-    order.rebuild(values);
-    qsizetype room = 0;
-    for (const GameRecord& r : read.records)
-        for (const QString GameRecord::* field : kGameAttributeFields) room += kMaxBytesPerUnit * (r.*field).size() + 1;
-    QByteArray text(room, Qt::Uninitialized);
+    const std::size_t slot = std::size_t(gameAttributeIndex(QStringView(sortKey)));
+    const std::string_view* values = read.values.data();
+    std::vector<int> order(read.recordCount());
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(), [values, slot](int a, int b) {
+        return precedesInUtf16(values[std::size_t(a) * 7 + slot], values[std::size_t(b) * 7 + slot]);
+    });
+    std::size_t room = 0;
+    for (const std::string_view v : read.values) room += kMaxBytesPerByte * v.size() + 1;
+    QByteArray text(qsizetype(room), Qt::Uninitialized);
     char* at = text.data();
-    QStringEncoder utf8(QStringEncoder::Utf8);
-    for (int index : order.order()) {
-        const GameRecord& r = read.records[size_t(index)];
-        for (const QString GameRecord::* field : kGameAttributeFields) {
-            at = putOneLine(utf8, at, r.*field);
+    for (int index : order) {
+        for (std::size_t k = 0; k < 7; ++k) {
+            at = putOneLine(at, values[std::size_t(index) * 7 + k]);
             *at++ = '\t';
         }
         at[-1] = '\n';

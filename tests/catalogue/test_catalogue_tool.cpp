@@ -1,6 +1,7 @@
 #include "catalogue/catalogue_file.h"
 #include "settings/settings_keys.h"
 #include "catalogue/catalogue_store.h"
+#include "catalogue/sort_index.h"
 #include "platform/tool_verbs.h"
 #include "test_support.h"
 
@@ -107,4 +108,42 @@ TEST(CatalogueTool, ControlCharactersAreShownAsEscapes) {
     EXPECT_EQ(fields[2], QStringLiteral("Red \\x1b[31mtext\\x1b[0m\\x07 and \\x9b2J"));
     EXPECT_EQ(fields[3], QStringLiteral("tab here line \\u202eright"));
     EXPECT_EQ(fields[5], QStringLiteral("del\\x7f"));
+}
+
+TEST(CatalogueTool, SortsInTheTableOrderWhicheverReaderReadsTheFile) {
+    // UTF-16 puts the characters above U+FFFF (surrogates) before
+    // U+E000..U+FFFF; their UTF-8 bytes sort the other way round.
+    const QString titles[] = {QStringLiteral("\uFFFD"), QStringLiteral("\U0001F600"), QStringLiteral("\uE000"),
+                              QStringLiteral("z & <y>"), QStringLiteral("\u00E9"), QString(""),
+                              QStringLiteral("\U0001F600a"), QStringLiteral("\u3042"), QStringLiteral("z & <y>")};
+    std::vector<GameRecord> records;
+    std::vector<QStringView> values;
+    for (const QString& t : titles) {
+        GameRecord r;
+        r.romid = QStringLiteral("r%1").arg(records.size());
+        r.title = t;
+        records.push_back(r);
+    }
+    for (const GameRecord& r : records) values.push_back(r.title);
+    SortIndex tableOrder;
+    tableOrder.rebuild(values);
+    QStringList expected;
+    for (int i : tableOrder.order()) expected << records[size_t(i)].romid;
+
+    QTemporaryDir dir;
+    QString uuid;
+    const QString scanned = dir.filePath(QStringLiteral("Vorlane.xml"));
+    ASSERT_TRUE(writeCatalogueFile(scanned, records, uuid));
+    // A comment leaves the file to the general XML reader.
+    const QString general = test::writeFile(dir.filePath(QStringLiteral("commented.xml")),
+                                            test::readFile(scanned).replace("<database>", "<database><!-- -->"));
+    const QByteArray generalBytes = test::readFile(general);
+    ASSERT_FALSE(detail::scanCatalogueLayout(generalBytes.constData(), size_t(generalBytes.size())));
+
+    const ToolRun fast = runList({scanned, QStringLiteral("--sort"), QStringLiteral("title")});
+    const ToolRun slow = runList({general, QStringLiteral("--sort"), QStringLiteral("title")});
+    ASSERT_EQ(fast.status, 0) << fast.err.toStdString();
+    EXPECT_EQ(firstColumn(fast.out), expected);
+    EXPECT_EQ(slow.out, fast.out);
+    EXPECT_TRUE(fast.out.contains(QStringLiteral("r3\t\tz & <y>\t")));
 }
