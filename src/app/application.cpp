@@ -105,16 +105,16 @@ Application::Application(SettingsStore& settings, QObject* parent)
     // 1. The catalogue opens before any window shows it.
     openCatalogue();
     // 2. The main window with its game table and the record edit window.
-    m_mainWindow = std::make_unique<MainWindowController>(m_settings, *m_catalogue, m_selection);
+    m_mainWindow = std::make_unique<MainWindowController>(m_settings, *m_catalogue, m_selection, platform());
     // 3. The emulator control: the preferences and log windows. Its log pane
     //    is the log every later controller writes to.
-    m_emulator = std::make_unique<EmulatorController>(m_settings, m_selection);
+    m_emulator = std::make_unique<EmulatorController>(m_settings, m_selection, platform());
     // 4. The picture area, the history window and the web-site commands.
-    m_snapshot = std::make_unique<SnapshotController>(m_settings, logPane(), m_selection);
-    m_history = std::make_unique<HistoryWindowController>(m_settings);
-    m_webSites = std::make_unique<WebSitesController>(m_settings);
+    m_snapshot = std::make_unique<SnapshotController>(m_settings, logPane(), m_selection, platform());
+    m_history = std::make_unique<HistoryWindowController>(m_settings, platform());
+    m_webSites = std::make_unique<WebSitesController>(m_settings, platform());
     // 5. The utility window.
-    m_utility = std::make_unique<UtilityWindowController>(m_settings, *m_catalogue, m_selection);
+    m_utility = std::make_unique<UtilityWindowController>(m_settings, *m_catalogue, m_selection, platform());
     // 6. The favorites window over its list (read from its file below), the
     //    mini window and the help window.
     m_favorites = std::make_unique<FavoritesWindowController>(

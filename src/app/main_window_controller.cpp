@@ -48,8 +48,8 @@ int primaryScreenHeight() {
 }
 
 MainWindowController::MainWindowController(SettingsStore& settings, CatalogueStore& catalogue,
-                                           const CatalogueSelection& selection, QObject* parent)
-    : QObject(parent), m_settings(settings), m_catalogue(catalogue), m_selection(selection),
+                                           const CatalogueSelection& selection, Platform& platform, QObject* parent)
+    : QObject(parent), m_settings(settings), m_platform(platform), m_catalogue(catalogue), m_selection(selection),
       m_random(std::mt19937::result_type(QDateTime::currentMSecsSinceEpoch())) {
     m_window = new QMainWindow;
     m_ui = new Ui::MainWindow;
@@ -312,25 +312,25 @@ void MainWindowController::editRecord() {
 void MainWindowController::removeRecord() {
     const std::vector<int> rows = m_catalogue.selectedRows();
     if (rows.empty()) return;
-    platform().beep();
+    m_platform.beep();
     AlertRequest alert;
     alert.style = AlertStyle::Warning;
     alert.message = QStringLiteral("Remove selected data?");
     alert.informative = QStringLiteral("If you stop processing, please choose Cancel.");
     alert.buttons = {QStringLiteral("Remove"), QStringLiteral("Cancel")};
-    if (platform().runAlert(alert) != 0) return;
+    if (m_platform.runAlert(alert) != 0) return;
     m_catalogue.removeArrangedRows(rows);
 }
 
 void MainWindowController::selectRandomGame() {
     const int n = m_gameTable->model()->rowCount();
     if (n == 0) {
-        platform().beep();
+        m_platform.beep();
         return;
     }
     const int row = int(m_random() % std::mt19937::result_type(n));
     m_gameTable->selectOnly(row);
-    platform().playSound(QStringLiteral("slot_end"));
+    m_platform.playSound(QStringLiteral("slot_end"));
 }
 
 void MainWindowController::scrollToTop() { m_gameTable->scrollToRow(0); }
@@ -339,7 +339,7 @@ void MainWindowController::scrollToEnd() { m_gameTable->scrollToRow(m_gameTable-
 bool MainWindowController::saveCatalogue() {
     m_editWindow->commitEditing();
     if (m_catalogue.save()) return true;
-    platform().presentError(m_catalogue.errorString());
+    m_platform.presentError(m_catalogue.errorString());
     return false;
 }
 
@@ -357,7 +357,7 @@ void MainWindowController::chooseTitleLanguage() {
     m_ui->progressInd->show();
     applyTitleLanguage();
     m_ui->progressInd->hide();
-    platform().playSound(QStringLiteral("Pop"));
+    m_platform.playSound(QStringLiteral("Pop"));
 }
 
 void MainWindowController::setTableBackground(const QColor& colour) { m_gameTable->setBackgroundColor(colour); }
@@ -391,7 +391,7 @@ void MainWindowController::changeFont(const QFont& chosen) {
 void MainWindowController::makeTextBigger() {
     const int n = int(m_settings.valueOrInitial(Key::fontSize).toDouble());
     if (n < 9 || n > 27) {
-        platform().beep();
+        m_platform.beep();
         return;
     }
     m_settings.setFloat(Key::rowHeight, (n + 1) * 1.5);
@@ -401,7 +401,7 @@ void MainWindowController::makeTextBigger() {
 void MainWindowController::makeTextSmaller() {
     const int n = int(m_settings.valueOrInitial(Key::fontSize).toDouble());
     if (n < 10 || n > 28) {
-        platform().beep();
+        m_platform.beep();
         return;
     }
     m_settings.setFloat(Key::rowHeight, (n - 1) * 1.5);

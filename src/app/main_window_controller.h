@@ -26,6 +26,7 @@ namespace Ui { class MainWindow; }
 
 namespace vorlane {
 
+class Platform;
 class CatalogueSelection;
 class CatalogueStore;
 class EditWindowController;
@@ -52,7 +53,7 @@ public:
     };
 
     MainWindowController(SettingsStore& settings, CatalogueStore& catalogue, const CatalogueSelection& selection,
-                         QObject* parent = nullptr);
+                         Platform& platform, QObject* parent = nullptr);
     ~MainWindowController() override;
 
     const Actions& actions() const { return m_actions; }
@@ -149,6 +150,7 @@ private:
     void setStatusMark(const QString& imageName);
 
     SettingsStore& m_settings;
+    Platform& m_platform;
     CatalogueStore& m_catalogue;
     const CatalogueSelection& m_selection;
     QPointer<QMainWindow> m_window;

@@ -44,8 +44,9 @@ QString ensureNewline(const QString& line) {
 
 // --- construction -----------------------------------------------------------------
 
-EmulatorController::EmulatorController(SettingsStore& settings, const CurrentSelection& selection, QObject* parent)
-    : QObject(parent), m_settings(settings), m_selection(selection) {
+EmulatorController::EmulatorController(SettingsStore& settings, const CurrentSelection& selection,
+                                       Platform& platform, QObject* parent)
+    : QObject(parent), m_settings(settings), m_platform(platform), m_selection(selection) {
     m_prefs = std::make_unique<PreferencesController>(m_settings);
 
     m_logWindow = new QWidget;
@@ -148,7 +149,7 @@ QList<QAction*> EmulatorController::launchUsingActions() const {
 void EmulatorController::rebuildRecentMenu() {
     if (!m_recentMenu) return;
     m_recentMenu->clear();
-    const QStringList recent = platform().recentDocuments();
+    const QStringList recent = m_platform.recentDocuments();
     for (const QString& path : recent) {
         QAction* a = m_recentMenu->addAction(QFileInfo(path).fileName());
         a->setToolTip(path);
@@ -156,7 +157,7 @@ void EmulatorController::rebuildRecentMenu() {
     }
     if (!recent.isEmpty()) m_recentMenu->addSeparator();
     QAction* clear = m_recentMenu->addAction(QStringLiteral("Clear Menu"), this,
-                                             [] { platform().clearRecentDocuments(); });
+                                             [this] { m_platform.clearRecentDocuments(); });
     clear->setEnabled(!recent.isEmpty());
 }
 
@@ -199,7 +200,7 @@ QString EmulatorController::askForPath(bool files, bool folders, const QString& 
     r.canChooseDirectories = folders;
     r.startFolder = startFolder;
     r.treatsPackagesAsItems = true;
-    const QStringList chosen = platform().runOpenPanel(r);
+    const QStringList chosen = m_platform.runOpenPanel(r);
     return chosen.isEmpty() ? QString() : chosen.first();
 }
 
@@ -265,13 +266,13 @@ bool EmulatorController::isRomFolderFound() const {
 
 void EmulatorController::showEmulatorAlert(int alert) {
     const EmulatorAlertText text = emulatorAlertText(alert);
-    platform().beep();
+    m_platform.beep();
     AlertRequest r;
     r.style = AlertStyle::Warning;
     r.message = text.message;
     r.informative = text.informative;
     r.buttons = text.buttons;
-    const AlertAnswer answer = platform().runAlert(r);
+    const AlertAnswer answer = m_platform.runAlert(r);
     if (answer != 0) return;
     switch (alert) {
     case 1: chooseSdlmameProgram(); break;
@@ -337,13 +338,13 @@ void EmulatorController::announceLaunchUsing() {
 
 namespace {
 // Says why a Show command showed nothing.
-void reportNotShown(const QString& what, const QString& why) {
+void reportNotShown(Platform& platform, const QString& what, const QString& why) {
     AlertRequest r;
     r.style = AlertStyle::Warning;
     r.message = QStringLiteral("%1 cannot be shown.").arg(what);
     r.informative = why;
     r.buttons = {QStringLiteral("OK")};
-    platform().runAlert(r);
+    platform.runAlert(r);
 }
 const char kNoFileManager[] =
     "No file manager answered: install one (for example Nautilus, Thunar or PCManFM) to show files "
@@ -353,12 +354,12 @@ const char kNoFileManager[] =
 void EmulatorController::showProgramInFileManager() {
     const auto kind = currentKind();
     const QString path = kind ? pathField(*kind)->text() : QString();
-    if (path.isEmpty()) { platform().beep(); return; }
+    if (path.isEmpty()) { m_platform.beep(); return; }
     if (!QFileInfo::exists(path)) {
-        reportNotShown(QStringLiteral("The program"), QStringLiteral("Nothing exists at %1.").arg(path));
+        reportNotShown(m_platform, QStringLiteral("The program"), QStringLiteral("Nothing exists at %1.").arg(path));
         return;
     }
-    if (!platform().showInFileManager(path)) reportNotShown(path, QString::fromLatin1(kNoFileManager));
+    if (!m_platform.showInFileManager(path)) reportNotShown(m_platform, path, QString::fromLatin1(kNoFileManager));
 }
 
 void EmulatorController::showInFileViewer(const QString& folder, const QString& file) {
@@ -368,36 +369,36 @@ void EmulatorController::showInFileViewer(const QString& folder, const QString& 
     if (QFileInfo::exists(file)) target = file;
     else if (QFileInfo::exists(bare)) target = bare;
     if (!target.isEmpty()) {
-        if (!platform().showInFileManager(target)) reportNotShown(target, QString::fromLatin1(kNoFileManager));
+        if (!m_platform.showInFileManager(target)) reportNotShown(m_platform, target, QString::fromLatin1(kNoFileManager));
         return;
     }
     if (folder.isEmpty()) {
-        reportNotShown(fi.fileName(), QStringLiteral("No folder is set for it in the preferences."));
+        reportNotShown(m_platform, fi.fileName(), QStringLiteral("No folder is set for it in the preferences."));
         return;
     }
     if (!QFileInfo::exists(folder)) {
-        reportNotShown(fi.fileName(), QStringLiteral("The folder %1 does not exist.").arg(folder));
+        reportNotShown(m_platform, fi.fileName(), QStringLiteral("The folder %1 does not exist.").arg(folder));
         return;
     }
-    if (!platform().openFile(folder)) reportNotShown(folder, QString::fromLatin1(kNoFileManager));
+    if (!m_platform.openFile(folder)) reportNotShown(m_platform, folder, QString::fromLatin1(kNoFileManager));
 }
 
 void EmulatorController::showRomInFileManager() {
     const QString set = m_selection.selectedSetName();
-    if (set.isEmpty()) { platform().beep(); return; }
+    if (set.isEmpty()) { m_platform.beep(); return; }
     const QString folder = m_prefs->field(PreferencesField::Roms)->text();
     showInFileViewer(folder, QStringLiteral("%1/%2.zip").arg(folder, set));
 }
 
 void EmulatorController::showPictureInFileManager() {
     const QString set = m_selection.selectedSetName();
-    if (set.isEmpty()) { platform().beep(); return; }
+    if (set.isEmpty()) { m_platform.beep(); return; }
     QString folder;
     switch (m_prefs->popUp(PreferencesPopUp::ScreenFolder)->currentIndex()) {
     case 0: folder = m_prefs->field(PreferencesField::Snap)->text(); break;
     case 1: folder = m_prefs->field(PreferencesField::Titlesnap)->text(); break;
     case 2: folder = m_prefs->field(PreferencesField::Flyer)->text(); break;
-    default: platform().beep(); return;
+    default: m_platform.beep(); return;
     }
     showInFileViewer(folder, QStringLiteral("%1/%2.png").arg(folder, set));
 }
@@ -417,7 +418,7 @@ void EmulatorController::redrawLog() {
 }
 
 void EmulatorController::launchGame(const QString& game) {
-    if (m_waiting) { platform().beep(); return; }
+    if (m_waiting) { m_platform.beep(); return; }
     // A game still running is stopped, its remaining output kept, no alert.
     if (m_task && m_task->isRunning()) {
         m_task->stopProcess();
@@ -426,7 +427,7 @@ void EmulatorController::launchGame(const QString& game) {
     const auto chosen = currentKind();
     if (!chosen) {
         // No emulator is chosen: nothing to launch with.
-        platform().beep();
+        m_platform.beep();
         return;
     }
     checkEmulator();
@@ -460,7 +461,7 @@ void EmulatorController::launchGame(const QString& game) {
         return;
     }
     if (plan.openWithApplication) {
-        platform().openFileWithApplication(plan.arguments.value(0), plan.application);
+        m_platform.openFileWithApplication(plan.arguments.value(0), plan.application);
         emit launched();
         return;
     }
@@ -501,7 +502,7 @@ void EmulatorController::reportTaskEnd(int exitCode, bool crashed) {
 }
 
 void EmulatorController::showExitStatusAlert(const QString& status) {
-    platform().beep();
+    m_platform.beep();
     AlertRequest r;
     r.style = AlertStyle::Warning;
     r.message = QStringLiteral("Problem generation in MAME.\nterminationStatus %1").arg(status);
@@ -509,12 +510,12 @@ void EmulatorController::showExitStatusAlert(const QString& status) {
     r.informative = QStringLiteral("Please refer to 'Log' for details.");
     if (!m_failureCause.isEmpty()) r.informative = m_failureCause + QStringLiteral("\n\n") + r.informative;
     r.buttons = {QStringLiteral("OK"), QStringLiteral("Log")};
-    if (platform().runAlert(r) == 1) bringLogToFront();
+    if (m_platform.runAlert(r) == 1) bringLogToFront();
 }
 
 void EmulatorController::launchSelectedGame() {
     const QString set = m_selection.selectedSetName();
-    if (set.isEmpty()) { platform().beep(); return; }
+    if (set.isEmpty()) { m_platform.beep(); return; }
     launchGame(set);
 }
 
@@ -523,7 +524,7 @@ void EmulatorController::openRomFile() {
     r.canChooseFiles = true;
     r.canChooseDirectories = false;
     r.fileTypes = {QStringLiteral("zip")};
-    const QStringList chosen = platform().runOpenPanel(r);
+    const QStringList chosen = m_platform.runOpenPanel(r);
     if (!chosen.isEmpty()) launchGame(chosen.first());
 }
 
@@ -541,18 +542,18 @@ void EmulatorController::openFilesFromArguments(const QStringList& arguments) {
 }
 
 void EmulatorController::rememberRecentDocument(const QString& path) {
-    platform().noteRecentDocument(path);
+    m_platform.noteRecentDocument(path);
 }
 
 void EmulatorController::saveLog() {
-    if (m_logPane->isEmpty()) { platform().beep(); return; }
-    const QString path = platform().runSavePanel(
+    if (m_logPane->isEmpty()) { m_platform.beep(); return; }
+    const QString path = m_platform.runSavePanel(
         {.title = QStringLiteral("Save Log"), .defaultFileName = QStringLiteral("Log output.txt")});
     if (path.isEmpty()) return;
     // The whole run, also what the view no longer holds.
     QString error;
     if (!m_logPane->saveTo(path, &error))
-        platform().presentError(QStringLiteral("The log could not be saved to %1.").arg(path), error);
+        m_platform.presentError(QStringLiteral("The log could not be saved to %1.").arg(path), error);
 }
 
 void EmulatorController::bringLogToFront() {
@@ -565,7 +566,7 @@ void EmulatorController::bringLogToFront() {
 void EmulatorController::setProgress(bool running) { emit busyChanged(running); }
 
 void EmulatorController::runCommand() {
-    if (m_waiting || (m_task && m_task->isRunning())) { platform().beep(); return; }
+    if (m_waiting || (m_task && m_task->isRunning())) { m_platform.beep(); return; }
     const QString program = m_prefs->field(PreferencesField::Execution)->text();
     if (emulatorCheckAlert(EmulatorKind::SDLMAME, program) != 0) {
         showEmulatorAlert(1);
@@ -575,7 +576,7 @@ void EmulatorController::runCommand() {
     const QString set = m_selection.selectedSetName();
     const int index = m_prefs->popUp(PreferencesPopUp::Command)->currentIndex();
     if (commandOption(index).isEmpty() || (commandNeedsGame(index) && set.isEmpty())) {
-        platform().beep();
+        m_platform.beep();
         return;
     }
     const QString romident = romidentArchivePath(set, m_prefs->romsPathCheckBox()->isChecked(), m_prefs->field(PreferencesField::Roms)->text(), program);
@@ -589,7 +590,7 @@ void EmulatorController::runCommand() {
     for (const QString& line : translated.logLines) log.appendText(ensureNewline(line));
     if (!translated.refusedCommand.isEmpty()) {
         // Without its command the program would start the game instead.
-        platform().beep();
+        m_platform.beep();
         bringLogToFront();
         setProgress(false);
         return;
@@ -603,13 +604,13 @@ void EmulatorController::runCommand() {
     } else {
         log.appendText(QStringLiteral("The emulator could not be started: %1\n").arg(task->errorString()));
     }
-    platform().playSound(QStringLiteral("Pop"));
+    m_platform.playSound(QStringLiteral("Pop"));
     bringLogToFront();
     setProgress(false);
 }
 
 void EmulatorController::exportList() {
-    if (m_waiting || (m_task && m_task->isRunning())) { platform().beep(); return; }
+    if (m_waiting || (m_task && m_task->isRunning())) { m_platform.beep(); return; }
     m_prefs->button(PreferencesButton::Export)->setEnabled(false);
     const QString program = m_prefs->field(PreferencesField::Execution)->text();
     if (emulatorCheckAlert(EmulatorKind::SDLMAME, program) != 0) {
@@ -620,11 +621,11 @@ void EmulatorController::exportList() {
     const int index = m_prefs->popUp(PreferencesPopUp::Export)->currentIndex();
     const QString option = exportOption(index);
     if (option.isEmpty()) {
-        platform().beep();
+        m_platform.beep();
         m_prefs->button(PreferencesButton::Export)->setEnabled(true);
         return;
     }
-    const QString path = platform().runSavePanel(
+    const QString path = m_platform.runSavePanel(
         {.title = exportPanelTitle(index), .defaultFileName = exportFileName(index)});
     if (path.isEmpty()) {
         m_prefs->button(PreferencesButton::Export)->setEnabled(true);
@@ -638,7 +639,7 @@ void EmulatorController::exportList() {
     redrawLog();
     for (const QString& line : translated.logLines) log.appendText(ensureNewline(line));
     if (!translated.refusedCommand.isEmpty()) {
-        platform().beep();
+        m_platform.beep();
         bringLogToFront();
         setProgress(false);
         m_prefs->button(PreferencesButton::Export)->setEnabled(true);
@@ -653,7 +654,7 @@ void EmulatorController::exportList() {
         m_waiting = false;
         saved = task->fileSaved();
     }
-    platform().playSound(QStringLiteral("Pop"));
+    m_platform.playSound(QStringLiteral("Pop"));
     bringLogToFront();
     if (saved) log.appendText(QString::fromLatin1(kExportCompleted));
     else log.appendText(QStringLiteral("File save was not completed: %1\n").arg(task->errorString()));
@@ -665,7 +666,7 @@ void EmulatorController::runInfoCommand(InfoCommand command) {
     if (command == InfoCommand::None) return;
     const int position = int(command);
     QComboBox* pop = m_prefs->popUp(PreferencesPopUp::Command);
-    if (position >= pop->count()) { platform().beep(); return; }
+    if (position >= pop->count()) { m_platform.beep(); return; }
     pop->setCurrentIndex(position);
     m_settings.setFloat(Key::commandoption, double(position));
     runCommand();

@@ -23,6 +23,7 @@ class QWidget;
 
 namespace vorlane {
 
+class Platform;
 class CurrentSelection;
 class EmulatorTask;
 class LogPane;
@@ -35,7 +36,8 @@ class EmulatorController : public QObject {
 public:
     // `selection` is the game table's selection, which the launch commands,
     // the information commands and the folder commands act on.
-    EmulatorController(SettingsStore& settings, const CurrentSelection& selection, QObject* parent = nullptr);
+    EmulatorController(SettingsStore& settings, const CurrentSelection& selection, Platform& platform,
+                       QObject* parent = nullptr);
     ~EmulatorController() override;
 
     QWidget* prefsWindow() const;
@@ -146,6 +148,7 @@ private:
     void rebuildRecentMenu();
 
     SettingsStore& m_settings;
+    Platform& m_platform;
     const CurrentSelection& m_selection;
     std::unique_ptr<PreferencesController> m_prefs;
     QPointer<QWidget> m_logWindow;

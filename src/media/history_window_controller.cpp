@@ -12,8 +12,8 @@
 
 namespace vorlane {
 
-HistoryWindowController::HistoryWindowController(SettingsStore& settings, QObject* parent)
-    : QObject(parent), m_settings(settings), m_ui(new Ui::HistoryWindow), m_window(new QWidget) {
+HistoryWindowController::HistoryWindowController(SettingsStore& settings, Platform& platform, QObject* parent)
+    : QObject(parent), m_settings(settings), m_platform(platform), m_ui(new Ui::HistoryWindow), m_window(new QWidget) {
     m_ui->setupUi(m_window.get());
     connect(m_ui->titleSearchField, &QLineEdit::returnPressed, this, &HistoryWindowController::searchTypedName);
     m_showWindow = new QAction(QStringLiteral("History Window"), this);
@@ -50,7 +50,7 @@ QString HistoryWindowController::mameinfoPath() const {
 void HistoryWindowController::searchTypedName() { showEntries(m_ui->titleSearchField->text()); }
 
 void HistoryWindowController::showEntries(const QString& key) {
-    if (key.isEmpty()) platform().beep();
+    if (key.isEmpty()) m_platform.beep();
     const HistoryParts parts = composeHistoryParts(key, historyPath(), mameinfoPath());
     m_text = parts.history + parts.mameinfo;
     // The text view keeps the line breaks as paragraphs; CR LF is one break.
@@ -61,7 +61,7 @@ void HistoryWindowController::showEntries(const QString& key) {
     };
     m_ui->historyinfoTextView->setPlainText(shown(m_text));
     emit textChanged(shown(parts.history).trimmed(), shown(parts.mameinfo).trimmed());
-    if (!key.isEmpty()) platform().playSound(QStringLiteral("sound_page"));
+    if (!key.isEmpty()) m_platform.playSound(QStringLiteral("sound_page"));
 }
 
 void HistoryWindowController::toggleWindow() {
@@ -78,7 +78,7 @@ void HistoryWindowController::toggleWindow() {
 void HistoryWindowController::lookUpFrontGame(HistoryFront front, const HistorySources& sources) {
     const HistoryChoice choice = chooseHistoryGame(front, sources);
     if (!choice.windowKnown || choice.setName.isEmpty()) {
-        platform().beep();
+        m_platform.beep();
         return;
     }
     m_ui->titleSearchField->setText(choice.setName);

@@ -20,13 +20,14 @@ namespace Ui { class HistoryWindow; }
 
 namespace vorlane {
 
+class Platform;
 class SettingsStore;
 
 class HistoryWindowController : public QObject {
     Q_OBJECT
 public:
     // Builds the history window (hidden) from its layout.
-    explicit HistoryWindowController(SettingsStore& settings, QObject* parent = nullptr);
+    HistoryWindowController(SettingsStore& settings, Platform& platform, QObject* parent = nullptr);
     ~HistoryWindowController() override;
 
     // Outlets.
@@ -72,6 +73,7 @@ private:
     QString mameinfoPath() const;
 
     SettingsStore& m_settings;
+    Platform& m_platform;
     std::unique_ptr<Ui::HistoryWindow> m_ui;
     std::unique_ptr<QWidget> m_window;
     QPointer<QLineEdit> m_historyTextField;

@@ -51,8 +51,8 @@ QStringList aspectItemTitles() {
 }
 
 SnapshotController::SnapshotController(SettingsStore& settings, LogSink& log, const CurrentSelection& selection,
-                                       QObject* parent)
-    : QObject(parent), m_settings(settings), m_selection(selection), m_download(log) {
+                                       Platform& platform, QObject* parent)
+    : QObject(parent), m_settings(settings), m_platform(platform), m_selection(selection), m_download(log) {
     connect(&m_download, &SnapDownload::pictureStored, this, [this] { refreshSelection(); });
     struct Command { const char* title; QKeySequence shortcut; void (SnapshotController::*run)(); };
     const Command commands[] = {
@@ -198,7 +198,7 @@ void SnapshotController::showNextPictureFolder() {
     if (m_screenFolderPopUp) m_screenFolderPopUp->setCurrentIndex(next);
     m_settings.setFloat(Key::screenfolder, double(next));
     m_cycling = false;
-    platform().playSound(QStringLiteral("typing"));
+    m_platform.playSound(QStringLiteral("typing"));
     applyPictureFolder();
 }
 
@@ -277,10 +277,10 @@ void SnapshotController::openPicture() {
     const QString rom = m_selection.selectedSetName();
     if (rom.isEmpty() || m_pictureFolder.isEmpty() ||
         QFileInfo(m_picturePath).fileName() == QLatin1String(kPlaceholderName)) {
-        platform().beep();
+        m_platform.beep();
         return;
     }
-    if (!platform().openFile(m_picturePath)) platform().beep();
+    if (!m_platform.openFile(m_picturePath)) m_platform.beep();
 }
 
 }  // namespace vorlane

@@ -21,6 +21,7 @@ class QWidget;
 
 namespace vorlane {
 
+class Platform;
 class AspectView;
 class CurrentSelection;
 class LogSink;
@@ -35,7 +36,7 @@ class SnapshotController : public QObject {
 public:
     // The picture shown is the one of `selection`'s game; downloads report
     // to `log`.
-    SnapshotController(SettingsStore& settings, LogSink& log, const CurrentSelection& selection,
+    SnapshotController(SettingsStore& settings, LogSink& log, const CurrentSelection& selection, Platform& platform,
                        QObject* parent = nullptr);
     ~SnapshotController() override;
 
@@ -83,6 +84,7 @@ private:
     void followAspectSetting();
 
     SettingsStore& m_settings;
+    Platform& m_platform;
     const CurrentSelection& m_selection;
     QList<QPointer<QLineEdit>> m_templateFields;
     SnapDownload m_download;

@@ -32,8 +32,8 @@ void fillPop(QComboBox* pop, const QStringList& items, const SettingsStore& sett
 
 }  // namespace
 
-WebSitesController::WebSitesController(SettingsStore& settings, QObject* parent)
-    : QObject(parent), m_settings(settings) {
+WebSitesController::WebSitesController(SettingsStore& settings, Platform& platform, QObject* parent)
+    : QObject(parent), m_settings(settings), m_platform(platform) {
     m_informationSite = new QAction(QStringLiteral("Open Information Site"), this);
     m_informationSite->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_I));
     connect(m_informationSite, &QAction::triggered, this, &WebSitesController::informationSiteRequested);
@@ -93,7 +93,7 @@ void WebSitesController::openWebPage() {
     const QString text = m_urlTextField ? m_urlTextField->text()
                                         : m_settings.stringOrInitial(Key::visitedURLPath);
     const QUrl url = urlFromText(text);
-    if (!url.isValid() || !platform().openUrl(url)) platform().beep();
+    if (!url.isValid() || !m_platform.openUrl(url)) m_platform.beep();
 }
 
 void WebSitesController::openInformationSite(HistoryFront front, const HistorySources& sources) {
@@ -103,16 +103,16 @@ void WebSitesController::openInformationSite(HistoryFront front, const HistorySo
     case HistoryFront::Main:
     case HistoryFront::Edit: setName = sources.selectedSetName; break;
     case HistoryFront::Favorites: setName = sources.favoriteSetName; break;
-    default: platform().beep(); return;
+    default: m_platform.beep(); return;
     }
     if (setName.isEmpty()) {
-        platform().beep();
+        m_platform.beep();
         return;
     }
     const int position = m_infositePop ? m_infositePop->currentIndex() : -1;
     const QString own = m_rominfoTextField ? m_rominfoTextField->text() : QString();
     const QUrl url = urlFromText(fillUrlTemplate(informationSiteTemplate(position, own), setName));
-    if (!url.isValid() || !platform().openUrl(url)) platform().beep();
+    if (!url.isValid() || !m_platform.openUrl(url)) m_platform.beep();
 }
 
 void WebSitesController::applyInformationSite() {

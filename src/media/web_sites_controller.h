@@ -16,6 +16,7 @@ class QWidget;
 
 namespace vorlane {
 
+class Platform;
 class SettingsStore;
 
 // The preference controls the web-site commands work on; any may be null.
@@ -32,7 +33,7 @@ struct WebSiteControls {
 class WebSitesController : public QObject {
     Q_OBJECT
 public:
-    explicit WebSitesController(SettingsStore& settings, QObject* parent = nullptr);
+    WebSitesController(SettingsStore& settings, Platform& platform, QObject* parent = nullptr);
 
     // Takes the controls, fills the two pop-ups with their items (keeping
     // the stored choice), connects their actions and runs both actions once.
@@ -60,6 +61,7 @@ signals:
 
 private:
     SettingsStore& m_settings;
+    Platform& m_platform;
     QAction* m_informationSite = nullptr;
     QAction* m_webPage = nullptr;
     QPointer<QLineEdit> m_urlTextField;

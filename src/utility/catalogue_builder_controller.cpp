@@ -54,20 +54,20 @@ void CatalogueBuilderController::buildCatalogue() {
                                                              m_form.mame32jpTextField->text(),
                                                              m_frame.paintingProgress());
     m_frame.stopIndicator();
-    for (const QString& w : r.warnings) platform().systemLog(w);
+    for (const QString& w : r.warnings) m_frame.platform().systemLog(w);
     status->setText(r.statusText);
     if (!r.ok()) {
-        if (r.shouldBeep()) platform().beep();
+        if (r.shouldBeep()) m_frame.platform().beep();
         return;
     }
-    const QString path = platform().runSavePanel(
+    const QString path = m_frame.platform().runSavePanel(
         {.title = QStringLiteral("Save XMLlist file"), .defaultFileName = QStringLiteral("Vorlane.xml")});
     if (path.isEmpty()) return;
     QString error;
     if (saveCatalogue(path, r.output, &error)) {
         m_frame.playFinishedSound();
     } else {
-        platform().beep();
+        m_frame.platform().beep();
         status->setText(error);
     }
 }
@@ -80,7 +80,7 @@ void CatalogueBuilderController::cancelImport() {
 
 void CatalogueBuilderController::startImport(bool askBeforeInstall) {
     if (isImporting()) {
-        platform().beep();
+        m_frame.platform().beep();
         return;
     }
     m_askBeforeInstall = askBeforeInstall;
@@ -106,10 +106,10 @@ void CatalogueBuilderController::finishImport() {
     m_form.button_convert->setEnabled(true);
     m_form.button_cancelImport->setEnabled(false);
     const CatalogueBuildResult r = m_import->result();
-    for (const QString& w : r.warnings) platform().systemLog(w);
+    for (const QString& w : r.warnings) m_frame.platform().systemLog(w);
     m_form.infoTextField->setText(r.statusText);
     if (!r.ok()) {
-        if (r.shouldBeep()) platform().beep();
+        if (r.shouldBeep()) m_frame.platform().beep();
         emit importFinished(false);
         return;
     }
@@ -127,7 +127,7 @@ void CatalogueBuilderController::finishImport() {
         if (m_catalogue.hasChanges())
             ask.informative += QStringLiteral(" Unsaved changes to the game catalogue are lost.");
         ask.buttons = {QStringLiteral("Install"), QStringLiteral("Cancel")};
-        if (platform().runAlert(ask) != 0) {
+        if (m_frame.platform().runAlert(ask) != 0) {
             emit importFinished(false);
             return;
         }
@@ -135,7 +135,7 @@ void CatalogueBuilderController::finishImport() {
     QDir().mkpath(QFileInfo(target).absolutePath());
     QString error;
     if (!saveCatalogue(target, r.output, &error)) {
-        platform().beep();
+        m_frame.platform().beep();
         m_form.infoTextField->setText(error);
         emit importFinished(false);
         return;

@@ -54,7 +54,7 @@ void ExistenceReportController::checkRoms() {
     if (!r.ok) {
         m_frame.stopIndicator();
         status->setText(r.statusText);
-        if (r.shouldBeep()) platform().beep();
+        if (r.shouldBeep()) m_frame.platform().beep();
         return;
     }
     clear();
@@ -75,7 +75,7 @@ void ExistenceReportController::checkRoms() {
 
 void ExistenceReportController::saveReport() {
     if (m_rows->rowCount() == 0) {
-        platform().beep();
+        m_frame.platform().beep();
         m_form.infoTextField2->setText(QString::fromLatin1(ExistenceText::kNoReport));
         return;
     }
@@ -83,7 +83,7 @@ void ExistenceReportController::saveReport() {
     rows.reserve(m_rows->rowCount());
     for (int i = 0; i < m_rows->rowCount(); ++i) rows.append({m_rows->item(i, 0)->text(), m_rows->item(i, 1)->text()});
     const QByteArray report = existenceReportText(rows, m_found, m_notFound);
-    const QString path = platform().runSavePanel(
+    const QString path = m_frame.platform().runSavePanel(
         {.title = QStringLiteral("Save Report file"), .defaultFileName = QStringLiteral("ROM Existence Report.txt")});
     if (path.isEmpty()) return;
     saveExistenceReport(path, report);

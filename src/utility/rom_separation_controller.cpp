@@ -56,7 +56,7 @@ void RomSeparationController::listRomFolder() {
     SeparationListing listing = vorlane::listRomFolder(m_form.rompathTextField1->text(), m_form.listfullTextField1->text());
     if (!listing.ok) {
         status->setText(listing.statusText);
-        if (listing.shouldBeep()) platform().beep();
+        if (listing.shouldBeep()) m_frame.platform().beep();
         return;
     }
     m_frame.startIndicator();
@@ -91,7 +91,7 @@ void RomSeparationController::separate() {
     m_frame.stopIndicator();
     if (!r.ok) {
         status->setText(r.statusText);
-        if (r.shouldBeep()) platform().beep();
+        if (r.shouldBeep()) m_frame.platform().beep();
         return;
     }
     for (int i = 0; i < rows.size(); ++i) {

@@ -64,7 +64,7 @@ void ScriptMakerController::makeScript() {
     status->setText(QStringLiteral("Now making..."));
     const QString setName = m_selection.selectedSetName();
     if (setName.isEmpty()) {
-        platform().beep();
+        m_frame.platform().beep();
         status->setText(QStringLiteral("Game is not selected."));
         return;
     }
@@ -84,7 +84,7 @@ void ScriptMakerController::makeScript() {
     in.macMameApplication = m_form.appTextField->text();
     const QString text = makeScriptText(in);
 
-    const QString path = platform().runSavePanel(
+    const QString path = m_frame.platform().runSavePanel(
         {.title = QStringLiteral("Save Script file"), .defaultFileName = makeScriptFileName(in)});
     if (path.isEmpty()) {
         status->setText(QStringLiteral("Canceled."));

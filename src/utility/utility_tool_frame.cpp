@@ -11,8 +11,8 @@
 
 namespace vorlane {
 
-UtilityToolFrame::UtilityToolFrame(SettingsStore& settings, QProgressBar* indicator)
-    : m_settings(settings), m_indicator(indicator) {}
+UtilityToolFrame::UtilityToolFrame(SettingsStore& settings, Platform& platform, QProgressBar* indicator)
+    : m_settings(settings), m_platform(platform), m_indicator(indicator) {}
 
 void UtilityToolFrame::startIndicator() { m_indicator->setRange(0, 0); }
 
@@ -27,7 +27,7 @@ void UtilityToolFrame::choosePath(QLineEdit* field, SettingsKey key, bool files,
     r.canChooseDirectories = folders;
     r.allowsMultipleSelection = false;
     r.treatsPackagesAsItems = true;  // no browsing into packages
-    const QStringList chosen = platform().runOpenPanel(r);
+    const QStringList chosen = m_platform.runOpenPanel(r);
     if (chosen.isEmpty() || chosen.first().isEmpty()) return;
     field->setText(chosen.first());
     m_settings.setString(key, chosen.first());
@@ -46,6 +46,6 @@ ProgressCallback UtilityToolFrame::paintingProgress() const {
     };
 }
 
-void UtilityToolFrame::playFinishedSound() const { platform().playSound(QString::fromLatin1(kToolFinishedSound)); }
+void UtilityToolFrame::playFinishedSound() const { m_platform.playSound(QString::fromLatin1(kToolFinishedSound)); }
 
 }  // namespace vorlane

@@ -14,6 +14,7 @@ class QProgressBar;
 
 namespace vorlane {
 
+class Platform;
 class SettingsStore;
 
 // The sound of a finished tool.
@@ -21,9 +22,10 @@ inline constexpr const char* kToolFinishedSound = "st_ovenbell";
 
 class UtilityToolFrame {
 public:
-    UtilityToolFrame(SettingsStore& settings, QProgressBar* indicator);
+    UtilityToolFrame(SettingsStore& settings, Platform& platform, QProgressBar* indicator);
 
     SettingsStore& settings() const { return m_settings; }
+    Platform& platform() const { return m_platform; }
     void startIndicator();
     void stopIndicator();
     // Asks for one file or folder; a chosen path goes into `field` and into
@@ -35,6 +37,7 @@ public:
 
 private:
     SettingsStore& m_settings;
+    Platform& m_platform;
     QProgressBar* m_indicator;
 };
 

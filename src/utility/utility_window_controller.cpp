@@ -23,13 +23,14 @@
 namespace vorlane {
 
 UtilityWindowController::UtilityWindowController(SettingsStore& settings, const CatalogueStore& catalogue,
-                                                 const CurrentSelection& selection, QObject* parent)
+                                                 const CurrentSelection& selection, Platform& platform,
+                                                 QObject* parent)
     : QObject(parent), m_settings(settings), m_window(std::make_unique<QWidget>(nullptr, Qt::Window)),
       m_form(std::make_unique<Ui::UtilityWindow>()) {
     Ui::UtilityWindow& u = *m_form;
     u.setupUi(m_window.get());
     m_window->installEventFilter(this);
-    m_frame = std::make_unique<UtilityToolFrame>(m_settings, u.progressInd);
+    m_frame = std::make_unique<UtilityToolFrame>(m_settings, platform, u.progressInd);
 
     m_builder = new CatalogueBuilderController(u, *m_frame, catalogue, this);
     m_existence = new ExistenceReportController(u, *m_frame, this);
@@ -108,7 +109,7 @@ bool UtilityWindowController::offerFirstImport() {
                                      "This takes a minute. You can do it later in the Utility window.")
                           .arg(program.absoluteFilePath());
     ask.buttons = {QStringLiteral("Import"), QStringLiteral("Not Now")};
-    if (platform().runAlert(ask) != 0) return false;
+    if (m_frame->platform().runAlert(ask) != 0) return false;
     m_form->utilityTabView->setCurrentIndex(0);
     showWindow();
     m_builder->startImport(false);

@@ -15,6 +15,7 @@ namespace Ui { class UtilityWindow; }
 
 namespace vorlane {
 
+class Platform;
 class CatalogueBuilderController;
 class CatalogueStore;
 class CurrentSelection;
@@ -31,7 +32,7 @@ public:
     // The import warns about `catalogue`'s unsaved changes; the script maker
     // writes the script of `selection`'s game.
     UtilityWindowController(SettingsStore& settings, const CatalogueStore& catalogue,
-                            const CurrentSelection& selection, QObject* parent = nullptr);
+                            const CurrentSelection& selection, Platform& platform, QObject* parent = nullptr);
     ~UtilityWindowController() override;
 
     QWidget* window() const;

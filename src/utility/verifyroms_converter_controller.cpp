@@ -44,11 +44,11 @@ void VerifyromsConverterController::convert() {
     VerifyromsResult r = convertVerifyroms(m_form.verifyromsTextField->text(), ticked);
     if (!r.ok) {
         status->setText(r.statusText);
-        if (r.shouldBeep()) platform().beep();
+        if (r.shouldBeep()) m_frame.platform().beep();
         m_frame.stopIndicator();
         return;
     }
-    const QString path = platform().runSavePanel(
+    const QString path = m_frame.platform().runSavePanel(
         {.title = QStringLiteral("Save Verifyroms text"), .defaultFileName = QStringLiteral("verifyroms_convert.txt")});
     if (path.isEmpty()) {
         status->setText(QString::fromLatin1(VerifyromsText::kCancel));

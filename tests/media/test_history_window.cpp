@@ -34,7 +34,7 @@ protected:
 };
 
 TEST_F(HistoryWindowTest, LookupShowsTheComposedTextAndPlaysTheSound) {
-    HistoryWindowController h(*settings);
+    HistoryWindowController h(*settings, platform());
     h.showEntries(QStringLiteral("mslugb"));
     const QString expected = QStringLiteral("\r\nMetal Slug (c) 1996 Nazca.\r\nRun and gun.\r\n\r\nNo MAME Info.\r\n");
     EXPECT_EQ(h.text(), expected);
@@ -59,7 +59,7 @@ TEST_F(HistoryWindowTest, LookupShowsTheComposedTextAndPlaysTheSound) {
 // The main window shows the same look-up in two panes: the history part and
 // the mameinfo part, as the window shows them.
 TEST_F(HistoryWindowTest, LookupReportsTheTextInItsTwoParts) {
-    HistoryWindowController h(*settings);
+    HistoryWindowController h(*settings, platform());
     QStringList parts;
     QObject::connect(&h, &HistoryWindowController::textChanged,
                      [&](const QString& historyPart, const QString& mameinfoPart) { parts = {historyPart, mameinfoPart}; });
@@ -73,7 +73,7 @@ TEST_F(HistoryWindowTest, LookupReportsTheTextInItsTwoParts) {
 }
 
 TEST_F(HistoryWindowTest, EmptyKeyBeepsAndSaysSo) {
-    HistoryWindowController h(*settings);
+    HistoryWindowController h(*settings, platform());
     h.showEntries(QString());
     EXPECT_EQ(h.textView()->toPlainText(), QStringLiteral("The game has not been selected."));
     EXPECT_EQ(fake->beeps, 1);
@@ -81,7 +81,7 @@ TEST_F(HistoryWindowTest, EmptyKeyBeepsAndSaysSo) {
 }
 
 TEST_F(HistoryWindowTest, SearchFieldLooksUpExactlyTheTypedNameAndLeavesTheParent) {
-    HistoryWindowController h(*settings);
+    HistoryWindowController h(*settings, platform());
     h.parentField()->setText(QStringLiteral("kept"));
     h.searchField()->setText(QStringLiteral("mslugb"));
     h.searchTypedName();
@@ -91,7 +91,7 @@ TEST_F(HistoryWindowTest, SearchFieldLooksUpExactlyTheTypedNameAndLeavesTheParen
 }
 
 TEST_F(HistoryWindowTest, PreferenceFieldsGiveThePaths) {
-    HistoryWindowController h(*settings);
+    HistoryWindowController h(*settings, platform());
     QLineEdit historyField, mameinfoField;
     historyField.setText(dir.filePath(QStringLiteral("gone.dat")));
     mameinfoField.setText(mameinfo);
@@ -109,7 +109,7 @@ TEST_F(HistoryWindowTest, WindowInFrontDecidesTheGame) {
     s.miniSetName = QStringLiteral("mslugb");
     s.historyParentText = QStringLiteral("mslug");
 
-    HistoryWindowController h(*settings);
+    HistoryWindowController h(*settings, platform());
     // Main window: set name in the search field, the parent looked up.
     h.lookUpFrontGame(HistoryFront::Main, s);
     EXPECT_EQ(h.searchField()->text(), QStringLiteral("mslugb"));
@@ -139,7 +139,7 @@ TEST_F(HistoryWindowTest, WindowInFrontDecidesTheGame) {
 }
 
 TEST_F(HistoryWindowTest, ShowHistoryinfoToggles) {
-    HistoryWindowController h(*settings);
+    HistoryWindowController h(*settings, platform());
     h.toggleWindow();
     EXPECT_TRUE(h.window()->isVisible());
     h.toggleWindow();

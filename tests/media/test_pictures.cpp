@@ -211,7 +211,7 @@ protected:
         settings->setString(Key::snapPath, snaps.path());
         settings->setString(Key::titlesnapPath, titles.path());
         settings->setString(Key::gameflyersPath, flyers.path());
-        c = std::make_unique<SnapshotController>(*settings, log, selection);
+        c = std::make_unique<SnapshotController>(*settings, log, selection, platform());
         new QVBoxLayout(&container);
         c->attach(&container, &pop, &menu);
         c->setFolderLabel(&label);

@@ -100,7 +100,7 @@ protected:
 
 TEST_F(WebSitesTest, InformationSitePopUpAndOwnTemplate) {
     settings->setString(Key::visitedRomPath, QStringLiteral("https://own.example/{$gamename}"));
-    WebSitesController w(*settings);
+    WebSitesController w(*settings, platform());
     w.attach(controls());
     QComboBox* pop = w.informationSitePopUp();
     ASSERT_EQ(pop->count(), kInfositeCount);
@@ -140,7 +140,7 @@ TEST_F(WebSitesTest, StartUpWithOtherSiteStoredForBothLists) {
     settings->setString(Key::visitedRomPath, QStringLiteral("own info"));
     settings->setString(Key::snapdownloadPath, QStringLiteral("own snaps"));
     settings->setString(Key::flyersdownloadPath, QStringLiteral("own flyers"));
-    WebSitesController w(*settings);
+    WebSitesController w(*settings, platform());
     w.attach(controls());
     EXPECT_TRUE(field("rominfoTextField")->isEnabled());
     EXPECT_EQ(field("rominfoTextField")->text(), QStringLiteral("own info"));
@@ -153,7 +153,7 @@ TEST_F(WebSitesTest, StartUpWithOtherSiteStoredForBothLists) {
 
 TEST_F(WebSitesTest, DownloadSiteSwitchingReplacesAndRestoresTheFields) {
     settings->setString(Key::snapdownloadPath, QStringLiteral("http://mine/{$gamename}"));
-    WebSitesController w(*settings);
+    WebSitesController w(*settings, platform());
     w.attach(controls());
     QComboBox* pop = w.downloadSitePopUp();
     ASSERT_EQ(pop->count(), kDownloadsiteCount);
@@ -183,7 +183,7 @@ TEST_F(WebSitesTest, DownloadSiteSwitchingReplacesAndRestoresTheFields) {
 }
 
 TEST_F(WebSitesTest, FreeAddress) {
-    WebSitesController w(*settings);
+    WebSitesController w(*settings, platform());
     w.attach(controls());
     field("urlTextField")->setText(QStringLiteral("https://www.mamedev.org/"));
     w.openWebPage();
