@@ -40,7 +40,8 @@ char* putOneLine(char* out, std::string_view v) {
     };
     while (s < end) {
         const unsigned char c = *s;
-        if (c >= 0x20 && c < 0x7f) {
+        // Printable ASCII first: nearly every byte of a catalogue is one.
+        if (c >= 0x20 && c < 0x7f) {  // NOLINT(bugprone-branch-clone): the last branch copies the rest of UTF-8
             *out++ = char(c);
             ++s;
         } else if (c == '\t' || c == '\n' || c == '\r') {
