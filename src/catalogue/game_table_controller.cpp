@@ -328,8 +328,10 @@ void GameTableController::fitLayoutColumns() {
         if (column < 0) continue;
         if (!m_natural.contains(identifier)) m_natural.insert(identifier, fittedWidth(identifier));
         const int width = stored.value(identifier, 0) > 0 ? stored.value(identifier) : m_natural.value(identifier);
-        // Years and the playable mark are short: they keep their width.
-        const bool keeps = identifier == QLatin1String("year") || identifier == QLatin1String("playable");
+        // Set names are what a user looks for, and years and the playable
+        // mark are short: they keep their width.
+        const bool keeps = identifier == QLatin1String("romid") || identifier == QLatin1String("year") ||
+                           identifier == QLatin1String("playable");
         const int least = stored.isEmpty() && !keeps ? std::min(width, leastWidth(identifier)) : width;
         fits.push_back({column, width, least});
         total += width;

@@ -172,6 +172,9 @@ TEST(GameTable, TheTitleKeepsItsShareWhenValuesAreLong) {
     const int viewport = table.viewport()->width();
     EXPECT_GE(header->sectionSize(title), int(0.4 * viewport) - 2);
     EXPECT_LE(header->sectionPosition(title) + header->sectionSize(title), viewport + 2);  // no scrolling needed
+    // The set name is never cut to make room.
+    const int romid = controller.model()->columnWithIdentifier(QStringLiteral("romid"));
+    EXPECT_GE(header->sectionSize(romid), QFontMetrics(controller.model()->tableFont()).horizontalAdvance(r.romid));
     // Wider again: the fitted columns get back toward their values' widths.
     const int oem = header->sectionSize(controller.model()->columnWithIdentifier(QStringLiteral("oem")));
     table.resize(1600, 300);
