@@ -9,13 +9,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build}
 shots=$PWD/docs/screenshots
-tmp=$(mktemp -d)
-pids=()
-cleanup() {
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  rm -rf "$tmp"
-}
-trap cleanup EXIT
+. scripts/lib/desktop.sh
 
 # The package, unpacked; the staging install's manifest is not kept.
 manifest=$build/install_manifest.txt
@@ -29,11 +23,8 @@ export XDG_RUNTIME_DIR=$tmp/run XDG_DATA_DIRS=$tmp/root/usr/share:/usr/share PAT
 mkdir -p "$XDG_RUNTIME_DIR" "$XDG_DATA_HOME/Vorlane" && chmod 700 "$XDG_RUNTIME_DIR"
 vorlane-tool import-catalogue --emulator /usr/games/mame -o "$XDG_DATA_HOME/Vorlane/Vorlane.xml" >/dev/null 2>&1
 
-display=:$((100 + RANDOM % 400))
-Xvfb "$display" -screen 0 1280x800x24 >/dev/null 2>&1 & pids+=($!)
-export DISPLAY=$display
-sleep 1
-openbox >/dev/null 2>&1 & pids+=($!)
+startXvfb
+startOpenbox
 sleep 1
 vorlane >/dev/null 2>&1 & pids+=($!)
 sleep 5

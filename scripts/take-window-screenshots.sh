@@ -10,13 +10,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 build=$(realpath "${1:-build}")
 shots=$PWD/docs/screenshots
-tmp=$(mktemp -d)
-pids=()
-cleanup() {
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  rm -rf "$tmp"
-}
-trap cleanup EXIT
+. scripts/lib/desktop.sh
 
 export HOME=$tmp/home XDG_CONFIG_HOME=$tmp/home/.config XDG_DATA_HOME=$tmp/home/.local/share
 export XDG_RUNTIME_DIR=$tmp/run
@@ -54,12 +48,9 @@ window_menu() {  # n
 }
 
 start_desktop() {  # compositing: yes/no
-  display=:$((100 + RANDOM % 400))
-  Xvfb "$display" -screen 0 1280x800x24 >/dev/null 2>&1 & pids+=($!)
-  export DISPLAY=$display
-  sleep 1
+  startXvfb
   xsetroot -solid "#4a6f94"
-  openbox >/dev/null 2>&1 & pids+=($!)
+  startOpenbox
   [ "$1" = yes ] && { xcompmgr >/dev/null 2>&1 & pids+=($!); }
   sleep 1
   "$build/src/app/vorlane" >/dev/null 2>&1 & pids+=($!)

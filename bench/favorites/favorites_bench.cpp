@@ -9,7 +9,7 @@
 #include "favorites/favorites_list.h"
 #include "favorites/favorites_window_controller.h"
 #include "media/aspect_view.h"
-#include "platform/platform.h"
+#include "platform/null_platform.h"
 #include "platform/plist_reader.h"
 #include "settings/settings_keys.h"
 #include "settings/settings_store.h"
@@ -65,24 +65,6 @@ QVariantList makeEntries(int count) {
     return list;
 }
 
-class QuietPlatform : public Platform {
-public:
-    void beep() override {}
-    void playSound(const QString&) override {}
-    AlertAnswer runAlert(const AlertRequest&) override { return 0; }
-    bool presentError(const QString&, const QString&) override { return false; }
-    QStringList runOpenPanel(const OpenPanelRequest&) override { return {}; }
-    QString runSavePanel(const SavePanelRequest&) override { return {}; }
-    bool openUrl(const QUrl&) override { return false; }
-    bool openFile(const QString&) override { return false; }
-    bool openFileWithApplication(const QString&, const QString&) override { return false; }
-    bool showInFileManager(const QString&) override { return false; }
-    void noteRecentDocument(const QString&) override {}
-    QStringList recentDocuments() const override { return {}; }
-    void clearRecentDocuments() override {}
-    void systemLog(const QString&) override {}
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -93,7 +75,7 @@ int main(int argc, char** argv) {
         if (args[i] == QLatin1String("--entries")) entries = args[i + 1].toInt();
         if (args[i] == QLatin1String("--runs")) runs = std::max(1, args[i + 1].toInt());
     }
-    QuietPlatform quiet;
+    NullPlatform quiet(false);
     setPlatform(&quiet);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("org.vorlane.Vorlane_Favorites.xml"));

@@ -312,13 +312,7 @@ void MainWindowController::editRecord() {
 void MainWindowController::removeRecord() {
     const std::vector<int> rows = m_catalogue.selectedRows();
     if (rows.empty()) return;
-    m_platform.beep();
-    AlertRequest alert;
-    alert.style = AlertStyle::Warning;
-    alert.message = QStringLiteral("Remove selected data?");
-    alert.informative = QStringLiteral("If you stop processing, please choose Cancel.");
-    alert.buttons = {QStringLiteral("Remove"), QStringLiteral("Cancel")};
-    if (m_platform.runAlert(alert) != 0) return;
+    if (!confirmRemovingSelection(m_platform)) return;
     m_catalogue.removeArrangedRows(rows);
 }
 

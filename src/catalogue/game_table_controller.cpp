@@ -1,5 +1,6 @@
 #include "catalogue/game_table_controller.h"
 #include "settings/settings_keys.h"
+#include "settings/table_background.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -200,12 +201,7 @@ void GameTableController::buildTitleColumn(const QString& identifier, const QStr
 }
 
 void GameTableController::setBackgroundColor(const QColor& colour) {
-    QPalette pal = m_table->palette();
-    pal.setColor(QPalette::Base, colour);
-    pal.setColor(QPalette::AlternateBase, colour);
-    pal.setColor(QPalette::Window, colour);
-    m_table->setPalette(pal);
-    m_table->viewport()->update();
+    paintTableBackground(m_table, colour);
     updateEmptyHint();
 }
 

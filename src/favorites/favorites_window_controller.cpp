@@ -7,13 +7,13 @@
 #include "platform/platform.h"
 #include "settings/settings_keys.h"
 #include "settings/settings_store.h"
+#include "settings/table_background.h"
 #include "ui_FavoritesWindow.h"
 
 #include <QAction>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLabel>
-#include <QPalette>
 #include <QPropertyAnimation>
 #include <QTableView>
 #include <QToolButton>
@@ -233,13 +233,7 @@ void FavoritesWindowController::removeFavorites() {
         m_platform.beep();
         return;
     }
-    m_platform.beep();
-    AlertRequest alert;
-    alert.style = AlertStyle::Warning;
-    alert.message = QStringLiteral("Remove selected data?");
-    alert.informative = QStringLiteral("If you stop processing, please choose Cancel.");
-    alert.buttons = {QStringLiteral("Remove"), QStringLiteral("Cancel")};
-    if (m_platform.runAlert(alert) == 0) {
+    if (confirmRemovingSelection(m_platform)) {
         m_selectedContent.clear();
         m_list.removeArrangedRows(rows);
         refreshSelection();
@@ -348,13 +342,7 @@ void FavoritesWindowController::scrollToLastRow() {
 }
 
 void FavoritesWindowController::setBackgroundColor(const QColor& colour) {
-    QTableView* table = m_ui->favoritesTableView;
-    QPalette pal = table->palette();
-    pal.setColor(QPalette::Base, colour);
-    pal.setColor(QPalette::AlternateBase, colour);
-    pal.setColor(QPalette::Window, colour);
-    table->setPalette(pal);
-    table->viewport()->update();
+    paintTableBackground(m_ui->favoritesTableView, colour);
 }
 
 void FavoritesWindowController::setHasShadow(bool on) {

@@ -1,5 +1,6 @@
 #include "platform/platform.h"
 #include "platform/fake_platform.h"
+#include "platform/null_platform.h"
 
 #include <cstdio>
 
@@ -7,36 +8,32 @@ namespace vorlane {
 
 namespace {
 
-class SilentPlatform : public Platform {
-public:
-    void beep() override {}
-    void playSound(const QString&) override {}
-    AlertAnswer runAlert(const AlertRequest&) override { return 0; }
-    bool presentError(const QString& m, const QString& i) override {
-        systemLog(i.isEmpty() ? m : m + QStringLiteral(" - ") + i);
-        return false;
-    }
-    QStringList runOpenPanel(const OpenPanelRequest&) override { return {}; }
-    QString runSavePanel(const SavePanelRequest&) override { return {}; }
-    bool openUrl(const QUrl&) override { return false; }
-    bool openFile(const QString&) override { return false; }
-    bool openFileWithApplication(const QString&, const QString&) override { return false; }
-    bool showInFileManager(const QString&) override { return false; }
-    void noteRecentDocument(const QString&) override {}
-    QStringList recentDocuments() const override { return {}; }
-    void clearRecentDocuments() override {}
-    void systemLog(const QString& line) override {
-        std::fprintf(stderr, "%s\n", line.toLocal8Bit().constData());
-    }
-};
-
-SilentPlatform g_silent;
+NullPlatform g_silent;
 Platform* g_platform = nullptr;
 
 }  // namespace
 
+bool NullPlatform::presentError(const QString& message, const QString& informative) {
+    systemLog(informative.isEmpty() ? message : message + QStringLiteral(" - ") + informative);
+    return false;
+}
+
+void NullPlatform::systemLog(const QString& line) {
+    if (m_writesLog) std::fprintf(stderr, "%s\n", line.toLocal8Bit().constData());
+}
+
 Platform& platform() { return g_platform ? *g_platform : g_silent; }
 void setPlatform(Platform* p) { g_platform = p; }
+
+bool confirmRemovingSelection(Platform& platform) {
+    platform.beep();
+    AlertRequest alert;
+    alert.style = AlertStyle::Warning;
+    alert.message = QStringLiteral("Remove selected data?");
+    alert.informative = QStringLiteral("If you stop processing, please choose Cancel.");
+    alert.buttons = {QStringLiteral("Remove"), QStringLiteral("Cancel")};
+    return platform.runAlert(alert) == 0;
+}
 
 AlertAnswer FakePlatform::runAlert(const AlertRequest& r) {
     alerts << r;

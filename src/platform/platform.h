@@ -81,4 +81,8 @@ public:
 Platform& platform();
 void setPlatform(Platform* p);  // not owned; nullptr restores the silent one
 
+// Beeps and asks whether the selected rows of a table should be removed
+// ("Remove" / "Cancel"); true when the user chose Remove.
+bool confirmRemovingSelection(Platform& platform);
+
 }  // namespace vorlane

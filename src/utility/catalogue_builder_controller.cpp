@@ -4,7 +4,6 @@
 #include "emulator/emulator_paths.h"
 #include "platform/platform.h"
 #include "settings/settings_keys.h"
-#include "settings/settings_binding.h"
 #include "settings/settings_store.h"
 #include "utility/catalogue_builder.h"
 #include "utility/catalogue_import.h"
@@ -20,12 +19,9 @@ namespace vorlane {
 CatalogueBuilderController::CatalogueBuilderController(Ui::UtilityWindow& form, UtilityToolFrame& frame,
                                                        const CatalogueStore& catalogue, QObject* parent)
     : QObject(parent), m_form(form), m_frame(frame), m_catalogue(catalogue) {
-    SettingsStore& s = m_frame.settings();
     // The path fields are bound to their settings: a typed path is stored at once.
-    bindLineEdit(m_form.listxmlTextField, s, Key::listxmlPath);
-    bindLineEdit(m_form.mame32jpTextField, s, Key::mame32jPath);
-    connect(m_form.button_listxml, &QPushButton::clicked, this, &CatalogueBuilderController::chooseListxml);
-    connect(m_form.button_mame32jp, &QPushButton::clicked, this, &CatalogueBuilderController::chooseJapaneseList);
+    m_frame.bindPathField(this, m_form.listxmlTextField, m_form.button_listxml, Key::listxmlPath, true, false);
+    m_frame.bindPathField(this, m_form.mame32jpTextField, m_form.button_mame32jp, Key::mame32jPath, true, false);
     connect(m_form.button_convert, &QPushButton::clicked, this, &CatalogueBuilderController::buildCatalogue);
     connect(m_form.button_import, &QPushButton::clicked, this, [this] { startImport(true); });
     connect(m_form.button_cancelImport, &QPushButton::clicked, this, &CatalogueBuilderController::cancelImport);
@@ -34,14 +30,6 @@ CatalogueBuilderController::CatalogueBuilderController(Ui::UtilityWindow& form, 
 
 CatalogueBuilderController::~CatalogueBuilderController() {
     if (m_import) m_import->disconnect(this);
-}
-
-void CatalogueBuilderController::chooseListxml() {
-    m_frame.choosePath(m_form.listxmlTextField, Key::listxmlPath, true, false);
-}
-
-void CatalogueBuilderController::chooseJapaneseList() {
-    m_frame.choosePath(m_form.mame32jpTextField, Key::mame32jPath, true, false);
 }
 
 void CatalogueBuilderController::clearStatus() { m_form.infoTextField->setText(QString()); }
@@ -55,11 +43,11 @@ void CatalogueBuilderController::buildCatalogue() {
                                                              m_frame.paintingProgress());
     m_frame.stopIndicator();
     for (const QString& w : r.warnings) m_frame.platform().systemLog(w);
-    status->setText(r.statusText);
     if (!r.ok()) {
-        if (r.shouldBeep()) m_frame.platform().beep();
+        m_frame.reportFailure(status, r.statusText, r.shouldBeep());
         return;
     }
+    status->setText(r.statusText);
     const QString path = m_frame.platform().runSavePanel(
         {.title = QStringLiteral("Save XMLlist file"), .defaultFileName = QStringLiteral("Vorlane.xml")});
     if (path.isEmpty()) return;
@@ -107,12 +95,12 @@ void CatalogueBuilderController::finishImport() {
     m_form.button_cancelImport->setEnabled(false);
     const CatalogueBuildResult r = m_import->result();
     for (const QString& w : r.warnings) m_frame.platform().systemLog(w);
-    m_form.infoTextField->setText(r.statusText);
     if (!r.ok()) {
-        if (r.shouldBeep()) m_frame.platform().beep();
+        m_frame.reportFailure(m_form.infoTextField, r.statusText, r.shouldBeep());
         emit importFinished(false);
         return;
     }
+    m_form.infoTextField->setText(r.statusText);
     const QString target = CatalogueStore::defaultCatalogueFile();
     const bool replaces = QFileInfo::exists(target);
     if (m_askBeforeInstall || replaces) {

@@ -22,8 +22,6 @@ public:
                                QObject* parent = nullptr);
     ~CatalogueBuilderController() override;
 
-    void chooseListxml();
-    void chooseJapaneseList();
     // Builds from the two files and saves where the user says.
     void buildCatalogue();
     // Reads the installed emulator's list in the background; at the end the

@@ -2,8 +2,6 @@
 
 #include "platform/platform.h"
 #include "settings/settings_keys.h"
-#include "settings/settings_binding.h"
-#include "settings/settings_store.h"
 #include "utility/existence_report.h"
 #include "utility/utility_tool_frame.h"
 
@@ -16,34 +14,17 @@ namespace vorlane {
 
 ExistenceReportController::ExistenceReportController(Ui::UtilityWindow& form, UtilityToolFrame& frame,
                                                      QObject* parent)
-    : QObject(parent), m_form(form), m_frame(frame), m_rows(new QStandardItemModel(0, 2, this)) {
-    m_rows->setHorizontalHeaderLabels({QStringLiteral("ROM"), QStringLiteral("Existence")});
-    m_form.reportTable->setModel(m_rows);
-    SettingsStore& s = m_frame.settings();
+    : QObject(parent), m_form(form), m_frame(frame),
+      m_rows(frame.makeResultModel(form.reportTable, {QStringLiteral("ROM"), QStringLiteral("Existence")}, this)) {
     // The path fields are bound to their settings: a path typed or chosen
     // here, on the separation tab or in the preferences shows in all of them.
-    bindLineEdit(m_form.listfullTextField2, s, Key::listfullPath);
-    bindLineEdit(m_form.rompathTextField2, s, Key::romsPath);
-    connect(m_form.button_listfull2, &QPushButton::clicked, this, &ExistenceReportController::chooseListfull);
-    connect(m_form.button_romfolder2, &QPushButton::clicked, this, &ExistenceReportController::chooseRomFolder);
+    m_frame.bindPathField(this, m_form.listfullTextField2, m_form.button_listfull2, Key::listfullPath, true, false);
+    m_frame.bindPathField(this, m_form.rompathTextField2, m_form.button_romfolder2, Key::romsPath, false, true);
     connect(m_form.button_check2, &QPushButton::clicked, this, &ExistenceReportController::checkRoms);
     connect(m_form.button_save, &QPushButton::clicked, this, &ExistenceReportController::saveReport);
 }
 
-void ExistenceReportController::chooseListfull() {
-    m_frame.choosePath(m_form.listfullTextField2, Key::listfullPath, true, false);
-}
-
-void ExistenceReportController::chooseRomFolder() {
-    m_frame.choosePath(m_form.rompathTextField2, Key::romsPath, false, true);
-}
-
-void ExistenceReportController::clear() {
-    m_form.infoTextField2->setText(QString());
-    if (m_rows->rowCount() == 0) return;
-    m_form.reportTable->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
-    m_rows->removeRows(0, m_rows->rowCount());
-}
+void ExistenceReportController::clear() { m_frame.clearResults(m_form.infoTextField2, m_form.reportTable, m_rows); }
 
 void ExistenceReportController::checkRoms() {
     QLabel* status = m_form.infoTextField2;
@@ -53,8 +34,7 @@ void ExistenceReportController::checkRoms() {
                                           m_frame.paintingProgress());
     if (!r.ok) {
         m_frame.stopIndicator();
-        status->setText(r.statusText);
-        if (r.shouldBeep()) m_frame.platform().beep();
+        m_frame.reportFailure(status, r.statusText, r.shouldBeep());
         return;
     }
     clear();

@@ -17,8 +17,6 @@ class ExistenceReportController : public QObject {
 public:
     ExistenceReportController(Ui::UtilityWindow& form, UtilityToolFrame& frame, QObject* parent = nullptr);
 
-    void chooseListfull();
-    void chooseRomFolder();
     void checkRoms();
     // The report of the table as it stands; a beep and "No Report file."
     // without one.

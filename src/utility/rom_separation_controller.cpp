@@ -2,52 +2,29 @@
 
 #include "platform/platform.h"
 #include "settings/settings_keys.h"
-#include "settings/settings_binding.h"
-#include "settings/settings_store.h"
 #include "utility/utility_tool_frame.h"
 
 #include "ui_UtilityWindow.h"
 
-#include <QHeaderView>
 #include <QStandardItemModel>
 
 namespace vorlane {
 
 RomSeparationController::RomSeparationController(Ui::UtilityWindow& form, UtilityToolFrame& frame, QObject* parent)
-    : QObject(parent), m_form(form), m_frame(frame), m_model(new QStandardItemModel(0, 2, this)) {
-    m_model->setHorizontalHeaderLabels({QStringLiteral("ROM File"), QStringLiteral("Status")});
-    m_form.separatorTable->setModel(m_model);
-    SettingsStore& s = m_frame.settings();
+    : QObject(parent), m_form(form), m_frame(frame),
+      m_model(frame.makeResultModel(form.separatorTable, {QStringLiteral("ROM File"), QStringLiteral("Status")}, this)) {
     // The path fields are bound to their settings (the list is shared with
     // the existence tab).
-    bindLineEdit(m_form.listfullTextField1, s, Key::listfullPath);
-    bindLineEdit(m_form.rompathTextField1, s, Key::romsfolderPath);
-    bindLineEdit(m_form.movepathTextField, s, Key::movefolderPath);
-    connect(m_form.button_romfolder1, &QPushButton::clicked, this, &RomSeparationController::chooseRomFolder);
-    connect(m_form.button_listfull1, &QPushButton::clicked, this, &RomSeparationController::chooseListfull);
-    connect(m_form.button_movefolder, &QPushButton::clicked, this, &RomSeparationController::chooseMoveFolder);
+    m_frame.bindPathField(this, m_form.listfullTextField1, m_form.button_listfull1, Key::listfullPath, true, false);
+    m_frame.bindPathField(this, m_form.rompathTextField1, m_form.button_romfolder1, Key::romsfolderPath, false, true);
+    m_frame.bindPathField(this, m_form.movepathTextField, m_form.button_movefolder, Key::movefolderPath, false, true);
     connect(m_form.button_check1, &QPushButton::clicked, this, &RomSeparationController::listRomFolder);
     connect(m_form.button_separete, &QPushButton::clicked, this, &RomSeparationController::separate);
 }
 
-void RomSeparationController::chooseRomFolder() {
-    m_frame.choosePath(m_form.rompathTextField1, Key::romsfolderPath, false, true);
-}
-
-void RomSeparationController::chooseListfull() {
-    m_frame.choosePath(m_form.listfullTextField1, Key::listfullPath, true, false);
-}
-
-void RomSeparationController::chooseMoveFolder() {
-    m_frame.choosePath(m_form.movepathTextField, Key::movefolderPath, false, true);
-}
-
 void RomSeparationController::clear() {
-    m_form.infoTextField1->setText(QString());
-    if (m_model->rowCount() == 0) return;
-    m_form.separatorTable->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
-    m_model->removeRows(0, m_model->rowCount());
-    m_rows.clear();
+    m_frame.clearResults(m_form.infoTextField1, m_form.separatorTable, m_model);
+    m_rows.clear();  // as empty as the model already when it had no rows
 }
 
 void RomSeparationController::listRomFolder() {
@@ -55,8 +32,7 @@ void RomSeparationController::listRomFolder() {
     status->setText(QString::fromLatin1(SeparationText::kChecking));
     SeparationListing listing = vorlane::listRomFolder(m_form.rompathTextField1->text(), m_form.listfullTextField1->text());
     if (!listing.ok) {
-        status->setText(listing.statusText);
-        if (listing.shouldBeep()) m_frame.platform().beep();
+        m_frame.reportFailure(status, listing.statusText, listing.shouldBeep());
         return;
     }
     m_frame.startIndicator();
@@ -90,8 +66,7 @@ void RomSeparationController::separate() {
                                       m_form.movepathTextField->text(), false, m_frame.paintingProgress());
     m_frame.stopIndicator();
     if (!r.ok) {
-        status->setText(r.statusText);
-        if (r.shouldBeep()) m_frame.platform().beep();
+        m_frame.reportFailure(status, r.statusText, r.shouldBeep());
         return;
     }
     for (int i = 0; i < rows.size(); ++i) {

@@ -21,9 +21,6 @@ class RomSeparationController : public QObject {
 public:
     RomSeparationController(Ui::UtilityWindow& form, UtilityToolFrame& frame, QObject* parent = nullptr);
 
-    void chooseRomFolder();
-    void chooseListfull();
-    void chooseMoveFolder();
     void listRomFolder();
     // Moves the listed entries the list does not know, in the table's order.
     void separate();

@@ -9,8 +9,13 @@
 
 #include <QString>
 
+class QLabel;
 class QLineEdit;
+class QObject;
 class QProgressBar;
+class QPushButton;
+class QStandardItemModel;
+class QTableView;
 
 namespace vorlane {
 
@@ -31,6 +36,16 @@ public:
     // Asks for one file or folder; a chosen path goes into `field` and into
     // the setting `key`, which is flushed.
     void choosePath(QLineEdit* field, SettingsKey key, bool files, bool folders);
+    // Binds `field` to the setting `key` and lets `chooser` fill it through
+    // choosePath (for as long as `context` lives).
+    void bindPathField(QObject* context, QLineEdit* field, QPushButton* chooser, SettingsKey key, bool files,
+                       bool folders);
+    // A model of result rows under `headers`, owned by `owner`, shown by `table`.
+    QStandardItemModel* makeResultModel(QTableView* table, const QStringList& headers, QObject* owner) const;
+    // Empties `status` and the table's rows (and its sort indicator).
+    void clearResults(QLabel* status, QTableView* table, QStandardItemModel* model) const;
+    // A tool that could not run: its reason in `status`, and a beep when asked.
+    void reportFailure(QLabel* status, const QString& reason, bool beep) const;
     // Pumps paint events now and then (never user input).
     ProgressCallback paintingProgress() const;
     void playFinishedSound() const;

@@ -22,13 +22,8 @@ VerifyromsConverterController::VerifyromsConverterController(Ui::UtilityWindow& 
     for (const VerifyromsCategory& c : kVerifyromsCategories)
         if (auto* box = m_form.tabVerify->findChild<QCheckBox*>(QString::fromLatin1(c.checkBox)))
             bindCheckBox(box, s, c.settingsKey);
-    bindLineEdit(m_form.verifyromsTextField, s, Key::verifyromsText);
-    connect(m_form.button_verify, &QPushButton::clicked, this, &VerifyromsConverterController::chooseVerifyromsFile);
+    m_frame.bindPathField(this, m_form.verifyromsTextField, m_form.button_verify, Key::verifyromsText, true, false);
     connect(m_form.button_convert2, &QPushButton::clicked, this, &VerifyromsConverterController::convert);
-}
-
-void VerifyromsConverterController::chooseVerifyromsFile() {
-    m_frame.choosePath(m_form.verifyromsTextField, Key::verifyromsText, true, false);
 }
 
 void VerifyromsConverterController::clearStatus() { m_form.infoTextField4->setText(QString()); }
@@ -43,8 +38,7 @@ void VerifyromsConverterController::convert() {
     m_frame.startIndicator();
     VerifyromsResult r = convertVerifyroms(m_form.verifyromsTextField->text(), ticked);
     if (!r.ok) {
-        status->setText(r.statusText);
-        if (r.shouldBeep()) m_frame.platform().beep();
+        m_frame.reportFailure(status, r.statusText, r.shouldBeep());
         m_frame.stopIndicator();
         return;
     }

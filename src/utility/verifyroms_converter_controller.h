@@ -15,7 +15,6 @@ class VerifyromsConverterController : public QObject {
 public:
     VerifyromsConverterController(Ui::UtilityWindow& form, UtilityToolFrame& frame, QObject* parent = nullptr);
 
-    void chooseVerifyromsFile();
     void convert();
     void clearStatus();
 

@@ -1,5 +1,7 @@
 #include "platform/bundle.h"
+#include "platform/fake_platform.h"
 #include "platform/files.h"
+#include "platform/null_platform.h"
 #include "platform/plist_reader.h"
 #include "test_support.h"
 
@@ -157,4 +159,47 @@ TEST(Files, StreamingWriterShowsNothingUntilCommitAndKeepsModeAndLinks) {
     EXPECT_FALSE(writeFileAtomically(fifo, "data", &err));
     EXPECT_EQ(err, "Not a regular file");
     EXPECT_FALSE(QFileInfo(fifo).isFile());
+}
+
+TEST(NullPlatform, AnswersTheFirstButtonCancelsPanelsAndOpensNothing) {
+    NullPlatform null(false);
+    AlertRequest question;
+    question.message = "Sure?";
+    question.buttons = {"Yes", "No"};
+    EXPECT_EQ(null.runAlert(question), 0);
+    EXPECT_FALSE(null.presentError("Broken", "Really"));
+    EXPECT_TRUE(null.runOpenPanel({}).isEmpty());
+    EXPECT_TRUE(null.runSavePanel({}).isEmpty());
+    EXPECT_FALSE(null.openUrl(QUrl("https://example.org/")));
+    EXPECT_FALSE(null.openFile("/tmp"));
+    EXPECT_FALSE(null.showInFileManager("/tmp"));
+    null.noteRecentDocument("/tmp/a.xml");
+    EXPECT_TRUE(null.recentDocuments().isEmpty());
+}
+
+TEST(NullPlatform, WritesErrorsAndLogLinesToStderrOnlyWhenAsked) {
+    testing::internal::CaptureStderr();
+    NullPlatform(false).presentError("Quiet", "here");
+    NullPlatform(false).systemLog("quiet line");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    testing::internal::CaptureStderr();
+    NullPlatform loggingPlatform;
+    Platform& logging = loggingPlatform;
+    logging.presentError("Broken", "Really");
+    logging.presentError("Alone");
+    logging.systemLog("a line");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "Broken - Really\nAlone\na line\n");
+}
+
+TEST(ConfirmRemovingSelection, BeepsAsksAndTakesRemoveForYes) {
+    FakePlatform fake;
+    fake.alertAnswers = {0, 1};
+    EXPECT_TRUE(confirmRemovingSelection(fake));
+    EXPECT_FALSE(confirmRemovingSelection(fake));
+    EXPECT_EQ(fake.beeps, 2);
+    ASSERT_EQ(fake.alerts.size(), 2);
+    EXPECT_EQ(fake.alerts[0].style, AlertStyle::Warning);
+    EXPECT_EQ(fake.alerts[0].message, "Remove selected data?");
+    EXPECT_EQ(fake.alerts[0].informative, "If you stop processing, please choose Cancel.");
+    EXPECT_EQ(fake.alerts[0].buttons, (QStringList{"Remove", "Cancel"}));
 }

@@ -45,6 +45,16 @@ QString writeEmulator(const QTemporaryDir& dir, int status = 0, const QByteArray
     return path;
 }
 
+// Runs an import that something stops (a cancel, the emulator's silence) and
+// checks that it ends well before the emulator's own 30 seconds.
+CatalogueBuildResult runStoppedImport(CatalogueImport& import) {
+    QElapsedTimer timer;
+    timer.start();
+    CatalogueBuildResult result = import.runBlocking();
+    EXPECT_LT(timer.elapsed(), 10000);
+    return result;
+}
+
 }  // namespace
 
 TEST(CatalogueImport, RunsTheEmulatorAndBuildsItsList) {
@@ -118,13 +128,10 @@ TEST(CatalogueImport, CancelStopsTheEmulator) {
     CatalogueImport import;
     import.setEmulator(writeEmulator(dir, 0, "exec sleep 30\n"));
     QObject::connect(&import, &CatalogueImport::progress, &import, [&] { import.cancel(); });
-    QElapsedTimer timer;
-    timer.start();
-    const CatalogueBuildResult r = import.runBlocking();
+    const CatalogueBuildResult r = runStoppedImport(import);
     EXPECT_EQ(r.status, CatalogueBuildResult::Status::Cancelled);
     EXPECT_EQ(r.statusText, "The import was cancelled.");
     EXPECT_FALSE(r.shouldBeep());
-    EXPECT_LT(timer.elapsed(), 10000);
 }
 
 TEST(CatalogueImport, DefaultEmulatorPrefersTheStoredPath) {
@@ -147,13 +154,10 @@ TEST(CatalogueImport, AnEmulatorThatFallsSilentIsStopped) {
         EXPECT_EQ(import.noOutputTimeout(), 60000);
         import.setNoOutputTimeout(400);
         import.setEmulator(program);
-        QElapsedTimer timer;
-        timer.start();
-        const CatalogueBuildResult r = import.runBlocking();
+        const CatalogueBuildResult r = runStoppedImport(import);
         EXPECT_EQ(r.status, CatalogueBuildResult::Status::ProcessError);
         EXPECT_EQ(r.statusText, "The SDLMAME program printed nothing for 1 seconds and was stopped.");
         EXPECT_TRUE(r.shouldBeep());
-        EXPECT_LT(timer.elapsed(), 10000);
     }
     // Output that keeps coming is no silence, however long the run.
     const QString slow = writeFile(dir.filePath("slow mame"),
