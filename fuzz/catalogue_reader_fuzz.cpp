@@ -68,8 +68,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             expected.setAttribute(QLatin1String(name), writable(expected.attribute(QLatin1String(name))));
         if (!(back.records[i] == expected)) {
             for (const char* name : kGameAttributeNames) {
-                const QString a = expected.attribute(QLatin1String(name)), b = back.records[i].attribute(QLatin1String(name));
-                if (a != b) std::fprintf(stderr, "%s: %s | %s\n", name, a.toUtf8().toHex(' ').constData(), b.toUtf8().toHex(' ').constData());
+                const QString a = expected.attribute(QLatin1String(name)),
+                              b = back.records[i].attribute(QLatin1String(name));
+                if (a != b)
+                    std::fprintf(stderr, "%s: %s | %s\n", name, a.toUtf8().toHex(' ').constData(),
+                                 b.toUtf8().toHex(' ').constData());
             }
             fail("round trip changed a record");
         }

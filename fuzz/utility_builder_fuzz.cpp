@@ -3,8 +3,8 @@
 // with the vectorised and the plain scan, and must keep the file's frame.
 
 #include "utility/catalogue_builder.h"
-#include "utility/text_scan.h"
 #include "utility/mame32jp.h"
+#include "utility/text_scan.h"
 
 #include <QByteArray>
 #include <cstdint>

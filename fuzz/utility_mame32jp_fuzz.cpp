@@ -24,7 +24,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (t.has_value() != (first + 1 < e.size())) std::abort();
         if (t && *t != e[first + 1]) std::abort();
         const QByteArray key = f.toUtf8();
-        const std::optional<QByteArray> esc = list.escapedTitleUtf8(std::string_view(key.constData(), size_t(key.size())));
+        const std::optional<QByteArray> esc =
+            list.escapedTitleUtf8(std::string_view(key.constData(), size_t(key.size())));
         if (esc.has_value() != t.has_value()) std::abort();
         if (esc) {
             if (esc->contains('<') || esc->contains('>') || esc->contains('"') || esc->contains('\'')) std::abort();

@@ -32,8 +32,7 @@ double median(std::vector<double> v) {
     return v[v.size() / 2];
 }
 
-template <typename F>
-double timeMs(F&& f) {
+template <typename F> double timeMs(F&& f) {
     QElapsedTimer t;
     t.start();
     f();
@@ -43,17 +42,26 @@ double timeMs(F&& f) {
 // Realistic records: short set names, clones of earlier sets, long English
 // titles (some with "&"), Japanese titles for most sets.
 std::vector<GameRecord> makeRecords(int count) {
-    static const char* words[] = {"Street", "Fighter", "Dragon", "Star", "Force", "Galaxy", "Turbo",
-                                  "Ninja", "Space", "Battle", "Rally", "Tiger", "Heli", "Puzzle",
-                                  "Bubble", "Magic", "Sword", "Pro", "Baseball", "Soccer", "Racing",
-                                  "Thunder", "Cross", "Blade", "Knight", "Quest", "Mahjong", "Golf"};
-    static const char* variants[] = {"(World)", "(US)", "(Japan)", "(Europe, rev B)",
+    static const char* words[] = {"Street",  "Fighter", "Dragon", "Star",   "Force",    "Galaxy",  "Turbo",
+                                  "Ninja",   "Space",   "Battle", "Rally",  "Tiger",    "Heli",    "Puzzle",
+                                  "Bubble",  "Magic",   "Sword",  "Pro",    "Baseball", "Soccer",  "Racing",
+                                  "Thunder", "Cross",   "Blade",  "Knight", "Quest",    "Mahjong", "Golf"};
+    static const char* variants[] = {"(World)",   "(US)",    "(Japan)", "(Europe, rev B)",
                                      "(bootleg)", "(set 1)", "(set 2)", "(World 920313)"};
-    static const char* makers[] = {"Namco", "Capcom", "Konami", "Sega", "Taito Corporation",
-                                   "Data East Corporation", "Nintendo of America", "Irem",
-                                   "SNK", "Atari Games", "Midway / Bally", "bootleg"};
-    static const char* jpWords[] = {"ストリート", "ファイター", "ドラゴン", "スター", "銀河", "忍者",
-                                    "宇宙", "戦闘", "麻雀", "野球", "魔法", "剣", "伝説", "大作戦"};
+    static const char* makers[] = {"Namco",
+                                   "Capcom",
+                                   "Konami",
+                                   "Sega",
+                                   "Taito Corporation",
+                                   "Data East Corporation",
+                                   "Nintendo of America",
+                                   "Irem",
+                                   "SNK",
+                                   "Atari Games",
+                                   "Midway / Bally",
+                                   "bootleg"};
+    static const char* jpWords[] = {"ストリート", "ファイター", "ドラゴン", "スター", "銀河", "忍者", "宇宙",
+                                    "戦闘",       "麻雀",       "野球",     "魔法",   "剣",   "伝説", "大作戦"};
     static const char* statuses[] = {"good", "good", "good", "imperfect", "preliminary"};
     QRandomGenerator rng(20240601);
     std::vector<GameRecord> out;
@@ -124,8 +132,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "could not write %s\n", qPrintable(file));
         return 1;
     }
-    std::printf("catalogue: %d records, %.1f MB (%s)\n", count, double(QFileInfo(file).size()) / 1e6,
-                qPrintable(file));
+    std::printf("catalogue: %d records, %.1f MB (%s)\n", count, double(QFileInfo(file).size()) / 1e6, qPrintable(file));
 
     // Warm the page cache for both readers.
     xmllintMs(file);
@@ -162,8 +169,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "opened %d records, expected %d\n", opened, count);
         return 1;
     }
-    const double lintMs = median(lint), openMs = median(open), sortMs = median(resort),
-                 editedMs = median(edited), coldMs = median(cold);
+    const double lintMs = median(lint), openMs = median(open), sortMs = median(resort), editedMs = median(edited),
+                 coldMs = median(cold);
     std::printf("xmllint --stream --noout: %8.1f ms (median of %d)\n", lintMs, runs);
     std::printf("open until ready (sorted by title): %8.1f ms\n", openMs);
     std::printf("re-sort by title: %8.1f ms\n", sortMs);

@@ -8,12 +8,12 @@
 #include "emulator/emulator_task.h"
 #include "emulator/log_pane.h"
 
+#include <sys/resource.h>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QTimer>
 #include <cstdio>
 #include <cstring>
-#include <sys/resource.h>
 
 using namespace vorlane;
 
@@ -53,17 +53,15 @@ int main(int argc, char** argv) {
     qint64 worstGap = 0;
     QTimer probe;
     probe.setInterval(5);
-    QObject::connect(&probe, &QTimer::timeout, [&] {
-        worstGap = std::max(worstGap, tick.restart());
-    });
+    QObject::connect(&probe, &QTimer::timeout, [&] { worstGap = std::max(worstGap, tick.restart()); });
 
     EmulatorTask task(&pane);
     QElapsedTimer t;
     t.start();
     tick.start();
     probe.start();
-    if (!task.start(QCoreApplication::applicationFilePath(),
-                    {QStringLiteral("--print"), QString::number(megabytes)}, QStringLiteral("/tmp"))) {
+    if (!task.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--print"), QString::number(megabytes)},
+                    QStringLiteral("/tmp"))) {
         std::fprintf(stderr, "could not start the fixture: %s\n", qPrintable(task.errorString()));
         return 1;
     }

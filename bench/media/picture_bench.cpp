@@ -37,8 +37,8 @@ QImage makePicture(int w, int h, quint32 seed) {
     img.fill(QColor::fromHsv(int(rng.bounded(360)), 120, 60));
     QPainter p(&img);
     for (int i = 0; i < 60; ++i)
-        p.fillRect(int(rng.bounded(w)), int(rng.bounded(h)), int(rng.bounded(w / 3)) + 4,
-                   int(rng.bounded(h / 3)) + 4, QColor::fromHsv(int(rng.bounded(360)), 200, 220));
+        p.fillRect(int(rng.bounded(w)), int(rng.bounded(h)), int(rng.bounded(w / 3)) + 4, int(rng.bounded(h / 3)) + 4,
+                   QColor::fromHsv(int(rng.bounded(360)), 200, 220));
     p.end();
     for (int y = 0; y < h; y += 2)
         for (int x = 0; x < w; x += 3) img.setPixel(x, y, img.pixel(x, y) ^ (rng.generate() & 0x0f0f0f));
@@ -55,9 +55,8 @@ void printFigures(const char* name, Figures f) {
     double sum = 0;
     for (double v : f.busyMs) sum += v;
     const size_t n = f.busyMs.size();
-    std::printf("%-28s mean %7.3f ms  median %7.3f  p95 %7.3f  p99 %7.3f  max %7.3f  (settle %.1f ms)\n", name,
-                sum / n, f.busyMs[n / 2], f.busyMs[n * 95 / 100], f.busyMs[n * 99 / 100], f.busyMs[n - 1],
-                f.settleMs);
+    std::printf("%-28s mean %7.3f ms  median %7.3f  p95 %7.3f  p99 %7.3f  max %7.3f  (settle %.1f ms)\n", name, sum / n,
+                f.busyMs[n / 2], f.busyMs[n * 95 / 100], f.busyMs[n * 99 / 100], f.busyMs[n - 1], f.settleMs);
 }
 
 double mean(const Figures& f) {
@@ -129,12 +128,17 @@ int main(int argc, char** argv) {
     for (int r = firstRow; r < firstRow + rows; ++r) {
         const QString n = setName(r);
         const int kind = r % 10;
-        if (kind == 9) continue;                        // no picture: parent or placeholder
-        if (kind == 1 && r % 4 != 0) continue;          // a clone showing its parent's
+        if (kind == 9) continue;                // no picture: parent or placeholder
+        if (kind == 1 && r % 4 != 0) continue;  // a clone showing its parent's
         const QString path = kind == 3 ? folder + "/" + n + "/0000.png" : folder + "/" + n + ".png";
-        if (QFileInfo::exists(path)) { ++written; continue; }
+        if (QFileInfo::exists(path)) {
+            ++written;
+            continue;
+        }
         QDir().mkpath(QFileInfo(path).absolutePath());
-        QImage img = kind == 7 ? makePicture(1600, 2200, r) : kind % 2 ? makePicture(640, 480, r) : makePicture(320, 240, r);
+        QImage img = kind == 7  ? makePicture(1600, 2200, r)
+                     : kind % 2 ? makePicture(640, 480, r)
+                                : makePicture(320, 240, r);
         img.save(path, kind == 7 ? "JPG" : "PNG");
         ++written;
     }

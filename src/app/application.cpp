@@ -1,11 +1,6 @@
 #include "app/application.h"
 
 #include "app/main_window_controller.h"
-#include "catalogue/catalogue_summary.h"
-#include "catalogue/game_table_controller.h"
-#include "emulator/emulator_paths.h"
-#include "emulator/option_translation.h"
-#include "utility/playable_check.h"
 #include "app/window_frame.h"
 #include "appearance/frame_rules.h"
 #include "appearance/hud_window.h"
@@ -13,9 +8,13 @@
 #include "appearance/small_views.h"
 #include "appearance/transparent_window.h"
 #include "catalogue/catalogue_store.h"
+#include "catalogue/catalogue_summary.h"
 #include "catalogue/edit_window_controller.h"
+#include "catalogue/game_table_controller.h"
 #include "emulator/emulator_controller.h"
+#include "emulator/emulator_paths.h"
 #include "emulator/log_pane.h"
+#include "emulator/option_translation.h"
 #include "emulator/preferences_controller.h"
 #include "favorites/favorites_window_controller.h"
 #include "favorites/help_window_controller.h"
@@ -28,6 +27,7 @@
 #include "platform/version.h"
 #include "settings/settings_keys.h"
 #include "settings/settings_store.h"
+#include "utility/playable_check.h"
 #include "utility/utility_window_controller.h"
 
 #include <QAbstractScrollArea>
@@ -86,20 +86,21 @@ private:
 // order in which the commands look at them; panels (preferences, log,
 // utility) never are, so a command run from a panel acts on the window that
 // was in front before it.
-struct FrontCandidate { WindowId window; HistoryFront front; };
+struct FrontCandidate {
+    WindowId window;
+    HistoryFront front;
+};
 const FrontCandidate kFrontCandidates[] = {
-    {WindowId::Main, HistoryFront::Main},
-    {WindowId::History, HistoryFront::History},
-    {WindowId::Favorites, HistoryFront::Favorites},
-    {WindowId::Mini, HistoryFront::Mini},
+    {WindowId::Main, HistoryFront::Main},           {WindowId::History, HistoryFront::History},
+    {WindowId::Favorites, HistoryFront::Favorites}, {WindowId::Mini, HistoryFront::Mini},
     {WindowId::Edit, HistoryFront::Edit},
 };
 
 }  // namespace
 
 Application::Application(SettingsStore& settings, QObject* parent)
-    : QObject(parent), m_settings(settings), m_catalogue(std::make_unique<CatalogueStore>()),
-      m_selection(*m_catalogue), m_random(std::mt19937::result_type(QDateTime::currentMSecsSinceEpoch())) {
+    : QObject(parent), m_settings(settings), m_catalogue(std::make_unique<CatalogueStore>()), m_selection(*m_catalogue),
+      m_random(std::mt19937::result_type(QDateTime::currentMSecsSinceEpoch())) {
     static const bool resourcesReady = (initVorlaneResources(), true);
     Q_UNUSED(resourcesReady);
     // 1. The catalogue opens before any window shows it.
@@ -315,8 +316,7 @@ void Application::dressWindows() {
     m_frames.insert(WindowId::History, new HudFrame(m_history->window(), plain, colors));
     m_frames.insert(WindowId::Log, new HudFrame(m_emulator->logWindow(), plain, colors));
     m_frames.insert(WindowId::Favorites, new HudFrame(m_favorites->window(), plain, colors));
-    m_frames.insert(WindowId::Utility,
-                    new HudFrame(m_utility->window(), plain | TexturedBackgroundStyle, colors));
+    m_frames.insert(WindowId::Utility, new HudFrame(m_utility->window(), plain | TexturedBackgroundStyle, colors));
     // The mini window: borderless, its visible body the rounded view, kept
     // in the colour of its well, also after the preferences reset.
     PreferencesController& prefs = m_emulator->preferences();
@@ -369,10 +369,12 @@ void Application::connectPreferenceControls() {
     controls.titleScreensTemplate = prefs.downloadTemplateField(1);
     controls.flyersTemplate = prefs.downloadTemplateField(2);
     m_webSites->attach(controls);
-    connect(prefs.button(PreferencesButton::VisitUrl), &QPushButton::clicked, m_webSites.get(), &WebSitesController::openWebPage);
+    connect(prefs.button(PreferencesButton::VisitUrl), &QPushButton::clicked, m_webSites.get(),
+            &WebSitesController::openWebPage);
     connect(prefs.button(PreferencesButton::VisitRomInfo), &QPushButton::clicked, m_webSites.get(),
             [this] { m_webSites->openInformationSite(frontWindow(), historySources()); });
-    connect(prefs.field(PreferencesField::Url), &QLineEdit::returnPressed, m_webSites.get(), &WebSitesController::openWebPage);
+    connect(prefs.field(PreferencesField::Url), &QLineEdit::returnPressed, m_webSites.get(),
+            &WebSitesController::openWebPage);
 }
 
 LogSink& Application::logPane() { return *m_emulator->logPane(); }
@@ -624,9 +626,9 @@ void Application::createActions() {
     // (the edit window, the preferences...), as a shared menu bar would;
     // Find stays with the main window's search field.
     const MainWindowController::Actions& m = m_mainWindow->actions();
-    for (QAction* action : {m.save, a.quit, m.undo, m.redo, m.editRecord, m.removeRecord, m.showFonts, m.bigger,
-                            m.smaller, a.randomPick, a.scrollToTop, a.scrollToEnd, a.addFavorite, a.mainWindow,
-                            a.miniWindow})
+    for (QAction* action :
+         {m.save, a.quit, m.undo, m.redo, m.editRecord, m.removeRecord, m.showFonts, m.bigger, m.smaller, a.randomPick,
+          a.scrollToTop, a.scrollToEnd, a.addFavorite, a.mainWindow, a.miniWindow})
         action->setShortcutContext(Qt::ApplicationShortcut);
 
     // The game commands of the menu bar also answer in the favorites
@@ -671,8 +673,8 @@ void Application::createMenus() {
     game->addSeparator();
     game->addAction(a.checkRoms);
     game->addSeparator();
-    game->addActions({m_history->showWindowAction(), m_history->lookUpAction(),
-                      m_webSites->informationSiteAction(), m_webSites->webPageAction()});
+    game->addActions({m_history->showWindowAction(), m_history->lookUpAction(), m_webSites->informationSiteAction(),
+                      m_webSites->webPageAction()});
 
     QMenu* picture = bar->addMenu(QStringLiteral("Picture"));
     picture->addActions(m_snapshot->pictureActions());
@@ -685,9 +687,8 @@ void Application::createMenus() {
     windows->addAction(a.miniWindow);
     windows->addAction(m_favorites->showWindowAction());
     // Toggles for windows that may not exist: shown when their window does.
-    const QList<QPair<QAction*, WindowId>> optional = {{a.preferences, WindowId::Preferences},
-                                                       {a.logWindow, WindowId::Log},
-                                                       {a.helpWindow, WindowId::Help}};
+    const QList<QPair<QAction*, WindowId>> optional = {
+        {a.preferences, WindowId::Preferences}, {a.logWindow, WindowId::Log}, {a.helpWindow, WindowId::Help}};
     for (const auto& [action, id] : optional) windows->addAction(action);
     windows->addAction(m_utility->showAction());
     windows->addSeparator();
@@ -712,7 +713,7 @@ void Application::createMenus() {
     help->addSeparator();
     help->addAction(a.about);
 
-    m_menus = {{AppMenu::File, file},       {AppMenu::Edit, edit},     {AppMenu::Game, game},
+    m_menus = {{AppMenu::File, file},       {AppMenu::Edit, edit},      {AppMenu::Game, game},
                {AppMenu::Picture, picture}, {AppMenu::Window, windows}, {AppMenu::Help, help}};
     // The mini window stands in for the main window, whose menu bar is
     // hidden with it: every command with a shortcut answers there too.

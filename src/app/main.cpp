@@ -1,9 +1,8 @@
 // The Vorlane application.
 
 #include "app/application.h"
-#include "appearance/small_views.h"
 #include "app/main_window_controller.h"
-#include "emulator/emulator_controller.h"
+#include "appearance/small_views.h"
 #include "emulator/emulator_controller.h"
 #include "platform/qt_platform.h"
 #include "platform/version.h"

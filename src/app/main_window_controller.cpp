@@ -20,13 +20,11 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QItemSelectionModel>
-#include <QKeyEvent>
-#include <QPushButton>
-#include <QStatusBar>
 #include <QDateTime>
 #include <QFontDialog>
 #include <QGuiApplication>
+#include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
@@ -34,8 +32,10 @@
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QScreen>
 #include <QSignalBlocker>
+#include <QStatusBar>
 #include <QTableView>
 #include <QUndoStack>
 #include <algorithm>
@@ -162,9 +162,7 @@ void MainWindowController::showStatusMessage(const QString& text, int ms) {
     m_window->statusBar()->showMessage(text, ms);
 }
 
-void MainWindowController::setPlayableKnown(bool known) {
-    m_ui->playableOnlyCheckBox->setEnabled(known);
-}
+void MainWindowController::setPlayableKnown(bool known) { m_ui->playableOnlyCheckBox->setEnabled(known); }
 
 void MainWindowController::noteJapaneseTitles() {
     // A catalogue built without mame32jp.lst has English titles under
@@ -340,8 +338,7 @@ bool MainWindowController::saveCatalogue() {
 // --- presentation -------------------------------------------------------------------
 
 void MainWindowController::applyTitleLanguage() {
-    if (m_gameTable->applyTitleLanguage(m_settings.indexOrInitial(Key::language)))
-        emit titleLanguageChanged();
+    if (m_gameTable->applyTitleLanguage(m_settings.indexOrInitial(Key::language))) emit titleLanguageChanged();
 }
 
 void MainWindowController::showEnglishTitles() { m_gameTable->showEnglishTitles(); }

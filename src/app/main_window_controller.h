@@ -22,7 +22,9 @@ class QProgressBar;
 class QPushButton;
 class QTableView;
 class QWidget;
-namespace Ui { class MainWindow; }
+namespace Ui {
+class MainWindow;
+}
 
 namespace vorlane {
 

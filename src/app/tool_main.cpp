@@ -20,8 +20,8 @@ namespace {
 // The others start programs or wait in an event loop and get one.
 bool runsWithoutApplication(const char* verb) {
     if (!verb) return true;
-    for (const char* plain : {"list", "history", "picture", "build-catalogue", "convert-verifyroms", "--help", "-h",
-                              "--version"})
+    for (const char* plain :
+         {"list", "history", "picture", "build-catalogue", "convert-verifyroms", "--help", "-h", "--version"})
         if (std::strcmp(verb, plain) == 0) return true;
     return false;
 }

@@ -2,8 +2,6 @@
 
 namespace vorlane {
 
-void registerAppearanceVerbs(ToolVerbs& verbs) {
-    (void)verbs;
-}
+void registerAppearanceVerbs(ToolVerbs& verbs) { (void)verbs; }
 
 }  // namespace vorlane

@@ -14,8 +14,8 @@ void BorderlessDrag::press(const QPointF& screenPoint, const QRectF& windowFrame
     m_isDragging = !m_isResizing;
 }
 
-std::optional<BorderlessDrag::Step> BorderlessDrag::drag(const QPointF& c, const QRectF& current,
-                                                         const Limits& limits, qreal topLimit) const {
+std::optional<BorderlessDrag::Step> BorderlessDrag::drag(const QPointF& c, const QRectF& current, const Limits& limits,
+                                                         qreal topLimit) const {
     if (m_isDragging) {
         QPointF origin = c - m_initialLocation;
         if (origin.y() + current.height() > topLimit) origin.setY(topLimit - current.height());

@@ -1,5 +1,5 @@
-#include "settings/settings_keys.h"
 #include "appearance/frame_rules.h"
+#include "settings/settings_keys.h"
 
 #include "settings/settings_store.h"
 
@@ -92,9 +92,12 @@ QColor titleBarColor(const QColor& background, HudVariant variant) {
 std::vector<FrameButtonSpec> hudFrameButtons(unsigned styleMask, qreal frameHeight) {
     std::vector<FrameButtonSpec> buttons;
     const qreal y = frameHeight - 18;
-    if (styleMask & ClosableStyle) buttons.push_back({FrameButtonAction::Close, QStringLiteral("bu_close2"), {6, y, 14, 14}});
-    if (styleMask & MiniaturizableStyle) buttons.push_back({FrameButtonAction::Minimize, QStringLiteral("bu_minus2"), {26, y, 14, 14}});
-    if (styleMask & ResizableStyle) buttons.push_back({FrameButtonAction::Zoom, QStringLiteral("bu_plus2"), {46, y, 14, 14}});
+    if (styleMask & ClosableStyle)
+        buttons.push_back({FrameButtonAction::Close, QStringLiteral("bu_close2"), {6, y, 14, 14}});
+    if (styleMask & MiniaturizableStyle)
+        buttons.push_back({FrameButtonAction::Minimize, QStringLiteral("bu_minus2"), {26, y, 14, 14}});
+    if (styleMask & ResizableStyle)
+        buttons.push_back({FrameButtonAction::Zoom, QStringLiteral("bu_plus2"), {46, y, 14, 14}});
     return buttons;
 }
 

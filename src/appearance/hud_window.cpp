@@ -62,8 +62,7 @@ HudFrame::HudFrame(QWidget* window, unsigned styleMask, const HudColors& colors)
     m_window->setWindowFlags(m_window->windowFlags() | Qt::Window | Qt::FramelessWindowHint);
     // The window's layout goes into the content rectangle.
     const QRectF content = contentRectForFrameRect(QRectF(0, 0, 100, 100));
-    m_window->setContentsMargins(int(content.x()), int(kTitleBarHeight), int(100 - content.right()),
-                                 int(content.y()));
+    m_window->setContentsMargins(int(content.x()), int(kTitleBarHeight), int(100 - content.right()), int(content.y()));
     m_window->setPalette(hudPalette(m_window->palette()));
     // Limits the form gave the window were content sizes; now the frame
     // surrounds the content.
@@ -227,8 +226,7 @@ void HudFrame::mouseReleaseEvent(QMouseEvent* event) {
 void HudFrame::mouseDoubleClickEvent(QMouseEvent* event) {
     // Like a standard title bar: a double-click zooms a resizable window.
     const FlippedSpace space(height());
-    if ((m_styleMask & ResizableStyle) && space.toQt(titleBarRect(QRectF(rect()))).contains(event->position()))
-        zoom();
+    if ((m_styleMask & ResizableStyle) && space.toQt(titleBarRect(QRectF(rect()))).contains(event->position())) zoom();
 }
 
 // --- HudWindow ---

@@ -1,10 +1,10 @@
 #include "appearance/small_views.h"
 
+#include "appearance/frame_rules.h"
 #include "appearance/geometry.h"
 #include "appearance/named_images.h"
 #include "appearance/transparent_window.h"
 #include "appearance/window_system.h"
-#include "appearance/frame_rules.h"
 #include "settings/color_well.h"
 
 #include <QAbstractItemView>
@@ -167,8 +167,8 @@ void FocusRingStyle::drawControl(ControlElement element, const QStyleOption* opt
     QProxyStyle::drawControl(element, option, painter, widget);
 }
 
-void FocusRingStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
-                                        QPainter* painter, const QWidget* widget) const {
+void FocusRingStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                                        const QWidget* widget) const {
     if (isFocusRingFree(widget) && (option->state & State_HasFocus)) {
         if (const auto* box = qstyleoption_cast<const QStyleOptionComboBox*>(option)) {
             QStyleOptionComboBox c(*box);

@@ -2,7 +2,6 @@
 
 #include "appearance/named_images.h"
 
-#include <cmath>
 #include <QAbstractButton>
 #include <QAction>
 #include <QChildEvent>
@@ -10,6 +9,7 @@
 #include <QMouseEvent>
 #include <QResizeEvent>
 #include <QVariantAnimation>
+#include <cmath>
 #include <numeric>
 
 namespace vorlane {
@@ -110,8 +110,7 @@ void SplitView::expandWithAnimation(QWidget* pane, bool animate, bool resizeWind
     animatePane(pane, to, animate, resizeWindow, PaneState::Expanding, PaneState::Normal);
 }
 
-void SplitView::animatePane(QWidget* pane, int to, bool animate, bool resizeWindow, PaneState during,
-                            PaneState after) {
+void SplitView::animatePane(QWidget* pane, int to, bool animate, bool resizeWindow, PaneState during, PaneState after) {
     const int index = indexOf(pane);
     const int from = sizes().value(index);
     setCollapsible(index, true);

@@ -1,5 +1,5 @@
-#include "settings/settings_keys.h"
 #include "appearance/view_rules.h"
+#include "settings/settings_keys.h"
 
 #include <algorithm>
 
@@ -34,15 +34,15 @@ std::optional<ToolbarItemSpec> toolbarItemForIdentifier(const QString& identifie
 
 const QStringList& focusRingFreeControls() {
     static const QStringList names = {
-        QStringLiteral("titleSearchField"), QStringLiteral("buttonShot"), QStringLiteral("setnameTextField2"),
-        QStringLiteral("editSetname"), QStringLiteral("editParent"), QStringLiteral("editTitle"),
-        QStringLiteral("editTitlejp"), QStringLiteral("editYear"), QStringLiteral("editManufacture"),
-        QStringLiteral("editStatus"), QStringLiteral("editRemove"), QStringLiteral("editAdd"),
-        QStringLiteral("editClose"), QStringLiteral("titleSearchField2"), QStringLiteral("historyUpdate"),
-        QStringLiteral("buttonexe"), QStringLiteral("buttonosx"), QStringLiteral("buttonapp"),
-        QStringLiteral("buttonroms"), QStringLiteral("buttonsnap"), QStringLiteral("buttontitle"),
-        QStringLiteral("buttonflayer"), QStringLiteral("buttonhistory"), QStringLiteral("buttonmameinfo"),
-        QStringLiteral("buttonviso"), QStringLiteral("buttonvisr"), QStringLiteral("buttonvsdown"),
+        QStringLiteral("titleSearchField"), QStringLiteral("buttonShot"),        QStringLiteral("setnameTextField2"),
+        QStringLiteral("editSetname"),      QStringLiteral("editParent"),        QStringLiteral("editTitle"),
+        QStringLiteral("editTitlejp"),      QStringLiteral("editYear"),          QStringLiteral("editManufacture"),
+        QStringLiteral("editStatus"),       QStringLiteral("editRemove"),        QStringLiteral("editAdd"),
+        QStringLiteral("editClose"),        QStringLiteral("titleSearchField2"), QStringLiteral("historyUpdate"),
+        QStringLiteral("buttonexe"),        QStringLiteral("buttonosx"),         QStringLiteral("buttonapp"),
+        QStringLiteral("buttonroms"),       QStringLiteral("buttonsnap"),        QStringLiteral("buttontitle"),
+        QStringLiteral("buttonflayer"),     QStringLiteral("buttonhistory"),     QStringLiteral("buttonmameinfo"),
+        QStringLiteral("buttonviso"),       QStringLiteral("buttonvisr"),        QStringLiteral("buttonvsdown"),
     };
     return names;
 }

@@ -77,9 +77,7 @@ bool hasHighBytes(const char* text, std::size_t size) {
 QString elementText(const pugi::xml_node& element, bool* bad) {
     pugi::xml_node first = element.first_child();
     if (!first) return QString(QLatin1String(""));
-    auto isText = [](const pugi::xml_node& n) {
-        return n.type() == pugi::node_pcdata || n.type() == pugi::node_cdata;
-    };
+    auto isText = [](const pugi::xml_node& n) { return n.type() == pugi::node_pcdata || n.type() == pugi::node_cdata; };
     auto convert = [bad](const char* text, std::size_t size) {
         if (hasHighBytes(text, size) && !isValidUtf8(text, size)) {
             *bad = true;
@@ -167,8 +165,8 @@ CatalogueReadResult detail::parseCatalogueXml(const char* data, std::size_t size
     if (!readerDecodes(declared)) {
         QStringDecoder decoder(declared.constData(), QStringDecoder::Flag::Stateless);
         if (!decoder.isValid())
-            return damaged(QStringLiteral("it declares the encoding %1, which cannot be read")
-                               .arg(QString::fromLatin1(declared)));
+            return damaged(
+                QStringLiteral("it declares the encoding %1, which cannot be read").arg(QString::fromLatin1(declared)));
         const QString text = decoder.decode(QByteArrayView(data, qsizetype(size)));
         if (decoder.hasError())
             return damaged(QStringLiteral("it is not valid %1 text").arg(QString::fromLatin1(declared)));
@@ -181,8 +179,8 @@ CatalogueReadResult detail::parseCatalogueXml(const char* data, std::size_t size
     // Text and CDATA decoded, line ends normalised; white space between
     // elements dropped, but kept when it is an element's only content (a
     // value of spaces). The document type is kept so that it can be checked.
-    const unsigned options = pugi::parse_cdata | pugi::parse_escapes | pugi::parse_eol |
-                             pugi::parse_ws_pcdata_single | pugi::parse_doctype;
+    const unsigned options =
+        pugi::parse_cdata | pugi::parse_escapes | pugi::parse_eol | pugi::parse_ws_pcdata_single | pugi::parse_doctype;
     const pugi::xml_parse_result parsed = doc.load_buffer(data, size, options, encoding);
     if (!parsed) {
         return damaged(QStringLiteral("it is not a well-formed XML file (%1 at byte %2)")
@@ -191,8 +189,8 @@ CatalogueReadResult detail::parseCatalogueXml(const char* data, std::size_t size
     }
     for (pugi::xml_node n = doc.first_child(); n; n = n.next_sibling()) {
         if (n.type() == pugi::node_doctype && declaresEntities(n.value())) {
-            return damaged(QStringLiteral(
-                "its document type declares entities of its own, which a catalogue file never does"));
+            return damaged(
+                QStringLiteral("its document type declares entities of its own, which a catalogue file never does"));
         }
     }
     const pugi::xml_node root = doc.document_element();
@@ -264,15 +262,13 @@ CatalogueText readCatalogueText(const QString& path) {
     text.error = read.error;
     text.values.reserve(read.records.size() * 7);
     for (const GameRecord& r : read.records) {
-        for (const QString GameRecord::* field : kGameAttributeFields)
+        for (const QString GameRecord::*field : kGameAttributeFields)
             text.values.push_back(text.decoded.emplace_back((r.*field).toStdString()));
     }
     return text;
 }
 
-QString newCatalogueUuid() {
-    return QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper();
-}
+QString newCatalogueUuid() { return QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper(); }
 
 bool isCanonicalCatalogueUuid(const QString& uuid) {
     if (uuid.size() != 36) return false;
@@ -292,8 +288,7 @@ namespace {
 // The number of a valid id ("z" + positive decimal, no leading zero, small
 // enough to leave room for new numbers), else 0.
 int idNumber(const QString& id) {
-    if (id.size() < 2 || id.size() > 10 || id[0] != QLatin1Char('z') || id[1] == QLatin1Char('0'))
-        return 0;
+    if (id.size() < 2 || id.size() > 10 || id[0] != QLatin1Char('z') || id[1] == QLatin1Char('0')) return 0;
     qint64 n = 0;
     for (int i = 1; i < id.size(); ++i) {
         const QChar c = id[i];
@@ -351,8 +346,7 @@ void appendEscapedXml(QByteArray& out, const QString& value) {
     out.append(s + run, n - run);
 }
 
-QByteArray catalogueFileBytes(const std::vector<GameRecord>& records, const QString& uuid,
-                              int nextObjectId) {
+QByteArray catalogueFileBytes(const std::vector<GameRecord>& records, const QString& uuid, int nextObjectId) {
     QByteArray out;
     out.reserve(400 + qsizetype(records.size()) * 480);
     out.append(kCatalogueHead);
@@ -377,8 +371,7 @@ QByteArray catalogueFileBytes(const std::vector<GameRecord>& records, const QStr
     return out;
 }
 
-bool writeCatalogueFile(const QString& path, std::vector<GameRecord>& records, QString& uuid,
-                        QString* error) {
+bool writeCatalogueFile(const QString& path, std::vector<GameRecord>& records, QString& uuid, QString* error) {
     if (!isCanonicalCatalogueUuid(uuid)) uuid = newCatalogueUuid();
     const int next = assignObjectIds(records);
     const QString folder = QFileInfo(path).absolutePath();

@@ -40,10 +40,10 @@ namespace vorlane {
 struct CatalogueReadResult {
     enum class Status { Ok, Missing, Damaged };
     Status status = Status::Ok;
-    QString error;  // why the file is missing or damaged; "" when Ok
+    QString error;                    // why the file is missing or damaged; "" when Ok
     std::vector<GameRecord> records;  // file order
-    QString uuid;   // the UUID of databaseInfo as written in the file
-    int skippedObjects = 0;  // `object` elements of another type
+    QString uuid;                     // the UUID of databaseInfo as written in the file
+    int skippedObjects = 0;           // `object` elements of another type
 };
 
 // Reads the file at `path`. Missing: nothing exists at the path.
@@ -97,8 +97,7 @@ inline constexpr char kCatalogueInfoEnd[] =
 
 // The file bytes in the builder's layout (no indentation, LF line ends, no
 // line feed after the last line). Records must carry ids (assignObjectIds).
-QByteArray catalogueFileBytes(const std::vector<GameRecord>& records, const QString& uuid,
-                              int nextObjectId);
+QByteArray catalogueFileBytes(const std::vector<GameRecord>& records, const QString& uuid, int nextObjectId);
 
 // Appends `value` escaped for XML character content: & < > " ' become the
 // predefined entity references, a carriage return becomes "&#13;" so that it
@@ -110,8 +109,7 @@ void appendEscapedXml(QByteArray& out, const QString& value);
 
 // Assigns ids, then writes the file atomically. `uuid` that is not canonical
 // is replaced by a new one (and returned through it).
-bool writeCatalogueFile(const QString& path, std::vector<GameRecord>& records, QString& uuid,
-                        QString* error = nullptr);
+bool writeCatalogueFile(const QString& path, std::vector<GameRecord>& records, QString& uuid, QString* error = nullptr);
 
 // The two readers behind readCatalogueData (exposed for tests and the
 // fuzzer, which check that they agree).

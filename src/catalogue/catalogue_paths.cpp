@@ -10,15 +10,12 @@
 namespace vorlane {
 
 QString CatalogueStore::applicationSupportFolder() {
-    QString folder =
-        QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/Vorlane");
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/Vorlane");
     if (!QFileInfo::exists(folder)) QDir().mkpath(folder);
     return folder;
 }
 
-QString CatalogueStore::defaultCatalogueFile() {
-    return applicationSupportFolder() + QStringLiteral("/Vorlane.xml");
-}
+QString CatalogueStore::defaultCatalogueFile() { return applicationSupportFolder() + QStringLiteral("/Vorlane.xml"); }
 
 QString catalogueDamagedMessage(const QString& path, const QString& why) {
     return QStringLiteral("The catalogue file \u201c%1\u201d could not be read: %2.").arg(path, why);

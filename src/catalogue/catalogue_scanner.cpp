@@ -10,9 +10,9 @@
 
 #include <cctype>
 #include <cstring>
+#include <string>
 #include <string_view>
 #include <unordered_map>
-#include <string>
 
 namespace vorlane::detail {
 
@@ -93,8 +93,7 @@ private:
     void skipSpace() {
         while (m_pos < m_end && isSpace(*m_pos)) ++m_pos;
     }
-    template <std::size_t N>
-    bool literal(const char (&s)[N]) {
+    template <std::size_t N> bool literal(const char (&s)[N]) {
         constexpr std::size_t n = N - 1;
         if (std::size_t(m_end - m_pos) < n || std::memcmp(m_pos, s, n) != 0) return false;
         m_pos += n;
@@ -125,7 +124,8 @@ private:
             if (m_pos == m_end || (*m_pos != '"' && *m_pos != '\'')) return false;
             const char quote = *m_pos++;
             const char* start = m_pos;
-            while (m_pos < m_end && (std::isalnum(static_cast<unsigned char>(*m_pos)) || *m_pos == '.' || *m_pos == '-' || *m_pos == '_'))
+            while (m_pos < m_end && (std::isalnum(static_cast<unsigned char>(*m_pos)) || *m_pos == '.' ||
+                                     *m_pos == '-' || *m_pos == '_'))
                 ++m_pos;
             if (m_pos == m_end || *m_pos != quote || m_pos == start) return false;
             std::string value(start, m_pos);
@@ -145,7 +145,7 @@ private:
         if (!spaces()) return false;
         const char* name = m_pos;
         while (m_pos < m_end && (std::isalnum(static_cast<unsigned char>(*m_pos)) || *m_pos == '_' || *m_pos == ':' ||
-                           *m_pos == '.' || *m_pos == '-'))
+                                 *m_pos == '.' || *m_pos == '-'))
             ++m_pos;
         if (m_pos == name) return false;
         const bool hadSpace = spaces();
@@ -215,8 +215,8 @@ private:
             int which = -1;
             for (int i = 0; i < N; ++i) {
                 const std::size_t n = names[i].size();
-                if (std::size_t(m_end - m_pos) > n + 1 && std::memcmp(m_pos, names[i].data(), n) == 0 && m_pos[n] == '=' &&
-                    m_pos[n + 1] == '"') {
+                if (std::size_t(m_end - m_pos) > n + 1 && std::memcmp(m_pos, names[i].data(), n) == 0 &&
+                    m_pos[n] == '=' && m_pos[n + 1] == '"') {
                     which = i;
                     m_pos += n + 2;
                     break;
@@ -257,8 +257,7 @@ private:
     }
 
     // The whole file; readObject() reads each object after its "<object".
-    template <class ReadObject>
-    bool document(QString& uuid, ReadObject readObject) {
+    template <class ReadObject> bool document(QString& uuid, ReadObject readObject) {
         if (!declaration()) return false;
         skipSpace();
         if (!doctype()) return false;
@@ -283,8 +282,7 @@ private:
     // (valid UTF-8) and, for every attribute element of a record attribute,
     // value(slot, raw text, has bytes >= 0x80, has references), false when
     // the value cannot be taken.
-    template <class Value>
-    bool object(std::string_view& id, Value value) {
+    template <class Value> bool object(std::string_view& id, Value value) {
         static constexpr std::string_view names[] = {"type", "id"};
         std::string_view values[2];
         bool selfClosing = false;
@@ -357,7 +355,8 @@ private:
         unsigned seen = 0;
         for (; m_pos < stop; ++m_pos) seen |= kClass[static_cast<unsigned char>(*m_pos)];
         if (seen & kBad) return false;
-        if ((seen & kGreater) && std::string_view(start, std::size_t(stop - start)).find("]]>") != std::string_view::npos)
+        if ((seen & kGreater) &&
+            std::string_view(start, std::size_t(stop - start)).find("]]>") != std::string_view::npos)
             return false;
         high = seen & kHigh;
         references = seen & kAmp;
@@ -396,8 +395,7 @@ private:
         }
         out = QString();
         if (!references) {
-            out = high ? decodeUtf8(start, std::size_t(p - start))
-                       : QString::fromLatin1(start, qsizetype(p - start));
+            out = high ? decodeUtf8(start, std::size_t(p - start)) : QString::fromLatin1(start, qsizetype(p - start));
             return;
         }
         if (!decodeReferences(rawText)) return;

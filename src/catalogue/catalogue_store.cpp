@@ -221,8 +221,8 @@ namespace {
 class InsertCommand : public QUndoCommand {
 public:
     InsertCommand(CatalogueStore::Impl* d, const GameRecord& r)
-        : QUndoCommand(QObject::tr("Add Record")), d(d), m_record(r),
-          m_serial(d->nextSerial++), m_index(int(d->records.size())) {
+        : QUndoCommand(QObject::tr("Add Record")), d(d), m_record(r), m_serial(d->nextSerial++),
+          m_index(int(d->records.size())) {
         m_record.objectId.clear();
     }
     void redo() override;
@@ -237,10 +237,10 @@ private:
 
 class SetValueCommand : public QUndoCommand {
 public:
-    SetValueCommand(CatalogueStore::Impl* d, quint64 serial, const QString& attribute,
-                    const QString& before, const QString& after)
-        : QUndoCommand(QObject::tr("Edit")), d(d), m_serial(serial), m_attribute(attribute),
-          m_before(before), m_after(after) {}
+    SetValueCommand(CatalogueStore::Impl* d, quint64 serial, const QString& attribute, const QString& before,
+                    const QString& after)
+        : QUndoCommand(QObject::tr("Edit")), d(d), m_serial(serial), m_attribute(attribute), m_before(before),
+          m_after(after) {}
     void redo() override { apply(m_after); }
     void undo() override { apply(m_before); }
 
@@ -309,9 +309,7 @@ void RemoveCommand::undo() {
     d->rearrangeAndNotify();
 }
 
-CatalogueStore::CatalogueStore(QObject* parent) : QObject(parent), d(new Impl) {
-    d->q = this;
-}
+CatalogueStore::CatalogueStore(QObject* parent) : QObject(parent), d(new Impl) { d->q = this; }
 
 CatalogueStore::~CatalogueStore() {
     d->undo.clear();
@@ -445,9 +443,7 @@ QString CatalogueStore::selectionValue(const QString& attribute) const {
     return v.isNull() ? QString(QLatin1String("")) : v;
 }
 
-void CatalogueStore::insertRecord(const GameRecord& record) {
-    d->undo.push(new InsertCommand(d, record));
-}
+void CatalogueStore::insertRecord(const GameRecord& record) { d->undo.push(new InsertCommand(d, record)); }
 
 void CatalogueStore::setValue(int arrangedRow, const QString& attribute, const QString& value) {
     if (arrangedRow < 0 || arrangedRow >= int(d->arranged.size()) || gameAttributeIndex(attribute) < 0) return;

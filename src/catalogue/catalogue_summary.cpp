@@ -36,8 +36,9 @@ QString statusLineText(const CatalogueSummary& s) {
 
 QString languageToolTip(bool japaneseTitles) {
     if (japaneseTitles) return QStringLiteral("The language of the title column.");
-    return QStringLiteral("The language of the title column. This catalogue has no Japanese titles (it was "
-                          "built without a mame32jp.lst), so Title Jp shows the English titles.");
+    return QStringLiteral(
+        "The language of the title column. This catalogue has no Japanese titles (it was "
+        "built without a mame32jp.lst), so Title Jp shows the English titles.");
 }
 
 }  // namespace vorlane

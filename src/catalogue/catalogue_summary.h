@@ -19,10 +19,10 @@ bool hasJapaneseTitles(const std::vector<GameRecord>& records);
 QString emulatorDisplayName(const QString& versionLine);
 
 struct CatalogueSummary {
-    int shown = 0;            // rows after the filter
-    int total = 0;            // records in the catalogue
-    QString emulator;         // emulatorDisplayName(); "" = not known
-    int playable = -1;        // sets that can run; -1 = not checked yet
+    int shown = 0;      // rows after the filter
+    int total = 0;      // records in the catalogue
+    QString emulator;   // emulatorDisplayName(); "" = not known
+    int playable = -1;  // sets that can run; -1 = not checked yet
     bool japaneseTitles = true;
 };
 

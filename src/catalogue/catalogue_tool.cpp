@@ -79,8 +79,8 @@ bool precedesInUtf16(std::string_view a, std::string_view b) {
     return weight(*ia) < weight(*ib);
 }
 
-const VerbSyntax kListSyntax{"list", "list [CATALOGUE] [--sort KEY]", 0, 1, false,
-                             "takes at most one CATALOGUE", {QStringLiteral("--sort")}};
+const VerbSyntax kListSyntax{
+    "list", "list [CATALOGUE] [--sort KEY]", 0, 1, false, "takes at most one CATALOGUE", {QStringLiteral("--sort")}};
 
 int runList(const QStringList& args, QTextStream& out, QTextStream& err) {
     const auto p = parseToolArgs(kListSyntax, args, err);
@@ -89,9 +89,8 @@ int runList(const QStringList& args, QTextStream& out, QTextStream& err) {
     QString sortKey = p->has(QStringLiteral("--sort")) ? p->value(QStringLiteral("--sort")) : QString();
     if (sortKey.isNull()) {
         // The title column of the game table: 0 English, 1 Japanese.
-        sortKey = SettingsStore::shared().indexOrInitial(Key::language) == 1
-                      ? QStringLiteral("titlejp")
-                      : QStringLiteral("title");
+        sortKey = SettingsStore::shared().indexOrInitial(Key::language) == 1 ? QStringLiteral("titlejp")
+                                                                             : QStringLiteral("title");
     } else if (!isAttributeName(sortKey)) {
         err << "vorlane-tool list: unknown sort key '" << sortKey
             << "' (use romid, parentid, title, titlejp, year, oem or status)\n";
@@ -102,14 +101,11 @@ int runList(const QStringList& args, QTextStream& out, QTextStream& err) {
     // The file's values as bytes, without the store and its undo stack.
     const CatalogueText read = readCatalogueText(file);
     switch (read.status) {
-    case CatalogueReadResult::Status::Missing:
-        err << "vorlane-tool list: " << file << ": no such file\n";
-        return 1;
+    case CatalogueReadResult::Status::Missing: err << "vorlane-tool list: " << file << ": no such file\n"; return 1;
     case CatalogueReadResult::Status::Damaged:
         err << "vorlane-tool list: " << catalogueDamagedMessage(file, read.error) << '\n';
         return 1;
-    case CatalogueReadResult::Status::Ok:
-        break;
+    case CatalogueReadResult::Status::Ok: break;
     }
     const std::size_t slot = std::size_t(gameAttributeIndex(QStringView(sortKey)));
     const std::string_view* values = read.values.data();
@@ -138,8 +134,6 @@ int runList(const QStringList& args, QTextStream& out, QTextStream& err) {
 
 }  // namespace
 
-void registerCatalogueVerbs(ToolVerbs& verbs) {
-    verbs.push_back(toolVerb(kListSyntax, runList));
-}
+void registerCatalogueVerbs(ToolVerbs& verbs) { verbs.push_back(toolVerb(kListSyntax, runList)); }
 
 }  // namespace vorlane

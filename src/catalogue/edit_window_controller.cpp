@@ -8,15 +8,14 @@
 
 namespace vorlane {
 
-EditWindowController::EditWindowController(CatalogueStore* store, QObject* parent)
-    : QObject(parent), m_store(store) {
+EditWindowController::EditWindowController(CatalogueStore* store, QObject* parent) : QObject(parent), m_store(store) {
     m_window = new QWidget(nullptr, Qt::Window);
     Ui::EditWindow ui;
     ui.setupUi(m_window);
     m_window->setObjectName(QStringLiteral("editWindow"));
-    m_fields = {{QStringLiteral("romid"), ui.editSetname},   {QStringLiteral("parentid"), ui.editParent},
-                {QStringLiteral("title"), ui.editTitle},     {QStringLiteral("titlejp"), ui.editTitlejp},
-                {QStringLiteral("year"), ui.editYear},       {QStringLiteral("oem"), ui.editManufacture},
+    m_fields = {{QStringLiteral("romid"), ui.editSetname}, {QStringLiteral("parentid"), ui.editParent},
+                {QStringLiteral("title"), ui.editTitle},   {QStringLiteral("titlejp"), ui.editTitlejp},
+                {QStringLiteral("year"), ui.editYear},     {QStringLiteral("oem"), ui.editManufacture},
                 {QStringLiteral("status"), ui.editStatus}};
     for (const Field& f : m_fields) {
         const QString attribute = f.attribute;

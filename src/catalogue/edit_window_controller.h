@@ -37,7 +37,10 @@ private:
 
     CatalogueStore* m_store;
     QPointer<QWidget> m_window;
-    struct Field { QString attribute; QLineEdit* edit; };
+    struct Field {
+        QString attribute;
+        QLineEdit* edit;
+    };
     std::vector<Field> m_fields;
 };
 

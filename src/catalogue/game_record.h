@@ -24,10 +24,9 @@ struct GameRecord {
     bool operator==(const GameRecord&) const = default;
 };
 
-inline constexpr const char* kGameAttributeNames[] = {"romid", "parentid", "title", "titlejp",
-                                                      "year", "oem", "status"};
+inline constexpr const char* kGameAttributeNames[] = {"romid", "parentid", "title", "titlejp", "year", "oem", "status"};
 // The record's members in the order of kGameAttributeNames.
-inline constexpr QString GameRecord::* kGameAttributeFields[] = {
+inline constexpr QString GameRecord::*kGameAttributeFields[] = {
     &GameRecord::romid, &GameRecord::parentid, &GameRecord::title, &GameRecord::titlejp,
     &GameRecord::year,  &GameRecord::oem,      &GameRecord::status};
 

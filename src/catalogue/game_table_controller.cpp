@@ -8,11 +8,11 @@
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLabel>
-#include <QPushButton>
-#include <QVBoxLayout>
 #include <QPalette>
+#include <QPushButton>
 #include <QSet>
 #include <QTableView>
+#include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
 
@@ -30,7 +30,6 @@ constexpr double kFitShare = 0.97;
 constexpr double kTitleShare = 0.4;
 constexpr int kLeastChars = 4;
 }  // namespace
-
 
 GameTableController::GameTableController(QTableView* table, CatalogueStore* store, SettingsStore& settings,
                                          QObject* parent)
@@ -94,10 +93,11 @@ void GameTableController::buildEmptyHint() {
     auto* hint = new QWidget(m_table->viewport());
     hint->setObjectName(QStringLiteral("emptyCatalogueHint"));
     auto* layout = new QVBoxLayout(hint);
-    auto* text = new QLabel(QStringLiteral(
-        "There are no games in the catalogue yet.\n\n"
-        "Vorlane builds it from the games the installed emulator knows. "
-        "The same import is in the Utility window (Window > Utility), on its Catalogue tab."), hint);
+    auto* text =
+        new QLabel(QStringLiteral("There are no games in the catalogue yet.\n\n"
+                                  "Vorlane builds it from the games the installed emulator knows. "
+                                  "The same import is in the Utility window (Window > Utility), on its Catalogue tab."),
+                   hint);
     text->setObjectName(QStringLiteral("emptyCatalogueText"));
     text->setProperty("plainText", text->text());
     text->setTextFormat(Qt::RichText);
@@ -252,7 +252,8 @@ void GameTableController::pullSelectionFromStore() {
 
 QHash<QString, int> GameTableController::storedColumnWidths() const {
     QHash<QString, int> widths;
-    const QStringList parts = m_settings.stringOrInitial(Key::tableColumnWidths).split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    const QStringList parts =
+        m_settings.stringOrInitial(Key::tableColumnWidths).split(QLatin1Char(';'), Qt::SkipEmptyParts);
     for (const QString& part : parts) {
         const qsizetype colon = part.indexOf(QLatin1Char(':'));
         bool ok = false;
@@ -281,9 +282,10 @@ int GameTableController::fittedWidth(const QString& identifier) const {
     const QFontMetrics headerMetrics(m_table->horizontalHeader()->font());
     const bool setName = identifier == QLatin1String("romid");
     const int cap = fm.averageCharWidth() * (setName ? kMaxSetNameChars : kMaxFitChars);
-    const int headerWidth = headerMetrics.horizontalAdvance(
-                                m_model->headerData(m_model->columnWithIdentifier(identifier), Qt::Horizontal).toString()) +
-                            24;
+    const int headerWidth =
+        headerMetrics.horizontalAdvance(
+            m_model->headerData(m_model->columnWithIdentifier(identifier), Qt::Horizontal).toString()) +
+        24;
     const int slot = gameAttributeIndex(QStringView(identifier));
     if (slot < 0) return headerWidth;
     QSet<QString> seen;
@@ -314,7 +316,11 @@ void GameTableController::fitLayoutColumns() {
     const QFont font = m_model->tableFont();
     if (m_fittedRecords != m_store->records().size() || m_naturalFont != font) m_natural.clear();
     m_naturalFont = font;
-    struct Fit { int column; int width; int least; };
+    struct Fit {
+        int column;
+        int width;
+        int least;
+    };
     std::vector<Fit> fits;
     int total = 0;
     int room = 0;

@@ -21,8 +21,7 @@ namespace vorlane {
 class GameTableController : public QObject {
     Q_OBJECT
 public:
-    GameTableController(QTableView* table, CatalogueStore* store, SettingsStore& settings,
-                        QObject* parent = nullptr);
+    GameTableController(QTableView* table, CatalogueStore* store, SettingsStore& settings, QObject* parent = nullptr);
 
     GameTableModel* model() const { return m_model; }
     QTableView* tableView() const { return m_table; }

@@ -27,8 +27,7 @@ GameTableModel::GameTableModel(CatalogueStore* store, SettingsStore& settings, Q
         } else if (key.startsWith(Key::tableViewTextColor.name()) || key == Key::romsPath ||
                    key == Key::romsPathCheckButton) {
             if (rowCount() > 0 && !m_columns.isEmpty())
-                emit dataChanged(index(0, 0), index(rowCount() - 1, int(m_columns.size()) - 1),
-                                 {Qt::ForegroundRole});
+                emit dataChanged(index(0, 0), index(rowCount() - 1, int(m_columns.size()) - 1), {Qt::ForegroundRole});
         }
     });
     connect(&m_settings, &SettingsStore::reverted, this, [this] { refreshFont(); });
@@ -113,14 +112,14 @@ int GameTableModel::columnCount(const QModelIndex& parent) const {
 }
 
 QVariant GameTableModel::data(const QModelIndex& index, int role) const {
-    if (!index.isValid() || index.row() >= m_store->arrangedCount() || index.column() >= m_columns.size())
-        return {};
+    if (!index.isValid() || index.row() >= m_store->arrangedCount() || index.column() >= m_columns.size()) return {};
     switch (role) {
     case Qt::DisplayRole:
     case Qt::ToolTipRole:
         if (m_columns[index.column()] == QLatin1String("playable")) {
             // Known once the emulator's ROM check has run.
-            if (!m_store->playableKnown()) return role == Qt::ToolTipRole ? QStringLiteral("Not checked yet") : QString();
+            if (!m_store->playableKnown())
+                return role == Qt::ToolTipRole ? QStringLiteral("Not checked yet") : QString();
             const bool yes = m_store->isPlayable(m_store->arrangedRecord(index.row()).romid);
             if (role == Qt::ToolTipRole)
                 return yes ? QStringLiteral("The emulator's ROM check found what this set needs")
@@ -143,10 +142,8 @@ QVariant GameTableModel::data(const QModelIndex& index, int role) const {
         if (!colour) return {};
         return *colour;
     }
-    case Qt::FontRole:
-        return m_font;
-    default:
-        return {};
+    case Qt::FontRole: return m_font;
+    default: return {};
     }
 }
 

@@ -62,8 +62,9 @@ void sortEntries(SortEntry* begin, SortEntry* end, qsizetype offset) {
     if (offset >= 8 * kPiece) {
         // Long shared beginnings: compare the rest of the strings at once.
         std::sort(begin, end, [offset](const SortEntry& a, const SortEntry& b) {
-            const int c = QStringView(a.text, a.size).mid(offset).compare(QStringView(b.text, b.size).mid(offset),
-                                                                          Qt::CaseSensitive);
+            const int c = QStringView(a.text, a.size)
+                              .mid(offset)
+                              .compare(QStringView(b.text, b.size).mid(offset), Qt::CaseSensitive);
             return c != 0 ? c < 0 : a.index < b.index;
         });
         return;

@@ -131,9 +131,9 @@ QStringList sampleRateItems() {
     return {QStringLiteral("11025"), QStringLiteral("22050"), QStringLiteral("44100"), QStringLiteral("48000")};
 }
 QStringList biosItems() {
-    return {QStringLiteral("default"), QStringLiteral("euro"), QStringLiteral("us"), QStringLiteral("asia"),
-            QStringLiteral("japan"), QStringLiteral("unibios40"), QStringLiteral("unibios33"),
-            QStringLiteral("unibios20")};
+    return {QStringLiteral("default"),   QStringLiteral("euro"),     QStringLiteral("us"),
+            QStringLiteral("asia"),      QStringLiteral("japan"),    QStringLiteral("unibios40"),
+            QStringLiteral("unibios33"), QStringLiteral("unibios20")};
 }
 QStringList frameSkipItems() {
     QStringList l{QStringLiteral("Auto")};
@@ -152,8 +152,12 @@ QStringList scaleModeArgItems() {
     return {QStringLiteral("-scalemode"), QStringLiteral("-yuvmode"), QStringLiteral("Off")};
 }
 QStringList errorLogItems() {
-    return {QStringLiteral("No logging"), QString(), QStringLiteral("Emulator setting"),
-            QStringLiteral("error.log"), QStringLiteral("Verbose"), QStringLiteral("Debugger"),
+    return {QStringLiteral("No logging"),
+            QString(),
+            QStringLiteral("Emulator setting"),
+            QStringLiteral("error.log"),
+            QStringLiteral("Verbose"),
+            QStringLiteral("Debugger"),
             QStringLiteral("OS log")};
 }
 QStringList recordMatrixItems() { return {QStringLiteral("WAV"), QStringLiteral("MNG"), QStringLiteral("AVI")}; }
@@ -285,8 +289,7 @@ QStringList argumentsArray2(const OptionSnapshot& s) {
     if (s.soundOutput)
         a << QStringLiteral("-SoundEnabled") << QStringLiteral("1") << QStringLiteral("-SampleRate")
           << itemTitle(sampleRateItems(), s.sampleRate) << QStringLiteral("-UseSamples") << flag(s.soundSamples);
-    else
-        a << QStringLiteral("-SoundEnabled") << QStringLiteral("0");
+    else a << QStringLiteral("-SoundEnabled") << QStringLiteral("0");
     a << QStringLiteral("-Mouse") << flag(s.mouse);
     a << QStringLiteral("-Joystick") << flag(s.joystick);
     a << QStringLiteral("-SkipGameInfo") << flag(s.skipGameInfo);
@@ -306,11 +309,39 @@ int optionArity(const QString& option) {
     if (optionTakesValue(option)) return 1;
     // Every switch the SDLMAME builder emits, each also in its "-no" form.
     static const QSet<QString> switches = [] {
-        static const char* const names[] = {
-            "window", "maximize", "keepaspect", "unevenstretch", "switchres", "waitvsync", "multithreading",
-            "autoframeskip", "rotate", "ror", "rol", "flipx", "flipy", "filter", "artwork_crop", "use_backdrops",
-            "use_overlays", "use_bezels", "antialias", "sound", "samples", "cheat", "skip_gameinfo", "autosave",
-            "log", "verbose", "debug", "oslog", "mouse", "joystick", "lightgun", "offscreen_reload", "steadykey"};
+        static const char* const names[] = {"window",
+                                            "maximize",
+                                            "keepaspect",
+                                            "unevenstretch",
+                                            "switchres",
+                                            "waitvsync",
+                                            "multithreading",
+                                            "autoframeskip",
+                                            "rotate",
+                                            "ror",
+                                            "rol",
+                                            "flipx",
+                                            "flipy",
+                                            "filter",
+                                            "artwork_crop",
+                                            "use_backdrops",
+                                            "use_overlays",
+                                            "use_bezels",
+                                            "antialias",
+                                            "sound",
+                                            "samples",
+                                            "cheat",
+                                            "skip_gameinfo",
+                                            "autosave",
+                                            "log",
+                                            "verbose",
+                                            "debug",
+                                            "oslog",
+                                            "mouse",
+                                            "joystick",
+                                            "lightgun",
+                                            "offscreen_reload",
+                                            "steadykey"};
         QSet<QString> set;
         for (const char* n : names) {
             set.insert(QStringLiteral("-") + QLatin1String(n));
@@ -323,19 +354,43 @@ int optionArity(const QString& option) {
 
 bool optionTakesValue(const QString& option) {
     static const QSet<QString> valued = {
-        QStringLiteral("-video"),    QStringLiteral("-prescale"),   QStringLiteral("-frameskip"),
-        QStringLiteral("-effect"),   QStringLiteral("-scalemode"),  QStringLiteral("-yuvmode"),
-        QStringLiteral("-beam"),     QStringLiteral("-flicker"),    QStringLiteral("-volume"),
-        QStringLiteral("-samplerate"), QStringLiteral("-audio_latency"), QStringLiteral("-wavwrite"),
-        QStringLiteral("-mngwrite"), QStringLiteral("-aviwrite"),   QStringLiteral("-bios"),
-        QStringLiteral("-record"),   QStringLiteral("-playback"),   QStringLiteral("-rompath"),
+        QStringLiteral("-video"),
+        QStringLiteral("-prescale"),
+        QStringLiteral("-frameskip"),
+        QStringLiteral("-effect"),
+        QStringLiteral("-scalemode"),
+        QStringLiteral("-yuvmode"),
+        QStringLiteral("-beam"),
+        QStringLiteral("-flicker"),
+        QStringLiteral("-volume"),
+        QStringLiteral("-samplerate"),
+        QStringLiteral("-audio_latency"),
+        QStringLiteral("-wavwrite"),
+        QStringLiteral("-mngwrite"),
+        QStringLiteral("-aviwrite"),
+        QStringLiteral("-bios"),
+        QStringLiteral("-record"),
+        QStringLiteral("-playback"),
+        QStringLiteral("-rompath"),
         // MAME OS X's option/value pairs and launcher arguments
-        QStringLiteral("-Game"),     QStringLiteral("-RomPath"),    QStringLiteral("-Cheat"),
-        QStringLiteral("-AutoSave"), QStringLiteral("-SoundEnabled"), QStringLiteral("-SampleRate"),
-        QStringLiteral("-UseSamples"), QStringLiteral("-Mouse"),    QStringLiteral("-Joystick"),
-        QStringLiteral("-SkipGameInfo"), QStringLiteral("-FullScreen"), QStringLiteral("-SwitchResolutions"),
-        QStringLiteral("-KeepAspect"), QStringLiteral("-SyncToRefresh"), QStringLiteral("-LinearFilter"),
-        QStringLiteral("-AntialiasBeam"), QStringLiteral("-BeamWidth"), QStringLiteral("-VectorFlicker"),
+        QStringLiteral("-Game"),
+        QStringLiteral("-RomPath"),
+        QStringLiteral("-Cheat"),
+        QStringLiteral("-AutoSave"),
+        QStringLiteral("-SoundEnabled"),
+        QStringLiteral("-SampleRate"),
+        QStringLiteral("-UseSamples"),
+        QStringLiteral("-Mouse"),
+        QStringLiteral("-Joystick"),
+        QStringLiteral("-SkipGameInfo"),
+        QStringLiteral("-FullScreen"),
+        QStringLiteral("-SwitchResolutions"),
+        QStringLiteral("-KeepAspect"),
+        QStringLiteral("-SyncToRefresh"),
+        QStringLiteral("-LinearFilter"),
+        QStringLiteral("-AntialiasBeam"),
+        QStringLiteral("-BeamWidth"),
+        QStringLiteral("-VectorFlicker"),
         QStringLiteral("-Bios"),
     };
     return valued.contains(option);
@@ -344,7 +399,7 @@ bool optionTakesValue(const QString& option) {
 QStringList toProcessArguments(const QStringList& list) {
     auto unquote = [](const QString& e) {
         return e.size() >= 2 && e.startsWith(QLatin1Char('"')) && e.endsWith(QLatin1Char('"')) ? e.mid(1, e.size() - 2)
-                                                                                                 : e;
+                                                                                               : e;
     };
     QStringList out;
     for (qsizetype n = 0; n < list.size(); ++n) {

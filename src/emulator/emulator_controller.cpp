@@ -44,8 +44,8 @@ QString ensureNewline(const QString& line) {
 
 // --- construction -----------------------------------------------------------------
 
-EmulatorController::EmulatorController(SettingsStore& settings, const CurrentSelection& selection,
-                                       Platform& platform, QObject* parent)
+EmulatorController::EmulatorController(SettingsStore& settings, const CurrentSelection& selection, Platform& platform,
+                                       QObject* parent)
     : QObject(parent), m_settings(settings), m_platform(platform), m_selection(selection) {
     m_prefs = std::make_unique<PreferencesController>(m_settings);
 
@@ -88,9 +88,11 @@ void EmulatorController::connectPreferences() {
     on(m_prefs->button(PreferencesButton::ShowSnap), &EmulatorController::showPictureInFileManager);
     on(m_prefs->button(PreferencesButton::RunCommand), &EmulatorController::runCommand);
     on(m_prefs->button(PreferencesButton::Export), &EmulatorController::exportList);
-    connect(m_prefs->button(PreferencesButton::Reset), &QPushButton::clicked, this, &EmulatorController::preferencesResetRequested);
+    connect(m_prefs->button(PreferencesButton::Reset), &QPushButton::clicked, this,
+            &EmulatorController::preferencesResetRequested);
     // The binding stores the choice; the menu and the titles follow here.
-    connect(m_prefs->popUp(PreferencesPopUp::LaunchUsing), &QComboBox::activated, this, [this] { applyLaunchUsingChoice(); });
+    connect(m_prefs->popUp(PreferencesPopUp::LaunchUsing), &QComboBox::activated, this,
+            [this] { applyLaunchUsingChoice(); });
 }
 
 void EmulatorController::createActions() {
@@ -156,8 +158,8 @@ void EmulatorController::rebuildRecentMenu() {
         connect(a, &QAction::triggered, this, [this, path] { launchFile(path); });
     }
     if (!recent.isEmpty()) m_recentMenu->addSeparator();
-    QAction* clear = m_recentMenu->addAction(QStringLiteral("Clear Menu"), this,
-                                             [this] { m_platform.clearRecentDocuments(); });
+    QAction* clear =
+        m_recentMenu->addAction(QStringLiteral("Clear Menu"), this, [this] { m_platform.clearRecentDocuments(); });
     clear->setEnabled(!recent.isEmpty());
 }
 
@@ -204,8 +206,8 @@ QString EmulatorController::askForPath(bool files, bool folders, const QString& 
     return chosen.isEmpty() ? QString() : chosen.first();
 }
 
-void EmulatorController::pick(QLineEdit* field, SettingsKey key, bool files, bool folders,
-                              const QString& startFolder, bool nameOnly, bool refreshPicture) {
+void EmulatorController::pick(QLineEdit* field, SettingsKey key, bool files, bool folders, const QString& startFolder,
+                              bool nameOnly, bool refreshPicture) {
     const QString path = askForPath(files, folders, startFolder);
     if (path.isEmpty()) return;
     const QString value = nameOnly ? QFileInfo(path).fileName() : path;
@@ -222,16 +224,21 @@ void EmulatorController::pickFolder(QLineEdit* field, SettingsKey key, bool refr
     pick(field, key, false, true, {}, false, refreshPicture);
 }
 void EmulatorController::pickFileName(QLineEdit* field, SettingsKey key, const QString& subfolder) {
-    const QString folder = QFileInfo(m_prefs->field(PreferencesField::Execution)->text()).absolutePath() + QLatin1Char('/') + subfolder;
+    const QString folder =
+        QFileInfo(m_prefs->field(PreferencesField::Execution)->text()).absolutePath() + QLatin1Char('/') + subfolder;
     pick(field, key, true, false, folder, true, false);
 }
 
-void EmulatorController::chooseSdlmameProgram() { pickFile(m_prefs->field(PreferencesField::Execution), Key::executionPath); }
-void EmulatorController::chooseMameosxApplication() { pickFile(m_prefs->field(PreferencesField::Mameosx), Key::mameosxPath); }
-void EmulatorController::chooseMacMameApplication() { pickFile(m_prefs->field(PreferencesField::Application), Key::applicationPath); }
-void EmulatorController::chooseRomFolder() {
-    pickFolder(m_prefs->field(PreferencesField::Roms), Key::romsPath, false);
+void EmulatorController::chooseSdlmameProgram() {
+    pickFile(m_prefs->field(PreferencesField::Execution), Key::executionPath);
 }
+void EmulatorController::chooseMameosxApplication() {
+    pickFile(m_prefs->field(PreferencesField::Mameosx), Key::mameosxPath);
+}
+void EmulatorController::chooseMacMameApplication() {
+    pickFile(m_prefs->field(PreferencesField::Application), Key::applicationPath);
+}
+void EmulatorController::chooseRomFolder() { pickFolder(m_prefs->field(PreferencesField::Roms), Key::romsPath, false); }
 void EmulatorController::chooseSnapshotFolder() {
     pickFolder(m_prefs->field(PreferencesField::Snap), Key::snapPath, true);
 }
@@ -241,9 +248,7 @@ void EmulatorController::chooseTitleScreenFolder() {
 void EmulatorController::chooseFlyerFolder() {
     pickFolder(m_prefs->field(PreferencesField::Flyer), Key::gameflyersPath, true);
 }
-void EmulatorController::chooseHistoryFile() {
-    pickFile(m_prefs->field(PreferencesField::History), Key::historyPath);
-}
+void EmulatorController::chooseHistoryFile() { pickFile(m_prefs->field(PreferencesField::History), Key::historyPath); }
 void EmulatorController::chooseMameinfoFile() {
     pickFile(m_prefs->field(PreferencesField::Mameinfo), Key::mameinfoPath);
 }
@@ -314,7 +319,8 @@ QAction* EmulatorController::launchUsingMenuItem(int kind) const {
 
 void EmulatorController::applyLaunchUsingChoice() {
     if (m_checkedLaunchUsingItem) m_checkedLaunchUsingItem->setChecked(false);
-    QAction* item = findItemBreadthFirst(m_prefs->popUp(PreferencesPopUp::LaunchUsing)->currentText(), launchUsingActions());
+    QAction* item =
+        findItemBreadthFirst(m_prefs->popUp(PreferencesPopUp::LaunchUsing)->currentText(), launchUsingActions());
     if (item) item->setChecked(true);
     m_checkedLaunchUsingItem = item;
     announceLaunchUsing();
@@ -354,7 +360,10 @@ const char kNoFileManager[] =
 void EmulatorController::showProgramInFileManager() {
     const auto kind = currentKind();
     const QString path = kind ? pathField(*kind)->text() : QString();
-    if (path.isEmpty()) { m_platform.beep(); return; }
+    if (path.isEmpty()) {
+        m_platform.beep();
+        return;
+    }
     if (!QFileInfo::exists(path)) {
         reportNotShown(m_platform, QStringLiteral("The program"), QStringLiteral("Nothing exists at %1.").arg(path));
         return;
@@ -369,7 +378,8 @@ void EmulatorController::showInFileViewer(const QString& folder, const QString& 
     if (QFileInfo::exists(file)) target = file;
     else if (QFileInfo::exists(bare)) target = bare;
     if (!target.isEmpty()) {
-        if (!m_platform.showInFileManager(target)) reportNotShown(m_platform, target, QString::fromLatin1(kNoFileManager));
+        if (!m_platform.showInFileManager(target))
+            reportNotShown(m_platform, target, QString::fromLatin1(kNoFileManager));
         return;
     }
     if (folder.isEmpty()) {
@@ -385,14 +395,20 @@ void EmulatorController::showInFileViewer(const QString& folder, const QString& 
 
 void EmulatorController::showRomInFileManager() {
     const QString set = m_selection.selectedSetName();
-    if (set.isEmpty()) { m_platform.beep(); return; }
+    if (set.isEmpty()) {
+        m_platform.beep();
+        return;
+    }
     const QString folder = m_prefs->field(PreferencesField::Roms)->text();
     showInFileViewer(folder, QStringLiteral("%1/%2.zip").arg(folder, set));
 }
 
 void EmulatorController::showPictureInFileManager() {
     const QString set = m_selection.selectedSetName();
-    if (set.isEmpty()) { m_platform.beep(); return; }
+    if (set.isEmpty()) {
+        m_platform.beep();
+        return;
+    }
     QString folder;
     switch (m_prefs->popUp(PreferencesPopUp::ScreenFolder)->currentIndex()) {
     case 0: folder = m_prefs->field(PreferencesField::Snap)->text(); break;
@@ -418,7 +434,10 @@ void EmulatorController::redrawLog() {
 }
 
 void EmulatorController::launchGame(const QString& game) {
-    if (m_waiting) { m_platform.beep(); return; }
+    if (m_waiting) {
+        m_platform.beep();
+        return;
+    }
     // A game still running is stopped, its remaining output kept, no alert.
     if (m_task && m_task->isRunning()) {
         m_task->stopProcess();
@@ -493,8 +512,7 @@ QString EmulatorController::runRomFolder(EmulatorKind kind, const OptionSnapshot
 }
 
 void EmulatorController::reportTaskEnd(int exitCode, bool crashed) {
-    if (crashed)
-        m_logPane->appendText(QStringLiteral("\nThe emulator was stopped by signal %1.\n").arg(exitCode));
+    if (crashed) m_logPane->appendText(QStringLiteral("\nThe emulator was stopped by signal %1.\n").arg(exitCode));
     m_failureCause = exitCode != 0 && m_task ? launchFailureCause(m_task->capturedOutput(), m_runRomFolder) : QString();
     if (exitCode != 0) showExitStatusAlert(QString::number(exitCode));
     m_failureCause.clear();
@@ -515,7 +533,10 @@ void EmulatorController::showExitStatusAlert(const QString& status) {
 
 void EmulatorController::launchSelectedGame() {
     const QString set = m_selection.selectedSetName();
-    if (set.isEmpty()) { m_platform.beep(); return; }
+    if (set.isEmpty()) {
+        m_platform.beep();
+        return;
+    }
     launchGame(set);
 }
 
@@ -541,12 +562,13 @@ void EmulatorController::openFilesFromArguments(const QStringList& arguments) {
     }
 }
 
-void EmulatorController::rememberRecentDocument(const QString& path) {
-    m_platform.noteRecentDocument(path);
-}
+void EmulatorController::rememberRecentDocument(const QString& path) { m_platform.noteRecentDocument(path); }
 
 void EmulatorController::saveLog() {
-    if (m_logPane->isEmpty()) { m_platform.beep(); return; }
+    if (m_logPane->isEmpty()) {
+        m_platform.beep();
+        return;
+    }
     const QString path = m_platform.runSavePanel(
         {.title = QStringLiteral("Save Log"), .defaultFileName = QStringLiteral("Log output.txt")});
     if (path.isEmpty()) return;
@@ -560,13 +582,15 @@ void EmulatorController::bringLogToFront() {
     if (m_logPane) m_logPane->bringToFront();
 }
 
-
 // --- information commands ------------------------------------------------------------
 
 void EmulatorController::setProgress(bool running) { emit busyChanged(running); }
 
 void EmulatorController::runCommand() {
-    if (m_waiting || (m_task && m_task->isRunning())) { m_platform.beep(); return; }
+    if (m_waiting || (m_task && m_task->isRunning())) {
+        m_platform.beep();
+        return;
+    }
     const QString program = m_prefs->field(PreferencesField::Execution)->text();
     if (emulatorCheckAlert(EmulatorKind::SDLMAME, program) != 0) {
         showEmulatorAlert(1);
@@ -579,7 +603,8 @@ void EmulatorController::runCommand() {
         m_platform.beep();
         return;
     }
-    const QString romident = romidentArchivePath(set, m_prefs->romsPathCheckBox()->isChecked(), m_prefs->field(PreferencesField::Roms)->text(), program);
+    const QString romident = romidentArchivePath(set, m_prefs->romsPathCheckBox()->isChecked(),
+                                                 m_prefs->field(PreferencesField::Roms)->text(), program);
     const QStringList arguments = commandArguments(index, set, romident);
 
     setProgress(true);
@@ -610,7 +635,10 @@ void EmulatorController::runCommand() {
 }
 
 void EmulatorController::exportList() {
-    if (m_waiting || (m_task && m_task->isRunning())) { m_platform.beep(); return; }
+    if (m_waiting || (m_task && m_task->isRunning())) {
+        m_platform.beep();
+        return;
+    }
     m_prefs->button(PreferencesButton::Export)->setEnabled(false);
     const QString program = m_prefs->field(PreferencesField::Execution)->text();
     if (emulatorCheckAlert(EmulatorKind::SDLMAME, program) != 0) {
@@ -625,8 +653,8 @@ void EmulatorController::exportList() {
         m_prefs->button(PreferencesButton::Export)->setEnabled(true);
         return;
     }
-    const QString path = m_platform.runSavePanel(
-        {.title = exportPanelTitle(index), .defaultFileName = exportFileName(index)});
+    const QString path =
+        m_platform.runSavePanel({.title = exportPanelTitle(index), .defaultFileName = exportFileName(index)});
     if (path.isEmpty()) {
         m_prefs->button(PreferencesButton::Export)->setEnabled(true);
         return;
@@ -666,7 +694,10 @@ void EmulatorController::runInfoCommand(InfoCommand command) {
     if (command == InfoCommand::None) return;
     const int position = int(command);
     QComboBox* pop = m_prefs->popUp(PreferencesPopUp::Command);
-    if (position >= pop->count()) { m_platform.beep(); return; }
+    if (position >= pop->count()) {
+        m_platform.beep();
+        return;
+    }
     pop->setCurrentIndex(position);
     m_settings.setFloat(Key::commandoption, double(position));
     runCommand();

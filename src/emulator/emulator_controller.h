@@ -133,8 +133,8 @@ private:
     QLineEdit* pathField(EmulatorKind kind) const;
     std::optional<EmulatorKind> currentKind() const;
     // The path pickers: the chosen path goes into the field and the setting.
-    void pick(QLineEdit* field, SettingsKey key, bool files, bool folders,
-              const QString& startFolder, bool nameOnly, bool refreshPicture);
+    void pick(QLineEdit* field, SettingsKey key, bool files, bool folders, const QString& startFolder, bool nameOnly,
+              bool refreshPicture);
     void pickFile(QLineEdit* field, SettingsKey key);
     void pickFolder(QLineEdit* field, SettingsKey key, bool refreshPicture);
     // A file in `subfolder` of the SDLMAME program's folder; only its name is kept.
@@ -165,8 +165,8 @@ private:
     QAction* m_bringLogToFront = nullptr;
     QStringList m_extraArguments;
     bool m_waiting = false;
-    QString m_runRomFolder;   // where the current launch's emulator looks for ROM files
-    QString m_failureCause;   // the informative text of the exit-status alert being shown
+    QString m_runRomFolder;  // where the current launch's emulator looks for ROM files
+    QString m_failureCause;  // the informative text of the exit-status alert being shown
 };
 
 }  // namespace vorlane

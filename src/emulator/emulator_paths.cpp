@@ -65,9 +65,9 @@ ProgramCheck checkBundle(const QString& path) {
                        QStringLiteral("%1: Contents/Info.plist names no executable (CFBundleExecutable).").arg(path));
     const QString exe = bundleExecutable(path);
     if (exe.isEmpty())
-        return problem(ProgramProblem::BundleExecutableMissing,
-                       QStringLiteral("%1: its executable Contents/MacOS/%2 is missing or not executable.")
-                           .arg(path, name));
+        return problem(
+            ProgramProblem::BundleExecutableMissing,
+            QStringLiteral("%1: its executable Contents/MacOS/%2 is missing or not executable.").arg(path, name));
     return {ProgramProblem::None, exe, QString()};
 }
 
@@ -139,8 +139,7 @@ QString adoptDefaultMame(SettingsStore& store) {
     return QStringLiteral("SDLMAME program found at %1; its path is stored (Preferences > General).\n").arg(found);
 }
 
-QStringList configuredRomFolders(const QString& rompath, const QString& workingDirectory,
-                                 const QString& homeFolder) {
+QStringList configuredRomFolders(const QString& rompath, const QString& workingDirectory, const QString& homeFolder) {
     const QString home = homeFolder.isEmpty() ? QDir::homePath() : homeFolder;
     QStringList folders;
     for (QString entry : rompath.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
@@ -164,7 +163,8 @@ QString adoptRomFolder(SettingsStore& store, const QString& rompath, const QStri
         if (!QFileInfo(folder).isDir()) continue;
         store.setString(Key::romsPath, folder);
         store.synchronize();
-        return QStringLiteral("ROM folder %1 taken from the emulator's rompath; it is stored (Preferences > General).\n")
+        return QStringLiteral(
+                   "ROM folder %1 taken from the emulator's rompath; it is stored (Preferences > General).\n")
             .arg(folder);
     }
     return {};

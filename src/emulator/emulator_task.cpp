@@ -1,8 +1,8 @@
 #include "emulator/emulator_task.h"
 
 #include <QEventLoop>
-#include "platform/files.h"
 #include <QTimer>
+#include "platform/files.h"
 
 namespace vorlane {
 
@@ -53,18 +53,15 @@ EmulatorTask::~EmulatorTask() {
 
 qint64 EmulatorTask::pid() const { return m_process ? m_process->processId() : 0; }
 
-bool EmulatorTask::isRunning() const {
-    return m_process && m_process->state() != QProcess::NotRunning && !m_ended;
-}
+bool EmulatorTask::isRunning() const { return m_process && m_process->state() != QProcess::NotRunning && !m_ended; }
 
-bool EmulatorTask::start(const QString& program, const QStringList& arguments,
-                         const QString& workingDirectory) {
+bool EmulatorTask::start(const QString& program, const QStringList& arguments, const QString& workingDirectory) {
     m_file.reset();
     return startProcess(program, arguments, workingDirectory);
 }
 
-bool EmulatorTask::startExport(const QString& program, const QStringList& arguments,
-                               const QString& workingDirectory, const QString& path) {
+bool EmulatorTask::startExport(const QString& program, const QStringList& arguments, const QString& workingDirectory,
+                               const QString& path) {
     m_file = std::make_unique<AtomicFileWriter>(path);
     if (!m_file->open()) {
         m_error = m_file->errorString();
@@ -75,8 +72,7 @@ bool EmulatorTask::startExport(const QString& program, const QStringList& argume
     return startProcess(program, arguments, workingDirectory);
 }
 
-bool EmulatorTask::startProcess(const QString& program, const QStringList& arguments,
-                                const QString& workingDirectory) {
+bool EmulatorTask::startProcess(const QString& program, const QStringList& arguments, const QString& workingDirectory) {
     m_ended = m_stopped = m_handlingEnd = m_crashed = m_fileSaved = m_writeFailed = false;
     m_exitCode = 0;
     m_error.clear();
@@ -91,15 +87,16 @@ bool EmulatorTask::startProcess(const QString& program, const QStringList& argum
     connect(m_process.get(), &QProcess::readyReadStandardOutput, this, &EmulatorTask::readOutput);
     // End of data is handled from the event loop, outside QProcess's own
     // signal emission, since handling it may wait for the process.
-    connect(m_process.get(), &QProcess::readChannelFinished, this, &EmulatorTask::onEndOfData,
-            Qt::QueuedConnection);
-    connect(m_process.get(), &QProcess::finished, this, &EmulatorTask::onEndOfData,
-            Qt::QueuedConnection);
+    connect(m_process.get(), &QProcess::readChannelFinished, this, &EmulatorTask::onEndOfData, Qt::QueuedConnection);
+    connect(m_process.get(), &QProcess::finished, this, &EmulatorTask::onEndOfData, Qt::QueuedConnection);
     m_process->start(program, arguments);
     if (!m_process->waitForStarted()) {
         m_error = m_process->errorString();
         m_ended = true;
-        if (m_file) { m_file->cancel(); m_file.reset(); }
+        if (m_file) {
+            m_file->cancel();
+            m_file.reset();
+        }
         return false;
     }
     return true;
@@ -220,9 +217,7 @@ bool EmulatorTask::waitUntilEnded() {
     if (!m_process || m_ended) return m_ended;
     QEventLoop loop;
     connect(this, &EmulatorTask::ended, &loop, &QEventLoop::quit);
-    while (!m_ended && !m_stopped) {
-        loop.exec(QEventLoop::ExcludeUserInputEvents);
-    }
+    while (!m_ended && !m_stopped) { loop.exec(QEventLoop::ExcludeUserInputEvents); }
     return m_ended;
 }
 

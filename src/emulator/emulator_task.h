@@ -25,8 +25,6 @@
 #include <QStringList>
 #include <memory>
 
-
-
 namespace vorlane {
 class AtomicFileWriter;
 
@@ -56,8 +54,8 @@ public:
     bool start(const QString& program, const QStringList& arguments, const QString& workingDirectory);
     // Same, output into the file `path` (created or replaced when the
     // process has ended normally).
-    bool startExport(const QString& program, const QStringList& arguments,
-                     const QString& workingDirectory, const QString& path);
+    bool startExport(const QString& program, const QStringList& arguments, const QString& workingDirectory,
+                     const QString& path);
 
     bool isRunning() const;
     // Terminate, bounded drain, kill; appends the rest of the output. No
@@ -68,8 +66,8 @@ public:
     bool waitUntilEnded();
 
     bool hasEnded() const { return m_ended; }
-    int exitCode() const { return m_exitCode; }          // the signal number after a crash
-    bool crashed() const { return m_crashed; }           // ended by a signal
+    int exitCode() const { return m_exitCode; }  // the signal number after a crash
+    bool crashed() const { return m_crashed; }   // ended by a signal
     QString errorString() const { return m_error; }
     // For an export: whether the file was written.
     bool fileSaved() const { return m_fileSaved; }

@@ -48,8 +48,6 @@ int launchArgs(const QStringList& args, QTextStream& out, QTextStream& err) {
 
 }  // namespace
 
-void registerEmulatorVerbs(ToolVerbs& verbs) {
-    verbs.push_back(toolVerb(kLaunchArgsSyntax, launchArgs));
-}
+void registerEmulatorVerbs(ToolVerbs& verbs) { verbs.push_back(toolVerb(kLaunchArgsSyntax, launchArgs)); }
 
 }  // namespace vorlane

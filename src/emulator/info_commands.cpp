@@ -10,20 +10,48 @@ namespace {
 
 // Position -> option; "" = separator. Positions 7 and above act on the game.
 const char* const kCommands[] = {
-    "-help", "-validate", "", "-createconfig", "-showconfig", "-showusage", "",
-    "-listxml", "-listfull", "", "-listsource", "-listclones", "-listbrothers", "-listcrc",
-    "-listroms", "-listsamples", "", "-verifyroms", "-verifysamples", "", "-romident",
+    "-help",
+    "-validate",
+    "",
+    "-createconfig",
+    "-showconfig",
+    "-showusage",
+    "",
+    "-listxml",
+    "-listfull",
+    "",
+    "-listsource",
+    "-listclones",
+    "-listbrothers",
+    "-listcrc",
+    "-listroms",
+    "-listsamples",
+    "",
+    "-verifyroms",
+    "-verifysamples",
+    "",
+    "-romident",
 };
 constexpr int kCommandCount = int(std::size(kCommands));
 constexpr int kRomident = 20;
 
-struct Export { const char* option; const char* fileName; };
+struct Export {
+    const char* option;
+    const char* fileName;
+};
 const Export kExports[] = {
-    {"-listxml", "listxml.xml"}, {"-listfull", "listfull.txt"}, {"", ""},
-    {"-listsource", "listsource.txt"}, {"-listclones", "listclones.txt"},
-    {"-listbrothers", "listbrothers.txt"}, {"-listcrc", "listcrc.txt"},
-    {"-listroms", "listroms.txt"}, {"-listsamples", "listsamples.txt"}, {"", ""},
-    {"-verifyroms", "verifyroms.txt"}, {"-verifysamples", "verifysamples.txt"},
+    {"-listxml", "listxml.xml"},
+    {"-listfull", "listfull.txt"},
+    {"", ""},
+    {"-listsource", "listsource.txt"},
+    {"-listclones", "listclones.txt"},
+    {"-listbrothers", "listbrothers.txt"},
+    {"-listcrc", "listcrc.txt"},
+    {"-listroms", "listroms.txt"},
+    {"-listsamples", "listsamples.txt"},
+    {"", ""},
+    {"-verifyroms", "verifyroms.txt"},
+    {"-verifysamples", "verifysamples.txt"},
 };
 constexpr int kExportCount = int(std::size(kExports));
 
@@ -42,9 +70,8 @@ QString commandOption(int index) {
 bool commandNeedsGame(int index) { return index > 6 && !commandOption(index).isEmpty(); }
 
 QString romidentArchivePath(const QString& setName, bool romsPathCheck, const QString& romsFolder,
-                        const QString& program) {
-    if (romsPathCheck && isRomsFolder(romsFolder))
-        return QStringLiteral("%1/%2.zip").arg(romsFolder, setName);
+                            const QString& program) {
+    if (romsPathCheck && isRomsFolder(romsFolder)) return QStringLiteral("%1/%2.zip").arg(romsFolder, setName);
     return QStringLiteral("%1/roms/%2.zip").arg(QFileInfo(program).absolutePath(), setName);
 }
 

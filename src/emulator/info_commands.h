@@ -38,8 +38,8 @@ QString commandLogLine(int index, const QString& title, const QString& setName);
 // exportPop, by item position; "" marks a separator.
 QStringList exportItems();
 QString exportOption(int index);
-QString exportPanelTitle(int index);     // "Save listxml file"
-QString exportFileName(int index);       // "listxml.xml"
+QString exportPanelTitle(int index);          // "Save listxml file"
+QString exportFileName(int index);            // "listxml.xml"
 QString exportLogLine(const QString& title);  // "Command:  mame  TITLE , is executing...\n\n"
 inline constexpr const char* kExportCompleted = "File save was completed.\n";
 

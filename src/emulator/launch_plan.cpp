@@ -92,7 +92,8 @@ void planMacmame(LaunchPlan& plan, const QString& game, const OptionSnapshot& o,
     const QString archive = macMameRomArchive(env.homeFolder, name);
     if (archive.isEmpty()) {
         fail(plan, 4,
-             QStringLiteral("The ROM archive %1.zip is not in %2/ROMs.").arg(name, macMameUserDataFolder(env.homeFolder)));
+             QStringLiteral("The ROM archive %1.zip is not in %2/ROMs.")
+                 .arg(name, macMameUserDataFolder(env.homeFolder)));
         return;
     }
     plan.arguments = {archive};

@@ -15,9 +15,9 @@ class OptionTranslator;
 
 struct LaunchPlan {
     EmulatorKind kind = EmulatorKind::SDLMAME;
-    QString program;            // the executable to start ("" when there is none)
-    QStringList arguments;      // the process argument vector, translated
-    QString workingDirectory;   // the folder of the program (of the bundle for MAME OS X)
+    QString program;           // the executable to start ("" when there is none)
+    QStringList arguments;     // the process argument vector, translated
+    QString workingDirectory;  // the folder of the program (of the bundle for MAME OS X)
     // For the recent-documents list ("" = none): the ROM file or folder the
     // launch uses, or the set name when none exists.
     QString recentDocument;
@@ -38,9 +38,9 @@ struct LaunchPlan {
 };
 
 struct LaunchEnvironment {
-    QString homeFolder;                   // "" = the user's home folder
+    QString homeFolder;                      // "" = the user's home folder
     OptionTranslator* translator = nullptr;  // null = OptionTranslator::shared()
-    bool translate = true;                // false: the untranslated process vector
+    bool translate = true;                   // false: the untranslated process vector
     // true: logLinesLeftOut names only options not yet reported for this
     // version of the program (the application's launches); false: every
     // option left out (launch-args, scripts).

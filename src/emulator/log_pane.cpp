@@ -1,7 +1,7 @@
 #include "emulator/log_pane.h"
 
-#include "settings/settings_keys.h"
 #include "platform/files.h"
+#include "settings/settings_keys.h"
 #include "settings/settings_store.h"
 
 #include <QDir>
@@ -12,8 +12,7 @@
 
 namespace vorlane {
 
-namespace {
-}  // namespace
+namespace {}  // namespace
 
 LogPane::LogPane(QWidget* parent) : QPlainTextEdit(parent) {
     setReadOnly(true);

@@ -27,7 +27,8 @@ const std::vector<OptionRule>& optionRules() {
         {"-sound", false, {QStringLiteral("-sound"), QStringLiteral("auto")}},
         {"-nosound", false, {QStringLiteral("-sound"), QStringLiteral("none")}},
         // One beam width became a minimum and a maximum.
-        {"-beam", true,
+        {"-beam",
+         true,
          {QStringLiteral("-beam_width_min"), QStringLiteral("%1"), QStringLiteral("-beam_width_max"),
           QStringLiteral("%1")}},
         // The YUV scaling mode of SDLMAME 0.12x is today's -scalemode.

@@ -42,10 +42,10 @@ QString commandRefusedLine(const QString& option);
 
 // What one program accepts.
 struct ProgramOptions {
-    QString program;        // as probed (absolute path)
-    qint64 modified = 0;    // modification time, ms since the epoch
+    QString program;      // as probed (absolute path)
+    qint64 modified = 0;  // modification time, ms since the epoch
     qint64 size = 0;
-    QString version;        // first line of -help ("MAME v0.251 (unknown)")
+    QString version;  // first line of -help ("MAME v0.251 (unknown)")
     // option name (without "-") -> its current value from -showconfig, or a
     // null string when only -showusage named it (type unknown).
     QHash<QString, QString> options;

@@ -42,8 +42,7 @@ void bindMaximizeCheckBox(QCheckBox* box, SettingsStore& store) {
         if (k == key) show();
     });
     QObject::connect(box, &QCheckBox::stateChanged, box, [&store](int state) {
-        const int s = state == Qt::Checked ? MaximizeOn
-                      : state == Qt::Unchecked ? MaximizeOff : MaximizeMixed;
+        const int s = state == Qt::Checked ? MaximizeOn : state == Qt::Unchecked ? MaximizeOff : MaximizeMixed;
         store.setValue(key, maximizeValueForState(s));
     });
 }
@@ -164,8 +163,8 @@ bool PreferencesController::showPage(const QString& identifier) {
 void PreferencesController::fillPopUps() {
     Ui::PreferencesWindow& u = *m_ui;
     fillPopUp(u.launchusingPop, launchUsingItems());
-    fillPopUp(u.screenfolderPop, {QStringLiteral("Snapshots"), QStringLiteral("Title screens"),
-                                  QStringLiteral("Flyers")});
+    fillPopUp(u.screenfolderPop,
+              {QStringLiteral("Snapshots"), QStringLiteral("Title screens"), QStringLiteral("Flyers")});
     fillPopUp(u.devicevideoPop, videoDriverItems());
     fillPopUp(u.displaymodePop, displayModeItems());
     fillPopUp(u.scalingPop, scalingItems());
@@ -195,53 +194,87 @@ void PreferencesController::bindControls() {
     SettingsStore& s = m_settings;
 
     const QList<QPair<QComboBox*, SettingsKey>> pops = {
-        {u.launchusingPop, Key::launchgamesusing}, {u.screenfolderPop, Key::screenfolder},
-        {u.devicevideoPop, Key::videodriver}, {u.displaymodePop, Key::displaymode},
-        {u.scalingPop, Key::scaling}, {u.displayframePop, Key::displayframeskip},
-        {u.displayrotation, Key::displayrotation}, {u.displayflipPop, Key::displayflip},
-        {u.scalemodeArgPop, Key::scalemodeArgPop}, {u.scalemodePop, Key::scalemodePop},
-        {u.soundsampleratePop, Key::soundsmplerate}, {u.errorlogPop, Key::debugoptions},
-        {u.biosPop, Key::biostype}, {u.recordfilePop, Key::recordfilepop},
-        {u.commandPop, Key::commandoption}, {u.exportPop, Key::commandexport},
-        {u.infositePop, Key::rominfosite}, {u.snapdownsitePop, Key::snapdownsite},
+        {u.launchusingPop, Key::launchgamesusing},
+        {u.screenfolderPop, Key::screenfolder},
+        {u.devicevideoPop, Key::videodriver},
+        {u.displaymodePop, Key::displaymode},
+        {u.scalingPop, Key::scaling},
+        {u.displayframePop, Key::displayframeskip},
+        {u.displayrotation, Key::displayrotation},
+        {u.displayflipPop, Key::displayflip},
+        {u.scalemodeArgPop, Key::scalemodeArgPop},
+        {u.scalemodePop, Key::scalemodePop},
+        {u.soundsampleratePop, Key::soundsmplerate},
+        {u.errorlogPop, Key::debugoptions},
+        {u.biosPop, Key::biostype},
+        {u.recordfilePop, Key::recordfilepop},
+        {u.commandPop, Key::commandoption},
+        {u.exportPop, Key::commandexport},
+        {u.infositePop, Key::rominfosite},
+        {u.snapdownsitePop, Key::snapdownsite},
     };
     for (const auto& [pop, key] : pops) bindComboBox(pop, s, key);
 
     const QList<QPair<QCheckBox*, SettingsKey>> boxes = {
-        {u.checkboxRompath, Key::romsPathCheckButton}, {u.checkboxSuppress, Key::suppressPS},
-        {u.checkboxAspect, Key::keepaspect}, {u.checkboxStretch, Key::unevenstretch},
-        {u.checkboxResolution, Key::resolutionswitc}, {u.checkboxWaitvsync, Key::waitvsync},
-        {u.checkboxMultithread, Key::multithreading}, {u.checkboxBilinear, Key::bilinear},
-        {u.checkboxEffect, Key::effect}, {u.checkboxArtwork, Key::artwork},
-        {u.checkboxBackdrops, Key::backdrops}, {u.checkboxOverlays, Key::overlays},
-        {u.checkboxBezels, Key::bezels}, {u.checkboxAntialias, Key::antialiased},
-        {u.checkboxSoundoutput, Key::soundoutput}, {u.checkboxSoundsamples, Key::soundsmples},
-        {u.checkMovierecord, Key::movierecord}, {u.checkboxMouse, Key::mousecontrolle},
-        {u.checkboxJoystick, Key::joystickcontrolle}, {u.checkboxLightgun, Key::lightguncontrolle},
-        {u.checkboxOffscreen, Key::offscreenreload}, {u.checkboxSteadykey, Key::registersimultaneous},
-        {u.checkBoxReplay, Key::replaymove}, {u.checkboxCheat, Key::cheatsystem},
-        {u.checkboxGameinfo, Key::gameinfo}, {u.checkboxAutosave, Key::automaticsavestate},
+        {u.checkboxRompath, Key::romsPathCheckButton},
+        {u.checkboxSuppress, Key::suppressPS},
+        {u.checkboxAspect, Key::keepaspect},
+        {u.checkboxStretch, Key::unevenstretch},
+        {u.checkboxResolution, Key::resolutionswitc},
+        {u.checkboxWaitvsync, Key::waitvsync},
+        {u.checkboxMultithread, Key::multithreading},
+        {u.checkboxBilinear, Key::bilinear},
+        {u.checkboxEffect, Key::effect},
+        {u.checkboxArtwork, Key::artwork},
+        {u.checkboxBackdrops, Key::backdrops},
+        {u.checkboxOverlays, Key::overlays},
+        {u.checkboxBezels, Key::bezels},
+        {u.checkboxAntialias, Key::antialiased},
+        {u.checkboxSoundoutput, Key::soundoutput},
+        {u.checkboxSoundsamples, Key::soundsmples},
+        {u.checkMovierecord, Key::movierecord},
+        {u.checkboxMouse, Key::mousecontrolle},
+        {u.checkboxJoystick, Key::joystickcontrolle},
+        {u.checkboxLightgun, Key::lightguncontrolle},
+        {u.checkboxOffscreen, Key::offscreenreload},
+        {u.checkboxSteadykey, Key::registersimultaneous},
+        {u.checkBoxReplay, Key::replaymove},
+        {u.checkboxCheat, Key::cheatsystem},
+        {u.checkboxGameinfo, Key::gameinfo},
+        {u.checkboxAutosave, Key::automaticsavestate},
     };
     for (const auto& [box, key] : boxes) bindCheckBox(box, s, key);
     bindMaximizeCheckBox(u.checkboxMaximize, s);
 
     const QList<QPair<QLineEdit*, SettingsKey>> texts = {
-        {u.exeTextField, Key::executionPath}, {u.osxTextField, Key::mameosxPath},
+        {u.exeTextField, Key::executionPath},
+        {u.osxTextField, Key::mameosxPath},
         {u.mameosxIdentifierTextField, Key::mameosxIdentifier},
-        {u.appTextField, Key::applicationPath}, {u.romsTextField, Key::romsPath},
-        {u.snapTextField, Key::snapPath}, {u.titlesnapTextField, Key::titlesnapPath},
-        {u.flyerTextField, Key::gameflyersPath}, {u.historyTextField, Key::historyPath},
-        {u.mameinfoTextField, Key::mameinfoPath}, {u.effectTextField, Key::effectname},
-        {u.soundlatencytextField, Key::audiolatency}, {u.wavnameTextField, Key::wavfilename},
-        {u.mngnameTextField, Key::mngfilename}, {u.avinameTextField, Key::avifilename},
-        {u.textfildPlayback, Key::playbackfilename}, {u.urlTextField, Key::visitedURLPath},
-        {u.rominfoTextField, Key::visitedRomPath}, {u.snapdownTextField, Key::snapdownloadPath},
-        {u.titlesdownTextField, Key::titlessdownloadPath}, {u.flyersdownTextField, Key::flyersdownloadPath},
+        {u.appTextField, Key::applicationPath},
+        {u.romsTextField, Key::romsPath},
+        {u.snapTextField, Key::snapPath},
+        {u.titlesnapTextField, Key::titlesnapPath},
+        {u.flyerTextField, Key::gameflyersPath},
+        {u.historyTextField, Key::historyPath},
+        {u.mameinfoTextField, Key::mameinfoPath},
+        {u.effectTextField, Key::effectname},
+        {u.soundlatencytextField, Key::audiolatency},
+        {u.wavnameTextField, Key::wavfilename},
+        {u.mngnameTextField, Key::mngfilename},
+        {u.avinameTextField, Key::avifilename},
+        {u.textfildPlayback, Key::playbackfilename},
+        {u.urlTextField, Key::visitedURLPath},
+        {u.rominfoTextField, Key::visitedRomPath},
+        {u.snapdownTextField, Key::snapdownloadPath},
+        {u.titlesdownTextField, Key::titlessdownloadPath},
+        {u.flyersdownTextField, Key::flyersdownloadPath},
     };
     for (const auto& [edit, key] : texts) bindLineEdit(edit, s, key);
     const QList<QPair<QLineEdit*, SettingsKey>> reals = {
-        {u.beemTextField, Key::displaybeam}, {u.flickerTextField, Key::displayflicker},
-        {u.soundvolumetextField, Key::soundvolume}, {u.fontSizeTextField, Key::fontSize},
+        {u.beemTextField, Key::displaybeam},
+        {u.flickerTextField, Key::displayflicker},
+        {u.soundvolumetextField, Key::soundvolume},
+        {u.fontSizeTextField, Key::fontSize},
     };
     for (const auto& [edit, key] : reals) bindLineEdit(edit, s, key, true);
 
@@ -249,10 +282,14 @@ void PreferencesController::bindControls() {
     bindButtonGroup(u.replayMatrix, s, Key::replaymatrix);
 
     const QList<QPair<ColorWell*, SettingsKey>> wells = {
-        {u.windowColorWell, Key::windowColor}, {u.textColorWell, Key::textColor},
-        {u.tabletextColorWell, Key::tableViewTextColor}, {u.tabletextColorWell2, Key::tableViewTextColor2},
-        {u.tabletextColorWell3, Key::tableViewTextColor3}, {u.logtextColorWell, Key::logTextColor},
-        {u.logwindowColorWell, Key::logWindowColor}, {u.backgroundColorWell, Key::windowColor},
+        {u.windowColorWell, Key::windowColor},
+        {u.textColorWell, Key::textColor},
+        {u.tabletextColorWell, Key::tableViewTextColor},
+        {u.tabletextColorWell2, Key::tableViewTextColor2},
+        {u.tabletextColorWell3, Key::tableViewTextColor3},
+        {u.logtextColorWell, Key::logTextColor},
+        {u.logwindowColorWell, Key::logWindowColor},
+        {u.backgroundColorWell, Key::windowColor},
     };
     for (const auto& [well, key] : wells) bindColorWell(well, s, key);
 

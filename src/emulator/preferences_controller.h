@@ -17,7 +17,9 @@ class QLineEdit;
 class QPushButton;
 class QTabWidget;
 
-namespace Ui { class PreferencesWindow; }
+namespace Ui {
+class PreferencesWindow;
+}
 
 namespace vorlane {
 
@@ -33,14 +35,44 @@ void bindMaximizeCheckBox(QCheckBox* box, SettingsStore& store);
 
 // The controls other controllers attach behaviour to.
 enum class PreferencesField {
-    Execution, Mameosx, Application, Roms, Snap, Titlesnap, Flyer, History, Mameinfo, Playback, Effect,
-    Url, RomInfo, SnapDownload, TitlesDownload, FlyersDownload,
+    Execution,
+    Mameosx,
+    Application,
+    Roms,
+    Snap,
+    Titlesnap,
+    Flyer,
+    History,
+    Mameinfo,
+    Playback,
+    Effect,
+    Url,
+    RomInfo,
+    SnapDownload,
+    TitlesDownload,
+    FlyersDownload,
 };
 enum class PreferencesPopUp { LaunchUsing, ScreenFolder, Command, Export, InformationSite, DownloadSite };
 enum class PreferencesButton {
-    ChooseExecution, ChooseMameosx, ChooseApplication, ChooseRoms, ChooseSnap, ChooseTitlesnap, ChooseFlyer,
-    ChooseHistory, ChooseMameinfo, ChoosePlayback, ChooseEffect, ShowExecution, ShowRoms, ShowSnap,
-    RunCommand, Export, Reset, VisitUrl, VisitRomInfo,
+    ChooseExecution,
+    ChooseMameosx,
+    ChooseApplication,
+    ChooseRoms,
+    ChooseSnap,
+    ChooseTitlesnap,
+    ChooseFlyer,
+    ChooseHistory,
+    ChooseMameinfo,
+    ChoosePlayback,
+    ChooseEffect,
+    ShowExecution,
+    ShowRoms,
+    ShowSnap,
+    RunCommand,
+    Export,
+    Reset,
+    VisitUrl,
+    VisitRomInfo,
 };
 
 class PreferencesController : public QObject {

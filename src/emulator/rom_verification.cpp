@@ -196,7 +196,8 @@ void RomVerification::processEnded(int exitCode, QProcess::ExitStatus status) {
         const QString why = last.mid(std::max<qsizetype>(0, last.size() - 3)).join(QStringLiteral(" / "));
         emit failed(status != QProcess::NormalExit
                         ? QStringLiteral("The ROM check was stopped by a signal.")
-                        : QStringLiteral("The ROM check failed (exit status %1)%2").arg(exitCode)
+                        : QStringLiteral("The ROM check failed (exit status %1)%2")
+                              .arg(exitCode)
                               .arg(why.isEmpty() ? QStringLiteral(".") : QStringLiteral(": ") + why));
         return;
     }

@@ -50,8 +50,8 @@ QVariant FavoriteEntry::toPropertyList() const {
 }
 
 UCBook::UCBook(const FavoriteEntry& e)
-    : m_romid(e.romid()), m_parentid(e.parentid()), m_titleEn(e.titleEn()), m_titleJp(e.titleJp()),
-      m_year(e.year()), m_oem(e.oem()) {}
+    : m_romid(e.romid()), m_parentid(e.parentid()), m_titleEn(e.titleEn()), m_titleJp(e.titleJp()), m_year(e.year()),
+      m_oem(e.oem()) {}
 
 void UCBook::encode(KeyedArchive& coder) const {
     const QString* fields[] = {&m_romid, &m_parentid, &m_titleEn, &m_titleJp, &m_year, &m_oem};
@@ -60,8 +60,7 @@ void UCBook::encode(KeyedArchive& coder) const {
 
 UCBook UCBook::decode(const KeyedArchive& coder) {
     UCBook b;
-    QString* fields[] = {&b.m_romid,   &b.m_parentid, &b.m_titleEn,
-                         &b.m_titleJp, &b.m_year,     &b.m_oem};
+    QString* fields[] = {&b.m_romid, &b.m_parentid, &b.m_titleEn, &b.m_titleJp, &b.m_year, &b.m_oem};
     for (size_t i = 0; i < kUCBookKeys.size(); ++i)
         *fields[i] = coder.decodeObjectForKey(QLatin1String(kUCBookKeys[i]));
     return b;

@@ -11,9 +11,7 @@ FavoritesTableModel::FavoritesTableModel(FavoritesList& list, SettingsStore& set
     : QAbstractTableModel(parent), m_list(list), m_settings(settings) {
     readAppearance();
     connect(&m_settings, &SettingsStore::valueChanged, this, [this](const QString& key) {
-        if (key == Key::favoritefontName || key == Key::fontSize ||
-            key == Key::tableViewTextColor)
-            readAppearance();
+        if (key == Key::favoritefontName || key == Key::fontSize || key == Key::tableViewTextColor) readAppearance();
     });
     connect(&m_settings, &SettingsStore::reverted, this, &FavoritesTableModel::readAppearance);
     // The list re-arranges itself after every change; the model resets with it.
@@ -67,8 +65,7 @@ void FavoritesTableModel::readAppearance() {
     const double size = m_settings.realOrInitial(Key::fontSize);
     if (size > 0) font.setPointSizeF(size);
     m_font = font;
-    m_color =
-        m_settings.colorOrInitial(Key::tableViewTextColor).value_or(SettingsColor::grey(1.0, 1.0)).toQColor();
+    m_color = m_settings.colorOrInitial(Key::tableViewTextColor).value_or(SettingsColor::grey(1.0, 1.0)).toQColor();
     if (rowCount() > 0) emit dataChanged(index(0, 0), index(rowCount() - 1, 0), {Qt::FontRole, Qt::ForegroundRole});
 }
 

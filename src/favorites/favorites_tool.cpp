@@ -38,8 +38,7 @@ std::optional<GameRecord> catalogueRecord(const QString& file, const QString& se
     case CatalogueReadResult::Status::Damaged:
         err << "vorlane-tool favorites: " << catalogueDamagedMessage(file, read.error) << '\n';
         return std::nullopt;
-    case CatalogueReadResult::Status::Ok:
-        break;
+    case CatalogueReadResult::Status::Ok: break;
     }
     for (const GameRecord& r : read.records)
         if (r.romid == setName) return r;
@@ -59,7 +58,7 @@ int runFavorites(const QStringList& args, QTextStream& out, QTextStream& err) {
     FavoritesList list;
     // The displayed order: by the title of the chosen language.
     list.setSortKey(SettingsStore::shared().indexOrInitial(Key::language) == 1 ? FavoriteField::TitleJp
-                                                                                        : FavoriteField::TitleEn);
+                                                                               : FavoriteField::TitleEn);
     const FavoritesFile::LoadResult loaded = file.load(list);
 
     if (command == QLatin1String("list")) {

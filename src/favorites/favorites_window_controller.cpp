@@ -113,8 +113,7 @@ FavoritesFile::LoadResult FavoritesWindowController::loadFavorites() {
 }
 
 FavoritesWindowController::SaveResult FavoritesWindowController::saveFavorites() {
-    m_settings.setInteger(Key::favoriteColumnLanguage,
-                          m_ui->favoritesTableView->horizontalHeader()->visualIndex(0));
+    m_settings.setInteger(Key::favoriteColumnLanguage, m_ui->favoritesTableView->horizontalHeader()->visualIndex(0));
     const std::vector<int> rows = selectedRows();
     m_settings.setInteger(Key::favoriteTable, rows.empty() ? kNoSelection : rows.front());
     m_settings.setBool(Key::favoritesVisible, m_window->isVisible());

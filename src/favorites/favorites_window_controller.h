@@ -50,7 +50,7 @@ public:
     QTableView* favoritesTableView() const;
     AspectView* pictureView() const;
     QLabel* yearAndManufacturerLabel() const;  // "year  |  manufacturer"
-    QLabel* titleLabel() const;  // title in the current language
+    QLabel* titleLabel() const;                // title in the current language
     FavoritesTableModel* model() const { return m_model; }
     // "Favorites" (Ctrl+3, in every window): brings the window to the front.
     QAction* showWindowAction() const { return m_showWindow; }

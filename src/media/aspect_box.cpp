@@ -14,9 +14,7 @@ std::optional<QSizeF> aspectRatioOfPosition(int position) {
     }
 }
 
-bool isAspectPosition(int position) {
-    return position == 0 || aspectRatioOfPosition(position).has_value();
-}
+bool isAspectPosition(int position) { return position == 0 || aspectRatioOfPosition(position).has_value(); }
 
 std::optional<AspectBox> aspectBox(const QSizeF& picture, const QRectF& rect, int position) {
     const double iw = picture.width(), ih = picture.height();

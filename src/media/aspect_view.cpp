@@ -28,9 +28,7 @@ void AspectView::setLoader(PictureLoader* loader) {
     if (m_loader) connect(m_loader, &PictureLoader::loaded, this, &AspectView::onLoaded);
 }
 
-int AspectView::rationum() const {
-    return m_settings ? int(m_settings->storedFloat(Key::aspectRatio)) : 0;
-}
+int AspectView::rationum() const { return m_settings ? int(m_settings->storedFloat(Key::aspectRatio)) : 0; }
 
 void AspectView::take(const DecodedPicture& picture) {
     if (picture.image.isNull() && !picture.error.isEmpty())

@@ -47,15 +47,13 @@ namespace {
 
 // --- searching one decoded or raw text -------------------------------------
 
-template <class C>
-std::basic_string<C> ascii(const char* s) {
+template <class C> std::basic_string<C> ascii(const char* s) {
     std::basic_string<C> r;
     for (; *s; ++s) r.push_back(C(*s));
     return r;
 }
 
-template <class C>
-bool isLineEnd(C c) { return c == C('\r') || c == C('\n'); }
+template <class C> bool isLineEnd(C c) { return c == C('\r') || c == C('\n'); }
 
 // Finds `needle` in `text` from `from`: memmem for bytes, the standard
 // search for UTF-16 code units.
@@ -81,16 +79,14 @@ inline size_t findChar(std::u16string_view text, char16_t c, size_t from) {
     return from >= text.size() ? std::u16string_view::npos : text.find(c, from);
 }
 
-template <class C>
-struct EntrySpan {
+template <class C> struct EntrySpan {
     size_t begin = 0;
     size_t end = 0;
 };
 
 // True when `key` is one of the comma-separated names of `names` (a
 // trailing comma, or a list of one name, allowed).
-template <class C>
-bool namesHold(std::basic_string_view<C> names, std::basic_string_view<C> key) {
+template <class C> bool namesHold(std::basic_string_view<C> names, std::basic_string_view<C> key) {
     size_t from = 0;
     while (from <= names.size()) {
         size_t comma = names.find(C(','), from);
@@ -101,15 +97,12 @@ bool namesHold(std::basic_string_view<C> names, std::basic_string_view<C> key) {
     return false;
 }
 
-template <class C>
-class DatSearch {
+template <class C> class DatSearch {
 public:
     using View = std::basic_string_view<C>;
 
     DatSearch(View text, DatKind kind)
-        : m_text(text),
-          m_info(ascii<C>("$info=")),
-          m_tag(ascii<C>(kind == DatKind::History ? "$bio" : "$mame")),
+        : m_text(text), m_info(ascii<C>("$info=")), m_tag(ascii<C>(kind == DatKind::History ? "$bio" : "$mame")),
           m_end(ascii<C>("$end")) {}
 
     // Walks the lines that start with '$' ("$info=", "$bio", "$end" and
@@ -229,8 +222,7 @@ DatLookup lookupDatBytes(std::string_view bytes, const QString& key, DatKind kin
     const bool le = bytes.size() >= 2 && uchar(bytes[0]) == 0xFF && uchar(bytes[1]) == 0xFE;
     const bool be = bytes.size() >= 2 && uchar(bytes[0]) == 0xFE && uchar(bytes[1]) == 0xFF;
     if (le || be) {
-        QStringDecoder decoder(le ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE,
-                               QStringDecoder::Flag::Stateless);
+        QStringDecoder decoder(le ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE, QStringDecoder::Flag::Stateless);
         const QString text = decoder.decode(QByteArrayView(bytes.data() + 2, qsizetype(bytes.size() - 2)));
         std::u16string_view view(reinterpret_cast<const char16_t*>(text.utf16()), size_t(text.size()));
         std::u16string_view k(reinterpret_cast<const char16_t*>(key.utf16()), size_t(key.size()));
@@ -265,8 +257,8 @@ bool isXmlHistoryFile(const QString& path) {
     if (!file.ok()) return false;
     std::string_view bytes = file.view().substr(0, 4096);
     if (bytes.substr(0, 3) == "\xEF\xBB\xBF") bytes.remove_prefix(3);
-    else if (bytes.size() >= 4 && (bytes.substr(0, 3) == std::string_view("\xFF\xFE<", 3)
-                                   || bytes.substr(0, 4) == std::string_view("\xFE\xFF\0<", 4)))
+    else if (bytes.size() >= 4 && (bytes.substr(0, 3) == std::string_view("\xFF\xFE<", 3) ||
+                                   bytes.substr(0, 4) == std::string_view("\xFE\xFF\0<", 4)))
         return true;
     for (char c : bytes) {
         if (c == ' ' || c == '\t' || c == '\r' || c == '\n') continue;
@@ -316,8 +308,8 @@ DatLookup lookupHistoryXmlBytes(std::string_view bytes, const QString& key, cons
             QString text = QString::fromUtf8(entry.child("text").text().get());
             // The text's closing indentation and trailing line breaks.
             qsizetype end = text.size();
-            while (end > 0 && (text[end - 1] == u'\n' || text[end - 1] == u'\r' || text[end - 1] == u' '
-                               || text[end - 1] == u'\t'))
+            while (end > 0 && (text[end - 1] == u'\n' || text[end - 1] == u'\r' || text[end - 1] == u' ' ||
+                               text[end - 1] == u'\t'))
                 --end;
             text.truncate(end);
             result.status = DatLookup::Found;
@@ -337,9 +329,8 @@ HistoryParts composeHistoryParts(const QString& key, const QString& historyPath,
         return parts;
     }
     QString& result = parts.history;
-    const DatLookup history = isXmlHistoryFile(historyPath)
-                                  ? lookupHistoryXml(historyPath, key)
-                                  : lookupDatFile(historyPath, key, DatKind::History);
+    const DatLookup history = isXmlHistoryFile(historyPath) ? lookupHistoryXml(historyPath, key)
+                                                            : lookupDatFile(historyPath, key, DatKind::History);
     switch (history.status) {
     case DatLookup::FileMissing: result += QLatin1String(kHistoryFileMissing); break;
     case DatLookup::NoEntry: result += QLatin1String(kHistoryNoEntry); break;
@@ -360,8 +351,8 @@ HistoryParts composeHistoryParts(const QString& key, const QString& historyPath,
     return parts;
 }
 
-QString composeHistoryText(const QString& key, const QString& historyPath,
-                           const QString& mameinfoPath, bool* filesRead) {
+QString composeHistoryText(const QString& key, const QString& historyPath, const QString& mameinfoPath,
+                           bool* filesRead) {
     const HistoryParts parts = composeHistoryParts(key, historyPath, mameinfoPath, filesRead);
     return parts.history + parts.mameinfo;
 }
@@ -375,9 +366,7 @@ HistoryChoice chooseHistoryGame(HistoryFront front, const HistorySources& s) {
         c.setName = s.selectedSetName;
         c.key = c.parentText = s.selectedParentSetName;
         break;
-    case HistoryFront::History:
-        c.setName = c.key = c.parentText = s.historyParentText;
-        break;
+    case HistoryFront::History: c.setName = c.key = c.parentText = s.historyParentText; break;
     case HistoryFront::Favorites:
         c.setName = s.favoriteSetName;
         c.key = c.parentText = s.favoriteParentSetName;
@@ -386,9 +375,7 @@ HistoryChoice chooseHistoryGame(HistoryFront front, const HistorySources& s) {
         c.setName = c.key = s.miniSetName;
         c.parentText = QStringLiteral("????");
         break;
-    case HistoryFront::None:
-        c.windowKnown = false;
-        break;
+    case HistoryFront::None: c.windowKnown = false; break;
     }
     return c;
 }

@@ -60,8 +60,8 @@ bool isXmlHistoryFile(const QString& path);
 // The whole text the history window shows for `key`: the empty-key text,
 // or the history part followed by the mameinfo part. `filesRead` (when
 // given) is false when either file was missing, unreadable or not well-formed.
-QString composeHistoryText(const QString& key, const QString& historyPath,
-                           const QString& mameinfoPath, bool* filesRead = nullptr);
+QString composeHistoryText(const QString& key, const QString& historyPath, const QString& mameinfoPath,
+                           bool* filesRead = nullptr);
 // The same text in its two parts (the empty-key text is the history part);
 // composeHistoryText is history + mameinfo.
 struct HistoryParts {

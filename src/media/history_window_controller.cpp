@@ -38,13 +38,11 @@ void HistoryWindowController::setPreferenceFields(QLineEdit* historyTextField, Q
 }
 
 QString HistoryWindowController::historyPath() const {
-    return m_historyTextField ? m_historyTextField->text()
-                              : m_settings.stringOrInitial(Key::historyPath);
+    return m_historyTextField ? m_historyTextField->text() : m_settings.stringOrInitial(Key::historyPath);
 }
 
 QString HistoryWindowController::mameinfoPath() const {
-    return m_mameinfoTextField ? m_mameinfoTextField->text()
-                               : m_settings.stringOrInitial(Key::mameinfoPath);
+    return m_mameinfoTextField ? m_mameinfoTextField->text() : m_settings.stringOrInitial(Key::mameinfoPath);
 }
 
 void HistoryWindowController::searchTypedName() { showEntries(m_ui->titleSearchField->text()); }

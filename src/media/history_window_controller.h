@@ -16,7 +16,9 @@ class QLineEdit;
 class QPlainTextEdit;
 class QWidget;
 
-namespace Ui { class HistoryWindow; }
+namespace Ui {
+class HistoryWindow;
+}
 
 namespace vorlane {
 
@@ -84,4 +86,3 @@ private:
 };
 
 }  // namespace vorlane
-

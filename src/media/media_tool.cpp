@@ -1,8 +1,8 @@
 // vorlane-tool verbs of the game-information subsystem.
 
-#include "settings/settings_keys.h"
 #include "media/history_lookup.h"
 #include "platform/tool_verbs.h"
+#include "settings/settings_keys.h"
 #include "settings/settings_store.h"
 
 namespace vorlane {
@@ -10,7 +10,7 @@ namespace vorlane {
 namespace {
 
 // history KEY [--history FILE] [--mameinfo FILE]: the history window's text.
-const VerbSyntax kHistorySyntax{"history", "history KEY [--history FILE] [--mameinfo FILE]", 1, 1, false,
+const VerbSyntax kHistorySyntax{"history",   "history KEY [--history FILE] [--mameinfo FILE]",           1, 1, false,
                                 "needs KEY", {QStringLiteral("--history"), QStringLiteral("--mameinfo")}};
 
 int runHistory(const QStringList& args, QTextStream& out, QTextStream& err) {

@@ -36,7 +36,9 @@ DecodedPicture decodePicture(const QString& path, int maxSide) {
         if (!reader.supportsOption(QImageIOHandler::ScaledSize) &&
             qint64(size.width()) * size.height() > kMaxFullDecodePixels) {
             result.error = QStringLiteral("The picture %1 is too large to show (%2 x %3 pixels)")
-                               .arg(path).arg(size.width()).arg(size.height());
+                               .arg(path)
+                               .arg(size.width())
+                               .arg(size.height());
             return result;
         }
         reader.setScaledSize(size.scaled(maxSide, maxSide, Qt::KeepAspectRatio).expandedTo(QSize(1, 1)));
@@ -46,9 +48,10 @@ DecodedPicture decodePicture(const QString& path, int maxSide) {
         const qint64 limit = qint64(QImageReader::allocationLimit()) * 1024 * 1024;
         if (size.isValid() && limit > 0 && qint64(size.width()) * size.height() * 4 > limit)
             result.error = QStringLiteral("The picture %1 is too large to show (%2 x %3 pixels)")
-                               .arg(path).arg(size.width()).arg(size.height());
-        else
-            result.error = QStringLiteral("Could not read the picture %1: %2").arg(path, reader.errorString());
+                               .arg(path)
+                               .arg(size.width())
+                               .arg(size.height());
+        else result.error = QStringLiteral("Could not read the picture %1: %2").arg(path, reader.errorString());
         return result;
     }
     if (!result.originalSize.isValid()) result.originalSize = result.image.size();
@@ -59,9 +62,7 @@ namespace {
 // Decoded pixels kept at most (KiB): a few dozen screen-sized pictures.
 constexpr int kCacheKiB = 96 * 1024;
 
-int costOf(const DecodedPicture& p) {
-    return std::max<int>(1, int(p.image.sizeInBytes() / 1024));
-}
+int costOf(const DecodedPicture& p) { return std::max<int>(1, int(p.image.sizeInBytes() / 1024)); }
 }  // namespace
 
 PictureLoader::PictureLoader(QObject* parent) : QObject(parent), m_cache(kCacheKiB) {
@@ -87,8 +88,7 @@ const DecodedPicture* PictureLoader::cached(const QString& path) {
     return &e->picture;
 }
 
-void PictureLoader::insert(const QString& path, const DecodedPicture& picture, qint64 size,
-                           const QDateTime& mtime) {
+void PictureLoader::insert(const QString& path, const DecodedPicture& picture, qint64 size, const QDateTime& mtime) {
     m_cache.insert(path, new Entry{picture, size, mtime}, costOf(picture));
 }
 
@@ -120,9 +120,12 @@ void PictureLoader::startNext() {
         m_waiting.pop_back();
         if (cached(path)) {
             // Cached meanwhile (loadNow): answer without decoding again.
-            QMetaObject::invokeMethod(this, [this, path] {
-                if (const DecodedPicture* p = cached(path)) emit loaded(path, *p);
-            }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                this,
+                [this, path] {
+                    if (const DecodedPicture* p = cached(path)) emit loaded(path, *p);
+                },
+                Qt::QueuedConnection);
             continue;
         }
         m_inFlight.insert(path);
@@ -135,15 +138,13 @@ void PictureLoader::startNext() {
             const qint64 size = info.size();
             const QDateTime mtime = info.lastModified();
             DecodedPicture picture = decodePicture(path, maxSide);
-            QMetaObject::invokeMethod(this, [this, path, picture, size, mtime] {
-                finish(path, picture, size, mtime);
-            }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                this, [this, path, picture, size, mtime] { finish(path, picture, size, mtime); }, Qt::QueuedConnection);
         });
     }
 }
 
-void PictureLoader::finish(const QString& path, const DecodedPicture& picture, qint64 size,
-                           const QDateTime& mtime) {
+void PictureLoader::finish(const QString& path, const DecodedPicture& picture, qint64 size, const QDateTime& mtime) {
     m_inFlight.remove(path);
     insert(path, picture, size, mtime);
     emit loaded(path, picture);

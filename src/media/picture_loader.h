@@ -22,9 +22,9 @@
 namespace vorlane {
 
 struct DecodedPicture {
-    QImage image;         // null when the file is not a readable picture
-    QSize originalSize;   // the file's own size (before any reduction)
-    QString error;        // why `image` is null
+    QImage image;        // null when the file is not a readable picture
+    QSize originalSize;  // the file's own size (before any reduction)
+    QString error;       // why `image` is null
 };
 
 // Reads one picture file on the calling thread. Pictures larger than
@@ -79,7 +79,7 @@ private:
     QThreadPool m_pool;
     QCache<QString, Entry> m_cache;  // cost in KiB of decoded pixels
     QSet<QString> m_inFlight;
-    std::deque<QString> m_waiting;   // newest at the back
+    std::deque<QString> m_waiting;  // newest at the back
     int m_maxSide = 1280;
     int m_maxInFlight = 2;
     int m_maxWaiting = 2;

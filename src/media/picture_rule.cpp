@@ -9,8 +9,7 @@ namespace vorlane {
 
 QString placeholderPath() { return QStringLiteral(":/images/") + QLatin1String(kPlaceholderName); }
 
-QStringList pictureCandidates(const QString& folder, const QString& set, const QString& parent,
-                              bool suppressParent) {
+QStringList pictureCandidates(const QString& folder, const QString& set, const QString& parent, bool suppressParent) {
     // A name that is not one plain file name ("..", "a/b") names no picture.
     QStringList paths;
     if (isPlainFileName(set))
@@ -22,8 +21,8 @@ QStringList pictureCandidates(const QString& folder, const QString& set, const Q
     return paths;
 }
 
-QString choosePicture(const QString& folder, const QString& set, const QString& parent,
-                      bool suppressParent, const QString& placeholder) {
+QString choosePicture(const QString& folder, const QString& set, const QString& parent, bool suppressParent,
+                      const QString& placeholder) {
     for (const QString& path : pictureCandidates(folder, set, parent, suppressParent)) {
         if (QFileInfo::exists(path)) return path;
     }

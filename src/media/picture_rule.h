@@ -5,8 +5,8 @@
 #include "settings/settings_key.h"
 
 #include <QString>
-#include <optional>
 #include <QStringList>
+#include <optional>
 
 namespace vorlane {
 
@@ -17,13 +17,12 @@ QString placeholderPath();  // ":/images/nonimage.jpg"
 // The candidates in the order they are tried, without the placeholder:
 // F/N/0000.png, F/N.png and, unless `suppressParent`, F/P/0000.png, F/P.png.
 // Paths are plain text joins, not normalised.
-QStringList pictureCandidates(const QString& folder, const QString& set, const QString& parent,
-                              bool suppressParent);
+QStringList pictureCandidates(const QString& folder, const QString& set, const QString& parent, bool suppressParent);
 
 // The first candidate at which a file exists, else `placeholder`
 // (placeholderPath() when empty).
-QString choosePicture(const QString& folder, const QString& set, const QString& parent,
-                      bool suppressParent, const QString& placeholder = {});
+QString choosePicture(const QString& folder, const QString& set, const QString& parent, bool suppressParent,
+                      const QString& placeholder = {});
 
 // The picture folder of a screen-folder position (0 snapshots, 1 title
 // screens, 2 flyers): its settings key and the label shown beside the

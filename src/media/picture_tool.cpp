@@ -15,8 +15,13 @@ namespace vorlane {
 // --suppress-parent, the stored "Suppress_PS".
 namespace {
 
-const VerbSyntax kPictureSyntax{"picture", "picture SET [--parent P] [--folder F] [--suppress-parent]", 1, 1, false,
-                                "needs SET", {QStringLiteral("--parent"), QStringLiteral("--folder")},
+const VerbSyntax kPictureSyntax{"picture",
+                                "picture SET [--parent P] [--folder F] [--suppress-parent]",
+                                1,
+                                1,
+                                false,
+                                "needs SET",
+                                {QStringLiteral("--parent"), QStringLiteral("--folder")},
                                 {QStringLiteral("--suppress-parent")}};
 
 int runPictureVerb(const QStringList& args, QTextStream& out, QTextStream& err) {

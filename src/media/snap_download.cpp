@@ -58,8 +58,9 @@ bool SnapDownload::start(const QString& setName, const QString& folder, const QS
         AlertRequest r;
         r.style = AlertStyle::Warning;
         r.message = QStringLiteral("No picture folder is set.");
-        r.informative = QStringLiteral("Choose the folder of the pictures shown (Preferences, picture folders) "
-                                       "before downloading a picture into it.");
+        r.informative = QStringLiteral(
+            "Choose the folder of the pictures shown (Preferences, picture folders) "
+            "before downloading a picture into it.");
         r.buttons = {QStringLiteral("OK")};
         platform().runAlert(r);
         return false;
@@ -122,10 +123,8 @@ bool SnapDownload::takeResponse() {
     emit progressDeterminate();
     const QVariant length = m_reply->header(QNetworkRequest::ContentLengthHeader);
     m_expected = length.isValid() ? length.toDouble() : -1;
-    if (m_expected >= 0)
-        logLine(byteLine("Snap Download:  %3.0f byte\n", m_expected));
-    else
-        logLine(QStringLiteral("Snap Download:  ??? byte\n"));
+    if (m_expected >= 0) logLine(byteLine("Snap Download:  %3.0f byte\n", m_expected));
+    else logLine(QStringLiteral("Snap Download:  ??? byte\n"));
     m_received = 0;
     return decideDestination();
 }

@@ -19,7 +19,6 @@
 class QNetworkAccessManager;
 class QNetworkReply;
 
-
 namespace vorlane {
 class AtomicFileWriter;
 
@@ -60,12 +59,12 @@ public:
     QString destination() const { return m_destination; }
 
 signals:
-    void progressBusy();                   // indeterminate and animating
-    void progressDeterminate();            // determinate (an image is coming)
+    void progressBusy();         // indeterminate and animating
+    void progressDeterminate();  // determinate (an image is coming)
     void progressValue(double percent);
-    void progressStopped();                // determinate and stopped
+    void progressStopped();                   // determinate and stopped
     void pictureStored(const QString& path);  // run the selection change
-    void redrawRequested();                // redraw the main window
+    void redrawRequested();                   // redraw the main window
     void downloadingChanged(bool downloading);
 
 private:

@@ -11,10 +11,10 @@
 #include "settings/settings_store.h"
 
 #include <QAction>
+#include <QBoxLayout>
 #include <QComboBox>
 #include <QFileInfo>
 #include <QLabel>
-#include <QBoxLayout>
 #include <QLayout>
 #include <QLineEdit>
 #include <QMenu>
@@ -45,18 +45,23 @@ QAction* findMenuItem(const QString& title, QMenu* menu) {
 }  // namespace
 
 QStringList aspectItemTitles() {
-    return {QStringLiteral("Original"), QString(),         QStringLiteral("1 : 1"),
-            QStringLiteral("4 : 3"),    QStringLiteral("16 : 9"), QString(),
-            QStringLiteral("6 : 4"),    QStringLiteral("8 : 3"),  QStringLiteral("12 : 3")};
+    return {QStringLiteral("Original"), QString(), QStringLiteral("1 : 1"), QStringLiteral("4 : 3"),
+            QStringLiteral("16 : 9"),   QString(), QStringLiteral("6 : 4"), QStringLiteral("8 : 3"),
+            QStringLiteral("12 : 3")};
 }
 
 SnapshotController::SnapshotController(SettingsStore& settings, LogSink& log, const CurrentSelection& selection,
                                        Platform& platform, QObject* parent)
     : QObject(parent), m_settings(settings), m_platform(platform), m_selection(selection), m_download(log) {
     connect(&m_download, &SnapDownload::pictureStored, this, [this] { refreshSelection(); });
-    struct Command { const char* title; QKeySequence shortcut; void (SnapshotController::*run)(); };
+    struct Command {
+        const char* title;
+        QKeySequence shortcut;
+        void (SnapshotController::*run)();
+    };
     const Command commands[] = {
-        {"Next Picture Folder", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P), &SnapshotController::showNextPictureFolder},
+        {"Next Picture Folder", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P),
+         &SnapshotController::showNextPictureFolder},
         {"Download Picture", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_D), &SnapshotController::downloadPicture},
         {"Open Picture", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O), &SnapshotController::openPicture},
     };
@@ -93,8 +98,7 @@ SnapshotController::SnapshotController(SettingsStore& settings, LogSink& log, co
     // the picture changes at once. A change of the parent-picture switch or
     // of the ratio from elsewhere (a reset) is shown at once too.
     connect(&m_settings, &SettingsStore::valueChanged, this, [this](const QString& key) {
-        if (key == Key::snapPath || key == Key::titlesnapPath ||
-            key == Key::gameflyersPath) {
+        if (key == Key::snapPath || key == Key::titlesnapPath || key == Key::gameflyersPath) {
             if (const auto shown = pictureFolderKey(screenFolderPosition()); shown && *shown == key)
                 applyPictureFolder();
         } else if (key == Key::screenfolder) {
@@ -117,18 +121,15 @@ void SnapshotController::attach(QWidget* container, QComboBox* aspectPop, QMenu*
         if (!container->layout()) new QVBoxLayout(container);
         if (auto* box = qobject_cast<QBoxLayout*>(container->layout()))
             box->addWidget(m_imageView, 1);  // the picture takes the room
-        else
-            container->layout()->addWidget(m_imageView);
+        else container->layout()->addWidget(m_imageView);
     }
     const QStringList titles = aspectItemTitles();
     if (aspectPop) {
         m_aspectPop = aspectPop;
         aspectPop->clear();
         for (const QString& t : titles) {
-            if (t.isEmpty())
-                aspectPop->insertSeparator(aspectPop->count());
-            else
-                aspectPop->addItem(t);
+            if (t.isEmpty()) aspectPop->insertSeparator(aspectPop->count());
+            else aspectPop->addItem(t);
         }
         bindComboBox(aspectPop, m_settings, Key::aspectRatio);  // stores the choice first
         connect(aspectPop, &QComboBox::activated, this, [this] { applyAspectChoice(); });
@@ -202,9 +203,7 @@ void SnapshotController::showNextPictureFolder() {
     applyPictureFolder();
 }
 
-void SnapshotController::refreshSelection() {
-    showPicture(m_selection.selectedSetName());
-}
+void SnapshotController::refreshSelection() { showPicture(m_selection.selectedSetName()); }
 
 void SnapshotController::redrawPictures() {
     if (m_imageView) m_imageView->update();

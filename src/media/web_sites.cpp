@@ -56,8 +56,7 @@ bool builtInDownloadTemplates(int position, const SettingsStore& settings, Downl
 }
 
 DownloadTemplates ownDownloadTemplates(const SettingsStore& settings) {
-    return {settings.storedString(Key::snapdownloadPath),
-            settings.storedString(Key::titlessdownloadPath),
+    return {settings.storedString(Key::snapdownloadPath), settings.storedString(Key::titlessdownloadPath),
             settings.storedString(Key::flyersdownloadPath)};
 }
 

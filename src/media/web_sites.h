@@ -34,7 +34,7 @@ QString informationSiteTemplate(int position, const QString& ownTemplate);
 
 // --- picture download sites (snapdownsitePop) ------------------------------
 
-inline constexpr int kDownloadsiteCount = 3;   // two built-in sites and "Other site"
+inline constexpr int kDownloadsiteCount = 3;  // two built-in sites and "Other site"
 inline constexpr int kDownloadsiteOther = 2;
 
 QStringList downloadSiteItems();

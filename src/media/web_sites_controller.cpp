@@ -46,10 +46,13 @@ WebSitesController::WebSitesController(SettingsStore& settings, Platform& platfo
         else if (key == Key::snapdownsite) applyDownloadSite();
     };
     connect(&m_settings, &SettingsStore::valueChanged, this, follow, Qt::QueuedConnection);
-    connect(&m_settings, &SettingsStore::reverted, this, [this] {
-        applyInformationSite();
-        applyDownloadSite();
-    }, Qt::QueuedConnection);
+    connect(
+        &m_settings, &SettingsStore::reverted, this,
+        [this] {
+            applyInformationSite();
+            applyDownloadSite();
+        },
+        Qt::QueuedConnection);
 }
 
 QComboBox* WebSitesController::informationSitePopUp() const { return m_infositePop; }
@@ -90,8 +93,7 @@ void WebSitesController::attach(const WebSiteControls& controls) {
 }
 
 void WebSitesController::openWebPage() {
-    const QString text = m_urlTextField ? m_urlTextField->text()
-                                        : m_settings.stringOrInitial(Key::visitedURLPath);
+    const QString text = m_urlTextField ? m_urlTextField->text() : m_settings.stringOrInitial(Key::visitedURLPath);
     const QUrl url = urlFromText(text);
     if (!url.isValid() || !m_platform.openUrl(url)) m_platform.beep();
 }

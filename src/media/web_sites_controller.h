@@ -21,10 +21,10 @@ class SettingsStore;
 
 // The preference controls the web-site commands work on; any may be null.
 struct WebSiteControls {
-    QLineEdit* url = nullptr;               // the free address
-    QComboBox* informationSite = nullptr;   // information-site pop-up
+    QLineEdit* url = nullptr;              // the free address
+    QComboBox* informationSite = nullptr;  // information-site pop-up
     QLineEdit* informationTemplate = nullptr;
-    QComboBox* downloadSite = nullptr;      // download-site pop-up
+    QComboBox* downloadSite = nullptr;  // download-site pop-up
     QLineEdit* snapshotsTemplate = nullptr;
     QLineEdit* titleScreensTemplate = nullptr;
     QLineEdit* flyersTemplate = nullptr;

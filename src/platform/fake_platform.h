@@ -2,21 +2,24 @@
 // Scripted double of the platform for tests: queue the answers of alerts and
 // panels, then read back what the code asked for.
 
-#include "platform/platform.h"
 #include <QList>
 #include <deque>
+#include "platform/platform.h"
 
 namespace vorlane {
 
 class FakePlatform : public Platform {
 public:
-    struct OpenedWith { QString path; QString application; };
+    struct OpenedWith {
+        QString path;
+        QString application;
+    };
 
     // --- script ---
-    std::deque<AlertAnswer> alertAnswers;        // default when empty: 0
-    std::deque<bool> errorAnswers;               // default when empty: false
-    std::deque<QStringList> openPanelAnswers;    // default when empty: cancel
-    std::deque<QString> savePanelAnswers;        // default when empty: cancel
+    std::deque<AlertAnswer> alertAnswers;      // default when empty: 0
+    std::deque<bool> errorAnswers;             // default when empty: false
+    std::deque<QStringList> openPanelAnswers;  // default when empty: cancel
+    std::deque<QString> savePanelAnswers;      // default when empty: cancel
     bool workspaceSucceeds = true;
     // Called for every alert before it returns, e.g. to check state mid-way.
     std::function<void(const AlertRequest&)> onAlert;
@@ -25,7 +28,7 @@ public:
     int beeps = 0;
     QStringList sounds;
     QList<AlertRequest> alerts;
-    QStringList errors;                          // "message\ninformative"
+    QStringList errors;  // "message\ninformative"
     QList<OpenPanelRequest> openPanels;
     QList<SavePanelRequest> savePanels;
     QList<QUrl> openedUrls;
@@ -41,11 +44,22 @@ public:
     bool presentError(const QString& message, const QString& informative) override;
     QStringList runOpenPanel(const OpenPanelRequest& r) override;
     QString runSavePanel(const SavePanelRequest& r) override;
-    bool openUrl(const QUrl& url) override { openedUrls << url; return workspaceSucceeds; }
-    bool openFile(const QString& path) override { openedFiles << path; return workspaceSucceeds; }
+    bool openUrl(const QUrl& url) override {
+        openedUrls << url;
+        return workspaceSucceeds;
+    }
+    bool openFile(const QString& path) override {
+        openedFiles << path;
+        return workspaceSucceeds;
+    }
     bool openFileWithApplication(const QString& path, const QString& app) override {
-        openedWith << OpenedWith{path, app}; return workspaceSucceeds; }
-    bool showInFileManager(const QString& path) override { shownInFileManager << path; return workspaceSucceeds; }
+        openedWith << OpenedWith{path, app};
+        return workspaceSucceeds;
+    }
+    bool showInFileManager(const QString& path) override {
+        shownInFileManager << path;
+        return workspaceSucceeds;
+    }
     void noteRecentDocument(const QString& path) override;
     QStringList recentDocuments() const override { return recent; }
     void clearRecentDocuments() override { recent.clear(); }

@@ -42,9 +42,9 @@ public:
 private:
     bool failWith(int error);
     QString m_path;
-    QByteArray m_target;   // the resolved target (a symbolic link's file)
-    QByteArray m_temporary;   // the temporary file's name, once it has one
-    QByteArray m_namePattern; // for an unnamed (O_TMPFILE) file
+    QByteArray m_target;       // the resolved target (a symbolic link's file)
+    QByteArray m_temporary;    // the temporary file's name, once it has one
+    QByteArray m_namePattern;  // for an unnamed (O_TMPFILE) file
     bool m_unnamed = false;
     int m_fd = -1;
     QString m_error;

@@ -16,9 +16,9 @@ enum class AlertStyle { Warning, Informational, Critical };
 
 struct AlertRequest {
     AlertStyle style = AlertStyle::Warning;
-    QString message;          // the bold first line
-    QString informative;      // the smaller text below it
-    QStringList buttons;      // first = default; empty means a single "OK"
+    QString message;      // the bold first line
+    QString informative;  // the smaller text below it
+    QStringList buttons;  // first = default; empty means a single "OK"
 };
 
 // The answer of an alert: the position of the pressed button in
@@ -27,12 +27,12 @@ using AlertAnswer = int;
 
 struct OpenPanelRequest {
     QString title;
-    QString startFolder;          // "" = the panel's own choice
+    QString startFolder;  // "" = the panel's own choice
     bool canChooseFiles = true;
     bool canChooseDirectories = false;
     bool allowsMultipleSelection = false;
     bool treatsPackagesAsItems = true;  // a ".app" folder is chosen as one item
-    QStringList fileTypes;        // extensions without dot; empty = any
+    QStringList fileTypes;              // extensions without dot; empty = any
 };
 
 struct SavePanelRequest {

@@ -1,13 +1,15 @@
 #include "platform/qt_platform.h"
 #include "platform/plist_reader.h"
 
+#include <sys/statvfs.h>
+#include <syslog.h>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFileSystemModel>
-#include <QAbstractItemView>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QProcess>
@@ -17,19 +19,15 @@
 #include <QUrl>
 #include <algorithm>
 #include <cstdio>
-#include <sys/statvfs.h>
-#include <syslog.h>
 
 namespace vorlane {
 
 namespace {
 constexpr const char* kRecentKey = "RecentDocuments";
 constexpr int kRecentMax = 10;
-}
+}  // namespace
 
-QtPlatform::QtPlatform(QObject* parent) : QObject(parent) {
-    openlog("vorlane", LOG_PID, LOG_USER);
-}
+QtPlatform::QtPlatform(QObject* parent) : QObject(parent) { openlog("vorlane", LOG_PID, LOG_USER); }
 
 QtPlatform::~QtPlatform() { closelog(); }
 
@@ -49,16 +47,17 @@ void QtPlatform::playSound(const QString& name) {
 
 AlertAnswer QtPlatform::runAlert(const AlertRequest& r) {
     QMessageBox box(dialogParent());
-    box.setIcon(r.style == AlertStyle::Critical ? QMessageBox::Critical
+    box.setIcon(r.style == AlertStyle::Critical        ? QMessageBox::Critical
                 : r.style == AlertStyle::Informational ? QMessageBox::Information
-                                                        : QMessageBox::Warning);
+                                                       : QMessageBox::Warning);
     box.setText(r.message);
     box.setInformativeText(r.informative);
     const QStringList buttons = r.buttons.isEmpty() ? QStringList{QStringLiteral("OK")} : r.buttons;
     QList<QAbstractButton*> made;
     for (int i = 0; i < buttons.size(); ++i) {
-        auto role = i == 0 ? QMessageBox::AcceptRole
-                    : (buttons[i] == QLatin1String("Cancel") ? QMessageBox::RejectRole : QMessageBox::ActionRole);
+        auto role = i == 0
+                        ? QMessageBox::AcceptRole
+                        : (buttons[i] == QLatin1String("Cancel") ? QMessageBox::RejectRole : QMessageBox::ActionRole);
         QPushButton* b = box.addButton(buttons[i], role);
         if (i == 0) box.setDefaultButton(b);
         made << b;
@@ -70,8 +69,8 @@ AlertAnswer QtPlatform::runAlert(const AlertRequest& r) {
 }
 
 bool QtPlatform::presentError(const QString& message, const QString& informative) {
-    QMessageBox box(QMessageBox::Critical, QApplication::applicationDisplayName(), message,
-                    QMessageBox::Ok, dialogParent());
+    QMessageBox box(QMessageBox::Critical, QApplication::applicationDisplayName(), message, QMessageBox::Ok,
+                    dialogParent());
     box.setInformativeText(informative);
     box.exec();
     return false;
@@ -141,13 +140,15 @@ namespace {
 // Whether the desktop names a program that opens folders (a file manager).
 bool hasFolderHandler() {
     QProcess p;
-    p.start(QStringLiteral("xdg-mime"), {QStringLiteral("query"), QStringLiteral("default"), QStringLiteral("inode/directory")});
+    p.start(QStringLiteral("xdg-mime"),
+            {QStringLiteral("query"), QStringLiteral("default"), QStringLiteral("inode/directory")});
     if (!p.waitForFinished(3000)) {
         p.kill();
         p.waitForFinished(1000);
         return false;
     }
-    return p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0 && !p.readAllStandardOutput().trimmed().isEmpty();
+    return p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0 &&
+           !p.readAllStandardOutput().trimmed().isEmpty();
 }
 
 }  // namespace
@@ -193,7 +194,6 @@ bool QtPlatform::openFileWithApplication(const QString& path, const QString& app
     if (exe.isEmpty()) return false;
     return QProcess::startDetached(exe, {path});
 }
-
 
 bool QtPlatform::showInFileManager(const QString& path) {
     // Ask the desktop's file manager to select the item, and wait for its

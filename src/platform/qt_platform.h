@@ -2,11 +2,11 @@
 // The platform as the application really uses it: QMessageBox, QFileDialog,
 // QDesktopServices, QSoundEffect and the settings-held recent documents.
 
-#include "platform/platform.h"
-#include "platform/bundle.h"
 #include <QHash>
-#include <optional>
 #include <QObject>
+#include <optional>
+#include "platform/bundle.h"
+#include "platform/platform.h"
 
 class QSoundEffect;
 class QWidget;

@@ -2,9 +2,9 @@
 // The game table's row colour: set name in, colour out, by whether the set's
 // ROM archive or unpacked folder is in the ROM folder. Nothing is cached.
 
-#include "settings/settings_store.h"
 #include <QColor>
 #include <optional>
+#include "settings/settings_store.h"
 
 namespace vorlane {
 

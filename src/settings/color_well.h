@@ -2,8 +2,8 @@
 // A colour well: a flat button that shows a colour and opens the colour
 // dialog (with an opacity control) when clicked.
 
-#include "settings/settings_color.h"
 #include <QToolButton>
+#include "settings/settings_color.h"
 
 namespace vorlane {
 

@@ -15,8 +15,7 @@ namespace vorlane {
 namespace {
 
 // Calls `show` now and whenever `key` changes in the store.
-template <typename Widget, typename Show>
-void follow(Widget* w, SettingsStore& store, SettingsKey key, Show show) {
+template <typename Widget, typename Show> void follow(Widget* w, SettingsStore& store, SettingsKey key, Show show) {
     show();
     QObject::connect(&store, &SettingsStore::valueChanged, w, [key, show](const QString& changed) {
         if (changed == key) show();
@@ -40,14 +39,16 @@ void bindComboBox(QComboBox* combo, SettingsStore& store, SettingsKey key) {
         // A stored position outside the item list selects nothing.
         combo->setCurrentIndex(i >= 0 && i < combo->count() ? i : -1);
     });
-    QObject::connect(combo, &QComboBox::activated, combo,
-                     [&store, key](int i) { store.setFloat(key, double(i)); });
+    QObject::connect(combo, &QComboBox::activated, combo, [&store, key](int i) { store.setFloat(key, double(i)); });
 }
 
 void bindButtonGroup(QButtonGroup* group, SettingsStore& store, SettingsKey key) {
     follow(group, store, key, [group, &store, key] {
         QAbstractButton* b = group->button(store.indexOrInitial(key));
-        if (b) { QSignalBlocker bl(b); b->setChecked(true); }
+        if (b) {
+            QSignalBlocker bl(b);
+            b->setChecked(true);
+        }
     });
     QObject::connect(group, &QButtonGroup::idClicked, group,
                      [&store, key](int id) { store.setFloat(key, double(id)); });
@@ -97,8 +98,7 @@ void bindSpinBox(QSpinBox* spin, SettingsStore& store, SettingsKey key) {
         QSignalBlocker b(spin);
         spin->setValue(int(store.realOrInitial(key)));
     });
-    QObject::connect(spin, &QSpinBox::valueChanged, spin,
-                     [&store, key](int v) { store.setFloat(key, double(v)); });
+    QObject::connect(spin, &QSpinBox::valueChanged, spin, [&store, key](int v) { store.setFloat(key, double(v)); });
 }
 
 void bindDoubleSpinBox(QDoubleSpinBox* spin, SettingsStore& store, SettingsKey key) {
@@ -106,8 +106,7 @@ void bindDoubleSpinBox(QDoubleSpinBox* spin, SettingsStore& store, SettingsKey k
         QSignalBlocker b(spin);
         spin->setValue(store.realOrInitial(key));
     });
-    QObject::connect(spin, &QDoubleSpinBox::valueChanged, spin,
-                     [&store, key](double v) { store.setFloat(key, v); });
+    QObject::connect(spin, &QDoubleSpinBox::valueChanged, spin, [&store, key](double v) { store.setFloat(key, v); });
 }
 
 void bindColorWell(ColorWell* well, SettingsStore& store, SettingsKey key) {

@@ -6,8 +6,7 @@ namespace vorlane {
 
 namespace {
 QByteArray num(double v) { return QByteArray::number(v, 'g', 17); }
-}
-
+}  // namespace
 
 bool SettingsColor::operator==(const SettingsColor& o) const {
     if (kind != o.kind || alpha != o.alpha) return false;

@@ -16,9 +16,21 @@ struct SettingsColor {
     double white = 0, red = 0, green = 0, blue = 0, alpha = 1;
 
     static SettingsColor grey(double white, double alpha) {
-        SettingsColor c; c.kind = Kind::Grey; c.white = white; c.alpha = alpha; return c; }
+        SettingsColor c;
+        c.kind = Kind::Grey;
+        c.white = white;
+        c.alpha = alpha;
+        return c;
+    }
     static SettingsColor rgb(double r, double g, double b, double a) {
-        SettingsColor c; c.kind = Kind::RGB; c.red = r; c.green = g; c.blue = b; c.alpha = a; return c; }
+        SettingsColor c;
+        c.kind = Kind::RGB;
+        c.red = r;
+        c.green = g;
+        c.blue = b;
+        c.alpha = a;
+        return c;
+    }
     // In vorlane_settings_gui (settings_color_qt.cpp).
     static SettingsColor fromQColor(const QColor& q);
     QColor toQColor() const;

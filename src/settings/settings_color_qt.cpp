@@ -8,8 +8,7 @@
 namespace vorlane {
 
 SettingsColor SettingsColor::fromQColor(const QColor& q) {
-    if (q.red() == q.green() && q.green() == q.blue())
-        return grey(q.redF(), q.alphaF());
+    if (q.red() == q.green() && q.green() == q.blue()) return grey(q.redF(), q.alphaF());
     return rgb(q.redF(), q.greenF(), q.blueF(), q.alphaF());
 }
 

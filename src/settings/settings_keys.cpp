@@ -6,7 +6,9 @@ namespace vorlane {
 
 InitialValues vorlaneInitialValues(const QString& tableFontName, const QString& favoriteFontName) {
     auto grey = [](double w, double a) { return QVariant(SettingsColor::grey(w, a).archive()); };
-    auto rgb = [](double r, double g, double b, double a) { return QVariant(SettingsColor::rgb(r, g, b, a).archive()); };
+    auto rgb = [](double r, double g, double b, double a) {
+        return QVariant(SettingsColor::rgb(r, g, b, a).archive());
+    };
     const QVariant no(false), yes(true);
     return {
         {Key::launchgamesusing, 0.0},

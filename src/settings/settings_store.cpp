@@ -4,12 +4,12 @@
 
 #include "platform/platform.h"
 
+#include <sys/statvfs.h>
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QStringDecoder>
-#include <sys/statvfs.h>
 
 namespace vorlane {
 
@@ -50,8 +50,14 @@ QString settingsTextDamage(const QByteArray& bytes) {
             qsizetype i = 1;
             bool closed = false;
             for (; i < v.size(); ++i) {
-                if (v[i] == u'\\') { ++i; continue; }
-                if (v[i] == u'"') { closed = true; break; }
+                if (v[i] == u'\\') {
+                    ++i;
+                    continue;
+                }
+                if (v[i] == u'"') {
+                    closed = true;
+                    break;
+                }
             }
             if (!closed) return QStringLiteral("line %1 has a quoted value cut short").arg(lineNumber);
             v = v.mid(1, i - 1);
@@ -101,8 +107,8 @@ void SettingsStore::openFile(const QString& path, QSettings::Format format) {
         }
         QFile f(path);
         if (!f.open(QIODevice::ReadOnly)) {
-            m_loadProblem = QStringLiteral("The settings file %1 could not be read (%2); %3")
-                                .arg(path, f.errorString(), notSaved);
+            m_loadProblem =
+                QStringLiteral("The settings file %1 could not be read (%2); %3").arg(path, f.errorString(), notSaved);
             return;
         }
         const QString damage = settingsTextDamage(f.readAll());
@@ -115,16 +121,16 @@ void SettingsStore::openFile(const QString& path, QSettings::Format format) {
                                     .arg(path, damage, notSaved);
                 return;
             }
-            m_loadProblem = QStringLiteral("The settings file %1 was damaged (%2). It was kept as %3, and the "
-                                           "initial settings are used.")
+            m_loadProblem = QStringLiteral(
+                                "The settings file %1 was damaged (%2). It was kept as %3, and the "
+                                "initial settings are used.")
                                 .arg(path, damage, aside);
         }
     }
     if (format == QSettings::NativeFormat)
         m_settings = std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
                                                  QStringLiteral("Vorlane"), QStringLiteral("Vorlane"));
-    else
-        m_settings = std::make_unique<QSettings>(path, format);
+    else m_settings = std::make_unique<QSettings>(path, format);
     m_settings->installEventFilter(this);
 }
 
@@ -142,10 +148,13 @@ bool SettingsStore::eventFilter(QObject* watched, QEvent* event) {
     if (watched == m_settings.get() && event->type() == QEvent::UpdateRequest) {
         if (!m_syncQueued) {
             m_syncQueued = true;
-            QMetaObject::invokeMethod(this, [this] {
-                m_syncQueued = false;
-                synchronize();
-            }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    m_syncQueued = false;
+                    synchronize();
+                },
+                Qt::QueuedConnection);
         }
         return true;
     }
@@ -168,8 +177,7 @@ QVariant SettingsStore::stored(SettingsKey key) const {
     // valid for its key is taken as absent.
     qsizetype limit = kMaxText;
     const int type = initialValue(key).typeId();
-    if (key == Key::tablefontName || key == Key::favoritefontName)
-        limit = kMaxFontName;
+    if (key == Key::tablefontName || key == Key::favoritefontName) limit = kMaxFontName;
     else if (type == QMetaType::Bool || type == QMetaType::Double || type == QMetaType::Int ||
              type == QMetaType::LongLong)
         limit = kMaxNumberText;
@@ -245,7 +253,10 @@ std::optional<SettingsColor> SettingsStore::colorOrInitial(SettingsKey key) cons
 }
 
 void SettingsStore::setValue(SettingsKey key, const QVariant& value) {
-    if (!value.isValid()) { remove(key); return; }
+    if (!value.isValid()) {
+        remove(key);
+        return;
+    }
     m_pending = true;
     if (m_settings) m_settings->setValue(key.toString(), value);
     else m_memory.insert(key.toString(), value);
@@ -276,8 +287,9 @@ bool SettingsStore::synchronize() {
     qint64 needed = qint64(16) * 1024;
     for (const QString& key : m_settings->allKeys()) {
         const QVariant v = m_settings->value(key);
-        needed += 2 * (key.size() + 4 + (v.typeId() == QMetaType::QByteArray ? v.toByteArray().size() * 4
-                                                                                : v.toString().toUtf8().size()));
+        needed +=
+            2 * (key.size() + 4 +
+                 (v.typeId() == QMetaType::QByteArray ? v.toByteArray().size() * 4 : v.toString().toUtf8().size()));
     }
     const QByteArray folder = QFile::encodeName(QFileInfo(m_path).absolutePath());
     struct statvfs fs {};

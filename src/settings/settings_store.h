@@ -51,12 +51,12 @@ public:
 
     // --- direct reads: stored values only ---
     bool contains(SettingsKey key) const;
-    QVariant storedValue(SettingsKey key) const;           // invalid when absent
-    QString storedString(SettingsKey key) const;             // null QString when absent
-    bool storedBool(SettingsKey key) const;                  // NO when absent
-    qint64 storedInteger(SettingsKey key) const;             // 0 when absent
-    double storedFloat(SettingsKey key) const;               // 0 when absent
-    QByteArray storedData(SettingsKey key) const;            // empty when absent
+    QVariant storedValue(SettingsKey key) const;                      // invalid when absent
+    QString storedString(SettingsKey key) const;                      // null QString when absent
+    bool storedBool(SettingsKey key) const;                           // NO when absent
+    qint64 storedInteger(SettingsKey key) const;                      // 0 when absent
+    double storedFloat(SettingsKey key) const;                        // 0 when absent
+    QByteArray storedData(SettingsKey key) const;                     // empty when absent
     std::optional<SettingsColor> storedColor(SettingsKey key) const;  // archived colour data
 
     // --- writes ---
@@ -103,13 +103,13 @@ private:
     void openFile(const QString& path, QSettings::Format format);
     bool hasStored(SettingsKey key) const;
     QVariant stored(SettingsKey key) const;  // invalid when absent or not plausible
-    std::unique_ptr<QSettings> m_settings;       // null: the file is not written
-    QVariantMap m_memory;                        // the values while the file is not written
+    std::unique_ptr<QSettings> m_settings;   // null: the file is not written
+    QVariantMap m_memory;                    // the values while the file is not written
     QString m_path;
     QString m_loadProblem;
     mutable QSet<QString> m_reportedImplausible;
     bool m_syncQueued = false;
-    bool m_pending = false;       // values not yet in the file
+    bool m_pending = false;  // values not yet in the file
     bool m_reportedNoRoom = false;
     InitialValues m_initial;
 };

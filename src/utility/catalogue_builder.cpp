@@ -14,9 +14,7 @@
 namespace vorlane {
 
 namespace BuilderText {
-QString finished(qint64 games) {
-    return QStringLiteral("The conversion work is finished.  ( %1 games )").arg(games);
-}
+QString finished(qint64 games) { return QStringLiteral("The conversion work is finished.  ( %1 games )").arg(games); }
 QString incomplete(const QString& why) {
     return QStringLiteral("The list is not complete: %1. The catalogue was not changed.").arg(why);
 }
@@ -70,8 +68,7 @@ private:
 // Appends `v` as UTF-8: ASCII and valid UTF-8 unchanged, any other byte
 // sequence as U+FFFD (the -listxml text is meant to be ASCII/UTF-8; the
 // catalogue is always UTF-8).
-template <typename Out>
-void appendUtf8(Out& out, std::string_view v) {
+template <typename Out> void appendUtf8(Out& out, std::string_view v) {
     size_t i = 0;
     const size_t n = v.size();
     while (i < n && static_cast<unsigned char>(v[i]) < 0x80) ++i;
@@ -84,10 +81,21 @@ void appendUtf8(Out& out, std::string_view v) {
         const auto c = static_cast<unsigned char>(v[i]);
         size_t len = 0;
         uint32_t cp = 0;
-        if (c < 0x80) { out.append(char(c)); ++i; continue; }
-        if (c >= 0xC2 && c <= 0xDF) { len = 2; cp = c & 0x1F; }
-        else if (c >= 0xE0 && c <= 0xEF) { len = 3; cp = c & 0x0F; }
-        else if (c >= 0xF0 && c <= 0xF4) { len = 4; cp = c & 0x07; }
+        if (c < 0x80) {
+            out.append(char(c));
+            ++i;
+            continue;
+        }
+        if (c >= 0xC2 && c <= 0xDF) {
+            len = 2;
+            cp = c & 0x1F;
+        } else if (c >= 0xE0 && c <= 0xEF) {
+            len = 3;
+            cp = c & 0x0F;
+        } else if (c >= 0xF0 && c <= 0xF4) {
+            len = 4;
+            cp = c & 0x07;
+        }
         bool valid = len > 0 && i + len <= n;
         for (size_t k = 1; valid && k < len; ++k) {
             const auto cc = static_cast<unsigned char>(v[i + k]);
@@ -114,8 +122,8 @@ constexpr std::string_view kQuoteBlank = "\" ";
 
 // Whether a character may stand in XML 1.0 character data.
 inline bool isXmlChar(uint32_t cp) {
-    return cp == 0x9 || cp == 0xA || cp == 0xD || (cp >= 0x20 && cp <= 0xD7FF) ||
-           (cp >= 0xE000 && cp <= 0xFFFD) || (cp >= 0x10000 && cp <= 0x10FFFF);
+    return cp == 0x9 || cp == 0xA || cp == 0xD || (cp >= 0x20 && cp <= 0xD7FF) || (cp >= 0xE000 && cp <= 0xFFFD) ||
+           (cp >= 0x10000 && cp <= 0x10FFFF);
 }
 
 // The length of the entity or character reference at v[i] ('&'), or 0 when
@@ -209,8 +217,7 @@ void appendAttribute(Sink& out, std::string_view name, std::string_view value) {
 
 }  // namespace
 
-qint64 buildCatalogueText(std::string_view listxml, const Mame32jpList* titles,
-                          const QString& uuid, QByteArray& out,
+qint64 buildCatalogueText(std::string_view listxml, const Mame32jpList* titles, const QString& uuid, QByteArray& out,
                           const ProgressCallback& progress) {
     const Text t{listxml.data(), listxml.size()};
     // The header up to the number of line 8; the number is known only at the
@@ -256,7 +263,10 @@ qint64 buildCatalogueText(std::string_view listxml, const Mame32jpList* titles,
             const Pos tagEnd = gt ? Pos(static_cast<const char*>(gt) - t.base) : t.size;
             for (Pos r = t.findNear("runnable=\"no\"", start, tagEnd); r != kNotFound;
                  r = t.findNear("runnable=\"no\"", r + 1, tagEnd)) {
-                if (isXmlSpace(t.base[r - 1])) { device = true; break; }
+                if (isXmlSpace(t.base[r - 1])) {
+                    device = true;
+                    break;
+                }
             }
         }
 
@@ -376,7 +386,8 @@ QString listIncompleteReason(std::string_view listxml) {
     size_t end = listxml.size();
     while (end > 0 && isXmlSpace(listxml[end - 1])) --end;
     const std::string_view tail = listxml.substr(0, end);
-    if (tail.size() < root.size() + 3 || !tail.ends_with('>')) return QStringLiteral("it ends before its last element is closed");
+    if (tail.size() < root.size() + 3 || !tail.ends_with('>'))
+        return QStringLiteral("it ends before its last element is closed");
     size_t close = tail.size() - 1;
     while (close > 0 && isXmlSpace(tail[close - 1])) --close;
     const size_t nameAt = close - root.size();
@@ -393,8 +404,8 @@ CatalogueBuildResult failure(CatalogueBuildResult::Status status, const QString&
     return r;
 }
 
-CatalogueBuildResult build(const QString& listxmlPath, const QString& mame32jpPath,
-                           bool requireJapanese, const ProgressCallback& progress) {
+CatalogueBuildResult build(const QString& listxmlPath, const QString& mame32jpPath, bool requireJapanese,
+                           const ProgressCallback& progress) {
     using S = CatalogueBuildResult::Status;
     if (listxmlPath.isEmpty() || !QFileInfo::exists(listxmlPath))
         return failure(S::ListxmlMissing, QString::fromLatin1(BuilderText::kListxmlNotFound));
@@ -403,8 +414,7 @@ CatalogueBuildResult build(const QString& listxmlPath, const QString& mame32jpPa
         return failure(S::Mame32jpMissing, QString::fromLatin1(BuilderText::kMame32jpNotFound));
 
     MappedFile listxml(listxmlPath);
-    if (!listxml.ok())
-        return failure(S::ReadError, BuilderText::readError(listxmlPath, listxml.errorString()));
+    if (!listxml.ok()) return failure(S::ReadError, BuilderText::readError(listxmlPath, listxml.errorString()));
     // A list cut short (an emulator stopped midway, a partial copy) would
     // replace a good catalogue with part of one.
     const QString incomplete = listIncompleteReason(listxml.view());
@@ -414,19 +424,18 @@ CatalogueBuildResult build(const QString& listxmlPath, const QString& mame32jpPa
     Mame32jpList titles;
     if (withJapanese) {
         MappedFile jp(mame32jpPath);
-        if (!jp.ok())
-            return failure(S::ReadError, BuilderText::readError(mame32jpPath, jp.errorString()));
+        if (!jp.ok()) return failure(S::ReadError, BuilderText::readError(mame32jpPath, jp.errorString()));
         titles = Mame32jpList::fromShiftJis(QByteArrayView(jp.data(), qsizetype(jp.size())));
         if (titles.replacedCharacters() > 0)
-            result.warnings << QStringLiteral("%1: %2 characters that are not valid Shift JIS text were replaced by U+FFFD.")
+            result.warnings << QStringLiteral(
+                                   "%1: %2 characters that are not valid Shift JIS text were replaced by U+FFFD.")
                                    .arg(mame32jpPath)
                                    .arg(titles.replacedCharacters());
     }
 
-    const qint64 games = buildCatalogueText(listxml.view(), withJapanese ? &titles : nullptr,
-                                            issueuuid(), result.output, progress);
-    if (games < 0)
-        return failure(S::Cancelled, QString::fromLatin1(BuilderText::kCancelled));
+    const qint64 games =
+        buildCatalogueText(listxml.view(), withJapanese ? &titles : nullptr, issueuuid(), result.output, progress);
+    if (games < 0) return failure(S::Cancelled, QString::fromLatin1(BuilderText::kCancelled));
     platform().systemLog(QString::fromLatin1(kBuilderScanEndLog));
     for (const QString& w : result.warnings) platform().systemLog(w);
     if (games == 0) {
@@ -447,8 +456,7 @@ CatalogueBuildResult buildCatalogue(const QString& listxmlPath, const QString& m
     return build(listxmlPath, mame32jpPath, false, progress);
 }
 
-CatalogueBuildResult buildCatalogueRequiringJapanese(const QString& listxmlPath,
-                                                     const QString& mame32jpPath,
+CatalogueBuildResult buildCatalogueRequiringJapanese(const QString& listxmlPath, const QString& mame32jpPath,
                                                      const ProgressCallback& progress) {
     return build(listxmlPath, mame32jpPath, true, progress);
 }

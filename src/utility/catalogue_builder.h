@@ -26,8 +26,8 @@ inline constexpr const char* kListxmlNotFound = "listxml.xml file is not found."
 inline constexpr const char* kMame32jpNotFound = "mame32jp.lst file is not found.";
 // "The conversion work is finished.  ( N games )" (two blanks after the stop)
 QString finished(qint64 games);
-using UtilityText::writeError;
 using UtilityText::readError;
+using UtilityText::writeError;
 inline constexpr const char* kCancelled = "The conversion was cancelled.";
 // "The list is not complete: WHY. The catalogue was not changed."
 QString incomplete(const QString& why);
@@ -44,8 +44,7 @@ QString issueuuid();
 // `uuid` goes into line 7. Replaces the contents of `out`.
 // Returns the number of records, or -1 when `progress` cancelled (progress is
 // called with bytes scanned / total bytes).
-qint64 buildCatalogueText(std::string_view listxml, const Mame32jpList* titles,
-                          const QString& uuid, QByteArray& out,
+qint64 buildCatalogueText(std::string_view listxml, const Mame32jpList* titles, const QString& uuid, QByteArray& out,
                           const ProgressCallback& progress = {});
 
 struct CatalogueBuildResult {
@@ -55,10 +54,10 @@ struct CatalogueBuildResult {
     Status status = Status::Ok;
     bool ok() const { return status == Status::Ok; }
     bool shouldBeep() const { return status != Status::Ok && status != Status::Cancelled; }
-    QString statusText;   // the exact text for infoTextField
-    QByteArray output;    // the catalogue bytes (empty unless ok)
+    QString statusText;  // the exact text for infoTextField
+    QByteArray output;   // the catalogue bytes (empty unless ok)
     qint64 games = 0;
-    QStringList warnings; // e.g. replaced Shift JIS bytes; for the system log / stderr
+    QStringList warnings;  // e.g. replaced Shift JIS bytes; for the system log / stderr
 };
 
 // Steps 2 to 8 of the build command: checks both paths (the listxml first),
@@ -69,8 +68,7 @@ CatalogueBuildResult buildCatalogue(const QString& listxmlPath, const QString& m
                                     const ProgressCallback& progress = {});
 // The same with the Japanese list required (the builder tab and
 // `vorlane-tool build-catalogue`): an empty mame32jp path is "not found".
-CatalogueBuildResult buildCatalogueRequiringJapanese(const QString& listxmlPath,
-                                                     const QString& mame32jpPath,
+CatalogueBuildResult buildCatalogueRequiringJapanese(const QString& listxmlPath, const QString& mame32jpPath,
                                                      const ProgressCallback& progress = {});
 
 // Step 10: writes atomically. On failure returns false and sets `statusText`

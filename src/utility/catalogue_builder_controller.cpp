@@ -38,9 +38,8 @@ void CatalogueBuilderController::buildCatalogue() {
     QLabel* status = m_form.infoTextField;
     status->setText(QString::fromLatin1(BuilderText::kConverting));
     m_frame.startIndicator();
-    CatalogueBuildResult r = buildCatalogueRequiringJapanese(m_form.listxmlTextField->text(),
-                                                             m_form.mame32jpTextField->text(),
-                                                             m_frame.paintingProgress());
+    CatalogueBuildResult r = buildCatalogueRequiringJapanese(
+        m_form.listxmlTextField->text(), m_form.mame32jpTextField->text(), m_frame.paintingProgress());
     m_frame.stopIndicator();
     for (const QString& w : r.warnings) m_frame.platform().systemLog(w);
     if (!r.ok()) {
@@ -107,11 +106,11 @@ void CatalogueBuilderController::finishImport() {
         AlertRequest ask;
         ask.style = AlertStyle::Informational;
         ask.message = QStringLiteral("Install the imported catalogue?");
-        ask.informative = replaces
-            ? QStringLiteral("%1 games were read from the emulator. They replace the game catalogue at %2.")
-                  .arg(QString::number(r.games), target)
-            : QStringLiteral("%1 games were read from the emulator. They become the game catalogue at %2.")
-                  .arg(QString::number(r.games), target);
+        ask.informative =
+            replaces ? QStringLiteral("%1 games were read from the emulator. They replace the game catalogue at %2.")
+                           .arg(QString::number(r.games), target)
+                     : QStringLiteral("%1 games were read from the emulator. They become the game catalogue at %2.")
+                           .arg(QString::number(r.games), target);
         if (m_catalogue.hasChanges())
             ask.informative += QStringLiteral(" Unsaved changes to the game catalogue are lost.");
         ask.buttons = {QStringLiteral("Install"), QStringLiteral("Cancel")};

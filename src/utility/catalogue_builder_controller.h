@@ -6,7 +6,9 @@
 #include <QObject>
 #include <memory>
 
-namespace Ui { class UtilityWindow; }
+namespace Ui {
+class UtilityWindow;
+}
 
 namespace vorlane {
 

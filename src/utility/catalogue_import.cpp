@@ -4,18 +4,18 @@
 #include "settings/settings_keys.h"
 #include "settings/settings_store.h"
 
+#include <unistd.h>
+#include <QDateTime>
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
-#include <QDateTime>
 #include <QTemporaryFile>
 #include <QTimer>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
-#include <unistd.h>
 
 namespace vorlane {
 
@@ -28,9 +28,7 @@ QString progress(qint64 bytesRead, qint64 records) {
 QString startError(const QString& reason) {
     return QStringLiteral("The SDLMAME program could not be started - %1").arg(reason);
 }
-QString exitError(int status) {
-    return QStringLiteral("The SDLMAME program ended with status %1.").arg(status);
-}
+QString exitError(int status) { return QStringLiteral("The SDLMAME program ended with status %1.").arg(status); }
 QString silentError(int seconds) {
     return QStringLiteral("The SDLMAME program printed nothing for %1 seconds and was stopped.").arg(seconds);
 }

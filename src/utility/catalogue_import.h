@@ -98,8 +98,8 @@ private:
     std::unique_ptr<QFile> m_reader;  // the temporary list, read as it grows
     QTimer* m_timer = nullptr;        // progress ticks; owned by m_process
     CatalogueBuildResult m_result;
-    QByteArray m_carry;     // the unfinished last line of the output
-    QByteArray m_stderr;    // the first few KB of the emulator's error output
+    QByteArray m_carry;   // the unfinished last line of the output
+    QByteArray m_stderr;  // the first few KB of the emulator's error output
     qint64 m_bytes = 0;
     qint64 m_records = 0;
     bool m_running = false;

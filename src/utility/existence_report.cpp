@@ -3,12 +3,12 @@
 #include "platform/files.h"
 #include "platform/platform.h"
 
+#include <dirent.h>
+#include <sys/stat.h>
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
 #include <algorithm>
-#include <dirent.h>
-#include <sys/stat.h>
 #include <unordered_set>
 
 namespace vorlane {
@@ -70,7 +70,10 @@ FolderListing listFolder(const QByteArray& folder) {
         listing.names.emplace(name);
         if (probe.empty()) {
             for (const char* p = name; *p; ++p)
-                if ((*p >= 'a' && *p <= 'z') || (*p >= 'A' && *p <= 'Z')) { probe = name; break; }
+                if ((*p >= 'a' && *p <= 'z') || (*p >= 'A' && *p <= 'Z')) {
+                    probe = name;
+                    break;
+                }
         }
     }
     ::closedir(dir);
@@ -90,9 +93,8 @@ FolderListing listFolder(const QByteArray& folder) {
 
 }  // namespace
 
-QList<ExistenceRow> lookUpSets(const QStringList& names, const QString& romFolder,
-                               ExistenceLookup lookup, qint64& found, qint64& notFound,
-                               const ProgressCallback& progress, bool* cancelled) {
+QList<ExistenceRow> lookUpSets(const QStringList& names, const QString& romFolder, ExistenceLookup lookup,
+                               qint64& found, qint64& notFound, const ProgressCallback& progress, bool* cancelled) {
     QList<ExistenceRow> rows;
     rows.reserve(names.size());
     const QByteArray folder = QFile::encodeName(romFolder);
@@ -126,7 +128,8 @@ QList<ExistenceRow> lookUpSets(const QStringList& names, const QString& romFolde
         } else {
             there = existsAt(folder + '/' + nn + ".zip") || existsAt(folder + '/' + nn);
         }
-        if (there) ++found; else ++notFound;
+        if (there) ++found;
+        else ++notFound;
         rows.append({n, there ? foundText : notFoundText});
     }
     if (progress) progress(total, total);
@@ -169,9 +172,8 @@ ExistenceResult checkRomExistence(const QString& listfullPath, const QString& ro
         }
     }
     // Sorted by result, ascending; rows with the same result keep list order.
-    std::stable_sort(r.rows.begin(), r.rows.end(), [](const ExistenceRow& a, const ExistenceRow& b) {
-        return a.existence < b.existence;
-    });
+    std::stable_sort(r.rows.begin(), r.rows.end(),
+                     [](const ExistenceRow& a, const ExistenceRow& b) { return a.existence < b.existence; });
     r.ok = true;
     r.statusText = ExistenceText::summary(r.rows.size(), r.fNumber, r.nNumber);
     return r;
@@ -182,7 +184,10 @@ QByteArray existenceReportText(const QList<ExistenceRow>& rows, qint64 fNumber, 
     out.reserve(64 + rows.size() * 24);
     out.append("MAME ROM Existence Report\n");
     out.append(QStringLiteral("All: %1 ROMs ( Found: %2 / Not found: %3 )\n\n")
-                   .arg(rows.size()).arg(fNumber).arg(nNumber).toUtf8());
+                   .arg(rows.size())
+                   .arg(fNumber)
+                   .arg(nNumber)
+                   .toUtf8());
     for (const ExistenceRow& row : rows) {
         out.append(row.romlistfull.toUtf8());
         out.append("\t\t");

@@ -52,10 +52,10 @@ struct ExistenceResult {
     bool ok = false;
     bool shouldBeep() const { return !ok && !cancelled; }
     bool cancelled = false;
-    QString statusText;          // exact text for infoTextField2
-    QList<ExistenceRow> rows;    // after the sort: every Found before every Not found
-    qint64 fNumber = 0;          // found
-    qint64 nNumber = 0;          // not found (the header line not counted)
+    QString statusText;        // exact text for infoTextField2
+    QList<ExistenceRow> rows;  // after the sort: every Found before every Not found
+    qint64 fNumber = 0;        // found
+    qint64 nNumber = 0;        // not found (the header line not counted)
 };
 
 // Steps 2 to 9 of the check (checks the listfull path first, then the folder).
@@ -66,9 +66,9 @@ ExistenceResult checkRomExistence(const QString& listfullPath, const QString& ro
 
 // The rows of `names` for folder `romFolder` (no header handling, no sort);
 // counts into found/notFound. Used by checkRomExistence and the benchmark.
-QList<ExistenceRow> lookUpSets(const QStringList& names, const QString& romFolder,
-                               ExistenceLookup lookup, qint64& found, qint64& notFound,
-                               const ProgressCallback& progress = {}, bool* cancelled = nullptr);
+QList<ExistenceRow> lookUpSets(const QStringList& names, const QString& romFolder, ExistenceLookup lookup,
+                               qint64& found, qint64& notFound, const ProgressCallback& progress = {},
+                               bool* cancelled = nullptr);
 
 // The report file: title, summary line, a blank line, then "NAME\t\tRESULT\n"
 // per row in the given order.

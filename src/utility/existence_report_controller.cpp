@@ -12,8 +12,7 @@
 
 namespace vorlane {
 
-ExistenceReportController::ExistenceReportController(Ui::UtilityWindow& form, UtilityToolFrame& frame,
-                                                     QObject* parent)
+ExistenceReportController::ExistenceReportController(Ui::UtilityWindow& form, UtilityToolFrame& frame, QObject* parent)
     : QObject(parent), m_form(form), m_frame(frame),
       m_rows(frame.makeResultModel(form.reportTable, {QStringLiteral("ROM"), QStringLiteral("Existence")}, this)) {
     // The path fields are bound to their settings: a path typed or chosen

@@ -6,7 +6,9 @@
 
 class QStandardItemModel;
 
-namespace Ui { class UtilityWindow; }
+namespace Ui {
+class UtilityWindow;
+}
 
 namespace vorlane {
 

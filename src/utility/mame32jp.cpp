@@ -1,8 +1,8 @@
 #include "utility/mame32jp.h"
 
+#include <iconv.h>
 #include <QStringDecoder>
 #include <cerrno>
-#include <iconv.h>
 
 namespace vorlane {
 
@@ -76,9 +76,7 @@ QString escapeXmlEntities(QStringView text) {
     return out;
 }
 
-Mame32jpList Mame32jpList::fromShiftJis(QByteArrayView bytes) {
-    return fromText(decodeShiftJis(bytes));
-}
+Mame32jpList Mame32jpList::fromShiftJis(QByteArrayView bytes) { return fromText(decodeShiftJis(bytes)); }
 
 Mame32jpList Mame32jpList::fromText(QStringView input) {
     Mame32jpList list;
@@ -125,8 +123,7 @@ void Mame32jpList::index() {
     for (qsizetype i = 0; i < m_elements.size(); ++i) {
         if (m_first.contains(m_elements[i])) continue;
         m_first.insert(m_elements[i], i);
-        if (i + 1 < m_elements.size())
-            m_escapedUtf8.insert(m_elements[i].toUtf8(), escapedUtf8(m_elements[i + 1]));
+        if (i + 1 < m_elements.size()) m_escapedUtf8.insert(m_elements[i].toUtf8(), escapedUtf8(m_elements[i + 1]));
     }
 }
 

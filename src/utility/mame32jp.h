@@ -37,7 +37,7 @@ public:
 private:
     void index();
     QStringList m_elements;
-    QHash<QString, qsizetype> m_first;           // element -> first position
+    QHash<QString, qsizetype> m_first;            // element -> first position
     QHash<QByteArray, QByteArray> m_escapedUtf8;  // UTF-8 set name -> escaped UTF-8 title
     qsizetype m_replaced = 0;
 };

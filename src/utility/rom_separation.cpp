@@ -4,16 +4,16 @@
 #include "platform/platform.h"
 #include "utility/existence_report.h"
 
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <dirent.h>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace vorlane {
 
@@ -22,7 +22,10 @@ QString listed(qint64 rows) { return QStringLiteral("All: %1 ROMs").arg(rows); }
 QString summary(qint64 total, qint64 support, qint64 moved, qint64 failed) {
     if (failed > 0)
         return QStringLiteral("%1 ROMs ( Support: %2 / Moved: %3 / Failed: %4 )")
-            .arg(total).arg(support).arg(moved).arg(failed);
+            .arg(total)
+            .arg(support)
+            .arg(moved)
+            .arg(failed);
     return QStringLiteral("%1 ROMs ( Support: %2 / Moved: %3 )").arg(total).arg(support).arg(moved);
 }
 }  // namespace SeparationText
@@ -33,7 +36,7 @@ QList<SeparationRow> romlist(const QString& romFolder) {
     if (!dir) return rows;
     while (dirent* e = ::readdir(dir)) {
         const char* name = e->d_name;
-        if (name[0] == '.') continue;                  // hidden files, "." and ".."
+        if (name[0] == '.') continue;                    // hidden files, "." and ".."
         if (std::strcmp(name, "Icon\r") == 0) continue;  // a folder's custom icon
         SeparationRow row;
         row.nativeName = QByteArray(name);
@@ -70,7 +73,7 @@ bool listfullHasSetLine(QByteArrayView bytes) {
         const char* q = p;
         while (q < lineEnd && (*q == ' ' || *q == '\t')) ++q;
         const char* word = q;
-        while (q < lineEnd && *q > ' ' && *q < 0x7f && *q != '"') ++q;
+        while (q<lineEnd&& * q> ' ' && *q < 0x7f && *q != '"') ++q;
         if (q > word && q < lineEnd && (*q == ' ' || *q == '\t')) {
             while (q < lineEnd && (*q == ' ' || *q == '\t')) ++q;
             if (q < lineEnd && *q == '"') return true;
@@ -97,8 +100,7 @@ bool failed(QString* error) {
 
 // Calls visit(name) for each entry of a folder but "." and ".." until it
 // returns false; false (with the reason) when the folder cannot be opened.
-template <typename Visit>
-bool forEachEntry(const QByteArray& path, QString* error, Visit visit) {
+template <typename Visit> bool forEachEntry(const QByteArray& path, QString* error, Visit visit) {
     DIR* dir = ::opendir(path.constData());
     if (!dir) return failed(error);
     while (dirent* e = ::readdir(dir)) {
@@ -142,12 +144,20 @@ bool copyFile(const QByteArray& from, const QByteArray& to, const struct stat& s
     for (;;) {
         ssize_t n = ::read(in, buffer, sizeof buffer);
         if (n < 0 && errno == EINTR) continue;
-        if (n < 0) { *error = errnoText(errno); ok = false; break; }
+        if (n < 0) {
+            *error = errnoText(errno);
+            ok = false;
+            break;
+        }
         if (n == 0) break;
         for (ssize_t done = 0; done < n;) {
             ssize_t w = ::write(out, buffer + done, size_t(n - done));
             if (w < 0 && errno == EINTR) continue;
-            if (w < 0) { *error = errnoText(errno); ok = false; break; }
+            if (w < 0) {
+                *error = errnoText(errno);
+                ok = false;
+                break;
+            }
             done += w;
         }
         if (!ok) break;
@@ -197,8 +207,7 @@ QString destinationTaken() { return QStringLiteral("The destination already hold
 QString moveEntry(const QByteArray& from, const QByteArray& to) {
     struct stat st {};
     if (::lstat(to.constData(), &st) == 0) return destinationTaken();
-    if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0)
-        return {};
+    if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0) return {};
     int e = errno;
     if (e == EINVAL || e == ENOSYS) {
         // File systems without "no replace": the check above has to serve.
@@ -247,17 +256,15 @@ QString movefile(const QString& romFolder, const QString& moveFolder, const QByt
     QString reason;
     if (nativeName.isEmpty() || nativeName.contains('/') || nativeName == "." || nativeName == "..")
         reason = QStringLiteral("Not an entry of the folder");
-    else
-        reason = moveEntry(from, to);
+    else reason = moveEntry(from, to);
     if (!reason.isEmpty())
-        platform().systemLog(QStringLiteral("Could not move %1 to %2 - %3")
-                                 .arg(QFile::decodeName(from), QFile::decodeName(to), reason));
+        platform().systemLog(
+            QStringLiteral("Could not move %1 to %2 - %3").arg(QFile::decodeName(from), QFile::decodeName(to), reason));
     return reason;
 }
 
-SeparationResult separateRoms(QList<SeparationRow>& rows, const QString& romFolder,
-                              const QString& listfullPath, const QString& moveFolder,
-                              bool dryRun, const ProgressCallback& progress) {
+SeparationResult separateRoms(QList<SeparationRow>& rows, const QString& romFolder, const QString& listfullPath,
+                              const QString& moveFolder, bool dryRun, const ProgressCallback& progress) {
     SeparationResult r;
     if (moveFolder.isEmpty() || !QFileInfo::exists(moveFolder)) {
         r.statusText = QString::fromLatin1(SeparationText::kMoveFolderNotFound);

@@ -36,17 +36,17 @@ using UtilityText::readError;
 }  // namespace SeparationText
 
 struct SeparationRow {
-    QString romname;       // the entry's name as shown (decoded from the file system)
-    QString status;        // "" after listing; "Support", "Moved" or "Not moved" after separation
-    QByteArray nativeName; // the name's bytes in the folder (moves use these)
-    QString moveError;     // "" unless the last move of this entry failed
+    QString romname;        // the entry's name as shown (decoded from the file system)
+    QString status;         // "" after listing; "Support", "Moved" or "Not moved" after separation
+    QByteArray nativeName;  // the name's bytes in the folder (moves use these)
+    QString moveError;      // "" unless the last move of this entry failed
 };
 
 struct SeparationListing {
     bool ok = false;
     bool shouldBeep() const { return !ok; }
-    QString statusText;          // exact text for infoTextField1
-    QList<SeparationRow> rows;   // in the order the file system lists them
+    QString statusText;         // exact text for infoTextField1
+    QList<SeparationRow> rows;  // in the order the file system lists them
 };
 
 // Checks the ROM folder, then the listfull file, then lists the
@@ -74,9 +74,8 @@ struct SeparationResult {
 // `dryRun`, moves the unsupported entries from romFolder to moveFolder. The
 // listfull file is read now; when it is missing, or holds no set line (a set
 // name followed by its quoted description), nothing moves.
-SeparationResult separateRoms(QList<SeparationRow>& rows, const QString& romFolder,
-                              const QString& listfullPath, const QString& moveFolder,
-                              bool dryRun = false, const ProgressCallback& progress = {});
+SeparationResult separateRoms(QList<SeparationRow>& rows, const QString& romFolder, const QString& listfullPath,
+                              const QString& moveFolder, bool dryRun = false, const ProgressCallback& progress = {});
 
 // movefile: moves romFolder/name to moveFolder/name (never replacing an
 // existing entry). Across file systems the copy is made under a hidden

@@ -12,7 +12,8 @@ namespace vorlane {
 
 RomSeparationController::RomSeparationController(Ui::UtilityWindow& form, UtilityToolFrame& frame, QObject* parent)
     : QObject(parent), m_form(form), m_frame(frame),
-      m_model(frame.makeResultModel(form.separatorTable, {QStringLiteral("ROM File"), QStringLiteral("Status")}, this)) {
+      m_model(
+          frame.makeResultModel(form.separatorTable, {QStringLiteral("ROM File"), QStringLiteral("Status")}, this)) {
     // The path fields are bound to their settings (the list is shared with
     // the existence tab).
     m_frame.bindPathField(this, m_form.listfullTextField1, m_form.button_listfull1, Key::listfullPath, true, false);
@@ -30,7 +31,8 @@ void RomSeparationController::clear() {
 void RomSeparationController::listRomFolder() {
     QLabel* status = m_form.infoTextField1;
     status->setText(QString::fromLatin1(SeparationText::kChecking));
-    SeparationListing listing = vorlane::listRomFolder(m_form.rompathTextField1->text(), m_form.listfullTextField1->text());
+    SeparationListing listing =
+        vorlane::listRomFolder(m_form.rompathTextField1->text(), m_form.listfullTextField1->text());
     if (!listing.ok) {
         m_frame.reportFailure(status, listing.statusText, listing.shouldBeep());
         return;

@@ -10,7 +10,9 @@
 
 class QStandardItemModel;
 
-namespace Ui { class UtilityWindow; }
+namespace Ui {
+class UtilityWindow;
+}
 
 namespace vorlane {
 

@@ -66,10 +66,17 @@ bool isPlainShellChar(QChar c) {
     ushort u = c.unicode();
     if ((u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9')) return true;
     switch (u) {
-    case '_': case '@': case '%': case '+': case '=': case ':': case ',': case '.': case '/': case '-':
-        return true;
-    default:
-        return false;
+    case '_':
+    case '@':
+    case '%':
+    case '+':
+    case '=':
+    case ':':
+    case ',':
+    case '.':
+    case '/':
+    case '-': return true;
+    default: return false;
     }
 }
 
@@ -99,9 +106,7 @@ QString folderOf(const QString& path) {
     return path.left(slash);
 }
 
-QString lastComponent(const QString& path) {
-    return path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
-}
+QString lastComponent(const QString& path) { return path.mid(path.lastIndexOf(QLatin1Char('/')) + 1); }
 
 // The shell command itself; `separator` joins the cd and the program call.
 QString shellCommand(const ScriptInputs& in, const QString& separator) {
@@ -109,9 +114,8 @@ QString shellCommand(const ScriptInputs& in, const QString& separator) {
     QString cmd;
     switch (in.emulator) {
     case 0: {
-        cmd = QStringLiteral("cd ") + shellWord(folderOf(in.programPath)) + separator +
-              QStringLiteral("./") + shellWord(lastComponent(in.programPath)) + QLatin1Char(' ') +
-              shellWord(r);
+        cmd = QStringLiteral("cd ") + shellWord(folderOf(in.programPath)) + separator + QStringLiteral("./") +
+              shellWord(lastComponent(in.programPath)) + QLatin1Char(' ') + shellWord(r);
         break;
     }
     case 1: {
@@ -122,11 +126,9 @@ QString shellCommand(const ScriptInputs& in, const QString& separator) {
     }
     case 2: {
         const QString archive = QStringLiteral("%1/Documents/MacMAME User Data/ROMs/%2.zip").arg(in.homeFolder, r);
-        return QStringLiteral("open -a ") + quotedSlot(in.macMameApplication) + QLatin1Char(' ') +
-               quotedSlot(archive);
+        return QStringLiteral("open -a ") + quotedSlot(in.macMameApplication) + QLatin1Char(' ') + quotedSlot(archive);
     }
-    default:
-        return {};
+    default: return {};
     }
     if (in.withOptions)
         for (const QString& o : in.options) cmd += QLatin1Char(' ') + shellWord(o);
@@ -135,9 +137,7 @@ QString shellCommand(const ScriptInputs& in, const QString& separator) {
 
 }  // namespace
 
-QString shellWord(const QString& text) {
-    return isPlainWord(text) ? text : quotedSlot(text);
-}
+QString shellWord(const QString& text) { return isPlainWord(text) ? text : quotedSlot(text); }
 
 QString appleScriptEscaped(const QString& text) {
     QString out;
@@ -152,15 +152,12 @@ QString appleScriptEscaped(const QString& text) {
 QString makeScriptText(const ScriptInputs& in) {
     if (in.emulator < 0 || in.emulator > 2) return {};
     switch (in.format) {
-    case ScriptCommandFile:
-        return shellCommand(in, QStringLiteral("\n"));
-    case ScriptShellScript:
-        return QStringLiteral("#!/bin/sh\n\n") + shellCommand(in, QStringLiteral("\n"));
+    case ScriptCommandFile: return shellCommand(in, QStringLiteral("\n"));
+    case ScriptShellScript: return QStringLiteral("#!/bin/sh\n\n") + shellCommand(in, QStringLiteral("\n"));
     case ScriptAppleScript:
         return QStringLiteral("do shell script \"") + appleScriptEscaped(shellCommand(in, QStringLiteral(";"))) +
                QLatin1Char('"');
-    default:
-        return {};
+    default: return {};
     }
 }
 
@@ -228,10 +225,15 @@ void fillScriptEmulatorInputs(ScriptInputs& in, const SettingsStore& settings, O
 }
 
 int runMakeScriptVerb(const QStringList& args, QTextStream& out, QTextStream& err) {
-    static const VerbSyntax syntax{"make-script", kMakeScriptUsage, 1, 1, true,
-                                   "needs SETNAME, --format, --emulator, --filename and -o DIR",
-                                   {QStringLiteral("--format"), QStringLiteral("--emulator"), QStringLiteral("--filename")},
-                                   {QStringLiteral("--no-options")}};
+    static const VerbSyntax syntax{
+        "make-script",
+        kMakeScriptUsage,
+        1,
+        1,
+        true,
+        "needs SETNAME, --format, --emulator, --filename and -o DIR",
+        {QStringLiteral("--format"), QStringLiteral("--emulator"), QStringLiteral("--filename")},
+        {QStringLiteral("--no-options")}};
     const auto p = parseToolArgs(syntax, args, err);
     if (!p) return 2;
     // Each of the three menus' positions: needed, and within the menu.
@@ -245,8 +247,8 @@ int runMakeScriptVerb(const QStringList& args, QTextStream& out, QTextStream& er
         const int n = v.toInt(&ok);
         const int last = m == 2 ? 6 : 2;
         if (!ok || n < 0 || n > last)
-            return toolUsageError(err, syntax,
-                                  QStringLiteral("%1 takes a number from 0 to %2, not '%3'").arg(option).arg(last).arg(v));
+            return toolUsageError(
+                err, syntax, QStringLiteral("%1 takes a number from 0 to %2, not '%3'").arg(option).arg(last).arg(v));
         chosen[m] = n;
     }
     const int format = chosen[0], emulator = chosen[1], filename = chosen[2];

@@ -26,17 +26,17 @@ class SettingsStore;
 enum ScriptFormat { ScriptCommandFile = 0, ScriptShellScript = 1, ScriptAppleScript = 2 };
 
 struct ScriptInputs {
-    int format = 0;           // formatPop position
-    int emulator = 0;         // emulatorPop position (EmulatorKind)
-    int filename = 0;         // filenamePop position
-    bool withOptions = true;  // preoptionPop at position 0
-    QString setName;          // the selected game's set name
-    QString titleE;           // its English title
-    QString titleJ;           // its Japanese title
-    QString programPath;      // SDLMAME program file (exeTextField)
-    QString osxApplication;   // MAME OS X application bundle (osxTextField)
+    int format = 0;              // formatPop position
+    int emulator = 0;            // emulatorPop position (EmulatorKind)
+    int filename = 0;            // filenamePop position
+    bool withOptions = true;     // preoptionPop at position 0
+    QString setName;             // the selected game's set name
+    QString titleE;              // its English title
+    QString titleJ;              // its Japanese title
+    QString programPath;         // SDLMAME program file (exeTextField)
+    QString osxApplication;      // MAME OS X application bundle (osxTextField)
     QString macMameApplication;  // MacMAME application (appTextField)
-    QString homeFolder;       // the user's home folder (MacMAME's ROM folder)
+    QString homeFolder;          // the user's home folder (MacMAME's ROM folder)
     // The arguments the launcher passes after the game for this emulator
     // (empty for MacMAME, which takes none).
     QStringList options;
@@ -76,8 +76,7 @@ bool writeScriptFile(const QString& path, const QString& text, int format, QStri
 // would pass after the game (translated for the installed program) for
 // `in.emulator`. `in.setName` and the titles must be set (the recording file
 // name can depend on them). `translator` null = the application's own.
-void fillScriptEmulatorInputs(ScriptInputs& in, const SettingsStore& settings,
-                              OptionTranslator* translator = nullptr);
+void fillScriptEmulatorInputs(ScriptInputs& in, const SettingsStore& settings, OptionTranslator* translator = nullptr);
 
 // vorlane-tool make-script SETNAME --format N --emulator N --filename N
 // [--no-options] -o DIR: writes the script into DIR under its default file

@@ -35,9 +35,7 @@ ScriptMakerController::ScriptMakerController(Ui::UtilityWindow& form, UtilityToo
     // they change elsewhere.
     connect(&s, &SettingsStore::valueChanged, this, [this](const QString& key) {
         if (key == Key::scriptFormat) showFormatPicture();
-        if (key == Key::executionPath || key == Key::mameosxPath ||
-            key == Key::applicationPath)
-            fillEmulatorFields();
+        if (key == Key::executionPath || key == Key::mameosxPath || key == Key::applicationPath) fillEmulatorFields();
     });
     connect(m_form.formatPop, &QComboBox::currentIndexChanged, this, &ScriptMakerController::showFormatPicture);
     connect(m_form.button_make, &QPushButton::clicked, this, &ScriptMakerController::makeScript);
@@ -92,10 +90,8 @@ void ScriptMakerController::makeScript() {
         return;
     }
     QString error;
-    if (writeScriptFile(path, text, in.format, &error))
-        status->setText(QStringLiteral("Saved a Script file."));
-    else
-        status->setText(UtilityText::writeError(path, error));
+    if (writeScriptFile(path, text, in.format, &error)) status->setText(QStringLiteral("Saved a Script file."));
+    else status->setText(UtilityText::writeError(path, error));
     m_frame.playFinishedSound();
     m_frame.stopIndicator();
 }

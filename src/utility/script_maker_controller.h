@@ -4,7 +4,9 @@
 
 #include <QObject>
 
-namespace Ui { class UtilityWindow; }
+namespace Ui {
+class UtilityWindow;
+}
 
 namespace vorlane {
 

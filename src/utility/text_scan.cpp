@@ -43,8 +43,7 @@ struct NeedleVectors {
     }
     // The candidates for needle j among the 32 places from p (bit k for
     // p + k); a and s hold the 32 bytes from p and from p + 1.
-    VORLANE_AVX2 __attribute__((always_inline)) uint32_t candidates(int j, const char* p, __m256i a,
-                                                                    __m256i s) const {
+    VORLANE_AVX2 __attribute__((always_inline)) uint32_t candidates(int j, const char* p, __m256i a, __m256i s) const {
         const __m256i l = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + size[j] - 1));
         const __m256i eq = _mm256_and_si256(_mm256_and_si256(_mm256_cmpeq_epi8(a, c0[j]), _mm256_cmpeq_epi8(s, c1[j])),
                                             _mm256_cmpeq_epi8(l, cl[j]));
@@ -66,7 +65,10 @@ VORLANE_AVX2 Pos scanRecordAvx2(const Text& t, Pos from, Pos to, const std::stri
     while (i + v.longest - 1 + 32 <= to) {
         uint32_t masks[kMaxNeedles] = {};
         for (int j = 0; j < count; ++j) {
-            if (!open[j]) { masks[j] = 0; continue; }
+            if (!open[j]) {
+                masks[j] = 0;
+                continue;
+            }
             const __m256i a = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(b + i));
             const __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(b + i + 1));
             masks[j] = v.candidates(j, b + i, a, s);
@@ -75,7 +77,10 @@ VORLANE_AVX2 Pos scanRecordAvx2(const Text& t, Pos from, Pos to, const std::stri
         Pos stop = kNotFound;
         for (uint32_t m = masks[0]; m; m &= m - 1) {
             const Pos p = i + Pos(__builtin_ctz(m));
-            if (std::memcmp(b + p, needles[0].data(), needles[0].size()) == 0) { stop = p; break; }
+            if (std::memcmp(b + p, needles[0].data(), needles[0].size()) == 0) {
+                stop = p;
+                break;
+            }
         }
         for (int j = 1; j < count; ++j) {
             for (uint32_t m = masks[j]; m; m &= m - 1) {
@@ -95,7 +100,8 @@ VORLANE_AVX2 Pos scanRecordAvx2(const Text& t, Pos from, Pos to, const std::stri
     for (; i < to; ++i) {
         if (to - i >= needles[0].size() && std::memcmp(b + i, needles[0].data(), needles[0].size()) == 0) return i;
         for (int j = 1; j < count; ++j) {
-            if (open[j] && to - i >= needles[j].size() && std::memcmp(b + i, needles[j].data(), needles[j].size()) == 0) {
+            if (open[j] && to - i >= needles[j].size() &&
+                std::memcmp(b + i, needles[j].data(), needles[j].size()) == 0) {
                 first[j] = i;
                 open[j] = false;
             }
@@ -112,12 +118,14 @@ bool haveAvx2() {
 }
 #endif
 
-
 Pos scanFirstOfScalar(const Text& t, Pos from, Pos to, const std::string_view* needles, int count, int* which) {
     Pos best = kNotFound;
     for (int j = 0; j < count; ++j) {
         const Pos p = t.find(needles[j], from, best == kNotFound ? to : std::min(to, best + needles[j].size()));
-        if (p != kNotFound && (best == kNotFound || p < best)) { best = p; *which = j; }
+        if (p != kNotFound && (best == kNotFound || p < best)) {
+            best = p;
+            *which = j;
+        }
     }
     return best;
 }

@@ -8,9 +8,9 @@
 // at a time; elsewhere, or when switched off, a plain search gives the same
 // answers.
 
+#include <string.h>
 #include <cstddef>
 #include <cstring>
-#include <string.h>
 #include <string_view>
 
 namespace vorlane::scan {

@@ -20,26 +20,25 @@ namespace vorlane {
 
 namespace {
 
-const VerbSyntax kBuildCatalogue{"build-catalogue", "build-catalogue LISTXML MAME32JP -o OUT", 2, 2, true,
-                                 "needs LISTXML, MAME32JP and -o OUT"};
-const VerbSyntax kImportCatalogue{"import-catalogue",
-                                  "import-catalogue [--emulator PATH] [--japanese MAME32JP] -o OUT",
-                                  0, 0,
-                                  true,
-                                  "needs -o OUT",
-                                  {QStringLiteral("--emulator"), QStringLiteral("--japanese")}};
-const VerbSyntax kExistenceReport{"existence-report", "existence-report LISTFULL ROMDIR -o OUT", 2, 2, true,
-                                  "needs LISTFULL, ROMDIR and -o OUT"};
+const VerbSyntax kBuildCatalogue{
+    "build-catalogue", "build-catalogue LISTXML MAME32JP -o OUT", 2, 2, true, "needs LISTXML, MAME32JP and -o OUT"};
+const VerbSyntax kImportCatalogue{
+    "import-catalogue", "import-catalogue [--emulator PATH] [--japanese MAME32JP] -o OUT", 0, 0, true,
+    "needs -o OUT",     {QStringLiteral("--emulator"), QStringLiteral("--japanese")}};
+const VerbSyntax kExistenceReport{
+    "existence-report", "existence-report LISTFULL ROMDIR -o OUT", 2, 2, true, "needs LISTFULL, ROMDIR and -o OUT"};
 const VerbSyntax kSeparateRoms{"separate-roms",
                                "separate-roms LISTFULL ROMDIR MOVEDIR [--dry-run]",
-                               3, 3,
+                               3,
+                               3,
                                false,
                                "needs LISTFULL, ROMDIR and MOVEDIR",
                                {},
                                {QStringLiteral("--dry-run")}};
 const VerbSyntax kConvertVerifyroms{"convert-verifyroms",
                                     "convert-verifyroms INPUT -o OUT [--category KEY ...]",
-                                    1, 1,
+                                    1,
+                                    1,
                                     true,
                                     "needs INPUT and -o OUT",
                                     {QStringLiteral("--category")}};
@@ -146,8 +145,9 @@ int runConvertVerifyroms(const QStringList& args, QTextStream& out, QTextStream&
             if (!known.contains(key)) {
                 QStringList names(known.begin(), known.end());
                 names.sort();
-                return toolUsageError(err, kConvertVerifyroms,
-                                  QStringLiteral("unknown category %1 (one of %2)").arg(key, names.join(QLatin1String(", "))));
+                return toolUsageError(
+                    err, kConvertVerifyroms,
+                    QStringLiteral("unknown category %1 (one of %2)").arg(key, names.join(QLatin1String(", "))));
             }
             ticked.insert(key);
         }
@@ -169,8 +169,10 @@ int runConvertVerifyroms(const QStringList& args, QTextStream& out, QTextStream&
 
 void registerUtilityVerbs(ToolVerbs& verbs) {
     const std::pair<const VerbSyntax*, int (*)(const QStringList&, QTextStream&, QTextStream&)> tools[] = {
-        {&kBuildCatalogue, runBuildCatalogue},   {&kImportCatalogue, runImportCatalogue},
-        {&kExistenceReport, runExistenceReport}, {&kSeparateRoms, runSeparateRoms},
+        {&kBuildCatalogue, runBuildCatalogue},
+        {&kImportCatalogue, runImportCatalogue},
+        {&kExistenceReport, runExistenceReport},
+        {&kSeparateRoms, runSeparateRoms},
         {&kConvertVerifyroms, runConvertVerifyroms}};
     for (const auto& [syntax, run] : tools) verbs.push_back(toolVerb(*syntax, run));
 

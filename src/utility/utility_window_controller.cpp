@@ -1,5 +1,5 @@
-#include "settings/settings_keys.h"
 #include "utility/utility_window_controller.h"
+#include "settings/settings_keys.h"
 
 #include "catalogue/catalogue_store.h"
 #include "emulator/emulator_paths.h"
@@ -23,8 +23,7 @@
 namespace vorlane {
 
 UtilityWindowController::UtilityWindowController(SettingsStore& settings, const CatalogueStore& catalogue,
-                                                 const CurrentSelection& selection, Platform& platform,
-                                                 QObject* parent)
+                                                 const CurrentSelection& selection, Platform& platform, QObject* parent)
     : QObject(parent), m_settings(settings), m_window(std::make_unique<QWidget>(nullptr, Qt::Window)),
       m_form(std::make_unique<Ui::UtilityWindow>()) {
     Ui::UtilityWindow& u = *m_form;
@@ -105,8 +104,9 @@ bool UtilityWindowController::offerFirstImport() {
     AlertRequest ask;
     ask.style = AlertStyle::Informational;
     ask.message = QStringLiteral("There is no game catalogue yet.");
-    ask.informative = QStringLiteral("Vorlane can build it from the games the installed emulator knows (%1). "
-                                     "This takes a minute. You can do it later in the Utility window.")
+    ask.informative = QStringLiteral(
+                          "Vorlane can build it from the games the installed emulator knows (%1). "
+                          "This takes a minute. You can do it later in the Utility window.")
                           .arg(program.absoluteFilePath());
     ask.buttons = {QStringLiteral("Import"), QStringLiteral("Not Now")};
     if (m_frame->platform().runAlert(ask) != 0) return false;

@@ -11,7 +11,9 @@
 class QAction;
 class QWidget;
 
-namespace Ui { class UtilityWindow; }
+namespace Ui {
+class UtilityWindow;
+}
 
 namespace vorlane {
 
@@ -31,8 +33,8 @@ class UtilityWindowController : public QObject {
 public:
     // The import warns about `catalogue`'s unsaved changes; the script maker
     // writes the script of `selection`'s game.
-    UtilityWindowController(SettingsStore& settings, const CatalogueStore& catalogue,
-                            const CurrentSelection& selection, Platform& platform, QObject* parent = nullptr);
+    UtilityWindowController(SettingsStore& settings, const CatalogueStore& catalogue, const CurrentSelection& selection,
+                            Platform& platform, QObject* parent = nullptr);
     ~UtilityWindowController() override;
 
     QWidget* window() const;

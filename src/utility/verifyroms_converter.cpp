@@ -19,7 +19,8 @@ const std::array<VerifyromsCategory, 12> kVerifyromsCategories = {{
     {Key::verifyromsButtonIsbad, "verifyButton6", "is bad", false, "is bad"},
     {Key::verifyromsButtonNotfound, "verifyButton7", "NOT FOUND", true, "NOT FOUND"},
     {Key::verifyromsButtonNfsparent, "verifyButton8", "(shared with parent)", false, "NOT FOUND (shared with parent)"},
-    {Key::verifyromsButtonNfngd, "verifyButton_nfngd", "NOT FOUND - NO GOOD DUMP KNOWN", false, "NOT FOUND - NO GOOD DUMP KNOWN"},
+    {Key::verifyromsButtonNfngd, "verifyButton_nfngd", "NOT FOUND - NO GOOD DUMP KNOWN", false,
+     "NOT FOUND - NO GOOD DUMP KNOWN"},
     {Key::verifyromsButtonNfbo, "verifyButton_nfbo", "NOT FOUND BUT OPTIONAL", false, "NOT FOUND BUT OPTIONAL"},
     {Key::verifyromsButtonOther, "verifyButton5", "Other", false, "Other"},
 }};

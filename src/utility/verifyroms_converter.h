@@ -20,16 +20,16 @@ inline constexpr const char* kInputNotFound = "verifyroms.txt file is not found.
 inline constexpr const char* kNothing = "Not found.";
 inline constexpr const char* kCancel = "Cancel.";
 inline constexpr const char* kSaved = "Saved a Verifyroms text.";
-using UtilityText::writeError;
 using UtilityText::readError;
+using UtilityText::writeError;
 }  // namespace VerifyromsText
 
 struct VerifyromsCategory {
     SettingsKey settingsKey;  // Key::verifyromsButtonIsgood, ...; its name is the category
     const char* checkBox;     // "verifyButton1", ...
     const char* searchText;
-    bool endsWith;            // test the end of the line instead of "contains"
-    const char* countName;    // name in the count line "\n(NAME: %d)\n\n"
+    bool endsWith;          // test the end of the line instead of "contains"
+    const char* countName;  // name in the count line "\n(NAME: %d)\n\n"
 };
 
 // The twelve categories in output order.
@@ -45,9 +45,9 @@ QByteArray convertVerifyromsText(QByteArrayView input, const QSet<QString>& tick
 QSet<QString> storedVerifyromsCategories();
 
 struct VerifyromsResult {
-    bool ok = false;            // output ready to save
+    bool ok = false;  // output ready to save
     bool shouldBeep() const { return !ok; }
-    QString statusText;         // "" while ok (the save sets the final text)
+    QString statusText;  // "" while ok (the save sets the final text)
     QByteArray output;
 };
 

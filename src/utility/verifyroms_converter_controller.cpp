@@ -33,8 +33,7 @@ void VerifyromsConverterController::convert() {
     status->setText(QString::fromLatin1(VerifyromsText::kExtracting));
     QSet<QString> ticked;
     for (const VerifyromsCategory& c : kVerifyromsCategories)
-        if (m_frame.settings().boolOrInitial(c.settingsKey))
-            ticked.insert(c.settingsKey.toString());
+        if (m_frame.settings().boolOrInitial(c.settingsKey)) ticked.insert(c.settingsKey.toString());
     m_frame.startIndicator();
     VerifyromsResult r = convertVerifyroms(m_form.verifyromsTextField->text(), ticked);
     if (!r.ok) {

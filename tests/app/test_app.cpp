@@ -2,10 +2,8 @@
 // catalogue, with the scripted platform answering every alert.
 
 #include "app/application.h"
-#include "settings/settings_keys.h"
 #include "app/main_window_controller.h"
 #include "app/window_frame.h"
-#include "app/main_window_controller.h"
 #include "appearance/hud_window.h"
 #include "appearance/main_split_body.h"
 #include "appearance/transparent_window.h"
@@ -16,31 +14,32 @@
 #include "emulator/log_pane.h"
 #include "media/snapshot_controller.h"
 #include "platform/version.h"
+#include "settings/settings_keys.h"
 #include "test_support.h"
 
-#include <QMainWindow>
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QPushButton>
-#include <QTest>
-#include <QTimer>
 #include <QDir>
 #include <QFile>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
-#include <QMenu>
-#include <QMenuBar>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
 #include <QRegularExpression>
-#include <QTableView>
-#include <QToolBar>
-#include <QTabWidget>
 #include <QTabBar>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTest>
+#include <QTimer>
+#include <QToolBar>
 #include <QUndoStack>
-#include <gtest/gtest.h>
 #include <memory>
 
 using namespace vorlane;
@@ -149,11 +148,12 @@ TEST_F(AppTest, AccessorsReadTheTopmostSelectedRow) {
 TEST_F(AppTest, StatusMarkFollowsTheSelection) {
     writeCatalogue();
     start();
-    struct Case { const char* rom; const char* expected; } cases[] = {
-        {"pacman", "pipmark_good"},
-        {"1942", "pipmark_good"},          // "Good": another status, mark stays
-        {"dkong", "pipmark_preliminary"},
-        {"xevious", "pipmark_preliminary"},  // "protection" keeps it too
+    struct Case {
+        const char* rom;
+        const char* expected;
+    } cases[] = {
+        {"pacman", "pipmark_good"},       {"1942", "pipmark_good"},            // "Good": another status, mark stays
+        {"dkong", "pipmark_preliminary"}, {"xevious", "pipmark_preliminary"},  // "protection" keeps it too
         {"galaga", "pipmark_imperfect"},
     };
     int changes = 0;
@@ -174,7 +174,10 @@ TEST_F(AppTest, RandomPickSelectsOneRowAndPlaysSlotEnd) {
     ASSERT_EQ(app->keyWindow(), WindowId::Main);
 
     // The filter leaves one row.
-    app->mainWindow().window()->findChild<QLineEdit*>(QStringLiteral("titleSearchField"))->setText(QStringLiteral("galaga"));
+    app->mainWindow()
+        .window()
+        ->findChild<QLineEdit*>(QStringLiteral("titleSearchField"))
+        ->setText(QStringLiteral("galaga"));
     ASSERT_EQ(rows(), 1);
     for (int i = 0; i < 4; ++i) {
         app->mainWindow().tableView()->selectionModel()->clearSelection();
@@ -190,7 +193,10 @@ TEST_F(AppTest, RandomPickSelectsOneRowAndPlaysSlotEnd) {
     app->mainWindow().selectRandomGame();
     EXPECT_EQ(app->catalogue().selectedRows().size(), 1u);
 
-    app->mainWindow().window()->findChild<QLineEdit*>(QStringLiteral("titleSearchField"))->setText(QStringLiteral("nothing"));
+    app->mainWindow()
+        .window()
+        ->findChild<QLineEdit*>(QStringLiteral("titleSearchField"))
+        ->setText(QStringLiteral("nothing"));
     ASSERT_EQ(rows(), 0);
     app->mainWindow().selectRandomGame();
     EXPECT_EQ(fake->beeps, 1);
@@ -291,7 +297,12 @@ TEST_F(AppTest, QuitStoresFrameAndSwitchesRecordingOffWhateverTheAnswer) {
     fake->errors.clear();
     app->mainWindow().editWindowController()->addRecord();
 
-    struct Case { bool errorDealtWith; int alertAnswer; bool quits; int alerts; } cases[] = {
+    struct Case {
+        bool errorDealtWith;
+        int alertAnswer;
+        bool quits;
+        int alerts;
+    } cases[] = {
         {false, 1, false, 1},  // "Cancel"
         {false, 0, true, 1},   // "Quit anyway"
         {true, 0, false, 0},   // the error alert dealt with it
@@ -329,7 +340,10 @@ TEST_F(AppTest, ClosingTheMainWindowAsksAndCancelKeepsItOpen) {
 }
 
 TEST_F(AppTest, MainWindowFrameRoundTrip) {
-    struct Case { QRectF rect; const char* text; } cases[] = {
+    struct Case {
+        QRectF rect;
+        const char* text;
+    } cases[] = {
         {QRectF(100, 200, 640, 400), "{{100, 200}, {640, 400}}"},
         {QRectF(-20, 0, 520.5, 300), "{{-20, 0}, {520.5, 300}}"},
     };
@@ -359,7 +373,10 @@ TEST_F(AppTest, FilterNarrowsBySetNameOrTitle) {
     start();
     auto* field = app->mainWindow().window()->findChild<QLineEdit*>(QStringLiteral("titleSearchField"));
     ASSERT_TRUE(field);
-    struct Case { const char* text; int rows; } cases[] = {
+    struct Case {
+        const char* text;
+        int rows;
+    } cases[] = {
         {"dk", 1}, {"GALAGA", 1}, {"パック", 1}, {"namco", 0}, {"a", 2}, {"", 5},
     };
     for (const Case& c : cases) {
@@ -372,9 +389,7 @@ TEST_F(AppTest, LanguageSwitchRebuildsTheTitleColumn) {
     writeCatalogue();
     start();
     auto* model = app->mainWindow().gameTable()->model();
-    auto headerOfLast = [&] {
-        return model->headerData(model->columnCount() - 1, Qt::Horizontal).toString();
-    };
+    auto headerOfLast = [&] { return model->headerData(model->columnCount() - 1, Qt::Horizontal).toString(); };
     // Initial language 1: Japanese titles, at the right-hand end, sorted.
     EXPECT_EQ(model->identifierOfColumn(model->columnCount() - 1), "titlejp");
     EXPECT_EQ(headerOfLast(), "Title Jp");
@@ -455,9 +470,17 @@ TEST_F(AppTest, RowColourIsAskedForEveryPaint) {
 
 TEST_F(AppTest, BiggerAndSmallerTextStayWithinRange) {
     start();
-    struct Case { double size; bool bigger; double size2; double row2; bool beeps; } cases[] = {
-        {27, true, 28, 42, false}, {28, true, 28, 0, true},
-        {10, false, 9, 13.5, false}, {9, false, 9, 0, true},
+    struct Case {
+        double size;
+        bool bigger;
+        double size2;
+        double row2;
+        bool beeps;
+    } cases[] = {
+        {27, true, 28, 42, false},
+        {28, true, 28, 0, true},
+        {10, false, 9, 13.5, false},
+        {9, false, 9, 0, true},
     };
     for (const Case& c : cases) {
         settings->setFloat(Key::fontSize, c.size);
@@ -466,9 +489,7 @@ TEST_F(AppTest, BiggerAndSmallerTextStayWithinRange) {
         c.bigger ? app->mainWindow().makeTextBigger() : app->mainWindow().makeTextSmaller();
         EXPECT_EQ(settings->realOrInitial(Key::fontSize), c.size2);
         EXPECT_EQ(fake->beeps - beeps, c.beeps ? 1 : 0);
-        if (!c.beeps) {
-            EXPECT_EQ(settings->storedFloat(Key::rowHeight), c.row2);
-        }
+        if (!c.beeps) { EXPECT_EQ(settings->storedFloat(Key::rowHeight), c.row2); }
     }
     settings->setString(Key::fontSize, QStringLiteral("abc"));
     app->mainWindow().makeTextBigger();
@@ -616,7 +637,8 @@ TEST_F(AppTest, CommandsNamingWindowsThatDoNotExistDoNoHarm) {
         }
     app->resetWindowLayout();
     for (QAction* a : game->actions())
-        if (a->text() == QLatin1String("Look Up History") || a->text() == QLatin1String("Open Information Site")) a->trigger();
+        if (a->text() == QLatin1String("Look Up History") || a->text() == QLatin1String("Open Information Site"))
+            a->trigger();
     QCoreApplication::processEvents();
     EXPECT_TRUE(fake->alerts.isEmpty());
     EXPECT_EQ(app->selection().selectedSetName(), "galaga");
@@ -649,7 +671,8 @@ TEST_F(AppTest, AboutShowsTheVersion) {
     about->trigger();
     ASSERT_EQ(fake->alerts.size(), 1);
     const QString version = QString::fromLatin1(kApplicationVersion);
-    EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d+(\\.\\d+)+$")).match(version).hasMatch()) << version.toStdString();
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d+(\\.\\d+)+$")).match(version).hasMatch())
+        << version.toStdString();
     EXPECT_TRUE(fake->alerts[0].informative.startsWith(QStringLiteral("Version ") + version + QLatin1Char('\n')))
         << fake->alerts[0].informative.toStdString();
 }
@@ -668,9 +691,9 @@ void describeMenu(const QList<QAction*>& actions, int depth, QString& out) {
         if (QMenu* sub = a->menu()) emit sub->aboutToShow();
         out += a->text();
         if (!a->shortcut().isEmpty())
-            out += QStringLiteral(" [%1%2]").arg(a->shortcut().toString(QKeySequence::PortableText),
-                                                a->shortcutContext() == Qt::ApplicationShortcut ? QStringLiteral(" app")
-                                                                                               : QString());
+            out += QStringLiteral(" [%1%2]").arg(
+                a->shortcut().toString(QKeySequence::PortableText),
+                a->shortcutContext() == Qt::ApplicationShortcut ? QStringLiteral(" app") : QString());
         if (a->isCheckable()) out += a->isChecked() ? QStringLiteral(" (x)") : QStringLiteral(" ( )");
         if (!a->isEnabled()) out += QStringLiteral(" disabled");
         if (!a->isVisible()) out += QStringLiteral(" hidden");
@@ -887,10 +910,10 @@ TEST_F(AppTest, ReturnLaunchesAndTheTableMenuOffersTheGameCommands) {
     const QRect cell = app->mainWindow().tableView()->visualRect(app->mainWindow().tableView()->model()->index(row, 0));
     emit app->mainWindow().tableView()->customContextMenuRequested(cell.center());
     EXPECT_EQ(app->selection().selectedSetName(), QStringLiteral("dkong"));
-    EXPECT_EQ(titles, (QStringList{QStringLiteral("Run"), QStringLiteral("Add to Favorites"), QStringLiteral("Look Up History"),
-                                   QStringLiteral("Open Information Site"), QStringLiteral("Download Picture"),
-                                   QStringLiteral("Show ROM"), QStringLiteral("Edit Record…"),
-                                   QStringLiteral("Remove Record…")}));
+    EXPECT_EQ(titles, (QStringList{QStringLiteral("Run"), QStringLiteral("Add to Favorites"),
+                                   QStringLiteral("Look Up History"), QStringLiteral("Open Information Site"),
+                                   QStringLiteral("Download Picture"), QStringLiteral("Show ROM"),
+                                   QStringLiteral("Edit Record…"), QStringLiteral("Remove Record…")}));
 }
 
 TEST_F(AppTest, EmptyCatalogueHintStartsTheImport) {

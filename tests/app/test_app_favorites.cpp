@@ -8,27 +8,27 @@
 #include "emulator/emulator_controller.h"
 #include "emulator/log_pane.h"
 #include "favorites/favorites_file.h"
-#include "media/history_window_controller.h"
 #include "favorites/favorites_table_model.h"
 #include "favorites/favorites_window_controller.h"
 #include "favorites/help_window_controller.h"
 #include "favorites/mini_window_controller.h"
+#include "media/history_window_controller.h"
 #include "media/web_sites_controller.h"
 #include "platform/plist_reader.h"
 #include "test_support.h"
 
+#include <gtest/gtest.h>
 #include <QApplication>
-#include <QScreen>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
 #include <QMainWindow>
+#include <QMenu>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTest>
-#include <gtest/gtest.h>
 #include <memory>
 
 using namespace vorlane;
@@ -183,7 +183,8 @@ TEST_F(AppFavoritesTest, CommandsActOnTheFavoritesOrMiniWindowInFront) {
     activate(fav->window());
     ASSERT_EQ(app->keyWindow(), WindowId::Favorites);
     fav->selectOnly(1);  // Galaga after Donkey Kong
-    EXPECT_TRUE(runFrontGameLog().startsWith(QStringLiteral("SDLMAME :  galaga  Launch..."))) << app->emulator().logPane()->text().toStdString();
+    EXPECT_TRUE(runFrontGameLog().startsWith(QStringLiteral("SDLMAME :  galaga  Launch...")))
+        << app->emulator().logPane()->text().toStdString();
     fake->sounds.clear();
     app->pickRandomGame();
     EXPECT_EQ(fav->selectedRows().size(), 1u);
@@ -191,9 +192,8 @@ TEST_F(AppFavoritesTest, CommandsActOnTheFavoritesOrMiniWindowInFront) {
     // The history lookup and the information site take the favorites
     // window's game.
     fav->selectOnly(0);
-    settings->setString(Key::historyPath,
-                        test::writeFile(emulatorDir.filePath(QStringLiteral("history.dat")),
-                                        "$info=dkong,\r\n$bio\r\n\r\nDonkey Kong.\r\n\r\n$end\r\n"));
+    settings->setString(Key::historyPath, test::writeFile(emulatorDir.filePath(QStringLiteral("history.dat")),
+                                                          "$info=dkong,\r\n$bio\r\n\r\nDonkey Kong.\r\n\r\n$end\r\n"));
     app->history().lookUpAction()->trigger();
     EXPECT_EQ(app->history().searchField()->text(), QStringLiteral("dkong"));
     EXPECT_TRUE(app->history().text().contains(QStringLiteral("Donkey Kong.")));

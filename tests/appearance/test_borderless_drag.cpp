@@ -15,9 +15,9 @@ struct SpotCase {
 
 TEST(BorderlessDrag, ResizeSpotIsTheSquareNearTheBottomRight) {
     const qreal w = 240;
-    for (const SpotCase& c : {SpotCase{{w - 18, 2}, true}, SpotCase{{w - 2, 2}, false}, SpotCase{{w - 19, 2}, false},
-                              SpotCase{{w - 3, 17.9}, true}, SpotCase{{w - 10, 18}, false},
-                              SpotCase{{w - 10, 1.9}, false}}) {
+    for (const SpotCase& c :
+         {SpotCase{{w - 18, 2}, true}, SpotCase{{w - 2, 2}, false}, SpotCase{{w - 19, 2}, false},
+          SpotCase{{w - 3, 17.9}, true}, SpotCase{{w - 10, 18}, false}, SpotCase{{w - 10, 1.9}, false}}) {
         EXPECT_EQ(BorderlessDrag::isInResizeSpot(c.point, w), c.resizes) << c.point.x() << "," << c.point.y();
     }
 }

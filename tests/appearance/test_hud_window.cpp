@@ -2,9 +2,9 @@
 #include "gui_helpers.h"
 #include "test_support.h"
 
+#include <gtest/gtest.h>
 #include <QLabel>
 #include <QVBoxLayout>
-#include <gtest/gtest.h>
 
 using namespace vorlane;
 using namespace vorlane::test;

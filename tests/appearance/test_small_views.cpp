@@ -2,6 +2,7 @@
 #include "appearance/small_views.h"
 #include "gui_helpers.h"
 
+#include <gtest/gtest.h>
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,7 +15,6 @@
 #include <QTableView>
 #include <QToolButton>
 #include <QVBoxLayout>
-#include <gtest/gtest.h>
 
 using namespace vorlane;
 using namespace vorlane::test;
@@ -142,9 +142,9 @@ TEST(SmallViews, SboxRuleLiesOnePointAboveTheBottomEdge) {
 }
 
 TEST(NamedImages, EveryImageRendersSharplyAtDoubleDensity) {
-    for (const QString name : {"bu_close2", "bu_minus2", "bu_plus2", "SeparateBar0", "SeparateBar1", "SeparateBar2",
-                                "tb_General", "tb_Video", "tb_Effect", "tb_AV", "tb_Input", "tb_Misc", "tb_Support",
-                                "tb_Appearance"}) {
+    for (const QString name :
+         {"bu_close2", "bu_minus2", "bu_plus2", "SeparateBar0", "SeparateBar1", "SeparateBar2", "tb_General",
+          "tb_Video", "tb_Effect", "tb_AV", "tb_Input", "tb_Misc", "tb_Support", "tb_Appearance"}) {
         ASSERT_TRUE(hasNamedImage(name)) << name.toStdString();
         const QPixmap pm = namedImage(name, QSize(14, 14), 2.0);
         EXPECT_EQ(pm.size(), QSize(28, 28)) << name.toStdString();

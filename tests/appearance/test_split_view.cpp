@@ -2,11 +2,11 @@
 #include "appearance/split_view.h"
 #include "gui_helpers.h"
 
+#include <gtest/gtest.h>
 #include <QAction>
 #include <QHBoxLayout>
 #include <QTest>
 #include <QToolButton>
-#include <gtest/gtest.h>
 
 using namespace vorlane;
 using namespace vorlane::test;
@@ -36,8 +36,8 @@ protected:
         outer->setSizes({150, 250, 390});
         secondSplit->setSizes({200, 200});
         button->setGeometry(0, 40, 12, 48);
-        delegate = std::make_unique<SplitViewDelegate>(SplitViewDelegate::Outlets{
-            first, secondSplit, thirdSplit, lowerSplit, outer, button, dragView, nested});
+        delegate = std::make_unique<SplitViewDelegate>(
+            SplitViewDelegate::Outlets{first, secondSplit, thirdSplit, lowerSplit, outer, button, dragView, nested});
         delegate->setModifierSource([this] { return modifiers; });
         delegate->setMenuActions(&collapseItem, &middleItem);
         window.show();

@@ -6,11 +6,11 @@
 #include "settings/settings_binding.h"
 #include "test_support.h"
 
+#include <gtest/gtest.h>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
-#include <gtest/gtest.h>
 
 using namespace vorlane;
 using namespace vorlane::test;

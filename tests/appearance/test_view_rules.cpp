@@ -5,8 +5,8 @@
 using namespace vorlane;
 
 TEST(ToolbarItems, EightItemsInOrderWithTheirLabelsAndImages) {
-    EXPECT_EQ(toolbarItemIdentifiers(), QStringList({"general", "video", "effect", "av", "ioport", "misc", "support",
-                                                     "appearance"}));
+    EXPECT_EQ(toolbarItemIdentifiers(),
+              QStringList({"general", "video", "effect", "av", "ioport", "misc", "support", "appearance"}));
     const auto io = toolbarItemForIdentifier("ioport");
     ASSERT_TRUE(io);
     EXPECT_EQ(io->label, "I/O Port");

@@ -1,11 +1,11 @@
 #include "catalogue/catalogue_file.h"
 #include "test_support.h"
 
+#include <gtest/gtest.h>
 #include <QElapsedTimer>
 #include <QStringDecoder>
 #include <QStringEncoder>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 using namespace vorlane;
 using Status = CatalogueReadResult::Status;
@@ -24,9 +24,7 @@ GameRecord makeRecord(const QString& romid, const QString& title, const QString&
     return r;
 }
 
-CatalogueReadResult readBytes(const QByteArray& b) {
-    return readCatalogueData(b.constData(), std::size_t(b.size()));
-}
+CatalogueReadResult readBytes(const QByteArray& b) { return readCatalogueData(b.constData(), std::size_t(b.size())); }
 
 }  // namespace
 
@@ -59,13 +57,11 @@ TEST(CatalogueFile, ReadsSavedLayoutAndStrayStructure) {
     EXPECT_EQ(g.objectId, QStringLiteral("z209"));
     EXPECT_EQ(g.title, QStringLiteral("Galaga & <Friends>"));  // character refs and CDATA
     EXPECT_EQ(g.titlejp, QStringLiteral("ギャラガ"));
-    EXPECT_EQ(g.year, QStringLiteral("  "));  // a value of spaces is a value
+    EXPECT_EQ(g.year, QStringLiteral("  "));      // a value of spaces is a value
     EXPECT_EQ(g.status, QStringLiteral("good"));  // the unknown "rating" changed nothing
     const GameRecord& s = r.records[1];
     EXPECT_EQ(s.title, QStringLiteral("1942 \"Set 1\" '84"));
-    for (const QString& missing : {s.parentid, s.titlejp, s.year, s.oem, s.status}) {
-        EXPECT_TRUE(missing.isEmpty());
-    }
+    for (const QString& missing : {s.parentid, s.titlejp, s.year, s.oem, s.status}) { EXPECT_TRUE(missing.isEmpty()); }
 }
 
 TEST(CatalogueFile, BadInputIsDamagedAndReadQuickly) {
@@ -126,9 +122,9 @@ TEST(CatalogueFile, WritesBuilderLayoutByteForByte) {
                          "<nextObjectID>101</nextObjectID>\n<metadata></metadata>\n"
                          "</databaseInfo>\n</database>"));
 
-    std::vector<GameRecord> two{makeRecord(QStringLiteral("a"), QStringLiteral("A & <B> \"c\" 'd'\r\nx"),
-                                           QStringLiteral("日本 & 語")),
-                                makeRecord(QStringLiteral("b"), QChar(0xFEFF) + QStringLiteral("B"))};
+    std::vector<GameRecord> two{
+        makeRecord(QStringLiteral("a"), QStringLiteral("A & <B> \"c\" 'd'\r\nx"), QStringLiteral("日本 & 語")),
+        makeRecord(QStringLiteral("b"), QChar(0xFEFF) + QStringLiteral("B"))};
     const int next = assignObjectIds(two);
     EXPECT_EQ(next, 103);
     const QByteArray bytes = catalogueFileBytes(two, uuid, next);
@@ -137,7 +133,8 @@ TEST(CatalogueFile, WritesBuilderLayoutByteForByte) {
     EXPECT_EQ(lines[7], "<nextObjectID>103</nextObjectID>");
     EXPECT_EQ(lines[10], "<object type=\"MAME\" id=\"z102\">");
     EXPECT_EQ(lines[11], "<attribute name=\"romid\" type=\"string\">a</attribute>");
-    EXPECT_EQ(lines[13], "<attribute name=\"title\" type=\"string\">A &amp; &lt;B&gt; &quot;c&quot; &apos;d&apos;&#13;");
+    EXPECT_EQ(lines[13],
+              "<attribute name=\"title\" type=\"string\">A &amp; &lt;B&gt; &quot;c&quot; &apos;d&apos;&#13;");
     EXPECT_EQ(lines[15], "<attribute name=\"titlejp\" type=\"string\">日本 &amp; 語</attribute>");
     EXPECT_EQ(lines[20], "<object type=\"MAME\" id=\"z103\">");
     EXPECT_EQ(lines.last(), "</database>");
@@ -178,11 +175,13 @@ TEST(CatalogueFile, ObjectIdsKeptOrRenumberedAboveTheHighest) {
 }
 
 TEST(CatalogueFile, DeclaredEncodingsAreDecodedBeforeParsing) {
-    const QString utf8Text = QString::fromUtf8(
-        test::readFile(test::fixturePath(QStringLiteral("catalogue/fixtures/builder_four.xml"))));
+    const QString utf8Text =
+        QString::fromUtf8(test::readFile(test::fixturePath(QStringLiteral("catalogue/fixtures/builder_four.xml"))));
     const auto reference = readCatalogueFile(test::fixturePath(QStringLiteral("catalogue/fixtures/builder_four.xml")));
     ASSERT_EQ(reference.status, Status::Ok);
-    struct Case { const char* encoding; };
+    struct Case {
+        const char* encoding;
+    };
     for (const Case c : {Case{"Shift_JIS"}, Case{"EUC-JP"}, Case{"utf-8"}}) {
         QString text = utf8Text;
         text.replace(QStringLiteral("<?xml version=\"1.0\"?>"),

@@ -1,15 +1,15 @@
-#include "catalogue/catalogue_summary.h"
-#include "catalogue/catalogue_store.h"
 #include "catalogue/catalogue_file.h"
+#include "catalogue/catalogue_store.h"
+#include "catalogue/catalogue_summary.h"
 #include "test_support.h"
 
+#include <gtest/gtest.h>
 #include <QDir>
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <algorithm>
-#include <gtest/gtest.h>
 
 using namespace vorlane;
 
@@ -103,14 +103,20 @@ TEST(CatalogueStore, SaveKeepsIdsAndUuidAndNumbersNewRecords) {
 
 TEST(CatalogueStore, SortIsPlainCaseSensitiveAndStable) {
     // Titles with shared prefixes, case differences, control characters and ties.
-    const QStringList pool = {QStringLiteral("abc"),  QStringLiteral("abcd"), QStringLiteral("Abc"),
-                              QStringLiteral("ab"),   QString(),              QStringLiteral("ab\t"),
-                              QStringLiteral("abcde"), QStringLiteral("b"),   QStringLiteral("ぱっく"),
-                              QStringLiteral("abcdX"), QStringLiteral("abcdY")};
+    const QStringList pool = {QStringLiteral("abc"),
+                              QStringLiteral("abcd"),
+                              QStringLiteral("Abc"),
+                              QStringLiteral("ab"),
+                              QString(),
+                              QStringLiteral("ab\t"),
+                              QStringLiteral("abcde"),
+                              QStringLiteral("b"),
+                              QStringLiteral("ぱっく"),
+                              QStringLiteral("abcdX"),
+                              QStringLiteral("abcdY")};
     std::vector<GameRecord> recs;
     QRandomGenerator rng(7);
-    for (int i = 0; i < 400; ++i)
-        recs.push_back(record(QString::number(i), pool[int(rng.bounded(pool.size()))]));
+    for (int i = 0; i < 400; ++i) recs.push_back(record(QString::number(i), pool[int(rng.bounded(pool.size()))]));
     TempCatalogue file(recs);
     CatalogueStore store;
     store.open(file.path);
@@ -135,7 +141,8 @@ TEST(CatalogueStore, SortIsPlainCaseSensitiveAndStable) {
     for (int step = 0; step < 300; ++step) {
         const int n = store.arrangedCount();
         switch (rng.bounded(5)) {
-        case 0: case 1:
+        case 0:
+        case 1:
             store.setValue(int(rng.bounded(n)), QStringLiteral("title"),
                            pool[int(rng.bounded(pool.size()))] + QString::number(rng.bounded(8)));
             break;
@@ -181,18 +188,18 @@ TEST(CatalogueStore, FilterBySetNameOrTitle) {
         QStringList romids;
     } cases[] = {
         {"", {"btime", "dkong", "pacman", "sf2"}},
-        {"KONG", {"dkong"}},           // title, any case
-        {"SF", {"sf2"}},               // set name
-        {"ガー", {"btime"}},           // Japanese title
-        {"1981", {}},                  // year is not searched
-        {"namco", {}},                 // nor the manufacturer
+        {"KONG", {"dkong"}},  // title, any case
+        {"SF", {"sf2"}},      // set name
+        {"ガー", {"btime"}},  // Japanese title
+        {"1981", {}},         // year is not searched
+        {"namco", {}},        // nor the manufacturer
     };
     for (const auto& c : cases) {
         store.setFilterText(QString::fromUtf8(c.text));
         EXPECT_EQ(arrangedRomids(store), c.romids) << c.text;
     }
     store.setFilterText(QString());
-    store.setSelectedRows({0, 2});  // btime, pacman
+    store.setSelectedRows({0, 2});               // btime, pacman
     store.setFilterText(QStringLiteral("man"));  // pacman only
     EXPECT_EQ(store.selectedRows(), std::vector<int>({0}));
     store.setFilterText(QString());
@@ -290,14 +297,16 @@ TEST(CatalogueStore, UndoRedoInsertEditRemove) {
 
 // --- the status line ---------------------------------------------------------
 
-
 TEST(CatalogueSummary, StatusLineNamesEmulatorGamesAndPlayable) {
     EXPECT_EQ(emulatorDisplayName(QStringLiteral("MAME v0.251 (unknown)")), QStringLiteral("MAME 0.251"));
     EXPECT_EQ(emulatorDisplayName(QStringLiteral("FAKEMAME v9.99")), QStringLiteral("FAKEMAME 9.99"));
     EXPECT_EQ(emulatorDisplayName(QStringLiteral("something else")), QStringLiteral("something else"));
     EXPECT_EQ(emulatorDisplayName(QString()), QString());
 
-    struct Case { CatalogueSummary s; const char16_t* text; };
+    struct Case {
+        CatalogueSummary s;
+        const char16_t* text;
+    };
     const Case cases[] = {
         {{39446, 39446, "MAME 0.251", 197, true}, u"MAME 0.251 \u2022 39,446 games \u2022 197 playable"},
         {{12, 39446, "MAME 0.251", 197, true}, u"MAME 0.251 \u2022 12 of 39,446 games \u2022 197 playable"},

@@ -1,13 +1,13 @@
 #include "catalogue/catalogue_file.h"
-#include "settings/settings_keys.h"
 #include "catalogue/catalogue_store.h"
 #include "catalogue/sort_index.h"
 #include "platform/tool_verbs.h"
+#include "settings/settings_keys.h"
 #include "test_support.h"
 
+#include <gtest/gtest.h>
 #include <QFile>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 using namespace vorlane;
 
@@ -49,8 +49,9 @@ TEST(CatalogueTool, ListsDecodedRecordsSortedByLanguageOrKey) {
     ToolRun r = runList({kFixture});
     EXPECT_EQ(r.status, 0) << r.err.toStdString();
     EXPECT_EQ(firstColumn(r.out), QStringList({"sf2", "dkong", "btime", "pacman"}));
-    EXPECT_TRUE(r.out.contains(QStringLiteral(
-        "btime\tbtime\tBurger Time (Data East set 1)\tバーガータイム & <Co>\t1982\tData East Corporation\timperfect\n")));
+    EXPECT_TRUE(
+        r.out.contains(QStringLiteral("btime\tbtime\tBurger Time (Data East set 1)\tバーガータイム & <Co>\t1982\tData "
+                                      "East Corporation\timperfect\n")));
 
     settings.setFloat(Key::language, 0.0);  // English
     EXPECT_EQ(firstColumn(runList({kFixture}).out), QStringList({"btime", "dkong", "pacman", "sf2"}));
@@ -98,7 +99,11 @@ TEST(CatalogueTool, ControlCharactersAreShownAsEscapes) {
     const QString file = dir.filePath(QStringLiteral("Vorlane.xml"));
     ASSERT_TRUE(writeCatalogueFile(file, records, uuid));
     QByteArray bytes = test::readFile(file);
-    bytes.replace("@E@", "\x1b").replace("@G@", "\x07").replace("@T@", "\t").replace("@N@", "\n").replace("@D@", "\x7f");
+    bytes.replace("@E@", "\x1b")
+        .replace("@G@", "\x07")
+        .replace("@T@", "\t")
+        .replace("@N@", "\n")
+        .replace("@D@", "\x7f");
     test::writeFile(file, bytes);
     const ToolRun r = runList({file, QStringLiteral("--sort"), QStringLiteral("romid")});
     ASSERT_EQ(r.status, 0) << r.err.toStdString();
@@ -113,9 +118,9 @@ TEST(CatalogueTool, ControlCharactersAreShownAsEscapes) {
 TEST(CatalogueTool, SortsInTheTableOrderWhicheverReaderReadsTheFile) {
     // UTF-16 puts the characters above U+FFFF (surrogates) before
     // U+E000..U+FFFF; their UTF-8 bytes sort the other way round.
-    const QString titles[] = {QStringLiteral("\uFFFD"), QStringLiteral("\U0001F600"), QStringLiteral("\uE000"),
-                              QStringLiteral("z & <y>"), QStringLiteral("\u00E9"), QString(""),
-                              QStringLiteral("\U0001F600a"), QStringLiteral("\u3042"), QStringLiteral("z & <y>")};
+    const QString titles[] = {QStringLiteral("\uFFFD"),      QStringLiteral("\U0001F600"), QStringLiteral("\uE000"),
+                              QStringLiteral("z & <y>"),     QStringLiteral("\u00E9"),     QString(""),
+                              QStringLiteral("\U0001F600a"), QStringLiteral("\u3042"),     QStringLiteral("z & <y>")};
     std::vector<GameRecord> records;
     std::vector<QStringView> values;
     for (const QString& t : titles) {

@@ -5,15 +5,15 @@
 #include "catalogue/game_table_controller.h"
 #include "test_support.h"
 
+#include <gtest/gtest.h>
 #include <QCoreApplication>
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QPushButton>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTableView>
-#include <gtest/gtest.h>
+#include <QTemporaryDir>
 
 using namespace vorlane;
 
@@ -72,7 +72,8 @@ TEST(GameTable, ColumnsFitTheirValuesAndKeepTheUsersWidths) {
         QHeaderView* header = table.horizontalHeader();
         const QFontMetrics fm(controller.model()->tableFont());
         // The longest manufacturer and set name are not cut.
-        EXPECT_GE(header->sectionSize(column(controller, "oem")), fm.horizontalAdvance(QStringLiteral("Namco (Midway license)")));
+        EXPECT_GE(header->sectionSize(column(controller, "oem")),
+                  fm.horizontalAdvance(QStringLiteral("Namco (Midway license)")));
         EXPECT_GE(header->sectionSize(column(controller, "romid")), fm.horizontalAdvance(QStringLiteral("pacman")));
 
         // Once the values fit, widening the window widens the title column only.

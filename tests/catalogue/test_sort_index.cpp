@@ -15,9 +15,7 @@ using namespace vorlane;
 
 namespace {
 
-std::vector<QStringView> viewsOf(const std::vector<QString>& values) {
-    return {values.begin(), values.end()};
-}
+std::vector<QStringView> viewsOf(const std::vector<QString>& values) { return {values.begin(), values.end()}; }
 
 // The order worked out the slow, obvious way.
 std::vector<int> referenceOrder(const std::vector<QString>& values) {

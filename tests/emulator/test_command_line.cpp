@@ -19,22 +19,93 @@ using namespace vorlane;
 namespace {
 
 QStringList sdlBaseline() {
-    return QStringList{"-video", "soft", "-window", "-prescale", "1", "-nomaximize", "-keepaspect",
-                       "-unevenstretch", "-switchres", "-nowaitvsync", "-nomultithreading", "-autoframeskip",
-                       "-rotate", "-noror", "-norol", "-noflipx", "-noflipy", "-nofilter", "-scalemode", "none",
-                       "-noartwork_crop", "-nouse_backdrops", "-nouse_overlays", "-nouse_bezels", "-antialias",
-                       "-beam", "1", "-flicker", "0", "-sound", "-volume", "0", "-samplerate", "48000",
-                       "-audio_latency", "1", "-samples", "-bios", "\"\"", "-nocheat", "-noskip_gameinfo",
-                       "-noautosave", "-nolog", "-noverbose", "-nodebug", "-nooslog", "-nomouse", "-joystick",
-                       "-nolightgun", "-nosteadykey"};
+    return QStringList{"-video",
+                       "soft",
+                       "-window",
+                       "-prescale",
+                       "1",
+                       "-nomaximize",
+                       "-keepaspect",
+                       "-unevenstretch",
+                       "-switchres",
+                       "-nowaitvsync",
+                       "-nomultithreading",
+                       "-autoframeskip",
+                       "-rotate",
+                       "-noror",
+                       "-norol",
+                       "-noflipx",
+                       "-noflipy",
+                       "-nofilter",
+                       "-scalemode",
+                       "none",
+                       "-noartwork_crop",
+                       "-nouse_backdrops",
+                       "-nouse_overlays",
+                       "-nouse_bezels",
+                       "-antialias",
+                       "-beam",
+                       "1",
+                       "-flicker",
+                       "0",
+                       "-sound",
+                       "-volume",
+                       "0",
+                       "-samplerate",
+                       "48000",
+                       "-audio_latency",
+                       "1",
+                       "-samples",
+                       "-bios",
+                       "\"\"",
+                       "-nocheat",
+                       "-noskip_gameinfo",
+                       "-noautosave",
+                       "-nolog",
+                       "-noverbose",
+                       "-nodebug",
+                       "-nooslog",
+                       "-nomouse",
+                       "-joystick",
+                       "-nolightgun",
+                       "-nosteadykey"};
 }
 
 QStringList osxBaseline() {
-    return QStringList{"-Cheat", "0", "-AutoSave", "0", "-SoundEnabled", "1", "-SampleRate", "48000",
-                       "-UseSamples", "1", "-Mouse", "0", "-Joystick", "1", "-SkipGameInfo", "0",
-                       "-FullScreen", "0", "-SwitchResolutions", "1", "-KeepAspect", "1", "-SyncToRefresh", "0",
-                       "-LinearFilter", "0", "-AntialiasBeam", "1", "-BeamWidth", "1", "-VectorFlicker", "0",
-                       "-Bios", "default"};
+    return QStringList{"-Cheat",
+                       "0",
+                       "-AutoSave",
+                       "0",
+                       "-SoundEnabled",
+                       "1",
+                       "-SampleRate",
+                       "48000",
+                       "-UseSamples",
+                       "1",
+                       "-Mouse",
+                       "0",
+                       "-Joystick",
+                       "1",
+                       "-SkipGameInfo",
+                       "0",
+                       "-FullScreen",
+                       "0",
+                       "-SwitchResolutions",
+                       "1",
+                       "-KeepAspect",
+                       "1",
+                       "-SyncToRefresh",
+                       "0",
+                       "-LinearFilter",
+                       "0",
+                       "-AntialiasBeam",
+                       "1",
+                       "-BeamWidth",
+                       "1",
+                       "-VectorFlicker",
+                       "0",
+                       "-Bios",
+                       "default"};
 }
 
 // `base` with its one occurrence of `from` replaced by `to`.
@@ -89,7 +160,10 @@ std::vector<Case> sdlCases() {
         {"frameskip out of range", [](S& s) { s.frameSkip = 12; }, {"-autoframeskip"}, {}},
         {"frameskip negative", [](S& s) { s.frameSkip = -1; }, {"-autoframeskip"}, {}},
         // 11
-        {"no rotation", [](S& s) { s.rotation = 0; }, {"-rotate", "-noror", "-norol"}, {"-norotate", "-noror", "-norol"}},
+        {"no rotation",
+         [](S& s) { s.rotation = 0; },
+         {"-rotate", "-noror", "-norol"},
+         {"-norotate", "-noror", "-norol"}},
         {"rotate right", [](S& s) { s.rotation = 2; }, {"-rotate", "-noror", "-norol"}, {"-rotate", "-ror", "-norol"}},
         {"rotate left", [](S& s) { s.rotation = 3; }, {"-rotate", "-noror", "-norol"}, {"-rotate", "-noror", "-rol"}},
         {"rotation out of range", [](S& s) { s.rotation = 4; }, {"-rotate", "-noror", "-norol"}, {}},
@@ -100,14 +174,30 @@ std::vector<Case> sdlCases() {
         {"flip out of range", [](S& s) { s.flip = 4; }, {"-noflipx", "-noflipy"}, {}},
         // 13-14
         {"filter", [](S& s) { s.bilinear = true; }, {"-nofilter"}, {"-filter"}},
-        {"effect", [](S& s) { s.effect = true; s.effectName = "scanlines.png"; },
-         {"-nofilter", "-scalemode"}, {"-nofilter", "-effect", "\"scanlines.png\"", "-scalemode"}},
-        {"effect empty name", [](S& s) { s.effect = true; s.effectName = ""; },
-         {"-nofilter", "-scalemode"}, {"-nofilter", "-effect", "\"\"", "-scalemode"}},
+        {"effect",
+         [](S& s) {
+             s.effect = true;
+             s.effectName = "scanlines.png";
+         },
+         {"-nofilter", "-scalemode"},
+         {"-nofilter", "-effect", "\"scanlines.png\"", "-scalemode"}},
+        {"effect empty name",
+         [](S& s) {
+             s.effect = true;
+             s.effectName = "";
+         },
+         {"-nofilter", "-scalemode"},
+         {"-nofilter", "-effect", "\"\"", "-scalemode"}},
         {"effect name without the check box", [](S& s) { s.effectName = "x.png"; }, {"-nofilter"}, {"-nofilter"}},
         // 15
         {"scalemode yv12", [](S& s) { s.scaleMode = 3; }, {"-scalemode", "none"}, {"-scalemode", "yv12"}},
-        {"yuvmode", [](S& s) { s.scaleModeArg = 1; s.scaleMode = 4; }, {"-scalemode", "none"}, {"-yuvmode", "yuy2"}},
+        {"yuvmode",
+         [](S& s) {
+             s.scaleModeArg = 1;
+             s.scaleMode = 4;
+         },
+         {"-scalemode", "none"},
+         {"-yuvmode", "yuy2"}},
         {"no scale mode", [](S& s) { s.scaleModeArg = 2; }, {"-scalemode", "none"}, {}},
         // 16-22
         {"artwork crop", [](S& s) { s.artworkCrop = true; }, {"-noartwork_crop"}, {"-artwork_crop"}},
@@ -118,35 +208,113 @@ std::vector<Case> sdlCases() {
         {"beam", [](S& s) { s.beamText = "2.5"; }, {"-beam", "1"}, {"-beam", "2.5"}},
         {"flicker", [](S& s) { s.flickerText = "0.4"; }, {"-flicker", "0"}, {"-flicker", "0.4"}},
         // 23
-        {"sound off", [](S& s) { s.soundOutput = false; s.soundSamples = false; },
-         {"-sound", "-volume", "0", "-samplerate", "48000", "-audio_latency", "1", "-samples"}, {"-nosound"}},
-        {"sound values", [](S& s) { s.volumeText = "-12"; s.sampleRate = 0; s.audioLatencyText = "3"; s.soundSamples = false; },
+        {"sound off",
+         [](S& s) {
+             s.soundOutput = false;
+             s.soundSamples = false;
+         },
+         {"-sound", "-volume", "0", "-samplerate", "48000", "-audio_latency", "1", "-samples"},
+         {"-nosound"}},
+        {"sound values",
+         [](S& s) {
+             s.volumeText = "-12";
+             s.sampleRate = 0;
+             s.audioLatencyText = "3";
+             s.soundSamples = false;
+         },
          {"-volume", "0", "-samplerate", "48000", "-audio_latency", "1", "-samples"},
          {"-volume", "-12", "-samplerate", "11025", "-audio_latency", "3", "-nosamples"}},
         // 24
-        {"wav", [](S& s) { s.movieRecord = true; s.movieMatrix = 0; }, {"-samples", "-bios"}, {"-samples", "-wavwrite", "Sound_record.wav", "-bios"}},
-        {"mng", [](S& s) { s.movieRecord = true; s.movieMatrix = 1; }, {"-samples", "-bios"}, {"-samples", "-mngwrite", "Movie_record.mng", "-bios"}},
-        {"avi", [](S& s) { s.movieRecord = true; s.movieMatrix = 2; s.aviName = "a b.avi"; }, {"-samples", "-bios"}, {"-samples", "-aviwrite", "a b.avi", "-bios"}},
-        {"record row out of range", [](S& s) { s.movieRecord = true; s.movieMatrix = 3; }, {"-samples"}, {"-samples"}},
+        {"wav",
+         [](S& s) {
+             s.movieRecord = true;
+             s.movieMatrix = 0;
+         },
+         {"-samples", "-bios"},
+         {"-samples", "-wavwrite", "Sound_record.wav", "-bios"}},
+        {"mng",
+         [](S& s) {
+             s.movieRecord = true;
+             s.movieMatrix = 1;
+         },
+         {"-samples", "-bios"},
+         {"-samples", "-mngwrite", "Movie_record.mng", "-bios"}},
+        {"avi",
+         [](S& s) {
+             s.movieRecord = true;
+             s.movieMatrix = 2;
+             s.aviName = "a b.avi";
+         },
+         {"-samples", "-bios"},
+         {"-samples", "-aviwrite", "a b.avi", "-bios"}},
+        {"record row out of range",
+         [](S& s) {
+             s.movieRecord = true;
+             s.movieMatrix = 3;
+         },
+         {"-samples"},
+         {"-samples"}},
         {"record row without the check box", [](S& s) { s.movieMatrix = 1; }, {"-samples"}, {"-samples"}},
         // 25
         {"bios us", [](S& s) { s.bios = 2; }, {"-bios", "\"\""}, {"-bios", "us"}},
         {"bios out of range", [](S& s) { s.bios = 99; }, {"-bios", "\"\""}, {"-bios", ""}},
         // 26
-        {"record by set name", [](S& s) { s.replay = true; s.setName = "pong"; },
-         {"\"\"", "-nocheat"}, {"\"\"", "-record", "pong.inp", "-nocheat"}},
-        {"record with no game", [](S& s) { s.replay = true; },
-         {"\"\"", "-nocheat"}, {"\"\"", "-record", ".inp", "-nocheat"}},
-        {"record by English title", [](S& s) { s.replay = true; s.recordFile = 1; s.titleE = "Foo Bar"; },
-         {"\"\"", "-nocheat"}, {"\"\"", "-record", "\"Foo Bar.inp\"", "-nocheat"}},
-        {"record by Japanese title", [](S& s) { s.replay = true; s.recordFile = 2; s.titleJ = QString::fromUtf8("ポン"); },
-         {"\"\"", "-nocheat"}, {"\"\"", "-record", QString::fromUtf8("\"ポン.inp\""), "-nocheat"}},
-        {"record file out of range", [](S& s) { s.replay = true; s.recordFile = 3; },
-         {"\"\"", "-nocheat"}, {"\"\"", "-record", "", "-nocheat"}},
-        {"playback", [](S& s) { s.replay = true; s.replayMatrix = 1; s.playbackName = "game1.inp"; },
-         {"\"\"", "-nocheat"}, {"\"\"", "-playback", "\"game1.inp\"", "-nocheat"}},
-        {"replay row out of range", [](S& s) { s.replay = true; s.replayMatrix = 2; }, {"-nocheat"}, {"-nocheat"}},
-        {"replay row without the check box", [](S& s) { s.replayMatrix = 1; s.playbackName = "x"; }, {"-nocheat"}, {"-nocheat"}},
+        {"record by set name",
+         [](S& s) {
+             s.replay = true;
+             s.setName = "pong";
+         },
+         {"\"\"", "-nocheat"},
+         {"\"\"", "-record", "pong.inp", "-nocheat"}},
+        {"record with no game",
+         [](S& s) { s.replay = true; },
+         {"\"\"", "-nocheat"},
+         {"\"\"", "-record", ".inp", "-nocheat"}},
+        {"record by English title",
+         [](S& s) {
+             s.replay = true;
+             s.recordFile = 1;
+             s.titleE = "Foo Bar";
+         },
+         {"\"\"", "-nocheat"},
+         {"\"\"", "-record", "\"Foo Bar.inp\"", "-nocheat"}},
+        {"record by Japanese title",
+         [](S& s) {
+             s.replay = true;
+             s.recordFile = 2;
+             s.titleJ = QString::fromUtf8("ポン");
+         },
+         {"\"\"", "-nocheat"},
+         {"\"\"", "-record", QString::fromUtf8("\"ポン.inp\""), "-nocheat"}},
+        {"record file out of range",
+         [](S& s) {
+             s.replay = true;
+             s.recordFile = 3;
+         },
+         {"\"\"", "-nocheat"},
+         {"\"\"", "-record", "", "-nocheat"}},
+        {"playback",
+         [](S& s) {
+             s.replay = true;
+             s.replayMatrix = 1;
+             s.playbackName = "game1.inp";
+         },
+         {"\"\"", "-nocheat"},
+         {"\"\"", "-playback", "\"game1.inp\"", "-nocheat"}},
+        {"replay row out of range",
+         [](S& s) {
+             s.replay = true;
+             s.replayMatrix = 2;
+         },
+         {"-nocheat"},
+         {"-nocheat"}},
+        {"replay row without the check box",
+         [](S& s) {
+             s.replayMatrix = 1;
+             s.playbackName = "x";
+         },
+         {"-nocheat"},
+         {"-nocheat"}},
         // 27-29
         {"cheat", [](S& s) { s.cheat = true; }, {"-nocheat"}, {"-cheat"}},
         {"skip game info", [](S& s) { s.skipGameInfo = true; }, {"-noskip_gameinfo"}, {"-skip_gameinfo"}},
@@ -154,22 +322,51 @@ std::vector<Case> sdlCases() {
         // 30
         {"log 1", [](S& s) { s.errorLog = 1; }, {"-nolog", "-noverbose", "-nodebug", "-nooslog"}, {}},
         {"log 2", [](S& s) { s.errorLog = 2; }, {"-nolog", "-noverbose", "-nodebug", "-nooslog"}, {}},
-        {"log 3", [](S& s) { s.errorLog = 3; }, {"-nolog", "-noverbose", "-nodebug", "-nooslog"}, {"-log", "-noverbose", "-nodebug", "-nooslog"}},
-        {"log 4", [](S& s) { s.errorLog = 4; }, {"-nolog", "-noverbose", "-nodebug", "-nooslog"}, {"-nolog", "-verbose", "-nodebug", "-nooslog"}},
-        {"log 5", [](S& s) { s.errorLog = 5; }, {"-nolog", "-noverbose", "-nodebug", "-nooslog"}, {"-nolog", "-noverbose", "-debug", "-nooslog"}},
-        {"log 6", [](S& s) { s.errorLog = 6; }, {"-nolog", "-noverbose", "-nodebug", "-nooslog"}, {"-nolog", "-noverbose", "-nodebug", "-oslog"}},
+        {"log 3",
+         [](S& s) { s.errorLog = 3; },
+         {"-nolog", "-noverbose", "-nodebug", "-nooslog"},
+         {"-log", "-noverbose", "-nodebug", "-nooslog"}},
+        {"log 4",
+         [](S& s) { s.errorLog = 4; },
+         {"-nolog", "-noverbose", "-nodebug", "-nooslog"},
+         {"-nolog", "-verbose", "-nodebug", "-nooslog"}},
+        {"log 5",
+         [](S& s) { s.errorLog = 5; },
+         {"-nolog", "-noverbose", "-nodebug", "-nooslog"},
+         {"-nolog", "-noverbose", "-debug", "-nooslog"}},
+        {"log 6",
+         [](S& s) { s.errorLog = 6; },
+         {"-nolog", "-noverbose", "-nodebug", "-nooslog"},
+         {"-nolog", "-noverbose", "-nodebug", "-oslog"}},
         {"log 7", [](S& s) { s.errorLog = 7; }, {"-nolog", "-noverbose", "-nodebug", "-nooslog"}, {}},
         // 31-34
         {"mouse", [](S& s) { s.mouse = true; }, {"-nomouse"}, {"-mouse"}},
         {"no joystick", [](S& s) { s.joystick = false; }, {"-joystick"}, {"-nojoystick"}},
         {"lightgun", [](S& s) { s.lightgun = true; }, {"-nolightgun"}, {"-lightgun", "-nooffscreen_reload"}},
-        {"lightgun reload", [](S& s) { s.lightgun = true; s.offscreenReload = true; }, {"-nolightgun"}, {"-lightgun", "-offscreen_reload"}},
+        {"lightgun reload",
+         [](S& s) {
+             s.lightgun = true;
+             s.offscreenReload = true;
+         },
+         {"-nolightgun"},
+         {"-lightgun", "-offscreen_reload"}},
         {"reload without lightgun", [](S& s) { s.offscreenReload = true; }, {"-nolightgun"}, {"-nolightgun"}},
         {"steadykey", [](S& s) { s.steadyKey = true; }, {"-nosteadykey"}, {"-steadykey"}},
         // 35
-        {"rom path", [roms](S& s) { s.romsPathCheck = true; s.romsPath = roms; },
-         {"-nosteadykey"}, {"-nosteadykey", "-rompath", "\"" + roms + "\""}},
-        {"rom path missing", [](S& s) { s.romsPathCheck = true; s.romsPath = "/no/such/roms"; }, {"-nosteadykey"}, {"-nosteadykey"}},
+        {"rom path",
+         [roms](S& s) {
+             s.romsPathCheck = true;
+             s.romsPath = roms;
+         },
+         {"-nosteadykey"},
+         {"-nosteadykey", "-rompath", "\"" + roms + "\""}},
+        {"rom path missing",
+         [](S& s) {
+             s.romsPathCheck = true;
+             s.romsPath = "/no/such/roms";
+         },
+         {"-nosteadykey"},
+         {"-nosteadykey"}},
         {"rom path unchecked", [roms](S& s) { s.romsPath = roms; }, {"-nosteadykey"}, {"-nosteadykey"}},
     };
 }
@@ -179,16 +376,26 @@ std::vector<Case> osxCases() {
     return {
         {"cheat", [](S& s) { s.cheat = true; }, {"-Cheat", "0"}, {"-Cheat", "1"}},
         {"autosave", [](S& s) { s.autoSave = true; }, {"-AutoSave", "0"}, {"-AutoSave", "1"}},
-        {"sound off", [](S& s) { s.soundOutput = false; },
-         {"-SoundEnabled", "1", "-SampleRate", "48000", "-UseSamples", "1"}, {"-SoundEnabled", "0"}},
-        {"sample rate, no samples", [](S& s) { s.sampleRate = 1; s.soundSamples = false; },
-         {"-SampleRate", "48000", "-UseSamples", "1"}, {"-SampleRate", "22050", "-UseSamples", "0"}},
+        {"sound off",
+         [](S& s) { s.soundOutput = false; },
+         {"-SoundEnabled", "1", "-SampleRate", "48000", "-UseSamples", "1"},
+         {"-SoundEnabled", "0"}},
+        {"sample rate, no samples",
+         [](S& s) {
+             s.sampleRate = 1;
+             s.soundSamples = false;
+         },
+         {"-SampleRate", "48000", "-UseSamples", "1"},
+         {"-SampleRate", "22050", "-UseSamples", "0"}},
         {"mouse", [](S& s) { s.mouse = true; }, {"-Mouse", "0"}, {"-Mouse", "1"}},
         {"no joystick", [](S& s) { s.joystick = false; }, {"-Joystick", "1"}, {"-Joystick", "0"}},
         {"skip game info", [](S& s) { s.skipGameInfo = true; }, {"-SkipGameInfo", "0"}, {"-SkipGameInfo", "1"}},
         {"full screen", [](S& s) { s.displayMode = 1; }, {"-FullScreen", "0"}, {"-FullScreen", "1"}},
         {"full screen out of range", [](S& s) { s.displayMode = 7; }, {"-FullScreen", "0"}, {"-FullScreen", "1"}},
-        {"no switchres", [](S& s) { s.switchResolution = false; }, {"-SwitchResolutions", "1"}, {"-SwitchResolutions", "0"}},
+        {"no switchres",
+         [](S& s) { s.switchResolution = false; },
+         {"-SwitchResolutions", "1"},
+         {"-SwitchResolutions", "0"}},
         {"no keepaspect", [](S& s) { s.keepAspect = false; }, {"-KeepAspect", "1"}, {"-KeepAspect", "0"}},
         {"vsync", [](S& s) { s.waitVsync = true; }, {"-SyncToRefresh", "0"}, {"-SyncToRefresh", "1"}},
         {"filter", [](S& s) { s.bilinear = true; }, {"-LinearFilter", "0"}, {"-LinearFilter", "1"}},
@@ -197,10 +404,20 @@ std::vector<Case> osxCases() {
         {"flicker", [](S& s) { s.flickerText = "0.5"; }, {"-VectorFlicker", "0"}, {"-VectorFlicker", "0.5"}},
         {"bios", [](S& s) { s.bios = 4; }, {"-Bios", "default"}, {"-Bios", "japan"}},
         // what the MAME OS X list never holds
-        {"SDLMAME-only controls", [](S& s) {
-             s.videoDriver = 3; s.effect = true; s.movieRecord = true; s.replay = true; s.errorLog = 3;
-             s.romsPathCheck = true; s.romsPath = existingFolder(); s.maximize = MaximizeMixed; s.lightgun = true;
-         }, {"-Cheat"}, {"-Cheat"}},
+        {"SDLMAME-only controls",
+         [](S& s) {
+             s.videoDriver = 3;
+             s.effect = true;
+             s.movieRecord = true;
+             s.replay = true;
+             s.errorLog = 3;
+             s.romsPathCheck = true;
+             s.romsPath = existingFolder();
+             s.maximize = MaximizeMixed;
+             s.lightgun = true;
+         },
+         {"-Cheat"},
+         {"-Cheat"}},
     };
 }
 

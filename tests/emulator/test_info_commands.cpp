@@ -1,19 +1,19 @@
 // Information commands and list exports through the application, with the
 // fixture emulator; and the argument and log-line tables.
 
-#include "test_launch_fixture.h"
 #include "settings/settings_keys.h"
+#include "test_launch_fixture.h"
 
 #include "emulator/info_commands.h"
 #include "emulator/option_translation.h"
 #include "emulator/preferences_controller.h"
 
+#include <gtest/gtest.h>
 #include <QComboBox>
+#include <QDir>
 #include <QLineEdit>
 #include <QMainWindow>
-#include <QDir>
 #include <QPushButton>
-#include <gtest/gtest.h>
 
 using namespace vorlane;
 using namespace vorlane::test;
@@ -89,7 +89,8 @@ TEST(InfoCommands, HelpNeedsNoGameAndQuotesOnlyTheTitle) {
     f.choose(1);
     f.emu->runCommand();
     EXPECT_EQ(f.recordedArguments(), QStringList{QStringLiteral("-validate")});
-    EXPECT_TRUE(f.logText().startsWith(QStringLiteral("Command:  mame  -validate , is executed...\n\noutput of -validate\n")));
+    EXPECT_TRUE(
+        f.logText().startsWith(QStringLiteral("Command:  mame  -validate , is executed...\n\noutput of -validate\n")));
     EXPECT_TRUE(f.fake->alerts.isEmpty());
 }
 
@@ -225,7 +226,8 @@ TEST(InfoCommands, RealEmulatorListsTheSelectedGame) {
     f.settings->setFloat(Key::commandoption, 8);  // -listfull
     f.emu->runCommand();
     const QString log = f.logText();
-    EXPECT_TRUE(log.startsWith(QStringLiteral("Command:  mame  pong -listfull , is executed...\n\n"))) << log.toStdString();
+    EXPECT_TRUE(log.startsWith(QStringLiteral("Command:  mame  pong -listfull , is executed...\n\n")))
+        << log.toStdString();
     EXPECT_TRUE(log.contains(QStringLiteral("pong"))) << log.toStdString();
     EXPECT_TRUE(log.contains(QStringLiteral("Pong (Rev E)"))) << log.toStdString();
     EXPECT_FALSE(log.contains(QStringLiteral("left out"))) << log.toStdString();

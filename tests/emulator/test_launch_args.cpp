@@ -2,9 +2,9 @@
 // the real tool binary, and the planned pong launch run by the real mame.
 
 #include "emulator/launch_plan.h"
-#include "settings/settings_keys.h"
 #include "emulator/option_translation.h"
 #include "platform/plist_reader.h"
+#include "settings/settings_keys.h"
 #include "test_support.h"
 
 #include <gtest/gtest.h>
@@ -31,8 +31,9 @@ QString makeExecutable(const QString& path, const QByteArray& body) {
 // A program that knows two of the builders' options: -showusage lists them
 // and one command; everything else is left out.
 QString ignorantProgram(const QString& path) {
-    return makeExecutable(path, "#!/bin/sh\n[ \"$1\" = -showusage ] && printf '%s\\n' '-help    show help' "
-                                "'-video    output method' '-window    windowed'\nexit 0\n");
+    return makeExecutable(path,
+                          "#!/bin/sh\n[ \"$1\" = -showusage ] && printf '%s\\n' '-help    show help' "
+                          "'-video    output method' '-window    windowed'\nexit 0\n");
 }
 
 // The options a launch with `o` keeps for that program.
@@ -196,10 +197,11 @@ TEST(LaunchArgs, ToolPrintsTheProcess) {
     EXPECT_EQ(r.out, prog + "\npong\n" + kKnownToIgnorant.join('\n') + "\n");
     EXPECT_TRUE(r.err.contains("Option -nosound is not known to this emulator; left out.\n")) << r.err.toStdString();
     EXPECT_EQ(r.err.count('\n'), optionCount([] {
-                                      OptionSnapshot s;
-                                      s.soundOutput = false;
-                                      return s;
-                                  }()) - 2);
+                                     OptionSnapshot s;
+                                     s.soundOutput = false;
+                                     return s;
+                                 }()) -
+                                     2);
 
     // A stored path where nothing is: exit 1 with a message.
     {
@@ -219,7 +221,8 @@ TEST(LaunchArgs, ToolUsesTheMameAFirstStartFinds) {
     if (!QFileInfo(toolBinary()).isExecutable()) GTEST_SKIP() << "vorlane-tool is not built";
     QTemporaryDir config;
     const QString prog = ignorantProgram(config.filePath("bin/mame"));
-    ToolRun r = runTool(config.path(), {"launch-args", "pong"}, QFile::encodeName(config.filePath("bin")) + ":/usr/bin:/bin");
+    ToolRun r =
+        runTool(config.path(), {"launch-args", "pong"}, QFile::encodeName(config.filePath("bin")) + ":/usr/bin:/bin");
     EXPECT_EQ(r.status, 0) << r.err.toStdString();
     EXPECT_TRUE(r.out.startsWith(prog + "\npong\n")) << r.out.toStdString();
     // Nothing was stored: the first start of the application stores it.

@@ -32,10 +32,14 @@ TEST(LaunchFailure, MissingRomFilesAreCountedWithTheFirstNames) {
 }
 
 TEST(LaunchFailure, OtherwiseTheLastErrorLines) {
-    struct Case { QString output; QString cause; };
+    struct Case {
+        QString output;
+        QString cause;
+    };
     const Case cases[] = {
-        {QString::fromLatin1(kNoise) + "Unknown system 'nosuchgame'\n\n\"nosuchgame\" approximately matches the following\n"
-                                       "sc4ggame0   Golden X (Mazooma)\n",
+        {QString::fromLatin1(kNoise) +
+             "Unknown system 'nosuchgame'\n\n\"nosuchgame\" approximately matches the following\n"
+             "sc4ggame0   Golden X (Mazooma)\n",
          "Unknown system 'nosuchgame'"},
         {"Error: unknown option: -frob\nerror 2\nFailed to open display\nFatal error: no video\n",
          "error 2\nFailed to open display\nFatal error: no video"},

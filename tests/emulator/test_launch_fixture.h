@@ -4,13 +4,13 @@
 // arguments and acts by the game it is given.
 
 #include "app/application.h"
-#include "settings/settings_keys.h"
 #include "app/main_window_controller.h"
 #include "catalogue/catalogue_store.h"
 #include "emulator/emulator_controller.h"
 #include "emulator/emulator_task.h"
 #include "emulator/log_pane.h"
 #include "emulator/preferences_controller.h"
+#include "settings/settings_keys.h"
 #include "test_support.h"
 
 #include <QCoreApplication>
@@ -51,9 +51,7 @@ public:
         if (emu->currentTask()) emu->currentTask()->stopProcess();
     }
 
-    void useEmulator(const QString& path) {
-        settings->setString(Key::executionPath, path);
-    }
+    void useEmulator(const QString& path) { settings->setString(Key::executionPath, path); }
     void selectGame(const QString& set, const QString& title = QString()) {
         GameRecord r;
         r.romid = set;
@@ -65,8 +63,7 @@ public:
         r.status = QStringLiteral("good");
         app->catalogue().insertRecord(r);
         for (int row = 0; row < app->catalogue().arrangedCount(); ++row)
-            if (app->catalogue().arrangedRecord(row).romid == set)
-                app->catalogue().setSelectedRows({row});
+            if (app->catalogue().arrangedRecord(row).romid == set) app->catalogue().setSelectedRows({row});
     }
     QStringList recordedArguments() const {
         QString text = QString::fromUtf8(readFile(dir.filePath(QStringLiteral("emu/args.txt"))));

@@ -2,22 +2,22 @@
 // emulator, the exit-status alert, the emulator alerts 1 to 4, the
 // launch-using choice in step with the menu, and Pong on the real mame.
 
-#include "test_launch_fixture.h"
 #include "settings/settings_keys.h"
+#include "test_launch_fixture.h"
 
 #include "emulator/command_line.h"
-#include "platform/plist_reader.h"
 #include "emulator/preferences_controller.h"
+#include "platform/plist_reader.h"
 
+#include <gtest/gtest.h>
 #include <QAction>
-#include <QDir>
 #include <QComboBox>
+#include <QDir>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTableView>
-#include <gtest/gtest.h>
 
 using namespace vorlane;
 using namespace vorlane::test;
@@ -126,8 +126,8 @@ TEST(Launch, OpenFileLaunchesTheRomFileAndAnswersYes) {
 
 struct AlertCase {
     const char* name;
-    int kind;                  // launchusingPop position
-    const char* setup;         // what lies at the path
+    int kind;           // launchusingPop position
+    const char* setup;  // what lies at the path
     const char* message;
 };
 
@@ -289,7 +289,11 @@ TEST(ShowInFileManager, RomFallsBackToTheUnpackedFolderThenTheRomFolder) {
     writeFile(roms + QStringLiteral("/zipped.zip"), "PK");
     QDir().mkpath(roms + QStringLiteral("/unpacked"));
     f.settings->setString(Key::romsPath, roms);
-    struct { const char* set; QString shown; QString opened; } cases[] = {
+    struct {
+        const char* set;
+        QString shown;
+        QString opened;
+    } cases[] = {
         {"zipped", roms + QStringLiteral("/zipped.zip"), {}},
         {"unpacked", roms + QStringLiteral("/unpacked"), {}},
         {"absent", {}, roms},
@@ -331,11 +335,12 @@ TEST(ShowInFileManager, ProgramIsShownWhenItExists) {
 
 TEST(Launch, FailedLaunchAlertGivesTheEmulatorsCause) {
     LaunchFixture f;
-    writeFile(f.emulatorPath, "#!/bin/sh\n"
-                              "case \"$1\" in -*) exit 0 ;; esac\n"
-                              "for n in a.1 a.2 a.3; do echo \"$n NOT FOUND (tried in $1)\"; done\n"
-                              "echo 'Fatal error: Required files are missing, the machine cannot be run.'\n"
-                              "exit 2\n");
+    writeFile(f.emulatorPath,
+              "#!/bin/sh\n"
+              "case \"$1\" in -*) exit 0 ;; esac\n"
+              "for n in a.1 a.2 a.3; do echo \"$n NOT FOUND (tried in $1)\"; done\n"
+              "echo 'Fatal error: Required files are missing, the machine cannot be run.'\n"
+              "exit 2\n");
     f.useEmulator(f.emulatorPath);
     const QString roms = f.dir.filePath(QStringLiteral("roms"));
     QDir().mkpath(roms);
@@ -345,9 +350,9 @@ TEST(Launch, FailedLaunchAlertGivesTheEmulatorsCause) {
     ASSERT_TRUE(f.waitForEnded(1));
     ASSERT_EQ(f.fake->alerts.size(), 1);
     EXPECT_EQ(f.fake->alerts[0].message, QStringLiteral("Problem generation in MAME.\nterminationStatus 2"));
-    EXPECT_EQ(f.fake->alerts[0].informative,
-              QStringLiteral("88games: 3 ROM files not found in %1\na.1, a.2, a.3\n\n"
-                             "Please refer to 'Log' for details.").arg(roms));
+    EXPECT_EQ(f.fake->alerts[0].informative, QStringLiteral("88games: 3 ROM files not found in %1\na.1, a.2, a.3\n\n"
+                                                            "Please refer to 'Log' for details.")
+                                                 .arg(roms));
 }
 
 TEST(Launch, MissingProgramStillShowsTheLaunchLineAndNotesTheRecentDocument) {
@@ -379,8 +384,9 @@ TEST(Launch, StoredChoiceOutsideThePopUpLaunchesNothing) {
 TEST(Launch, MameOsxBundleRunsItsExecutableWithGameAndOptions) {
     LaunchFixture f;
     const QString app = f.dir.filePath(QStringLiteral("MAME OS X.app"));
-    const QString exe = writeFile(app + QStringLiteral("/Contents/MacOS/mameosx"),
-                                  "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > \"$(dirname \"$0\")/args.txt\"\n");
+    const QString exe =
+        writeFile(app + QStringLiteral("/Contents/MacOS/mameosx"),
+                  "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > \"$(dirname \"$0\")/args.txt\"\n");
     QFile::setPermissions(exe, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     QVariantMap info;
     info.insert(QStringLiteral("CFBundleExecutable"), QStringLiteral("mameosx"));
@@ -394,7 +400,8 @@ TEST(Launch, MameOsxBundleRunsItsExecutableWithGameAndOptions) {
     f.emu->launchGame(QStringLiteral("pacman"));
     ASSERT_TRUE(f.waitForEnded(1));
     const QString recorded = QString::fromUtf8(readFile(app + QStringLiteral("/Contents/MacOS/args.txt")));
-    EXPECT_TRUE(recorded.startsWith(QStringLiteral("-Game\npacman\n-RomPath\n") + roms + QStringLiteral("\n-Cheat\n0\n")))
+    EXPECT_TRUE(
+        recorded.startsWith(QStringLiteral("-Game\npacman\n-RomPath\n") + roms + QStringLiteral("\n-Cheat\n0\n")))
         << recorded.toStdString();
     EXPECT_TRUE(f.logText().startsWith(QStringLiteral("MAME OS X :  pacman  Launch...\n\n")));
     EXPECT_EQ(f.fake->recent.value(0), roms + QStringLiteral("/pacman.zip"));

@@ -4,10 +4,10 @@
 #include "emulator/emulator_task.h"
 #include "emulator/log_pane.h"
 
+#include <gtest/gtest.h>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QTest>
-#include <gtest/gtest.h>
 
 using namespace vorlane;
 
@@ -32,12 +32,12 @@ struct OutputCase {
 };
 
 const OutputCase kOutputCases[] = {
-    {"stdout and stderr merged in order",
-     "echo one; sleep 0.1; echo two >&2; sleep 0.1; echo three", u"one\ntwo\nthree\n"},
-    {"invalid UTF-8 shown with replacement characters",
-     "printf 'Error: \\377\\376 bad\\n'", u"Error: \uFFFD\uFFFD bad\n"},
-    {"multi-byte sequence split across two chunks",
-     "printf 'price \\342\\202'; sleep 0.3; printf '\\254 ok\\n'", u"price \u20AC ok\n"},
+    {"stdout and stderr merged in order", "echo one; sleep 0.1; echo two >&2; sleep 0.1; echo three",
+     u"one\ntwo\nthree\n"},
+    {"invalid UTF-8 shown with replacement characters", "printf 'Error: \\377\\376 bad\\n'",
+     u"Error: \uFFFD\uFFFD bad\n"},
+    {"multi-byte sequence split across two chunks", "printf 'price \\342\\202'; sleep 0.3; printf '\\254 ok\\n'",
+     u"price \u20AC ok\n"},
     {"stream ending inside a sequence", "printf 'cut \\343\\201'", u"cut \uFFFD"},
     {"nothing printed", "exit 0", u""},
 };
@@ -62,7 +62,10 @@ TEST(EmulatorTask, ReportsNonZeroExitStatus) {
     ScriptRun run(QStringLiteral("echo failing; exit 3"));
     int code = -1;
     bool crashed = true;
-    QObject::connect(&run.task, &EmulatorTask::ended, [&](int c, bool k) { code = c; crashed = k; });
+    QObject::connect(&run.task, &EmulatorTask::ended, [&](int c, bool k) {
+        code = c;
+        crashed = k;
+    });
     run.task.waitUntilEnded();
     EXPECT_EQ(code, 3);
     EXPECT_FALSE(crashed);
@@ -117,8 +120,9 @@ TEST(EmulatorTask, FloodOfOutputStaysBoundedInTheLogPane) {
 
 TEST(EmulatorTask, KeepsTheBeginningAndTheEndOfTheOutputForDiagnosis) {
     // The missing files come first, the fatal line last, with a flood between.
-    ScriptRun run(QStringLiteral("echo 'a.rom NOT FOUND (tried in game)'; yes 'filler line' | head -n 200000; "
-                                 "echo 'Fatal error: Required files are missing'; exit 2"));
+    ScriptRun run(
+        QStringLiteral("echo 'a.rom NOT FOUND (tried in game)'; yes 'filler line' | head -n 200000; "
+                       "echo 'Fatal error: Required files are missing'; exit 2"));
     ASSERT_TRUE(run.task.waitUntilEnded());
     const QString kept = run.task.capturedOutput();
     EXPECT_TRUE(kept.startsWith(QStringLiteral("a.rom NOT FOUND (tried in game)\n")));

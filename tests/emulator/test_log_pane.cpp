@@ -2,17 +2,17 @@
 // replacing drops what was waiting, the background follows its setting, and
 // saving writes the whole text.
 
-#include "test_launch_fixture.h"
 #include "settings/settings_keys.h"
+#include "test_launch_fixture.h"
 
 #include "emulator/log_pane.h"
 
+#include <gtest/gtest.h>
+#include <QMainWindow>
 #include <QScrollBar>
 #include <QTemporaryDir>
-#include <QMainWindow>
 #include <QTextBlock>
 #include <QTextCursor>
-#include <gtest/gtest.h>
 
 using namespace vorlane;
 using namespace vorlane::test;

@@ -2,8 +2,8 @@
 // MAME OS X and MacMAME keep their ROMs.
 
 #include "emulator/emulator_paths.h"
-#include "settings/settings_keys.h"
 #include "platform/plist_reader.h"
+#include "settings/settings_keys.h"
 #include "test_support.h"
 
 #include <gtest/gtest.h>
@@ -26,8 +26,8 @@ QString makeExecutable(const QString& path, const QByteArray& body = "#!/bin/sh\
 }
 
 // A bundle folder "name.app"; `exe` "" = Info.plist names none.
-QString makeBundle(const QString& folder, const QString& name, bool withPlist, const QString& exe,
-                   bool createExe, bool executable = true) {
+QString makeBundle(const QString& folder, const QString& name, bool withPlist, const QString& exe, bool createExe,
+                   bool executable = true) {
     const QString app = folder + "/" + name + ".app";
     QDir().mkpath(app + "/Contents/MacOS");
     if (withPlist) {

@@ -3,11 +3,12 @@
 // and their bindings.
 
 #include "emulator/command_line.h"
-#include "settings/settings_keys.h"
 #include "emulator/preferences_controller.h"
 #include "settings/color_well.h"
+#include "settings/settings_keys.h"
 #include "test_support.h"
 
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -18,7 +19,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
-#include <gtest/gtest.h>
 
 using namespace vorlane;
 using namespace vorlane::test;
@@ -45,31 +45,34 @@ TEST(PreferencesWindow, PagesCarryTheToolbarIdentifiers) {
 TEST(PreferencesWindow, EveryNamedControlExists) {
     TempSettings settings;
     PreferencesController prefs(*settings);
-    const char* combos[] = {"launchusingPop", "displaymodePop", "devicevideoPop", "scalingPop", "displayframePop",
-                            "displayrotation", "displayflipPop", "scalemodeArgPop", "scalemodePop",
-                            "soundsampleratePop", "errorlogPop", "commandPop", "exportPop", "biosPop",
-                            "recordfilePop", "screenfolderPop", "infositePop", "snapdownsitePop"};
+    const char* combos[] = {
+        "launchusingPop",  "displaymodePop", "devicevideoPop",  "scalingPop",   "displayframePop",
+        "displayrotation", "displayflipPop", "scalemodeArgPop", "scalemodePop", "soundsampleratePop",
+        "errorlogPop",     "commandPop",     "exportPop",       "biosPop",      "recordfilePop",
+        "screenfolderPop", "infositePop",    "snapdownsitePop"};
     for (const char* n : combos) EXPECT_NE(prefs.window()->findChild<QComboBox*>(QString::fromLatin1(n)), nullptr) << n;
-    const char* fields[] = {"exeTextField", "osxTextField", "appTextField", "romsTextField", "snapTextField",
-                            "titlesnapTextField", "flyerTextField", "historyTextField", "mameinfoTextField",
-                            "effectTextField", "textfildPlayback", "beemTextField", "flickerTextField",
-                            "soundvolumetextField", "soundlatencytextField", "wavnameTextField",
-                            "mngnameTextField", "avinameTextField", "fontSizeTextField", "urlTextField",
-                            "rominfoTextField", "snapdownTextField", "titlesdownTextField", "flyersdownTextField"};
+    const char* fields[] = {
+        "exeTextField",      "osxTextField",         "appTextField",          "romsTextField",
+        "snapTextField",     "titlesnapTextField",   "flyerTextField",        "historyTextField",
+        "mameinfoTextField", "effectTextField",      "textfildPlayback",      "beemTextField",
+        "flickerTextField",  "soundvolumetextField", "soundlatencytextField", "wavnameTextField",
+        "mngnameTextField",  "avinameTextField",     "fontSizeTextField",     "urlTextField",
+        "rominfoTextField",  "snapdownTextField",    "titlesdownTextField",   "flyersdownTextField"};
     for (const char* n : fields) EXPECT_NE(prefs.window()->findChild<QLineEdit*>(QString::fromLatin1(n)), nullptr) << n;
-    const char* boxes[] = {"checkboxRompath", "checkboxMaximize", "checkboxAspect", "checkboxStretch",
+    const char* boxes[] = {"checkboxRompath",    "checkboxMaximize",  "checkboxAspect",      "checkboxStretch",
                            "checkboxResolution", "checkboxWaitvsync", "checkboxMultithread", "checkboxBilinear",
-                           "checkboxEffect", "checkboxArtwork", "checkboxBackdrops", "checkboxOverlays",
-                           "checkboxBezels", "checkboxAntialias", "checkboxSoundoutput", "checkboxSoundsamples",
-                           "checkMovierecord", "checkboxMouse", "checkboxJoystick", "checkboxLightgun",
-                           "checkboxOffscreen", "checkboxSteadykey", "checkBoxReplay", "checkboxCheat",
-                           "checkboxGameinfo", "checkboxAutosave", "checkboxSuppress"};
+                           "checkboxEffect",     "checkboxArtwork",   "checkboxBackdrops",   "checkboxOverlays",
+                           "checkboxBezels",     "checkboxAntialias", "checkboxSoundoutput", "checkboxSoundsamples",
+                           "checkMovierecord",   "checkboxMouse",     "checkboxJoystick",    "checkboxLightgun",
+                           "checkboxOffscreen",  "checkboxSteadykey", "checkBoxReplay",      "checkboxCheat",
+                           "checkboxGameinfo",   "checkboxAutosave",  "checkboxSuppress"};
     for (const char* n : boxes) EXPECT_NE(prefs.window()->findChild<QCheckBox*>(QString::fromLatin1(n)), nullptr) << n;
-    const char* buttons[] = {"buttonexe", "buttonosx", "buttonapp", "buttonroms", "buttonsnap", "buttontitle",
-                             "buttonflayer", "buttonhistory", "buttonmameinfo", "buttonviso", "buttonvisr",
-                             "buttonvsdown", "returnButton", "exportButton", "defaultButton"};
-    for (const char* n : buttons) EXPECT_NE(prefs.window()->findChild<QPushButton*>(QString::fromLatin1(n)), nullptr) << n;
-    const char* wells[] = {"windowColorWell", "textColorWell", "tabletextColorWell", "tabletextColorWell2",
+    const char* buttons[] = {"buttonexe",   "buttonosx",    "buttonapp",     "buttonroms",     "buttonsnap",
+                             "buttontitle", "buttonflayer", "buttonhistory", "buttonmameinfo", "buttonviso",
+                             "buttonvisr",  "buttonvsdown", "returnButton",  "exportButton",   "defaultButton"};
+    for (const char* n : buttons)
+        EXPECT_NE(prefs.window()->findChild<QPushButton*>(QString::fromLatin1(n)), nullptr) << n;
+    const char* wells[] = {"windowColorWell",  "textColorWell",      "tabletextColorWell", "tabletextColorWell2",
                            "logtextColorWell", "logwindowColorWell", "backgroundColorWell"};
     for (const char* n : wells) EXPECT_NE(prefs.window()->findChild<ColorWell*>(QString::fromLatin1(n)), nullptr) << n;
     EXPECT_NE(prefs.window()->findChild<QButtonGroup*>(QStringLiteral("recordMatrix")), nullptr);
@@ -80,8 +83,11 @@ TEST(PreferencesWindow, PopUpsHoldTheirItemCountsAndShowTheInitialChoices) {
     TempSettings settings;
     PreferencesController prefs(*settings);
     const QList<QPair<QComboBox*, int>> counts = {
-        {control<QComboBox>(prefs, "launchusingPop"), 3}, {control<QComboBox>(prefs, "displayframePop"), 12}, {control<QComboBox>(prefs, "displayrotation"), 4}, {control<QComboBox>(prefs, "displayflipPop"), 4},
-        {control<QComboBox>(prefs, "errorlogPop"), 7}, {control<QComboBox>(prefs, "recordfilePop"), 3}, {control<QComboBox>(prefs, "commandPop"), 21}, {control<QComboBox>(prefs, "exportPop"), 12}, {control<QComboBox>(prefs, "screenfolderPop"), 3}};
+        {control<QComboBox>(prefs, "launchusingPop"), 3},  {control<QComboBox>(prefs, "displayframePop"), 12},
+        {control<QComboBox>(prefs, "displayrotation"), 4}, {control<QComboBox>(prefs, "displayflipPop"), 4},
+        {control<QComboBox>(prefs, "errorlogPop"), 7},     {control<QComboBox>(prefs, "recordfilePop"), 3},
+        {control<QComboBox>(prefs, "commandPop"), 21},     {control<QComboBox>(prefs, "exportPop"), 12},
+        {control<QComboBox>(prefs, "screenfolderPop"), 3}};
     for (const auto& [pop, n] : counts) EXPECT_EQ(pop->count(), n) << pop->objectName().toStdString();
     EXPECT_EQ(control<QComboBox>(prefs, "devicevideoPop")->currentIndex(), 1);
     EXPECT_EQ(control<QComboBox>(prefs, "devicevideoPop")->currentText(), videoDriverItems().value(1));

@@ -4,11 +4,11 @@
 #include "emulator/rom_verification.h"
 #include "test_support.h"
 
+#include <gtest/gtest.h>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 #include <functional>
 
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
@@ -30,7 +30,8 @@ bool waitFor(const std::function<bool()>& done, int ms = 10000) {
 // A stand-in for mame -verifyroms: records its arguments, prints verdicts
 // in alphabetical order with pauses, then the summary.
 QString fakeVerifier(const QTemporaryDir& dir, const QByteArray& body) {
-    const QString path = test::writeFile(dir.filePath("mame"), "#!/bin/sh\necho \"$@\" > \"$(dirname \"$0\")/args\"\n" + body);
+    const QString path =
+        test::writeFile(dir.filePath("mame"), "#!/bin/sh\necho \"$@\" > \"$(dirname \"$0\")/args\"\n" + body);
     QFile::setPermissions(path, QFile::permissions(path) | QFile::ExeOwner);
     return path;
 }
@@ -45,15 +46,18 @@ struct CheckRun {
         QObject::connect(&check, &RomVerification::finished, [this](const PlayableSets& s) { result = s; });
         QObject::connect(&check, &RomVerification::failed, [this](const QString& m) { failure = m; });
         QObject::connect(&check, &RomVerification::cancelled, [this] { cancelled = true; });
-        QObject::connect(&check, &RomVerification::progressChanged,
-                         [this](int d, int t) { progress.append({d, t}); });
+        QObject::connect(&check, &RomVerification::progressChanged, [this](int d, int t) { progress.append({d, t}); });
     }
 };
 
 }  // namespace
 
 TEST(RomVerification, VerdictLines) {
-    struct Case { const char* line; const char* set; bool playable; };
+    struct Case {
+        const char* line;
+        const char* set;
+        bool playable;
+    };
     const Case cases[] = {
         {"romset pong is best available", "pong", true},
         {"romset 1392apvs [1292apvs] is good", "1392apvs", true},
@@ -72,11 +76,12 @@ TEST(RomVerification, VerdictLines) {
 
 TEST(RomVerification, RunsInTheBackgroundWithProgressAndKeepsTheResult) {
     QTemporaryDir dir;
-    const QString program = fakeVerifier(dir,
-        "echo 'romset alpha is good'; sleep 0.2\n"
-        "echo 'beta : b.rom (16 bytes) - NOT FOUND'; echo 'romset beta is bad'; sleep 0.2\n"
-        "echo 'romset delta [alpha] is best available'\n"
-        "echo '3 romsets found, 2 were OK.'; exit 2\n");
+    const QString program =
+        fakeVerifier(dir,
+                     "echo 'romset alpha is good'; sleep 0.2\n"
+                     "echo 'beta : b.rom (16 bytes) - NOT FOUND'; echo 'romset beta is bad'; sleep 0.2\n"
+                     "echo 'romset delta [alpha] is best available'\n"
+                     "echo '3 romsets found, 2 were OK.'; exit 2\n");
     CheckRun run;
     run.check.setSetNames({"delta", "alpha", "beta", "gamma", "epsilon"});
     ASSERT_TRUE(run.check.start(program, "/my roms", "FAKE v1"));
@@ -138,7 +143,8 @@ TEST(RomVerification, FailuresAreReported) {
         EXPECT_FALSE(run.check.isRunning());
     }
     CheckRun run;
-    ASSERT_TRUE(run.check.start(fakeVerifier(dir, "echo 'Error: unknown option: -verifyroms'; exit 1\n"), QString(), "v"));
+    ASSERT_TRUE(
+        run.check.start(fakeVerifier(dir, "echo 'Error: unknown option: -verifyroms'; exit 1\n"), QString(), "v"));
     ASSERT_TRUE(waitFor([&] { return !run.failure.isEmpty(); }));
     EXPECT_TRUE(run.failure.contains("unknown option")) << run.failure.toStdString();
     EXPECT_FALSE(run.result);

@@ -53,12 +53,34 @@ QStringList everyBuilderOption() {
     c.replay = true;
     c.replayMatrix = 1;
     c.playbackName = "x.inp";
-    b.maximize = MaximizeOn; b.keepAspect = false; b.unevenStretch = false; b.switchResolution = false;
-    b.waitVsync = true; b.multithreading = true; b.frameSkip = 3; b.rotation = 0; b.flip = 3; b.bilinear = true;
-    b.effect = true; b.scaleModeArg = 1; b.artworkCrop = true; b.backdrops = true; b.overlays = true;
-    b.bezels = true; b.antialias = false; b.soundOutput = false; b.movieRecord = true; b.replay = true;
-    b.cheat = true; b.skipGameInfo = true; b.autoSave = true; b.errorLog = 4; b.mouse = true;
-    b.joystick = false; b.lightgun = true; b.steadyKey = true;
+    b.maximize = MaximizeOn;
+    b.keepAspect = false;
+    b.unevenStretch = false;
+    b.switchResolution = false;
+    b.waitVsync = true;
+    b.multithreading = true;
+    b.frameSkip = 3;
+    b.rotation = 0;
+    b.flip = 3;
+    b.bilinear = true;
+    b.effect = true;
+    b.scaleModeArg = 1;
+    b.artworkCrop = true;
+    b.backdrops = true;
+    b.overlays = true;
+    b.bezels = true;
+    b.antialias = false;
+    b.soundOutput = false;
+    b.movieRecord = true;
+    b.replay = true;
+    b.cheat = true;
+    b.skipGameInfo = true;
+    b.autoSave = true;
+    b.errorLog = 4;
+    b.mouse = true;
+    b.joystick = false;
+    b.lightgun = true;
+    b.steadyKey = true;
     for (const OptionSnapshot& s : {a, b, c})
         for (const QString& e : toProcessArguments(argumentsArray(s)))
             if (e.startsWith('-') && e.size() > 1 && !e.at(1).isDigit() && !names.contains(e.mid(1))) names << e.mid(1);
@@ -82,13 +104,14 @@ TEST(Translation, RealMameKnownRenamedAndUnknown) {
     EXPECT_TRUE(known->knows("listxml"));  // commands come from -showusage
 
     TranslatedArguments r = t.translate(mame, initialProcessList());
-    EXPECT_EQ(r.leftOut, (QStringList{"-nomultithreading", "-nouse_backdrops", "-nouse_overlays", "-nouse_bezels",
-                                      "-antialias"}));
+    EXPECT_EQ(r.leftOut,
+              (QStringList{"-nomultithreading", "-nouse_backdrops", "-nouse_overlays", "-nouse_bezels", "-antialias"}));
     ASSERT_EQ(r.logLines.size(), 5);
     EXPECT_EQ(r.logLines[0], "Option -nomultithreading is not known to this emulator; left out.\n");
     const QString joined = r.arguments.join(' ');
-    EXPECT_TRUE(joined.contains("-nofilter -scalemode none -noartwork_crop -beam_width_min 1 -beam_width_max 1 "
-                                "-flicker 0 -sound auto -volume 0 -samplerate 48000"))
+    EXPECT_TRUE(
+        joined.contains("-nofilter -scalemode none -noartwork_crop -beam_width_min 1 -beam_width_max 1 "
+                        "-flicker 0 -sound auto -volume 0 -samplerate 48000"))
         << joined.toStdString();
     EXPECT_FALSE(r.arguments.contains("-beam"));
 
@@ -104,8 +127,8 @@ TEST(Translation, RealMameKnownRenamedAndUnknown) {
     EXPECT_EQ(r.arguments.first(), "pong");
     EXPECT_TRUE(r.arguments.join(' ').contains("-nofilter -scalemode yv12 "));
     EXPECT_TRUE(r.arguments.join(' ').contains("-flicker 0 -sound none -aviwrite Movie_record.avi"));
-    EXPECT_EQ(r.leftOut, (QStringList{"-multithreading", "-nouse_backdrops", "-nouse_overlays", "-nouse_bezels",
-                                      "-noantialias"}));
+    EXPECT_EQ(r.leftOut,
+              (QStringList{"-multithreading", "-nouse_backdrops", "-nouse_overlays", "-nouse_bezels", "-noantialias"}));
 }
 
 TEST(Translation, ProgramKnowingEveryOptionGetsTheListUnchanged) {
@@ -130,9 +153,8 @@ TEST(Translation, UnknownOptionLeavesWithItsValue) {
     FakeEmulator fake({"video", "window", "nomaximize", "volume", "sound"});
     QTemporaryDir cache;
     OptionTranslator t(cache.filePath("options.json"));
-    TranslatedArguments r = t.translate(
-        fake.program, {"pong", "-video", "soft", "-beam", "2", "-window", "-effect", "a b.png", "-volume", "-3",
-                       "-sound", "-flicker", "0"});
+    TranslatedArguments r = t.translate(fake.program, {"pong", "-video", "soft", "-beam", "2", "-window", "-effect",
+                                                       "a b.png", "-volume", "-3", "-sound", "-flicker", "0"});
     EXPECT_EQ(r.arguments, (QStringList{"pong", "-video", "soft", "-window", "-volume", "-3", "-sound"}));
     EXPECT_EQ(r.leftOut, (QStringList{"-beam", "-effect", "-flicker"}));
 }
@@ -225,7 +247,10 @@ TEST(Translation, InformationCommandsAreNeverLeftOut) {
     FakeEmulator fake({"video", "window", "listxml", "verifyroms"});
     QTemporaryDir cache;
     OptionTranslator t(cache.filePath("options.json"));
-    struct Case { QStringList args; QString refused; };
+    struct Case {
+        QStringList args;
+        QString refused;
+    };
     const Case cases[] = {
         {{"pong", "-listxml"}, ""},
         {{"-verifyroms"}, ""},
@@ -253,8 +278,7 @@ TEST(Translation, LeftOutLinesAreSaidOncePerProgramVersion) {
         EXPECT_EQ(t.unreportedLines(fake.program, leftOut).size(), 2);
         EXPECT_TRUE(t.unreportedLines(fake.program, leftOut).isEmpty());
         // An option not said before is said.
-        EXPECT_EQ(t.unreportedLines(fake.program, {"-antialias", "-bezel"}),
-                  QStringList{optionLeftOutLine("-bezel")});
+        EXPECT_EQ(t.unreportedLines(fake.program, {"-antialias", "-bezel"}), QStringList{optionLeftOutLine("-bezel")});
     }
     // The next run of the application remembers it through the cache file.
     OptionTranslator next(file);

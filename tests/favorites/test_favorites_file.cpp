@@ -285,13 +285,15 @@ TEST_F(FavoritesFileTest, AFullDiskIsReportedAndLeavesTheOldFile) {
     const QByteArray old = plistDocument("<array>" + entryXml("dkong", "Donkey Kong") + "</array>");
     FavoritesList list;
     for (int i = 0; i < 100; ++i)
-        list.append(FavoriteEntry(QStringLiteral("set%1").arg(i), "", QStringLiteral("A title of some length"), "", "", ""));
+        list.append(
+            FavoriteEntry(QStringLiteral("set%1").arg(i), "", QStringLiteral("A title of some length"), "", "", ""));
     test::writeFile(path(), old);
     {
         test::FullDiskSeam seam(4096);
         FavoritesFile f = file();
         EXPECT_FALSE(f.save(list));
-        EXPECT_TRUE(f.errorString().contains(QStringLiteral("No space left on device"))) << f.errorString().toStdString();
+        EXPECT_TRUE(f.errorString().contains(QStringLiteral("No space left on device")))
+            << f.errorString().toStdString();
     }
     EXPECT_EQ(test::readFile(path()), old);
 

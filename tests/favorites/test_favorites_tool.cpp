@@ -1,7 +1,7 @@
 #include "favorites/favorites_file.h"
-#include "settings/settings_keys.h"
 #include "platform/plist_reader.h"
 #include "platform/tool_verbs.h"
+#include "settings/settings_keys.h"
 #include "test_support.h"
 
 #include <gtest/gtest.h>

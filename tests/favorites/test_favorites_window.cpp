@@ -4,11 +4,11 @@
 // pick and the save at quit with its alerts.
 
 #include "favorites/favorites_table_model.h"
-#include "settings/settings_keys.h"
 #include "favorites/favorites_window_controller.h"
 #include "media/aspect_view.h"
 #include "media/picture_rule.h"
 #include "platform/plist_reader.h"
+#include "settings/settings_keys.h"
 #include "test_support.h"
 
 #include <gtest/gtest.h>

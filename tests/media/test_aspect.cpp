@@ -2,15 +2,15 @@
 // view drawing a picture exactly into that box.
 
 #include "media/aspect_box.h"
-#include "settings/settings_keys.h"
 #include "media/aspect_view.h"
+#include "settings/settings_keys.h"
 #include "test_support.h"
 
+#include <gtest/gtest.h>
 #include <QCoreApplication>
 #include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
-#include <gtest/gtest.h>
 
 using namespace vorlane;
 
@@ -21,18 +21,30 @@ struct BoxCase {
     int position;
     QSizeF picture;
     QRectF rect;
-    QRectF box;        // expected x, y, w, h
-    double sx, sy;     // expected scale
+    QRectF box;     // expected x, y, w, h
+    double sx, sy;  // expected scale
 };
 
 const BoxCase kCases[] = {
     {"16:9 wide picture in a square", 4, {320, 240}, {0, 0, 400, 400}, {0, 87.5, 400, 225}, 1.25, 15.0 / 16},
-    {"4:3 turned for a vertical picture", 3, {224, 288}, {0, 0, 400, 300}, {87.5, 0, 225, 300}, 225.0 / 224, 300.0 / 288},
+    {"4:3 turned for a vertical picture",
+     3,
+     {224, 288},
+     {0, 0, 400, 300},
+     {87.5, 0, 225, 300},
+     225.0 / 224,
+     300.0 / 288},
     {"own aspect", 0, {320, 240}, {0, 0, 400, 400}, {0, 50, 400, 300}, 1.25, 1.25},
     {"12:3 fills the width", 8, {320, 240}, {0, 0, 600, 200}, {0, 25, 600, 150}, 1.875, 0.625},
     {"exact tie takes the full width", 2, {100, 50}, {10, 20, 300, 300}, {10, 20, 300, 300}, 3, 6},
     {"full height, offset rectangle", 4, {320, 240}, {5, 7, 1000, 90}, {425, 7, 160, 90}, 0.5, 0.375},
-    {"position without a ratio draws at the own aspect", 5, {320, 240}, {0, 0, 400, 400}, {0, 50, 400, 300}, 1.25, 1.25},
+    {"position without a ratio draws at the own aspect",
+     5,
+     {320, 240},
+     {0, 0, 400, 400},
+     {0, 50, 400, 300},
+     1.25,
+     1.25},
 };
 
 class AspectBoxTest : public ::testing::TestWithParam<BoxCase> {};
@@ -55,12 +67,12 @@ TEST_P(AspectBoxTest, BoxScaleAndTranslation) {
     EXPECT_EQ(r->transform.mapRect(QRectF(QPointF(0, 0), c.picture)), r->box);
 }
 
-INSTANTIATE_TEST_SUITE_P(WorkedExamples, AspectBoxTest, ::testing::ValuesIn(kCases),
-                         [](const auto& info) {
-                             std::string n = info.param.name;
-                             for (char& ch : n) if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
-                             return n;
-                         });
+INSTANTIATE_TEST_SUITE_P(WorkedExamples, AspectBoxTest, ::testing::ValuesIn(kCases), [](const auto& info) {
+    std::string n = info.param.name;
+    for (char& ch : n)
+        if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
+    return n;
+});
 
 TEST(AspectBox, NothingForAnEmptyPictureOrView) {
     EXPECT_FALSE(aspectBox({0, 240}, {0, 0, 400, 400}, 0));

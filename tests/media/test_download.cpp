@@ -5,6 +5,7 @@
 #include "media/snap_download.h"
 #include "test_support.h"
 
+#include <gtest/gtest.h>
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -17,7 +18,6 @@
 #include <QTcpSocket>
 #include <QTest>
 #include <QTimer>
-#include <gtest/gtest.h>
 
 using namespace vorlane;
 
@@ -129,8 +129,7 @@ protected:
     void waitForEnd() {
         QSignalSpy changed(&download, &SnapDownload::downloadingChanged);
         const QDeadlineTimer deadline(5000);
-        while (download.isDownloading() && changed.wait(int(deadline.remainingTime()))) {
-        }
+        while (download.isDownloading() && changed.wait(int(deadline.remainingTime()))) {}
         ASSERT_FALSE(download.isDownloading()) << "download did not end";
         QCoreApplication::processEvents();
     }
@@ -185,7 +184,7 @@ TEST_F(DownloadTest, ImageWithoutLengthShowsNoRunningCount) {
 struct FailureCase {
     const char* name;
     const char* kind;
-    bool alert;          // the failure alert (else the not-an-image cancel)
+    bool alert;               // the failure alert (else the not-an-image cancel)
     const char* informative;  // part of the alert's text
 };
 
@@ -196,9 +195,8 @@ class DownloadFailureTest : public DownloadTest, public ::testing::WithParamInte
 
 TEST_P(DownloadFailureTest, EndsCleanlyAndLeavesNothing) {
     const FailureCase& c = GetParam();
-    const QString templ = c.kind == QLatin1String("refused")
-                              ? QStringLiteral("http://127.0.0.1:1/{$gamename}")
-                              : server.base() + "/" + c.kind + "/{$gamename}";
+    const QString templ = c.kind == QLatin1String("refused") ? QStringLiteral("http://127.0.0.1:1/{$gamename}")
+                                                             : server.base() + "/" + c.kind + "/{$gamename}";
     if (c.kind == QLatin1String("slow")) download.setTimeout(400);
     QElapsedTimer t;
     t.start();
@@ -229,13 +227,13 @@ TEST_P(DownloadFailureTest, EndsCleanlyAndLeavesNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Outcomes, DownloadFailureTest,
-    ::testing::Values(FailureCase{"text_page", "text", false, ""},
-                      FailureCase{"not_found_page", "missing", false, ""},
-                      FailureCase{"time_out", "slow", true, "timed out"},
-                      FailureCase{"dropped_connection", "drop", true, "closed"},
-                      FailureCase{"body_shorter_than_announced", "short", true, "closed"},
-                      FailureCase{"connection_refused", "refused", true, "refused"}),
-    [](const auto& info) { return std::string(info.param.name); });
+                         ::testing::Values(FailureCase{"text_page", "text", false, ""},
+                                           FailureCase{"not_found_page", "missing", false, ""},
+                                           FailureCase{"time_out", "slow", true, "timed out"},
+                                           FailureCase{"dropped_connection", "drop", true, "closed"},
+                                           FailureCase{"body_shorter_than_announced", "short", true, "closed"},
+                                           FailureCase{"connection_refused", "refused", true, "refused"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DownloadTest, SetNamesThatAreNoFileNameAreRefusedWithABeep) {
     for (const char* name : {"..", ".", "../outside", "a/b"}) {

@@ -5,8 +5,8 @@
 #include "platform/tool_verbs.h"
 #include "test_support.h"
 
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <QTemporaryDir>
 
 using namespace vorlane;
 using vorlane::test::writeFile;
@@ -48,13 +48,13 @@ TEST_P(HistoryLookupTable, HistoryPart) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("history.dat"));
     if (c.file != "<missing>") writeFile(path, c.file);
-    EXPECT_EQ(composeHistoryText(c.key, path, dir.filePath(QStringLiteral("none.dat"))),
-              c.historyPart + kNoInfo)
+    EXPECT_EQ(composeHistoryText(c.key, path, dir.filePath(QStringLiteral("none.dat"))), c.historyPart + kNoInfo)
         << c.name;
 }
 
-const QByteArray kList = "$info=99lstwar,99lstwara,99lstwarb,\r\n$bio\r\n\r\nLast war.\r\n\r\n$end\r\n"
-                         "$info=galaga,galagao\r\n$bio\r\n\r\nGalaga.\r\n\r\n$end\r\n";
+const QByteArray kList =
+    "$info=99lstwar,99lstwara,99lstwarb,\r\n$bio\r\n\r\nLast war.\r\n\r\n$end\r\n"
+    "$info=galaga,galagao\r\n$bio\r\n\r\nGalaga.\r\n\r\n$end\r\n";
 const QString kLastWar = QStringLiteral("\r\nLast war.\r\n\r\n");
 
 INSTANTIATE_TEST_SUITE_P(
@@ -64,8 +64,7 @@ INSTANTIATE_TEST_SUITE_P(
         LookupCase{"first of a list", kList, "99lstwar", kLastWar},
         LookupCase{"middle of a list", kList, "99lstwara", kLastWar},
         LookupCase{"last before the trailing comma", kList, "99lstwarb", kLastWar},
-        LookupCase{"last of a list without trailing comma", kList, "galagao",
-                   QStringLiteral("\r\nGalaga.\r\n\r\n")},
+        LookupCase{"last of a list without trailing comma", kList, "galagao", QStringLiteral("\r\nGalaga.\r\n\r\n")},
         LookupCase{"prefix of a name", kList, "99lstwa", kHistoryNoEntry},
         LookupCase{"prefix of a single name", "$info=pacmanf\r\n$bio\r\n\r\nX\r\n\r\n$end\r\n", "pacman",
                    kHistoryNoEntry},
@@ -85,9 +84,10 @@ INSTANTIATE_TEST_SUITE_P(
         LookupCase{"LF line ends", lfOnly(kExample), "K", kExampleShown},
         LookupCase{"CR line ends", crOnly(kExample), "K", kExampleShown},
         LookupCase{"LF line ends, list", lfOnly(kList), "99lstwarb", kLastWar},
-        LookupCase{"UTF-16 LE with BOM",
-                   utf16(QStringLiteral("$info=a,K,\r\n$bio\r\n\r\nCaf\u00e9 \u30b2\u30fc\u30e0.\r\n\r\n$end\r\n"), true),
-                   "K", QStringLiteral("\r\nCaf\u00e9 \u30b2\u30fc\u30e0.\r\n\r\n")},
+        LookupCase{
+            "UTF-16 LE with BOM",
+            utf16(QStringLiteral("$info=a,K,\r\n$bio\r\n\r\nCaf\u00e9 \u30b2\u30fc\u30e0.\r\n\r\n$end\r\n"), true), "K",
+            QStringLiteral("\r\nCaf\u00e9 \u30b2\u30fc\u30e0.\r\n\r\n")},
         LookupCase{"UTF-16 BE with BOM", utf16(QString::fromLatin1(kExample), false), "K", kExampleShown},
         LookupCase{"UTF-8 text", "$info=K\r\n$bio\r\n\r\nCaf\xc3\xa9.\r\n\r\n$end\r\n", "K",
                    QStringLiteral("\r\nCaf\u00e9.\r\n\r\n")},
@@ -96,14 +96,17 @@ INSTANTIATE_TEST_SUITE_P(
                    QStringLiteral("\r\nCaf\u00e9 \u00a9 1985.\r\n\r\n")}));
 
 TEST(MakeParsedString, JoinsParagraphLinesAndKeepsShortAndLoneBreakLines) {
-    struct { const char* in; const char* out; } cases[] = {
+    struct {
+        const char* in;
+        const char* out;
+    } cases[] = {
         {"", ""},
         {"ab\r\n", "ab"},
-        {"a\r\n", "a"},         // three characters with the CR LF
+        {"a\r\n", "a"},  // three characters with the CR LF
         {"\r\n", "\r\n"},
-        {"abc\n", "abc\n"},     // a lone LF is kept
-        {"abc\r", "abc\r"},     // a lone CR is kept
-        {"abc", "abc"},         // last line without terminator
+        {"abc\n", "abc\n"},  // a lone LF is kept
+        {"abc\r", "abc\r"},  // a lone CR is kept
+        {"abc", "abc"},      // last line without terminator
         {"ab\r\ncd\r\n\r\nef", "abcd\r\nef"},
         {"\r\n\r\nx", "\r\n\r\nx"},
     };
@@ -124,8 +127,7 @@ TEST(ComposeHistoryText, MessagesAndBothParts) {
     EXPECT_EQ(composeHistoryText(QStringLiteral("Z"), h, m),
               QStringLiteral("No MAME history.\r\n\r\nNo MAME Info.\r\n"));
     // The mameinfo part has nothing after it.
-    EXPECT_EQ(composeHistoryText(QStringLiteral("K"), h, m),
-              kExampleShown + QStringLiteral("\r\nDriver notesrun on."));
+    EXPECT_EQ(composeHistoryText(QStringLiteral("K"), h, m), kExampleShown + QStringLiteral("\r\nDriver notesrun on."));
     // A history entry's "$bio" line is not a mameinfo entry and the reverse.
     EXPECT_EQ(composeHistoryText(QStringLiteral("L"), m, h),
               QStringLiteral("No MAME history.\r\n\r\nNo MAME Info.\r\n"));
@@ -181,14 +183,17 @@ TEST(HistoryXml, SystemNamesTextAndFaults) {
 TEST(HistoryVerb, PrintsTheComposedTextExactly) {
     QTemporaryDir dir;
     const QString h = writeFile(dir.filePath(QStringLiteral("history.dat")), kList);
-    const QString m = writeFile(dir.filePath(QStringLiteral("mameinfo.dat")), "$info=galaga\r\n$mame\r\nNotes.\r\n\r\n$end\r\n");
+    const QString m =
+        writeFile(dir.filePath(QStringLiteral("mameinfo.dat")), "$info=galaga\r\n$mame\r\nNotes.\r\n\r\n$end\r\n");
     ToolVerbs verbs;
     registerMediaVerbs(verbs);
     auto verb = std::find_if(verbs.begin(), verbs.end(), [](const ToolVerb& v) { return v.name == "history"; });
     ASSERT_NE(verb, verbs.end());
     QString outText, errText;
     QTextStream out(&outText), err(&errText);
-    EXPECT_EQ(verb->run({QStringLiteral("galagao"), QStringLiteral("--history"), h, QStringLiteral("--mameinfo"), m}, out, err), 0);
+    EXPECT_EQ(verb->run({QStringLiteral("galagao"), QStringLiteral("--history"), h, QStringLiteral("--mameinfo"), m},
+                        out, err),
+              0);
     out.flush();
     EXPECT_EQ(outText, composeHistoryText(QStringLiteral("galagao"), h, m));
     EXPECT_EQ(outText, QStringLiteral("\r\nGalaga.\r\n\r\nNo MAME Info.\r\n"));
@@ -199,7 +204,8 @@ TEST(HistoryVerb, PrintsTheComposedTextExactly) {
 TEST(HistoryVerb, AFileThatCouldNotBeReadPrintsTheSameTextAndExitsOne) {
     QTemporaryDir dir;
     const QString h = writeFile(dir.filePath(QStringLiteral("history.dat")), kList);
-    const QString m = writeFile(dir.filePath(QStringLiteral("mameinfo.dat")), "$info=galaga\r\n$mame\r\nNotes.\r\n\r\n$end\r\n");
+    const QString m =
+        writeFile(dir.filePath(QStringLiteral("mameinfo.dat")), "$info=galaga\r\n$mame\r\nNotes.\r\n\r\n$end\r\n");
     const QString badXml = writeFile(dir.filePath(QStringLiteral("history.xml")), "<history><entry><systems>");
     const QString missing = dir.filePath(QStringLiteral("none.dat"));
     ToolVerbs verbs;
@@ -214,7 +220,9 @@ TEST(HistoryVerb, AFileThatCouldNotBeReadPrintsTheSameTextAndExitsOne) {
         QString outText, errText;
         QTextStream out(&outText), err(&errText);
         EXPECT_EQ(verb->run({QStringLiteral("galaga"), QStringLiteral("--history"), c.history,
-                             QStringLiteral("--mameinfo"), c.mameinfo}, out, err), c.status)
+                             QStringLiteral("--mameinfo"), c.mameinfo},
+                            out, err),
+                  c.status)
             << c.history.toStdString() << " " << c.mameinfo.toStdString();
         out.flush();
         EXPECT_EQ(outText, composeHistoryText(QStringLiteral("galaga"), c.history, c.mameinfo));

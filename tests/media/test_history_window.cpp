@@ -2,15 +2,15 @@
 // the window in front, the text view and the sound.
 
 #include "media/history_window_controller.h"
-#include "settings/settings_keys.h"
 #include "platform/tool_verbs.h"
+#include "settings/settings_keys.h"
 #include "test_support.h"
 
+#include <gtest/gtest.h>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QWidget>
-#include <gtest/gtest.h>
 
 using namespace vorlane;
 using vorlane::test::writeFile;
@@ -20,8 +20,9 @@ namespace {
 class HistoryWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        history = writeFile(dir.filePath(QStringLiteral("history.dat")),
-                            "$info=mslug,mslugb,\r\n$bio\r\n\r\nMetal Slug (c) 1996 Nazca.\r\n\r\nRun and gun.\r\n\r\n$end\r\n");
+        history = writeFile(
+            dir.filePath(QStringLiteral("history.dat")),
+            "$info=mslug,mslugb,\r\n$bio\r\n\r\nMetal Slug (c) 1996 Nazca.\r\n\r\nRun and gun.\r\n\r\n$end\r\n");
         mameinfo = writeFile(dir.filePath(QStringLiteral("mameinfo.dat")),
                              "$info=mslug\r\n$mame\r\n\r\nNeo-Geo.\r\n\r\n$end\r\n");
         settings->setString(Key::historyPath, history);
@@ -51,7 +52,9 @@ TEST_F(HistoryWindowTest, LookupShowsTheComposedTextAndPlaysTheSound) {
     QTextStream out(&outText), err(&errText);
     for (const ToolVerb& v : verbs)
         if (v.name == QLatin1String("history"))
-            v.run({QStringLiteral("mslugb"), QStringLiteral("--history"), history, QStringLiteral("--mameinfo"), mameinfo}, out, err);
+            v.run({QStringLiteral("mslugb"), QStringLiteral("--history"), history, QStringLiteral("--mameinfo"),
+                   mameinfo},
+                  out, err);
     out.flush();
     EXPECT_EQ(outText, h.text());
 }
@@ -62,7 +65,9 @@ TEST_F(HistoryWindowTest, LookupReportsTheTextInItsTwoParts) {
     HistoryWindowController h(*settings, platform());
     QStringList parts;
     QObject::connect(&h, &HistoryWindowController::textChanged,
-                     [&](const QString& historyPart, const QString& mameinfoPart) { parts = {historyPart, mameinfoPart}; });
+                     [&](const QString& historyPart, const QString& mameinfoPart) {
+                         parts = {historyPart, mameinfoPart};
+                     });
     h.showEntries(QStringLiteral("mslug"));
     EXPECT_EQ(parts, QStringList({"Metal Slug (c) 1996 Nazca.\nRun and gun.", "Neo-Geo."}));
     const HistoryParts composed = composeHistoryParts(QStringLiteral("mslug"), history, mameinfo);

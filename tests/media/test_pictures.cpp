@@ -1,19 +1,20 @@
 // The picture rule, reading bad picture files, the background loader and
 // the picture controller (folder switch, cycling, aspect pop-up and menu).
 
+#include "catalogue/current_selection.h"
 #include "media/aspect_view.h"
-#include "settings/settings_keys.h"
 #include "media/picture_loader.h"
 #include "media/picture_rule.h"
-#include "catalogue/current_selection.h"
 #include "media/snapshot_controller.h"
+#include "settings/settings_keys.h"
 #include "test_support.h"
 
+#include <gtest/gtest.h>
 #include <QAction>
 #include <QBuffer>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
-#include <QComboBox>
 #include <QDir>
 #include <QImage>
 #include <QImageWriter>
@@ -24,7 +25,6 @@
 #include <QTemporaryDir>
 #include <QVBoxLayout>
 #include <QWidget>
-#include <gtest/gtest.h>
 
 using namespace vorlane;
 
@@ -44,7 +44,7 @@ QByteArray pngBytes(int w, int h, QColor color = Qt::blue) {
 
 struct RuleCase {
     const char* name;
-    QStringList files;   // relative to the folder
+    QStringList files;  // relative to the folder
     bool suppress;
     const char* expected;  // relative to the folder; "" = placeholder
 };
@@ -72,7 +72,8 @@ TEST_P(PictureRuleTest, FirstExistingCandidate) {
 
 INSTANTIATE_TEST_SUITE_P(Rule, PictureRuleTest, ::testing::ValuesIn(kRuleCases), [](const auto& info) {
     std::string n = info.param.name;
-    for (char& ch : n) if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
+    for (char& ch : n)
+        if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
     return n;
 });
 
@@ -113,7 +114,10 @@ TEST(PictureRule, PlaceholderIsAReadablePicture) {
 
 TEST(PictureDecode, BadFilesGiveNoPictureAndAReason) {
     QTemporaryDir dir;
-    const struct { const char* name; QByteArray data; } cases[] = {
+    const struct {
+        const char* name;
+        QByteArray data;
+    } cases[] = {
         {"text.png", "<html>404 Not Found</html>"},
         {"empty.png", ""},
         {"truncated.png", pngBytes(64, 64).left(40)},
@@ -174,15 +178,14 @@ TEST(PictureLoader, AnswersInTheBackgroundAndDropsStaleRequests) {
     AspectView view;
     view.setLoader(&loader);
     for (const QString& p : paths) view.setPicturePath(p);  // the arrow key held down
-    EXPECT_TRUE(view.image().isNull());  // nothing decoded on this thread
+    EXPECT_TRUE(view.image().isNull());                     // nothing decoded on this thread
     QSignalSpy ready(&view, &AspectView::pictureReady);
     const QDeadlineTimer deadline(5000);
-    while (view.image().isNull() && ready.wait(int(deadline.remainingTime()))) {
-    }
+    while (view.image().isNull() && ready.wait(int(deadline.remainingTime()))) {}
     loader.waitForDone();
     QCoreApplication::processEvents();
     ASSERT_FALSE(view.image().isNull());
-    EXPECT_EQ(view.image().width(), 211);  // the last one asked for, not an earlier one
+    EXPECT_EQ(view.image().width(), 211);   // the last one asked for, not an earlier one
     EXPECT_LE(loader.decodesStarted(), 3);  // the ones in between were dropped
     EXPECT_GE(loader.requestsDropped(), 9);
 
@@ -220,7 +223,8 @@ protected:
         c->applyPictureFolder();
     }
     QAction* menuItem(const QString& title) {
-        for (QAction* a : menu.actions()) if (a->text() == title) return a;
+        for (QAction* a : menu.actions())
+            if (a->text() == title) return a;
         return nullptr;
     }
 
@@ -244,7 +248,12 @@ TEST_F(SnapControllerTest, FolderSwitchCyclesThroughTheThreeFolders) {
     EXPECT_EQ(c->picturePath(), placeholderPath());
     EXPECT_FALSE(c->imageView()->image().isNull());  // the placeholder shows
 
-    const struct { int position; QString folder; const char* label; QString picture; } steps[] = {
+    const struct {
+        int position;
+        QString folder;
+        const char* label;
+        QString picture;
+    } steps[] = {
         {1, titles.path(), "Title Snapshot", titles.filePath("mk.png")},
         {2, flyers.path(), "Game Flyer", flyers.filePath("pa.png")},
         {0, snaps.path(), "Snapshot", placeholderPath()},

@@ -2,16 +2,16 @@
 // fields, and the addresses opened for a set name.
 
 #include "media/web_sites.h"
-#include "settings/settings_keys.h"
 #include "media/web_sites_controller.h"
+#include "settings/settings_keys.h"
 #include "test_support.h"
 
+#include <gtest/gtest.h>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QStandardItemModel>
 #include <QVBoxLayout>
 #include <QWidget>
-#include <gtest/gtest.h>
 
 using namespace vorlane;
 
@@ -35,7 +35,7 @@ TEST(UrlTemplate, SetNameIsPercentEncodedEverywhere) {
 TEST(UrlTemplate, TextsThatAreNoAddress) {
     EXPECT_FALSE(urlFromText(QString()).isValid());
     EXPECT_FALSE(urlFromText(QStringLiteral("www.example.org")).isValid());  // no scheme
-    EXPECT_FALSE(urlFromText(QStringLiteral("http://h/a b")).isValid());      // not escaped
+    EXPECT_FALSE(urlFromText(QStringLiteral("http://h/a b")).isValid());     // not escaped
     EXPECT_TRUE(urlFromText(QStringLiteral("https://www.mamedev.org/")).isValid());
 }
 
@@ -50,7 +50,8 @@ TEST(SiteLists, PositionsSeparatorAndOtherSite) {
     EXPECT_TRUE(items[kInfositeSeparator].isEmpty());
     EXPECT_EQ(items[kInfositeOther], QStringLiteral("Other site"));
     EXPECT_EQ(informationSiteTemplate(kInfositeOther, QStringLiteral("own")), QStringLiteral("own"));
-    for (int p : {-1, kInfositeSeparator, 9, 42}) EXPECT_TRUE(informationSiteTemplate(p, QStringLiteral("own")).isEmpty());
+    for (int p : {-1, kInfositeSeparator, 9, 42})
+        EXPECT_TRUE(informationSiteTemplate(p, QStringLiteral("own")).isEmpty());
 }
 
 TEST(SiteLists, BuiltInDownloadTemplatesUseTheHostSettings) {
@@ -70,8 +71,8 @@ class WebSitesTest : public ::testing::Test {
 protected:
     void SetUp() override {
         auto* layout = new QVBoxLayout(&prefs);
-        for (const char* name : {"urlTextField", "rominfoTextField", "snapdownTextField", "titlesdownTextField",
-                                 "flyersdownTextField"}) {
+        for (const char* name :
+             {"urlTextField", "rominfoTextField", "snapdownTextField", "titlesdownTextField", "flyersdownTextField"}) {
             auto* e = new QLineEdit(&prefs);
             e->setObjectName(QLatin1String(name));
             layout->addWidget(e);
@@ -85,8 +86,8 @@ protected:
     QLineEdit* field(const char* name) { return prefs.findChild<QLineEdit*>(QLatin1String(name)); }
     QComboBox* pop(const char* name) { return prefs.findChild<QComboBox*>(QLatin1String(name)); }
     WebSiteControls controls() {
-        return {field("urlTextField"),      pop("infositePop"),         field("rominfoTextField"),
-                pop("snapdownsitePop"),     field("snapdownTextField"), field("titlesdownTextField"),
+        return {field("urlTextField"),       pop("infositePop"),         field("rominfoTextField"),
+                pop("snapdownsitePop"),      field("snapdownTextField"), field("titlesdownTextField"),
                 field("flyersdownTextField")};
     }
     void choose(QComboBox* pop, int i) {
@@ -115,7 +116,8 @@ TEST_F(WebSitesTest, InformationSitePopUpAndOwnTemplate) {
     EXPECT_TRUE(field("rominfoTextField")->isEnabled());
     EXPECT_EQ(field("rominfoTextField")->text(), QStringLiteral("https://own.example/{$gamename}"));
 
-    w.openInformationSite(HistoryFront::Favorites, HistorySources{QStringLiteral("table"), {}, {}, QStringLiteral("fav one"), {}, {}});
+    w.openInformationSite(HistoryFront::Favorites,
+                          HistorySources{QStringLiteral("table"), {}, {}, QStringLiteral("fav one"), {}, {}});
     ASSERT_EQ(fake->openedUrls.size(), 1);
     EXPECT_EQ(fake->openedUrls[0].toString(QUrl::FullyEncoded), QStringLiteral("https://own.example/fav%20one"));
 
@@ -130,8 +132,7 @@ TEST_F(WebSitesTest, InformationSitePopUpAndOwnTemplate) {
     fake->workspaceSucceeds = false;
     w.openInformationSite(HistoryFront::Mini, HistorySources{{}, {}, {}, {}, {}, QStringLiteral("mslug")});
     EXPECT_EQ(fake->beeps, 4);
-    EXPECT_EQ(fake->openedUrls.last(),
-              QUrl(QStringLiteral("https://mame.spludlow.co.uk/Machine.aspx?name=mslug")));
+    EXPECT_EQ(fake->openedUrls.last(), QUrl(QStringLiteral("https://mame.spludlow.co.uk/Machine.aspx?name=mslug")));
 }
 
 TEST_F(WebSitesTest, StartUpWithOtherSiteStoredForBothLists) {

@@ -5,11 +5,11 @@
 #include "platform/plist_reader.h"
 #include "test_support.h"
 
+#include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <gtest/gtest.h>
-#include <sys/stat.h>
 
 using namespace vorlane;
 
@@ -35,8 +35,8 @@ TEST(Files, AtomicWriteReplacesWholeAndMapReadsBack) {
 
 TEST(Plist, RoundTripAndDamage) {
     QTemporaryDir d;
-    QVariantMap m{{"CFBundleExecutable", "mameosx"}, {"count", qint64(3)}, {"on", true},
-                  {"list", QVariantList{"a", 1.5}}};
+    QVariantMap m{
+        {"CFBundleExecutable", "mameosx"}, {"count", qint64(3)}, {"on", true}, {"list", QVariantList{"a", 1.5}}};
     ASSERT_TRUE(writePlistFile(d.filePath("a.plist"), m));
     auto back = readPlistFile(d.filePath("a.plist"));
     ASSERT_TRUE(back.has_value());
@@ -74,7 +74,7 @@ struct FullDiskCase {
     const char* name;
     qint64 budget;  // bytes that still fit
     bool failSync;
-    qint64 size;    // bytes written
+    qint64 size;  // bytes written
 };
 
 class AtomicWriteOnFullDisk : public ::testing::TestWithParam<FullDiskCase> {};

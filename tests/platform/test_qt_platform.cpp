@@ -3,6 +3,7 @@
 
 #include "platform/qt_platform.h"
 
+#include <gtest/gtest.h>
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QDir>
@@ -10,7 +11,6 @@
 #include <QFileDialog>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <gtest/gtest.h>
 
 using namespace vorlane;
 
@@ -28,10 +28,9 @@ QStringList chooseInPanel(const OpenPanelRequest& r, const QString& name) {
         if (!dlg) return;
         auto* view = dlg->findChild<QAbstractItemView*>(QStringLiteral("treeView"));
         if (!view || !view->model()) return;
-        const QModelIndexList found =
-            view->model()->match(view->rootIndex().isValid() ? view->model()->index(0, 0, view->rootIndex())
-                                                             : view->model()->index(0, 0),
-                                 Qt::DisplayRole, name, 1, Qt::MatchExactly);
+        const QModelIndexList found = view->model()->match(
+            view->rootIndex().isValid() ? view->model()->index(0, 0, view->rootIndex()) : view->model()->index(0, 0),
+            Qt::DisplayRole, name, 1, Qt::MatchExactly);
         if (found.isEmpty()) return;
         poll.stop();
         view->setCurrentIndex(found.first());

@@ -1,9 +1,11 @@
 #include "settings/color_transformer.h"
-#include "settings/settings_keys.h"
 #include "settings/color_well.h"
 #include "settings/settings_binding.h"
+#include "settings/settings_keys.h"
 #include "test_support.h"
 
+#include <gtest/gtest.h>
+#include <unistd.h>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -11,8 +13,6 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTemporaryDir>
-#include <unistd.h>
-#include <gtest/gtest.h>
 
 using namespace vorlane;
 using vorlane::test::TempSettings;
@@ -40,8 +40,8 @@ TEST(SettingsStore, TableHoldsEveryKeyOnceWithExactSpelling) {
         EXPECT_FALSE(seen.contains(kv.first.toString())) << kv.first.toString().toStdString();
         seen.insert(kv.first.toString());
     }
-    for (const char* k : {"Resolutionswitc", "Soundsmplerate", "Soundsmples", "Mousecontrolle",
-                          "Joystickcontrolle", "Lightguncontrolle", "rowHeight", "fontSize"})
+    for (const char* k : {"Resolutionswitc", "Soundsmplerate", "Soundsmples", "Mousecontrolle", "Joystickcontrolle",
+                          "Lightguncontrolle", "rowHeight", "fontSize"})
         EXPECT_TRUE(s->hasInitialValue(SettingsKey(k))) << k;
     EXPECT_EQ(t.size(), 91u);
 }
@@ -50,61 +50,123 @@ TEST(SettingsStore, TableHoldsEveryKeyOnceWithExactSpelling) {
 // byte (the constants are the only way to name a key).
 TEST(SettingsStore, EveryKeyConstantKeepsItsText) {
     const std::pair<SettingsKey, const char*> keys[] = {
-        {Key::launchgamesusing, "Launchgamesusing"}, {Key::displaymode, "Displaymode"},
-        {Key::videodriver, "Videodriver"}, {Key::scaling, "Scaling"}, {Key::maximize, "Maximize"},
-        {Key::keepaspect, "Keepaspect"}, {Key::unevenstretch, "Unevenstretch"},
-        {Key::resolutionswitc, "Resolutionswitc"}, {Key::waitvsync, "Waitvsync"},
-        {Key::multithreading, "Multithreading"}, {Key::displayframeskip, "Displayframeskip"},
-        {Key::displayrotation, "Displayrotation"}, {Key::displayflip, "Displayflip"}, {Key::bilinear, "Bilinear"},
-        {Key::effect, "Effect"}, {Key::effectname, "Effectname"}, {Key::scalemodeArgPop, "ScalemodeArgPop"},
-        {Key::scalemodePop, "ScalemodePop"}, {Key::artwork, "Artwork"}, {Key::backdrops, "Backdrops"},
-        {Key::overlays, "Overlays"}, {Key::bezels, "Bezels"}, {Key::antialiased, "Antialiased"},
-        {Key::displaybeam, "Displaybeam"}, {Key::displayflicker, "Displayflicker"},
-        {Key::soundoutput, "Soundoutput"}, {Key::soundvolume, "Soundvolume"},
-        {Key::soundsmplerate, "Soundsmplerate"}, {Key::audiolatency, "Audiolatency"},
-        {Key::soundsmples, "Soundsmples"}, {Key::movierecord, "Movierecord"}, {Key::moviematrix, "Moviematrix"},
-        {Key::wavfilename, "Wavfilename"}, {Key::mngfilename, "Mngfilename"}, {Key::avifilename, "Avifilename"},
-        {Key::mousecontrolle, "Mousecontrolle"}, {Key::joystickcontrolle, "Joystickcontrolle"},
-        {Key::lightguncontrolle, "Lightguncontrolle"}, {Key::offscreenreload, "Offscreenreload"},
-        {Key::registersimultaneous, "Registersimultaneous"}, {Key::outputserror, "Outputserror"},
-        {Key::debugoptions, "Debugoptions"}, {Key::commandoption, "Commandoption"},
-        {Key::commandexport, "Commandexport"}, {Key::biostype, "Biostype"}, {Key::replaymove, "Replaymove"},
-        {Key::replaymatrix, "Replaymatrix"}, {Key::recordfilepop, "Recordfilepop"},
-        {Key::playbackfilename, "Playbackfilename"}, {Key::cheatsystem, "Cheatsystem"}, {Key::gameinfo, "Gameinfo"},
-        {Key::automaticsavestate, "Automaticsavestate"}, {Key::suppressPS, "Suppress_PS"},
-        {Key::screenfolder, "Screenfolder"}, {Key::rominfosite, "Rominfosite"},
-        {Key::visitedURLPath, "VisitedURLPath"}, {Key::visitedRomPath, "VisitedRomPath"},
-        {Key::snapdownsite, "Snapdownsite"}, {Key::language, "Language"}, {Key::aspectRatio, "AspectRatio"},
-        {Key::tablefontName, "TablefontName"}, {Key::favoritefontName, "FavoritefontName"},
-        {Key::rowHeight, "rowHeight"}, {Key::fontSize, "fontSize"}, {Key::windowColor, "WindowColor"},
-        {Key::textColor, "TextColor"}, {Key::tableViewTextColor, "TableViewTextColor"},
-        {Key::tableViewTextColor2, "TableViewTextColor2"}, {Key::tableViewTextColor3, "TableViewTextColor3"},
-        {Key::logTextColor, "LogTextColor"}, {Key::logWindowColor, "LogWindowColor"},
-        {Key::helpPopmenu, "helpPopmenu"}, {Key::helpTabview, "helpTabview"},
-        {Key::favoritesVisible, "favoritesVisible"}, {Key::favoriteColumnLanguage, "FavoriteColumnLanguage"},
+        {Key::launchgamesusing, "Launchgamesusing"},
+        {Key::displaymode, "Displaymode"},
+        {Key::videodriver, "Videodriver"},
+        {Key::scaling, "Scaling"},
+        {Key::maximize, "Maximize"},
+        {Key::keepaspect, "Keepaspect"},
+        {Key::unevenstretch, "Unevenstretch"},
+        {Key::resolutionswitc, "Resolutionswitc"},
+        {Key::waitvsync, "Waitvsync"},
+        {Key::multithreading, "Multithreading"},
+        {Key::displayframeskip, "Displayframeskip"},
+        {Key::displayrotation, "Displayrotation"},
+        {Key::displayflip, "Displayflip"},
+        {Key::bilinear, "Bilinear"},
+        {Key::effect, "Effect"},
+        {Key::effectname, "Effectname"},
+        {Key::scalemodeArgPop, "ScalemodeArgPop"},
+        {Key::scalemodePop, "ScalemodePop"},
+        {Key::artwork, "Artwork"},
+        {Key::backdrops, "Backdrops"},
+        {Key::overlays, "Overlays"},
+        {Key::bezels, "Bezels"},
+        {Key::antialiased, "Antialiased"},
+        {Key::displaybeam, "Displaybeam"},
+        {Key::displayflicker, "Displayflicker"},
+        {Key::soundoutput, "Soundoutput"},
+        {Key::soundvolume, "Soundvolume"},
+        {Key::soundsmplerate, "Soundsmplerate"},
+        {Key::audiolatency, "Audiolatency"},
+        {Key::soundsmples, "Soundsmples"},
+        {Key::movierecord, "Movierecord"},
+        {Key::moviematrix, "Moviematrix"},
+        {Key::wavfilename, "Wavfilename"},
+        {Key::mngfilename, "Mngfilename"},
+        {Key::avifilename, "Avifilename"},
+        {Key::mousecontrolle, "Mousecontrolle"},
+        {Key::joystickcontrolle, "Joystickcontrolle"},
+        {Key::lightguncontrolle, "Lightguncontrolle"},
+        {Key::offscreenreload, "Offscreenreload"},
+        {Key::registersimultaneous, "Registersimultaneous"},
+        {Key::outputserror, "Outputserror"},
+        {Key::debugoptions, "Debugoptions"},
+        {Key::commandoption, "Commandoption"},
+        {Key::commandexport, "Commandexport"},
+        {Key::biostype, "Biostype"},
+        {Key::replaymove, "Replaymove"},
+        {Key::replaymatrix, "Replaymatrix"},
+        {Key::recordfilepop, "Recordfilepop"},
+        {Key::playbackfilename, "Playbackfilename"},
+        {Key::cheatsystem, "Cheatsystem"},
+        {Key::gameinfo, "Gameinfo"},
+        {Key::automaticsavestate, "Automaticsavestate"},
+        {Key::suppressPS, "Suppress_PS"},
+        {Key::screenfolder, "Screenfolder"},
+        {Key::rominfosite, "Rominfosite"},
+        {Key::visitedURLPath, "VisitedURLPath"},
+        {Key::visitedRomPath, "VisitedRomPath"},
+        {Key::snapdownsite, "Snapdownsite"},
+        {Key::language, "Language"},
+        {Key::aspectRatio, "AspectRatio"},
+        {Key::tablefontName, "TablefontName"},
+        {Key::favoritefontName, "FavoritefontName"},
+        {Key::rowHeight, "rowHeight"},
+        {Key::fontSize, "fontSize"},
+        {Key::windowColor, "WindowColor"},
+        {Key::textColor, "TextColor"},
+        {Key::tableViewTextColor, "TableViewTextColor"},
+        {Key::tableViewTextColor2, "TableViewTextColor2"},
+        {Key::tableViewTextColor3, "TableViewTextColor3"},
+        {Key::logTextColor, "LogTextColor"},
+        {Key::logWindowColor, "LogWindowColor"},
+        {Key::helpPopmenu, "helpPopmenu"},
+        {Key::helpTabview, "helpTabview"},
+        {Key::favoritesVisible, "favoritesVisible"},
+        {Key::favoriteColumnLanguage, "FavoriteColumnLanguage"},
         {Key::verifyromsButtonIsgood, "verifyromsButton_isgood"},
         {Key::verifyromsButtonIsbesta, "verifyromsButton_isbesta"},
         {Key::verifyromsButtonIclength, "verifyromsButton_iclength"},
         {Key::verifyromsButtonIccsum, "verifyromsButton_iccsum"},
         {Key::verifyromsButtonNredump, "verifyromsButton_nredump"},
-        {Key::verifyromsButtonNgdk, "verifyromsButton_ngdk"}, {Key::verifyromsButtonIsbad, "verifyromsButton_isbad"},
+        {Key::verifyromsButtonNgdk, "verifyromsButton_ngdk"},
+        {Key::verifyromsButtonIsbad, "verifyromsButton_isbad"},
         {Key::verifyromsButtonNotfound, "verifyromsButton_notfound"},
         {Key::verifyromsButtonNfsparent, "verifyromsButton_nfsparent"},
-        {Key::verifyromsButtonNfngd, "verifyromsButton_nfngd"}, {Key::verifyromsButtonNfbo, "verifyromsButton_nfbo"},
-        {Key::verifyromsButtonOther, "verifyromsButton_other"}, {Key::scriptFormat, "script_format"},
-        {Key::scriptEmu, "script_emu"}, {Key::scriptFilename, "script_filename"},
-        {Key::scriptOption, "script_option"}, {Key::executionPath, "ExecutionPath"},
-        {Key::mameosxPath, "MameosxPath"}, {Key::applicationPath, "ApplicationPath"}, {Key::romsPath, "RomsPath"},
-        {Key::snapPath, "SnapPath"}, {Key::titlesnapPath, "TitlesnapPath"}, {Key::gameflyersPath, "GameflyersPath"},
-        {Key::historyPath, "HistoryPath"}, {Key::mameinfoPath, "MameinfoPath"},
-        {Key::romsPathCheckButton, "RomsPathCheckButton"}, {Key::mainWindow, "MainWindow"},
-        {Key::snapdownloadPath, "snapdownloadPath"}, {Key::titlessdownloadPath, "titlessdownloadPath"},
-        {Key::flyersdownloadPath, "flyersdownloadPath"}, {Key::listxmlPath, "listxmlPath"},
-        {Key::mame32jPath, "mame32jPath"}, {Key::listfullPath, "listfullPath"},
-        {Key::romsfolderPath, "romsfolderPath"}, {Key::movefolderPath, "movefolderPath"},
-        {Key::verifyromsText, "verifyromsText"}, {Key::favoriteTable, "FavoriteTable"},
-        {Key::mameosxIdentifier, "MameosxIdentifier"}, {Key::importOffered, "ImportOffered"},
-        {Key::arcadehitsHost, "ArcadehitsHost"}, {Key::mawsHost, "MawsHost"}, {Key::tableColumnWidths, "TableColumnWidths"},
+        {Key::verifyromsButtonNfngd, "verifyromsButton_nfngd"},
+        {Key::verifyromsButtonNfbo, "verifyromsButton_nfbo"},
+        {Key::verifyromsButtonOther, "verifyromsButton_other"},
+        {Key::scriptFormat, "script_format"},
+        {Key::scriptEmu, "script_emu"},
+        {Key::scriptFilename, "script_filename"},
+        {Key::scriptOption, "script_option"},
+        {Key::executionPath, "ExecutionPath"},
+        {Key::mameosxPath, "MameosxPath"},
+        {Key::applicationPath, "ApplicationPath"},
+        {Key::romsPath, "RomsPath"},
+        {Key::snapPath, "SnapPath"},
+        {Key::titlesnapPath, "TitlesnapPath"},
+        {Key::gameflyersPath, "GameflyersPath"},
+        {Key::historyPath, "HistoryPath"},
+        {Key::mameinfoPath, "MameinfoPath"},
+        {Key::romsPathCheckButton, "RomsPathCheckButton"},
+        {Key::mainWindow, "MainWindow"},
+        {Key::snapdownloadPath, "snapdownloadPath"},
+        {Key::titlessdownloadPath, "titlessdownloadPath"},
+        {Key::flyersdownloadPath, "flyersdownloadPath"},
+        {Key::listxmlPath, "listxmlPath"},
+        {Key::mame32jPath, "mame32jPath"},
+        {Key::listfullPath, "listfullPath"},
+        {Key::romsfolderPath, "romsfolderPath"},
+        {Key::movefolderPath, "movefolderPath"},
+        {Key::verifyromsText, "verifyromsText"},
+        {Key::favoriteTable, "FavoriteTable"},
+        {Key::mameosxIdentifier, "MameosxIdentifier"},
+        {Key::importOffered, "ImportOffered"},
+        {Key::arcadehitsHost, "ArcadehitsHost"},
+        {Key::mawsHost, "MawsHost"},
+        {Key::tableColumnWidths, "TableColumnWidths"},
     };
     QSet<QString> seen;
     for (const auto& [key, text] : keys) {
@@ -202,10 +264,14 @@ TEST(SettingsBinding, NumberFieldEditsInProgressAreNeitherStoredNorRewritten) {
             QCoreApplication::sendEvent(&edit, &press);
         }
     };
-    struct Case { const char* keys; const char* text; double stored; };
+    struct Case {
+        const char* keys;
+        const char* text;
+        double stored;
+    };
     const Case cases[] = {
         {"\b", "", 1.0},        // emptied: an edit in progress, the old value stays stored
-        {"2.5", "2.5", 2.5},     // not "02.5"
+        {"2.5", "2.5", 2.5},    // not "02.5"
         {"\b\b\b-", "-", 2.0},  // "-" does not parse yet
         {"5", "-5", -5.0},      // not "0-5"
     };

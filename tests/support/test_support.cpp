@@ -1,17 +1,17 @@
 #include "test_support.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QStandardPaths>
-#include <algorithm>
-#include <QProcess>
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
 #include <ftw.h>
 #include <sys/mount.h>
 #include <unistd.h>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 
 #include "platform/files.h"
 
@@ -60,8 +60,7 @@ TempDir::~TempDir() {
     if (isValid() && autoRemove()) removeContents(QFile::encodeName(path()));
 }
 
-TempSettings::TempSettings()
-    : store(std::make_unique<SettingsStore>(dir.filePath(QStringLiteral("settings.conf")))) {
+TempSettings::TempSettings() : store(std::make_unique<SettingsStore>(dir.filePath(QStringLiteral("settings.conf")))) {
     installInitialValues(*store, screenInitialFonts());
 }
 

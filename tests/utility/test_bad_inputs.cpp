@@ -6,11 +6,11 @@
 
 #include "test_support.h"
 
+#include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <QDir>
 #include <QElapsedTimer>
 #include <functional>
-#include <gtest/gtest.h>
-#include <sys/stat.h>
 
 using namespace vorlane;
 using namespace vorlane::test;
@@ -25,7 +25,10 @@ struct Verb {
 };
 
 const Verb kVerbs[] = {
-    {"list", [](const QString& in, const QString&, const QString&) { return QStringList{"list", in}; }},
+    {"list",
+     [](const QString& in, const QString&, const QString&) {
+         return QStringList{"list", in};
+     }},
     {"build-catalogue-listxml",
      [](const QString& in, const QString& good, const QString& out) {
          return QStringList{"build-catalogue", in, good + "/mame32jp.lst", "-o", out};
@@ -46,10 +49,12 @@ const Verb kVerbs[] = {
      [](const QString& in, const QString&, const QString& out) {
          return QStringList{"convert-verifyroms", in, "-o", out};
      }},
-    {"history", [](const QString& in, const QString& good, const QString&) {
+    {"history",
+     [](const QString& in, const QString& good, const QString&) {
          return QStringList{"history", "pacman", "--history", in, "--mameinfo", good + "/mameinfo.dat"};
      }},
-    {"mameinfo", [](const QString& in, const QString& good, const QString&) {
+    {"mameinfo",
+     [](const QString& in, const QString& good, const QString&) {
          return QStringList{"history", "pacman", "--history", good + "/history.dat", "--mameinfo", in};
      }},
 };
@@ -69,8 +74,8 @@ protected:
     ToolRun run(const QString& input) {
         QElapsedTimer t;
         t.start();
-        const ToolRun r = runToolProgram(GetParam().args(input, good.path(), out.filePath("out.txt")),
-                                         out.filePath("config"), 20000);
+        const ToolRun r =
+            runToolProgram(GetParam().args(input, good.path(), out.filePath("out.txt")), out.filePath("config"), 20000);
         EXPECT_LT(t.elapsed(), 15000) << input.toStdString();
         return r;
     }

@@ -2,16 +2,16 @@
 
 #include "test_support.h"
 #include "utility/catalogue_builder.h"
-#include "utility/text_scan.h"
 #include "utility/mame32jp.h"
+#include "utility/text_scan.h"
 
+#include <gtest/gtest.h>
 #include <QDir>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 #include "catalogue/catalogue_file.h"
-#include <gtest/gtest.h>
 
 using namespace vorlane;
 using namespace vorlane::test;
@@ -22,8 +22,8 @@ const QString kUuid = QStringLiteral("0A1B2C3D-4E5F-6071-8293-A4B5C6D7E8F9");
 
 QByteArray build(const QByteArray& listxml, const Mame32jpList* titles, qint64* games = nullptr) {
     QByteArray out;
-    const qint64 n = buildCatalogueText(std::string_view(listxml.constData(), size_t(listxml.size())), titles,
-                                        kUuid, out);
+    const qint64 n =
+        buildCatalogueText(std::string_view(listxml.constData(), size_t(listxml.size())), titles, kUuid, out);
     if (games) *games = n;
     return out;
 }
@@ -76,10 +76,11 @@ TEST(CatalogueBuilder, MachineListSkipsDevicesWithoutTakingANumber) {
     qint64 games = 0;
     const QByteArray out = build(listxml, nullptr, &games);
     EXPECT_EQ(games, 2);
-    EXPECT_EQ(out, header(103) +
-                       object(102, {"pong", "pong", "Pong (Rev E) [TTL]", "Pong (Rev E) [TTL]", "1972", "Atari", "good"}) +
-                       object(103, {"pongd", "pong", "Pong Doubles", "Pong Doubles", "1973", "Atari &amp; Co", "imperfect"}) +
-                       "</database>");
+    EXPECT_EQ(
+        out, header(103) +
+                 object(102, {"pong", "pong", "Pong (Rev E) [TTL]", "Pong (Rev E) [TTL]", "1972", "Atari", "good"}) +
+                 object(103, {"pongd", "pong", "Pong Doubles", "Pong Doubles", "1973", "Atari &amp; Co", "imperfect"}) +
+                 "</database>");
 }
 
 TEST(CatalogueBuilder, BadAndOddInput) {
@@ -152,12 +153,13 @@ TEST(CatalogueBuilder, LongRecordsFindValuesFarFromTheStart) {
 TEST(Mame32jp, FieldsPairingAndBadText) {
     // Shift JIS パ (0x83 0x70), a byte that is no Shift JIS (0x80), a control character and a
     // lead byte cut off at the end.
-    const QByteArray bytes = "  one\tT1\textra\n\n \t \r\nsolo\r\r\ntwo \t \t Two words \nbad\t\x83\x70\x80x\x01y\n"
-                             "last\x83";
+    const QByteArray bytes =
+        "  one\tT1\textra\n\n \t \r\nsolo\r\r\ntwo \t \t Two words \nbad\t\x83\x70\x80x\x01y\n"
+        "last\x83";
     const Mame32jpList list = Mame32jpList::fromShiftJis(bytes);
     const QString bad = QString::fromUtf8("\xe3\x83\x91\xef\xbf\xbdx\xef\xbf\xbdy");
-    EXPECT_EQ(list.elements(),
-              (QStringList{"one", "T1", "solo", "two ", "Two words ", "bad", bad, QString::fromUtf8("last\xef\xbf\xbd")}));
+    EXPECT_EQ(list.elements(), (QStringList{"one", "T1", "solo", "two ", "Two words ", "bad", bad,
+                                            QString::fromUtf8("last\xef\xbf\xbd")}));
     EXPECT_EQ(list.replacedCharacters(), 3);
     // The element after the first equal one, whatever the pairing.
     EXPECT_EQ(list.title(u"one"), QStringLiteral("T1"));
@@ -200,7 +202,8 @@ TEST(CatalogueBuilder, BuildCommandTextsAndFiles) {
     EXPECT_TRUE(fake->logLines.contains("A search char was not found."));
     const QStringList lines = QString::fromUtf8(r.output).split('\n');
     EXPECT_TRUE(QRegularExpression("^<UUID>[0-9A-F]{8}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{12}</UUID>$")
-                    .match(lines.value(6)).hasMatch());
+                    .match(lines.value(6))
+                    .hasMatch());
     EXPECT_TRUE(r.output.contains("<attribute name=\"titlejp\" type=\"string\">A</attribute>"));
 
     // Without a Japanese list (import): titlejp is the title.
@@ -250,7 +253,8 @@ TEST(CatalogueBuilderTool, BuildCatalogueVerb) {
 TEST(CatalogueBuilder, MalformedTextBecomesWellFormedCharacterData) {
     const QByteArray listxml =
         "<mame build=\"x\">\n"
-        "<machine name=\"lt\" x=\"\"><description>1 < 2 & 3 &amp; 4</description><year>19\x01" "82</year></machine>\n"
+        "<machine name=\"lt\" x=\"\"><description>1 < 2 & 3 &amp; 4</description><year>19\x01"
+        "82</year></machine>\n"
         "<machine name=\"inj\" x=\"\"><description>x</attribute><attribute name=\"year\" type=\"string\">2099"
         "</description></machine>\n"
         "<machine name=\"refs\" x=\"\"><description>&#233;&#x41;&lt;&gt;&quot;&apos; &#27; &eacute; &#xFFFE; ]]> "
@@ -330,17 +334,17 @@ TEST(CatalogueBuilder, AListThatIsNotCompleteBuildsNothing) {
     }
     auto emulator = [&](const char* name, const QByteArray& prints, int status) {
         const QString listing = writeFile(dir.filePath(QString::fromLatin1(name) + ".out"), prints);
-        const QString program = writeFile(dir.filePath(QString::fromLatin1(name)),
-                                          "#!/bin/sh\ncat '" + QFile::encodeName(listing) + "'\nexit " +
-                                              QByteArray::number(status) + "\n");
+        const QString program =
+            writeFile(dir.filePath(QString::fromLatin1(name)),
+                      "#!/bin/sh\ncat '" + QFile::encodeName(listing) + "'\nexit " + QByteArray::number(status) + "\n");
         QFile::setPermissions(program, QFile::permissions(program) | QFile::ExeOwner);
         return program;
     };
-    for (const QString& program : {emulator("nothing", "", 0), emulator("garbage", "\x89PNG\r\n", 0),
-                                   emulator("utf16", utf16, 0), emulator("half", whole.left(whole.size() / 2), 0),
-                                   emulator("failing", whole, 1)}) {
-        const ToolRun t = runToolProgram({"import-catalogue", "--emulator", program, "-o", catalogue},
-                                         dir.filePath("config"));
+    for (const QString& program :
+         {emulator("nothing", "", 0), emulator("garbage", "\x89PNG\r\n", 0), emulator("utf16", utf16, 0),
+          emulator("half", whole.left(whole.size() / 2), 0), emulator("failing", whole, 1)}) {
+        const ToolRun t =
+            runToolProgram({"import-catalogue", "--emulator", program, "-o", catalogue}, dir.filePath("config"));
         EXPECT_EQ(t.status, 1) << program.toStdString() << t.err.toStdString();
         EXPECT_EQ(readFile(catalogue), "the good catalogue");
     }

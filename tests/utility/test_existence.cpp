@@ -3,12 +3,12 @@
 #include "test_support.h"
 #include "utility/existence_report.h"
 
+#include <gtest/gtest.h>
+#include <unistd.h>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
-#include <unistd.h>
 
 using namespace vorlane;
 using namespace vorlane::test;
@@ -66,9 +66,17 @@ TEST(ExistenceReport, BothLookupsGiveTheSameSortedTable) {
     const QString listfull = writeFile(dir.filePath("listfull.txt"), kListfull);
     // A name with a path separator, "." or ".." names no set's file, even
     // where something exists at that path.
-    const auto expected = rows({{"pacman", true}, {"puckman", true}, {"unpacked", true}, {"linked", true},
-                                {"missing", false}, {"dangling", false}, {"Pacman", false}, {"sub/dir", false},
-                                {".", false}, {"..", false}, {"../outside", false}});
+    const auto expected = rows({{"pacman", true},
+                                {"puckman", true},
+                                {"unpacked", true},
+                                {"linked", true},
+                                {"missing", false},
+                                {"dangling", false},
+                                {"Pacman", false},
+                                {"sub/dir", false},
+                                {".", false},
+                                {"..", false},
+                                {"../outside", false}});
     for (ExistenceLookup lookup : {ExistenceLookup::DirectoryListing, ExistenceLookup::PerSetCalls}) {
         SCOPED_TRACE(int(lookup));
         const ExistenceResult r = checkRomExistence(listfull, roms.path(), {}, lookup);
@@ -89,10 +97,11 @@ TEST(ExistenceReport, ListfullWithoutHeaderAndTheReportFile) {
     EXPECT_EQ(r.rows, rows({{"pacman", true}, {"zzz", false}}));
     EXPECT_EQ(r.statusText, "2 ROMs ( Found: 1 / Not found: 1 )");
     const QByteArray report = existenceReportText(r.rows, r.fNumber, r.nNumber);
-    EXPECT_EQ(report, "MAME ROM Existence Report\n"
-                      "All: 2 ROMs ( Found: 1 / Not found: 1 )\n\n"
-                      "pacman\t\tFound\n"
-                      "zzz\t\tNot found\n");
+    EXPECT_EQ(report,
+              "MAME ROM Existence Report\n"
+              "All: 2 ROMs ( Found: 1 / Not found: 1 )\n\n"
+              "pacman\t\tFound\n"
+              "zzz\t\tNot found\n");
     const QString out = dir.filePath("ROM Existence Report.txt");
     EXPECT_TRUE(saveExistenceReport(out, report));
     EXPECT_EQ(readFile(out), report);
@@ -117,13 +126,15 @@ TEST(ExistenceReport, MissingInputs) {
 TEST(ExistenceReportTool, WritesTheReportAndPrintsTheStatusLine) {
     RomFolder roms;
     QTemporaryDir dir;
-    const QString listfull = writeFile(dir.filePath("listfull.txt"), "Name: Description:\nmissing \"M\"\npacman \"P\"\n");
+    const QString listfull =
+        writeFile(dir.filePath("listfull.txt"), "Name: Description:\nmissing \"M\"\npacman \"P\"\n");
     const QString out = dir.filePath("report.txt");
     QProcess tool;
     tool.start(toolPath(), {"existence-report", listfull, roms.path(), "-o", out});
     ASSERT_TRUE(tool.waitForFinished(20000));
     EXPECT_EQ(tool.exitCode(), 0) << tool.readAllStandardError().toStdString();
     EXPECT_EQ(tool.readAllStandardOutput(), "2 ROMs ( Found: 1 / Not found: 1 )\n");
-    EXPECT_EQ(readFile(out), "MAME ROM Existence Report\nAll: 2 ROMs ( Found: 1 / Not found: 1 )\n\n"
-                             "pacman\t\tFound\nmissing\t\tNot found\n");
+    EXPECT_EQ(readFile(out),
+              "MAME ROM Existence Report\nAll: 2 ROMs ( Found: 1 / Not found: 1 )\n\n"
+              "pacman\t\tFound\nmissing\t\tNot found\n");
 }

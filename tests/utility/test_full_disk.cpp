@@ -12,10 +12,10 @@
 #include "utility/script_maker.h"
 #include "utility/verifyroms_converter.h"
 
+#include <gtest/gtest.h>
 #include <QDir>
 #include <QTemporaryDir>
 #include <functional>
-#include <gtest/gtest.h>
 
 using namespace vorlane;
 using namespace vorlane::test;
@@ -53,7 +53,8 @@ const Writer kWriters[] = {
          QString uuid;
          return writeCatalogueFile(p, r, uuid, why);
      }},
-    {"BuiltCatalogue", [](const QString& p, qint64 size, QString* why) { return saveCatalogue(p, QByteArray(size, 'c'), why); }},
+    {"BuiltCatalogue",
+     [](const QString& p, qint64 size, QString* why) { return saveCatalogue(p, QByteArray(size, 'c'), why); }},
     {"Favorites",
      [](const QString& p, qint64 size, QString* why) {
          QVariantList list;

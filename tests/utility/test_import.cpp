@@ -1,21 +1,21 @@
 // Importing the catalogue from an emulator program (a script standing in
 // for SDLMAME).
 
-#include "test_support.h"
 #include "settings/settings_keys.h"
+#include "test_support.h"
 #include "utility/catalogue_import.h"
 
+#include <gtest/gtest.h>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QProcess>
-#include <QThread>
-#include <csignal>
 #include <QFile>
+#include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
+#include <QThread>
+#include <csignal>
 
 using namespace vorlane;
 using namespace vorlane::test;
@@ -39,8 +39,8 @@ QString writeEmulator(const QTemporaryDir& dir, int status = 0, const QByteArray
               "\t<machine name=\"pongd\" sourcefile=\"atari/pong.cpp\" cloneof=\"pong\" romof=\"pong\">\n"
               "\t\t<description>Pong Doubles</description>\n\t</machine>\n"
               "</mame>\n"
-              "END\n" + extra +
-              "exit " + QByteArray::number(status) + "\n");
+              "END\n" +
+                  extra + "exit " + QByteArray::number(status) + "\n");
     QFile::setPermissions(path, QFile::permissions(path) | QFile::ExeOwner);
     return path;
 }
@@ -74,8 +74,10 @@ TEST(CatalogueImport, RunsTheEmulatorAndBuildsItsList) {
     EXPECT_GT(lastBytes, 400);
     EXPECT_EQ(lastRecords, 2);  // the device is not counted
     // Without a Japanese list every titlejp is the title.
-    EXPECT_TRUE(r.output.contains("<attribute name=\"titlejp\" type=\"string\">Pong Doubles</attribute>\n"
-                                  "<attribute name=\"year\" type=\"string\">????" "</attribute>"));
+    EXPECT_TRUE(
+        r.output.contains("<attribute name=\"titlejp\" type=\"string\">Pong Doubles</attribute>\n"
+                          "<attribute name=\"year\" type=\"string\">????"
+                          "</attribute>"));
     EXPECT_TRUE(r.output.contains("<attribute name=\"parentid\" type=\"string\">pong</attribute>"));
     EXPECT_TRUE(r.output.contains("<nextObjectID>103</nextObjectID>"));
 }
@@ -88,7 +90,8 @@ TEST(CatalogueImport, UsesTheJapaneseListWhenGiven) {
     import.setJapaneseList(writeFile(dir.filePath("mame32jp.lst"), "pong\t\x83\x7c\x83\x93\r\n"));
     const CatalogueBuildResult r = import.runBlocking();
     ASSERT_TRUE(r.ok());
-    EXPECT_TRUE(r.output.contains(QString::fromUtf8("<attribute name=\"titlejp\" type=\"string\">\u30dd\u30f3</attribute>").toUtf8()));
+    EXPECT_TRUE(r.output.contains(
+        QString::fromUtf8("<attribute name=\"titlejp\" type=\"string\">\u30dd\u30f3</attribute>").toUtf8()));
 }
 
 TEST(CatalogueImport, Failures) {
@@ -112,7 +115,8 @@ TEST(CatalogueImport, Failures) {
         CatalogueImport import;
         import.setEmulator(notProgram);
         const CatalogueBuildResult r = import.runBlocking();
-        EXPECT_TRUE(r.statusText.startsWith("The SDLMAME program could not be started - ")) << r.statusText.toStdString();
+        EXPECT_TRUE(r.statusText.startsWith("The SDLMAME program could not be started - "))
+            << r.statusText.toStdString();
     }
     {
         CatalogueImport import;
@@ -160,9 +164,10 @@ TEST(CatalogueImport, AnEmulatorThatFallsSilentIsStopped) {
         EXPECT_TRUE(r.shouldBeep());
     }
     // Output that keeps coming is no silence, however long the run.
-    const QString slow = writeFile(dir.filePath("slow mame"),
-                                   "#!/bin/sh\nfor i in 1 2 3 4 5 6; do echo '<!-- still listing -->'; sleep 0.2; done\n"
-                                   "echo '<mame build=\"0\"><machine name=\"a\"><description>A</description></machine></mame>'\n");
+    const QString slow =
+        writeFile(dir.filePath("slow mame"),
+                  "#!/bin/sh\nfor i in 1 2 3 4 5 6; do echo '<!-- still listing -->'; sleep 0.2; done\n"
+                  "echo '<mame build=\"0\"><machine name=\"a\"><description>A</description></machine></mame>'\n");
     QFile::setPermissions(slow, QFile::permissions(slow) | QFile::ExeOwner);
     CatalogueImport import;
     import.setNoOutputTimeout(700);

@@ -4,10 +4,10 @@
 #include "test_support.h"
 #include "utility/playable_check.h"
 
+#include <gtest/gtest.h>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 using namespace vorlane;
 

@@ -4,13 +4,13 @@
 #include "test_support.h"
 #include "utility/script_maker.h"
 
+#include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
-#include <sys/stat.h>
 
 using namespace vorlane;
 using namespace vorlane::test;
@@ -55,7 +55,8 @@ const PlainCase kPlain[] = {
     // MacMAME takes no options, whatever the option menu says.
     {2, 0, true, "open -a '/Applications/MacMAME' '/home/u/Documents/MacMAME User Data/ROMs/puckman.zip'"},
     {2, 1, true, "#!/bin/sh\n\nopen -a '/Applications/MacMAME' '/home/u/Documents/MacMAME User Data/ROMs/puckman.zip'"},
-    {2, 2, false, "do shell script \"open -a '/Applications/MacMAME' '/home/u/Documents/MacMAME User Data/ROMs/puckman.zip'\""},
+    {2, 2, false,
+     "do shell script \"open -a '/Applications/MacMAME' '/home/u/Documents/MacMAME User Data/ROMs/puckman.zip'\""},
 };
 
 }  // namespace
@@ -63,8 +64,7 @@ const PlainCase kPlain[] = {
 TEST(ScriptMaker, PlainSetNameKeepsTheTemplateShape) {
     for (const PlainCase& c : kPlain) {
         SCOPED_TRACE(c.expected);
-        EXPECT_EQ(makeScriptText(plainInputs(c.emulator, c.format, c.options)).toStdString(),
-                  std::string(c.expected));
+        EXPECT_EQ(makeScriptText(plainInputs(c.emulator, c.format, c.options)).toStdString(), std::string(c.expected));
     }
     EXPECT_TRUE(makeScriptText(plainInputs(3, 0, true)).isEmpty());
     EXPECT_TRUE(makeScriptText(plainInputs(0, 3, true)).isEmpty());
@@ -80,7 +80,8 @@ TEST(ScriptMaker, MameOsxBundleRunsItsExecutable) {
     QFile::setPermissions(app + "/Contents/MacOS/MAME OS X", QFileDevice::Permissions(0x7755));
     ScriptInputs in = plainInputs(1, 0, false);
     in.osxApplication = app;
-    EXPECT_EQ(makeScriptText(in).toStdString(), QStringLiteral("'%1/Contents/MacOS/MAME OS X' -Game puckman").arg(app).toStdString());
+    EXPECT_EQ(makeScriptText(in).toStdString(),
+              QStringLiteral("'%1/Contents/MacOS/MAME OS X' -Game puckman").arg(app).toStdString());
 }
 
 TEST(ScriptMaker, FileNamesFollowTheMenu) {
@@ -171,14 +172,10 @@ QString expectedLog(const QString& cwd, const QStringList& args) {
 
 TEST(ScriptMaker, HostileSetNamesAndPathsRunExactlyTheIntendedCommand) {
     const QString hostile[] = {
-        QStringLiteral("two words"),
-        QStringLiteral("it's"),
-        QStringLiteral("$(touch PWNED)"),
-        QStringLiteral("`touch PWNED`"),
-        QStringLiteral("a;touch PWNED"),
-        QStringLiteral("x\" ; touch PWNED; \"'\\"),
-        QStringLiteral("line\nbreak"),
-        QStringLiteral("*"),
+        QStringLiteral("two words"),      QStringLiteral("it's"),
+        QStringLiteral("$(touch PWNED)"), QStringLiteral("`touch PWNED`"),
+        QStringLiteral("a;touch PWNED"),  QStringLiteral("x\" ; touch PWNED; \"'\\"),
+        QStringLiteral("line\nbreak"),    QStringLiteral("*"),
     };
     for (const QString& h : hostile) {
         SCOPED_TRACE(h.toStdString());
@@ -236,9 +233,11 @@ TEST(ScriptMaker, MacMameArchivePathStaysOneWord) {
     in.macMameApplication = QStringLiteral("/Apps/Mac`MAME`");
     // Replace "open" by the recorder through a function of the same name.
     const QString log = dir.filePath(QStringLiteral("argv.log"));
-    const QString script = QStringLiteral("open() { for a in \"$@\"; do printf '[%s]\\n' \"$a\"; done > \"$ARGV_LOG\"; }\n") +
-                           makeScriptText(in).section('\n', 2);
+    const QString script =
+        QStringLiteral("open() { for a in \"$@\"; do printf '[%s]\\n' \"$a\"; done > \"$ARGV_LOG\"; }\n") +
+        makeScriptText(in).section('\n', 2);
     runScript(QString(), log, {"-c", script});
-    EXPECT_EQ(QString::fromUtf8(readFile(log)),
-              QStringLiteral("[-a]\n[/Apps/Mac`MAME`]\n[/home/it's me/Documents/MacMAME User Data/ROMs/o'neil $(x).zip]\n"));
+    EXPECT_EQ(
+        QString::fromUtf8(readFile(log)),
+        QStringLiteral("[-a]\n[/Apps/Mac`MAME`]\n[/home/it's me/Documents/MacMAME User Data/ROMs/o'neil $(x).zip]\n"));
 }

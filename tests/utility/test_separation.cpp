@@ -3,13 +3,13 @@
 #include "test_support.h"
 #include "utility/rom_separation.h"
 
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 using namespace vorlane;
 using namespace vorlane::test;
@@ -71,7 +71,8 @@ TEST(RomSeparation, KeysAndTexts) {
     EXPECT_EQ(separationKey("abc.old.zip"), "abc.old");
     EXPECT_EQ(separationKey("Folder"), "folder");
     Folders f;
-    EXPECT_EQ(listRomFolder(f.lists.filePath("none"), f.lists.filePath("none")).statusText, "ROMs folder is not found.");
+    EXPECT_EQ(listRomFolder(f.lists.filePath("none"), f.lists.filePath("none")).statusText,
+              "ROMs folder is not found.");
     EXPECT_EQ(listRomFolder(f.roms.path(), f.lists.filePath("none")).statusText, "listfull.txt file is not found.");
     QList<SeparationRow> rows = romlist(f.roms.path());
     EXPECT_EQ(separateRoms(rows, f.roms.path(), f.listfull, f.lists.filePath("none")).statusText,
@@ -135,8 +136,10 @@ TEST(RomSeparation, MovesAcrossFileSystemsByCopying) {
     EXPECT_EQ(readFile(other.filePath("dup.zip")), "already there");
     EXPECT_EQ(readFile(f.roms.filePath("dup.zip")), "keep me");
     // No temporary copy is left beside the moved entries.
-    EXPECT_TRUE(QDir(other.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)
-                    .filter(QStringLiteral(".vorlane-partial")).isEmpty());
+    EXPECT_TRUE(QDir(other.path())
+                    .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)
+                    .filter(QStringLiteral(".vorlane-partial"))
+                    .isEmpty());
 }
 
 TEST(RomSeparation, ACopyThatFailsMidwayLeavesNothingUnderTheFinalName) {
@@ -164,8 +167,8 @@ TEST(RomSeparation, AListWithoutSetNamesMovesNothing) {
     // The same list in UTF-16: the bytes are copied while the string lives.
     const QString realList = QStringLiteral("Name:             Description:\npacman            \"Pac-Man\"\n");
     const QByteArray utf16(reinterpret_cast<const char*>(realList.utf16()), realList.size() * 2);
-    const QByteArray lists[] = {"", "x", "\n", utf16,
-                                "Name:             Description:\n", "\x89PNG\r\n\x1a\n\0\0\0\rIHDR"};
+    const QByteArray lists[] = {
+        "", "x", "\n", utf16, "Name:             Description:\n", "\x89PNG\r\n\x1a\n\0\0\0\rIHDR"};
     for (const QByteArray& list : lists) {
         Folders f;
         writeFile(f.listfull, list);
@@ -182,8 +185,7 @@ TEST(RomSeparation, AListWithoutSetNamesMovesNothing) {
 TEST(RomSeparationTool, DryRunPrintsEveryDecisionAndMovesNothing) {
     Folders f;
     QProcess tool;
-    tool.start(toolPath(),
-               {"separate-roms", f.listfull, f.roms.path(), f.moved.path(), "--dry-run"});
+    tool.start(toolPath(), {"separate-roms", f.listfull, f.roms.path(), f.moved.path(), "--dry-run"});
     ASSERT_TRUE(tool.waitForFinished(20000));
     EXPECT_EQ(tool.exitCode(), 0) << tool.readAllStandardError().toStdString();
     QStringList lines = QString::fromUtf8(tool.readAllStandardOutput()).split('\n');
@@ -191,7 +193,7 @@ TEST(RomSeparationTool, DryRunPrintsEveryDecisionAndMovesNothing) {
     EXPECT_EQ(lines.takeLast(), "8 ROMs ( Support: 2 / Moved: 6 )");
     lines.sort();
     EXPECT_EQ(lines, (QStringList{"PUCKMAN.ZIP\tSupport", "abc.old.zip\tMoved",
-                                  QString::fromUtf8("caf\xef\xbf\xbd.zip\tMoved"), "dup.zip\tMoved",
-                                  "junk\tMoved", "link.zip\tMoved", "pacman\tSupport", "target.bin\tMoved"}));
+                                  QString::fromUtf8("caf\xef\xbf\xbd.zip\tMoved"), "dup.zip\tMoved", "junk\tMoved",
+                                  "link.zip\tMoved", "pacman\tSupport", "target.bin\tMoved"}));
     EXPECT_TRUE(QFile::exists(f.roms.filePath("junk")));
 }

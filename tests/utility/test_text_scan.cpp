@@ -30,7 +30,7 @@ TEST(TextScan, RecordScanFindsClosingTagAndValuesBeforeIt) {
     struct Case {
         const char* what;
         std::string text;
-        Pos from, to;            // to == kNotFound: the whole text
+        Pos from, to;  // to == kNotFound: the whole text
         Pos stop, first1, first2;
     };
     const std::string close = "</m>";
@@ -38,14 +38,17 @@ TEST(TextScan, RecordScanFindsClosingTagAndValuesBeforeIt) {
         {"all in the first block", "a=\"1\" <d s=\"2\" </m>", 0, kNotFound, 15, 0, 6},
         {"values after the closing tag do not count", "</m> a=\" <d s=\"", 0, kNotFound, 0, kNotFound, kNotFound},
         {"closing tag in a later block", pad(70) + "a=\"" + pad(40) + "</m>", 0, kNotFound, 113, 70, kNotFound},
-        {"closing tag in the tail, after the last whole block", pad(40) + "</m>", 0, kNotFound, 40, kNotFound, kNotFound},
+        {"closing tag in the tail, after the last whole block", pad(40) + "</m>", 0, kNotFound, 40, kNotFound,
+         kNotFound},
         {"closing tag across a block edge", pad(30) + "</m>" + pad(40), 0, kNotFound, 30, kNotFound, kNotFound},
-        {"only the first of a repeated value", pad(33) + "a=\"" + pad(5) + "a=\"" + "</m>", 0, kNotFound, 44, 33, kNotFound},
+        {"only the first of a repeated value", pad(33) + "a=\"" + pad(5) + "a=\"" + "</m>", 0, kNotFound, 44, 33,
+         kNotFound},
         {"closing tag cut by the end bound", pad(50) + "</m>", 0, 53, kNotFound, kNotFound, kNotFound},
         {"value cut by the end bound", pad(50) + "a=\"" + "</m>", 0, 52, kNotFound, kNotFound, kNotFound},
         {"no closing tag: values up to the end", pad(64) + "<d s=\"" + pad(3), 0, kNotFound, kNotFound, kNotFound, 64},
         {"search starts past an earlier tag", "</m>" + pad(36) + "</m>", 1, kNotFound, 40, kNotFound, kNotFound},
-        {"near misses are not matches", pad(10) + "</n> </ma a=' <d s=" + pad(40) + "</m>", 0, kNotFound, 69, kNotFound, kNotFound},
+        {"near misses are not matches", pad(10) + "</n> </ma a=' <d s=" + pad(40) + "</m>", 0, kNotFound, 69, kNotFound,
+         kNotFound},
         {"empty range", "</m>", 2, 2, kNotFound, kNotFound, kNotFound},
     };
     const std::string_view needles[scan::kMaxNeedles] = {close, "a=\"", "<d s=\""};
@@ -89,11 +92,10 @@ TEST(TextScan, FirstOfTakesTheEarliestAndAtOnePlaceTheLowerIndex) {
             const scan::Text t{c.text.data(), c.text.size()};
             const bool overlap = std::string_view(c.what).find("overlap") != std::string_view::npos;
             int which = -1;
-            const Pos at = scanFirstOf(t, 0, c.to == kNotFound ? t.size : c.to, overlap ? overlapping : needles, 2, &which);
+            const Pos at =
+                scanFirstOf(t, 0, c.to == kNotFound ? t.size : c.to, overlap ? overlapping : needles, 2, &which);
             EXPECT_EQ(at, c.at);
-            if (c.at != kNotFound) {
-                EXPECT_EQ(which, c.which);
-            }
+            if (c.at != kNotFound) { EXPECT_EQ(which, c.which); }
         }
     }
 }
@@ -124,9 +126,7 @@ TEST(TextScan, VectorisedAndPlainAgreeOnEveryStartAndEnd) {
             ASSERT_EQ(fastFirst[1], plainFirst[1]) << from << ".." << to;
             ASSERT_EQ(fastFirst[2], plainFirst[2]) << from << ".." << to;
             ASSERT_EQ(fastAt, plainAt) << from << ".." << to;
-            if (fastAt != kNotFound) {
-                ASSERT_EQ(fastWhich, plainWhich) << from << ".." << to;
-            }
+            if (fastAt != kNotFound) { ASSERT_EQ(fastWhich, plainWhich) << from << ".." << to; }
         }
     }
 }

@@ -3,34 +3,34 @@
 // installed emulator with its install question.
 
 #include "app/application.h"
-#include "settings/settings_keys.h"
 #include "catalogue/catalogue_file.h"
 #include "catalogue/catalogue_store.h"
+#include "settings/settings_keys.h"
 #include "test_support.h"
 #include "utility/existence_report.h"
 #include "utility/utility_window_controller.h"
 
-#include <QMainWindow>
+#include <gtest/gtest.h>
 #include <QAction>
 #include <QCheckBox>
-#include <QMenu>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
+#include <QMenu>
 #include <QPixmap>
 #include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
-#include <QTest>
 #include <QStandardItemModel>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
+#include <QTest>
 
 using namespace vorlane;
 using namespace vorlane::test;
@@ -127,9 +127,9 @@ protected:
     void SetUp() override {
         QFile::remove(CatalogueStore::defaultCatalogueFile());
         store = &SettingsStore::shared();
-        for (SettingsKey k : {Key::executionPath, Key::importOffered, Key::listfullPath, Key::romsPath,
-                              Key::romsfolderPath, Key::movefolderPath, Key::mame32jPath, Key::listxmlPath,
-                              Key::verifyromsText})
+        for (SettingsKey k :
+             {Key::executionPath, Key::importOffered, Key::listfullPath, Key::romsPath, Key::romsfolderPath,
+              Key::movefolderPath, Key::mame32jPath, Key::listxmlPath, Key::verifyromsText})
             store->remove(k);
         installInitialValues(*store, screenInitialFonts());
         store->revertToInitialValues();
@@ -180,7 +180,8 @@ TEST_F(UtilityWindowTest, ClosingEmptiesBothTablesAndTheStatusLinesButKeepsPaths
     u.window()->close();
     EXPECT_EQ(form.reportTable->model()->rowCount(), 0);
     EXPECT_EQ(form.separatorTable->model()->rowCount(), 0);
-    for (QLabel* l : {form.builderStatus, form.separationStatus, form.existenceStatus, form.scriptStatus, form.verifyromsStatus})
+    for (QLabel* l :
+         {form.builderStatus, form.separationStatus, form.existenceStatus, form.scriptStatus, form.verifyromsStatus})
         EXPECT_TRUE(l->text().isEmpty()) << l->objectName().toStdString();
     EXPECT_EQ(form.existenceListfullField->text(), listfull);
     EXPECT_EQ(form.moveFolderField->text(), dir.filePath("moved"));
@@ -404,8 +405,11 @@ TEST_F(UtilityWindowTest, ScriptFromTheWindowEqualsMakeScriptVerb) {
 
         const QString toolDir = dir.filePath(QStringLiteral("tool%1").arg(c.format));
         QDir().mkpath(toolDir);
-        QStringList args{"make-script", "pacman", "--format", QString::number(c.format), "--emulator",
-                         QString::number(c.emulator), "--filename", QString::number(c.filename), "-o", toolDir};
+        QStringList args{"make-script", "pacman",
+                         "--format",    QString::number(c.format),
+                         "--emulator",  QString::number(c.emulator),
+                         "--filename",  QString::number(c.filename),
+                         "-o",          toolDir};
         if (!c.options) args << "--no-options";
         QString out, err;
         ASSERT_EQ(runTool(args, &out, &err), 0) << err.toStdString();
@@ -415,7 +419,8 @@ TEST_F(UtilityWindowTest, ScriptFromTheWindowEqualsMakeScriptVerb) {
         EXPECT_EQ(QFileInfo(windowPath).permissions(), QFileInfo(toolFile).permissions());
     }
     const QByteArray tool = readFile(dir.filePath("w0"));
-    EXPECT_TRUE(tool.startsWith("cd '" + dir.filePath("sdl mame").toUtf8() + "'\n./mame pacman -video ")) << tool.constData();
+    EXPECT_TRUE(tool.startsWith("cd '" + dir.filePath("sdl mame").toUtf8() + "'\n./mame pacman -video "))
+        << tool.constData();
     EXPECT_TRUE(tool.contains(" -nosound ")) << tool.constData();
     EXPECT_TRUE(QFileInfo(dir.filePath("w0")).isExecutable());
     EXPECT_EQ(fake->sounds.count("st_ovenbell"), 3);
@@ -431,14 +436,15 @@ TEST_F(UtilityWindowTest, ScriptFromTheWindowEqualsMakeScriptVerb) {
 
     // The verb refuses bad input with a message.
     QString err;
-    EXPECT_EQ(runTool({"make-script", "pacman", "--format", "7", "--emulator", "0", "--filename", "0", "-o", dir.path()},
-                      nullptr, &err),
-              2);
+    EXPECT_EQ(
+        runTool({"make-script", "pacman", "--format", "7", "--emulator", "0", "--filename", "0", "-o", dir.path()},
+                nullptr, &err),
+        2);
     EXPECT_TRUE(err.contains("--format")) << err.toStdString();
-    EXPECT_EQ(runTool({"make-script", "nosuchgame", "--format", "0", "--emulator", "0", "--filename", "1", "-o",
-                       dir.path()},
-                      nullptr, &err),
-              1);
+    EXPECT_EQ(
+        runTool({"make-script", "nosuchgame", "--format", "0", "--emulator", "0", "--filename", "1", "-o", dir.path()},
+                nullptr, &err),
+        1);
     EXPECT_TRUE(err.contains("not in the catalogue")) << err.toStdString();
 }
 
@@ -496,9 +502,9 @@ TEST_F(UtilityWindowTest, ImportAsksThenInstallsTheCatalogueAndReloadsTheTable) 
 TEST_F(UtilityWindowTest, ImportCanBeCancelledAndReportsAFailingEmulator) {
     // Prints its list, then keeps the pipe open.
     writeFile(dir.filePath("slow/listxml.xml"), kListxml);
-    store->setString(Key::executionPath,
-                     makeExecutable(dir.filePath("slow/mame"),
-                                    "#!/bin/sh\ncat \"$(dirname \"$0\")/listxml.xml\"\nexec sleep 20\n"));
+    store->setString(
+        Key::executionPath,
+        makeExecutable(dir.filePath("slow/mame"), "#!/bin/sh\ncat \"$(dirname \"$0\")/listxml.xml\"\nexec sleep 20\n"));
     makeWindow();
     UtilityWindowController& u = *utility;
     const UtilityForm form(u.window());
@@ -507,8 +513,10 @@ TEST_F(UtilityWindowTest, ImportCanBeCancelledAndReportsAFailingEmulator) {
     ASSERT_TRUE(u.isImporting());
     // The status line shows the growing count while the emulator runs.
     EXPECT_TRUE(QTest::qWaitFor([&] { return form.builderStatus->text().contains(QStringLiteral(" games )")); }, 5000));
-    EXPECT_TRUE(form.builderStatus->text().startsWith(QStringLiteral("Now importing..."))) << form.builderStatus->text().toStdString();
-    EXPECT_TRUE(form.builderStatus->text().contains(QStringLiteral(" games )"))) << form.builderStatus->text().toStdString();
+    EXPECT_TRUE(form.builderStatus->text().startsWith(QStringLiteral("Now importing...")))
+        << form.builderStatus->text().toStdString();
+    EXPECT_TRUE(form.builderStatus->text().contains(QStringLiteral(" games )")))
+        << form.builderStatus->text().toStdString();
     ASSERT_TRUE(u.isImporting());
     form.cancelImportButton->click();
     ASSERT_TRUE(finished.wait(5000));

@@ -3,9 +3,9 @@
 #include "test_support.h"
 #include "utility/verifyroms_converter.h"
 
+#include <gtest/gtest.h>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 using namespace vorlane;
 using namespace vorlane::test;
@@ -34,8 +34,7 @@ TEST(Verifyroms, CategoryTests) {
         QSet<QString> ticked;
         QByteArray expected;
     } cases[] = {
-        {{"verifyromsButton_isbad"},
-         "romset puckman is bad\nromset cr is bad\r\nromset z is bad\n\n(is bad: 3)\n\n"},
+        {{"verifyromsButton_isbad"}, "romset puckman is bad\nromset cr is bad\r\nromset z is bad\n\n(is bad: 3)\n\n"},
         // Ends with: neither the longer NOT FOUND lines nor the one before a carriage return.
         {{"verifyromsButton_notfound"}, "galaga      : gg1.bin (4096 bytes) - NOT FOUND\n\n(NOT FOUND: 1)\n\n"},
         {{"verifyromsButton_nfbo", "verifyromsButton_ngdk"},
@@ -43,7 +42,8 @@ TEST(Verifyroms, CategoryTests) {
          "galaga      : gg3.bin (4096 bytes) - NOT FOUND BUT OPTIONAL\n\n(NOT FOUND BUT OPTIONAL: 1)\n\n"},
         {{"verifyromsButton_nfsparent", "verifyromsButton_other", "verifyromsButton_iclength"},
          "\n(INCORRECT LENGTH: 0)\n\n"
-         "galaga      : gg4.bin (4096 bytes) - NOT FOUND (shared with parent)\n\n(NOT FOUND (shared with parent): 1)\n\n"
+         "galaga      : gg4.bin (4096 bytes) - NOT FOUND (shared with parent)\n\n(NOT FOUND (shared with parent): "
+         "1)\n\n"
          "Other text\n\n(Other: 1)\n\n"},
         {{}, ""},
     };
@@ -57,10 +57,11 @@ TEST(Verifyroms, EveryCategoryInTableOrder) {
     QSet<QString> all;
     for (const VerifyromsCategory& c : kVerifyromsCategories) all.insert(c.settingsKey.toString());
     const QByteArray out = convertVerifyromsText("x\n", all);
-    EXPECT_EQ(out, "\n(is good: 0)\n\n\n(is best available: 0)\n\n\n(INCORRECT LENGTH: 0)\n\n"
-                   "\n(INCORRECT CHECKSUM: 0)\n\n\n(NEEDS REDUMP: 0)\n\n\n(NO GOOD DUMP KNOWN: 0)\n\n"
-                   "\n(is bad: 0)\n\n\n(NOT FOUND: 0)\n\n\n(NOT FOUND (shared with parent): 0)\n\n"
-                   "\n(NOT FOUND - NO GOOD DUMP KNOWN: 0)\n\n\n(NOT FOUND BUT OPTIONAL: 0)\n\n\n(Other: 0)\n\n");
+    EXPECT_EQ(out,
+              "\n(is good: 0)\n\n\n(is best available: 0)\n\n\n(INCORRECT LENGTH: 0)\n\n"
+              "\n(INCORRECT CHECKSUM: 0)\n\n\n(NEEDS REDUMP: 0)\n\n\n(NO GOOD DUMP KNOWN: 0)\n\n"
+              "\n(is bad: 0)\n\n\n(NOT FOUND: 0)\n\n\n(NOT FOUND (shared with parent): 0)\n\n"
+              "\n(NOT FOUND - NO GOOD DUMP KNOWN: 0)\n\n\n(NOT FOUND BUT OPTIONAL: 0)\n\n\n(Other: 0)\n\n");
 }
 
 TEST(Verifyroms, CommandTexts) {
