@@ -4,6 +4,7 @@
 //
 // catalogue_bench [--records N] [--runs N] [--keep DIR]
 
+#include "../bench_timing.h"
 #include "catalogue/catalogue_file.h"
 #include "catalogue/catalogue_store.h"
 #include "settings/color_transformer.h"
@@ -24,20 +25,10 @@
 #include <vector>
 
 using namespace vorlane;
+using bench::median;
+using bench::timeMs;
 
 namespace {
-
-double median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
-template <typename F> double timeMs(F&& f) {
-    QElapsedTimer t;
-    t.start();
-    f();
-    return double(t.nsecsElapsed()) / 1e6;
-}
 
 // Realistic records: short set names, clones of earlier sets, long English
 // titles (some with "&"), Japanese titles for most sets.

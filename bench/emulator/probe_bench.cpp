@@ -5,6 +5,7 @@
 // usage: probe_bench [PROGRAM] [ROUNDS]   (PROGRAM defaults to the mame a
 // first start finds)
 
+#include "../bench_timing.h"
 #include "emulator/command_line.h"
 #include "emulator/emulator_paths.h"
 #include "emulator/launch_plan.h"
@@ -19,13 +20,9 @@
 #include <vector>
 
 using namespace vorlane;
+using bench::median;
 
 namespace {
-
-double median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v[v.size() / 2];
-}
 
 // Starts `program`; answers the milliseconds until it runs, then stops it.
 double startAndStop(const QString& program, const QStringList& args, QElapsedTimer& clock) {

@@ -5,6 +5,7 @@
 //
 // favorites_bench [--entries N] [--runs N]
 
+#include "../bench_timing.h"
 #include "favorites/favorites_file.h"
 #include "favorites/favorites_list.h"
 #include "favorites/favorites_window_controller.h"
@@ -26,20 +27,10 @@
 #include <vector>
 
 using namespace vorlane;
+using bench::median;
+using bench::timeMs;
 
 namespace {
-
-double median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
-template <typename F> double timeMs(F&& f) {
-    QElapsedTimer t;
-    t.start();
-    f();
-    return double(t.nsecsElapsed()) / 1e6;
-}
 
 QVariantList makeEntries(int count) {
     static const char* words[] = {"Street", "Fighter", "Dragon", "Star",  "Force",  "Galaxy", "Turbo", "Ninja",
