@@ -197,3 +197,12 @@ TEST(RomSeparationTool, DryRunPrintsEveryDecisionAndMovesNothing) {
                                   "link.zip\tMoved", "pacman\tSupport", "target.bin\tMoved"}));
     EXPECT_TRUE(QFile::exists(f.roms.filePath("junk")));
 }
+
+TEST(RomSeparationTool, FileNamesArePrintedWithTheirControlCharactersAsEscapes) {
+    TempDir roms, moved, lists;
+    const QString listfull = writeFile(lists.filePath("listfull.txt"), kListfull);
+    writeRawName(QFile::encodeName(roms.path()) + "/evil\x1b[2J\x07.zip");
+    const ToolRun r = runToolProgram({"separate-roms", listfull, roms.path(), moved.path(), "--dry-run"});
+    EXPECT_EQ(r.status, 0) << r.err.toStdString();
+    EXPECT_EQ(r.out, "evil\\x1b[2J\\x07.zip\tMoved\n1 ROMs ( Support: 0 / Moved: 1 )\n");
+}
