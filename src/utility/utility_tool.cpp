@@ -123,6 +123,7 @@ int runSeparateRoms(const QStringList& args, QTextStream& out, QTextStream& err)
     }
     const bool dryRun = p->options.contains(QStringLiteral("--dry-run"));
     const SeparationResult r = separateRoms(listing.rows, romDir, listfull, moveDir, dryRun);
+    for (const QString& w : r.warnings) err << QString::fromUtf8(escapedLine(w)) << '\n';
     if (!r.ok) {
         err << r.statusText << '\n';
         return 1;
