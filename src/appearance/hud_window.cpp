@@ -1,5 +1,6 @@
 #include "appearance/hud_window.h"
 
+#include "appearance/frame_colors.h"
 #include "appearance/geometry.h"
 #include "appearance/named_images.h"
 #include "appearance/window_system.h"
