@@ -102,7 +102,7 @@ INSTANTIATE_TEST_SUITE_P(Files, AtomicWriteOnFullDisk,
                                            FullDiskCase{"FourKiBOfThirteen", 4096, false, 13769},
                                            FullDiskCase{"AllButTheLastByte", 16383, false, 16384},
                                            FullDiskCase{"WritesFitButFsyncFails", 1 << 20, true, 13769}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST(Files, AtomicWriteOnARealFullFileSystemFailsAndKeepsThePreviousFile) {
     test::FullFileSystem fs(4096);
