@@ -192,7 +192,9 @@ TEST(Files, AWriteThroughAChainOfLinksReplacesTheFileAtItsEnd) {
                 continue;
             }
             const QString target = QString::fromUtf8(link.target).replace("@", d.path());
-            ASSERT_EQ(::symlink(QFile::encodeName(target).constData(), QFile::encodeName(d.filePath(link.name))), 0);
+            ASSERT_EQ(
+                ::symlink(QFile::encodeName(target).constData(), QFile::encodeName(d.filePath(link.name)).constData()),
+                0);
         }
         QString error;
         const bool written = writeFileAtomically(d.filePath(c.links[0].name), "new", &error);
