@@ -399,10 +399,23 @@ void Application::openCatalogue() {
     const QString path = CatalogueStore::defaultCatalogueFile();
     if (m_catalogue->open(path) == CatalogueStore::OpenResult::Damaged)
         platform().presentError(m_catalogue->errorString());
+    // A damaged facts file is moved aside by the load; the next import
+    // writes a new one.
+    if (m_facts.load(MachineFactsTable::pathForCatalogue(path), &m_factsProblem) !=
+        MachineFactsTable::LoadResult::Damaged)
+        m_factsProblem.clear();
+}
+
+void Application::reportFactsProblem() {
+    if (m_factsProblem.isEmpty() || !m_emulator) return;
+    logPane().appendText(m_factsProblem + QLatin1Char('\n'));
+    m_factsProblem.clear();
 }
 
 void Application::reloadCatalogue() {
     openCatalogue();
+    reportFactsProblem();
+    emit machineFactsChanged();
     m_mainWindow->noteJapaneseTitles();
     m_playable->restore();
     m_mainWindow->refreshFromSelection();
@@ -764,6 +777,7 @@ void Application::finishLaunching() {
     setUpPlayableCheck();
     m_playable->restore();
     updateStatusLine();
+    reportFactsProblem();
     m_utility->offerFirstImport();  // no catalogue yet: offer the import once
 }
 
