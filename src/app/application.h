@@ -121,6 +121,8 @@ public:
     // File > Quit and closing the main window: asks, and ends the event loop
     // on quit-now.
     void requestQuit();
+    // Whether a quit has been answered quit-now (the application is ending).
+    bool isQuitting() const { return m_quitting; }
 
 signals:
     // The settings were put back to their initial values.
@@ -143,6 +145,10 @@ private:
     void openCatalogue();
     void applyTableColors();
     void noteFocusWindow();
+    // When none of the windows is visible any more (the main window hidden
+    // for the mini window, which was then closed), the main window comes
+    // back: the program is never left running without a window and a menu.
+    void showMainWindowIfNoneRemains();
     // The ROM check's emulator, its version and the ROM folder a launch uses.
     void setUpPlayableCheck();
     void showTableMenu(const QPoint& globalPos);

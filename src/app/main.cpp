@@ -51,7 +51,6 @@ int main(int argc, char** argv) {
     // be cancelled), also when the last window is closed.
     QApplication::setQuitOnLastWindowClosed(false);
     Application vorlane(settings);
-    QObject::connect(&app, &QGuiApplication::lastWindowClosed, &vorlane, [&vorlane] { vorlane.requestQuit(); });
     vorlane.prepareWindows();
     vorlane.mainWindow().window()->show();
     vorlane.finishLaunching();
