@@ -419,7 +419,7 @@ TEST_F(UtilityWindowTest, ScriptFromTheWindowEqualsMakeScriptVerb) {
         EXPECT_EQ(QFileInfo(windowPath).permissions(), QFileInfo(toolFile).permissions());
     }
     const QByteArray tool = readFile(dir.filePath("w0"));
-    EXPECT_TRUE(tool.startsWith("cd '" + dir.filePath("sdl mame").toUtf8() + "'\n./mame pacman -video "))
+    EXPECT_TRUE(tool.startsWith("cd '" + dir.filePath("sdl mame").toUtf8() + "' || exit 1\n./mame pacman -video "))
         << tool.constData();
     EXPECT_TRUE(tool.contains(" -nosound ")) << tool.constData();
     EXPECT_TRUE(QFileInfo(dir.filePath("w0")).isExecutable());
