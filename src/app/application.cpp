@@ -36,6 +36,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDateTime>
+#include <QDialog>
 #include <QFileOpenEvent>
 #include <QFontDialog>
 #include <QGuiApplication>
@@ -778,14 +779,42 @@ bool Application::confirmQuit() {
             quitNow = platform().runAlert(alert) == 0;
         }
     }
-    m_settings.setString(Key::mainWindow, m_mainWindow->frameString());
-    m_settings.setBool(Key::movierecord, false);
-    m_settings.setBool(Key::replaymove, false);
-    m_settings.synchronize();
+    storeQuitSettings();
     // The favorites' settings, and their file when the list changed; a
     // failed write asks whether to quit all the same.
     if (quitNow) quitNow = m_favorites->saveFavoritesBeforeQuit();
     return quitNow;
+}
+
+void Application::storeQuitSettings() {
+    m_settings.setString(Key::mainWindow, m_mainWindow->frameString());
+    m_settings.setBool(Key::movierecord, false);
+    m_settings.setBool(Key::replaymove, false);
+    m_settings.synchronize();  // logs a failure itself
+}
+
+void Application::saveWithoutQuestions() {
+    m_mainWindow->editWindowController()->commitEditing();
+    if (m_catalogue->hasChanges() && !m_catalogue->save())
+        platform().systemLog(
+            QStringLiteral("Vorlane: the catalogue could not be saved: %1").arg(m_catalogue->errorString()));
+    storeQuitSettings();
+    if (m_favorites->saveFavorites() == FavoritesWindowController::SaveResult::Failed)
+        platform().systemLog(
+            QStringLiteral("Vorlane: the favorites could not be saved: %1").arg(m_favoritesFile.errorString()));
+}
+
+void Application::quitWithoutQuestions(const QString& reason) {
+    if (m_quitting) return;
+    platform().systemLog(QStringLiteral("Vorlane: %1; saving and quitting.").arg(reason));
+    saveWithoutQuestions();
+    emit aboutToQuit();
+    m_quitting = true;
+    // An open alert or panel ends as if cancelled (its caller goes on
+    // without an answer); exit() ends its loop and the main loop alike.
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* dialog = qobject_cast<QDialog*>(w); dialog && dialog->isVisible()) dialog->reject();
+    QCoreApplication::exit(0);
 }
 
 void Application::requestQuit() {
