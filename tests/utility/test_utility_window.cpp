@@ -548,6 +548,7 @@ TEST_F(UtilityWindowTest, FirstStartOffersTheImportOnce) {
     // One click: with no catalogue yet, no second question.
     EXPECT_EQ(fake->alerts.size(), 1);
     EXPECT_EQ(fake->alerts[0].buttons, (QStringList{"Import", "Not Now"}));
+    EXPECT_EQ(fake->alerts[0].buttons.value(fake->alerts[0].cancelButton), "Not Now");  // Escape
     EXPECT_EQ(app->catalogue().records().size(), 2u);
 
     // Offered once only, even after the catalogue is gone again.
