@@ -1,6 +1,7 @@
 #include "app/main_window_controller.h"
 
 #include "app/window_frame.h"
+#include "app/window_placement.h"
 #include "appearance/focus_frame.h"
 #include "appearance/main_split_body.h"
 #include "appearance/small_views.h"
@@ -43,11 +44,6 @@
 #include <algorithm>
 
 namespace vorlane {
-
-int primaryScreenHeight() {
-    QScreen* screen = QGuiApplication::primaryScreen();
-    return screen ? screen->geometry().height() : 0;
-}
 
 MainWindowController::MainWindowController(SettingsStore& settings, CatalogueStore& catalogue,
                                            const CatalogueSelection& selection, Platform& platform, QObject* parent)
@@ -442,15 +438,10 @@ void MainWindowController::makeTextSmaller() {
 // --- frame --------------------------------------------------------------------------
 
 void MainWindowController::restoreFrame() {
-    const QString stored = m_settings.storedString(Key::mainWindow);
-    if (stored.isEmpty()) return;
-    const auto frame = rectFromString(stored);
-    if (!frame) return;
-    m_window->setGeometry(qtRectFromFrame(*frame, primaryScreenHeight()));
+    placeWindow(m_window, geometryFromStoredText(m_settings.storedString(Key::mainWindow)), nullptr,
+                PlacementKind::Centred);
 }
 
-QString MainWindowController::frameString() const {
-    return stringFromRect(frameFromQtRect(m_window->geometry(), primaryScreenHeight()));
-}
+QString MainWindowController::frameString() const { return storedGeometryText(m_window); }
 
 }  // namespace vorlane
