@@ -212,17 +212,20 @@ MainWindowController::~MainWindowController() {
 // middle one hides.
 void MainWindowController::createBody() {
     m_ui->sideLayout->removeWidget(m_ui->snapContainer);
-    auto textView = [](const char* name, const QString& hint) {
+    auto textView = [](const char* name, const QString& accessibleName, const QString& hint) {
         auto* view = new QPlainTextEdit;
         view->setObjectName(QString::fromLatin1(name));
+        view->setAccessibleName(accessibleName);
         view->setReadOnly(true);
         view->setPlaceholderText(hint);
         view->setMinimumSize(80, 40);
         return view;
     };
     QPlainTextEdit* history =
-        textView("historyInlineView", QStringLiteral("Game > Look Up History shows the selected game's history here."));
-    QPlainTextEdit* mameinfo = textView("mameinfoInlineView", QStringLiteral("Its mameinfo entry appears here."));
+        textView("historyInlineView", QStringLiteral("History"),
+                 QStringLiteral("Game > Look Up History shows the selected game's history here."));
+    QPlainTextEdit* mameinfo =
+        textView("mameinfoInlineView", QStringLiteral("Mameinfo"), QStringLiteral("Its mameinfo entry appears here."));
     // Small enough minimums that the layout reset's 520 x 300 still fits.
     m_ui->_tableView->setMinimumSize(160, 80);
     m_ui->sidePanel->setMinimumSize(0, 0);
