@@ -6,6 +6,7 @@
 #include <unistd.h>
 #include <QFile>
 #include <QRandomGenerator>
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -282,6 +283,15 @@ MappedFile::MappedFile(const QString& path) {
     }
     ::close(fd);
     m_ok = true;
+}
+
+void MappedFile::releaseBefore(size_t offset) {
+    if (!m_mapped) return;
+    static const size_t kPage = size_t(::sysconf(_SC_PAGESIZE));
+    const size_t end = std::min(offset, m_size) / kPage * kPage;  // the map itself starts on a page
+    if (end <= m_released) return;
+    ::madvise(const_cast<char*>(m_data) + m_released, end - m_released, MADV_DONTNEED);
+    m_released = end;
 }
 
 MappedFile::~MappedFile() {

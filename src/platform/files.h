@@ -81,10 +81,16 @@ public:
     const char* data() const { return m_data; }
     size_t size() const { return m_size; }
     std::string_view view() const { return {m_data ? m_data : "", m_size}; }
+    // Gives back the memory of the whole pages before `offset`, which a
+    // reader going through a large file once is done with: a scan then holds
+    // a few pages of the file, not all of it. Reading them again reads the
+    // file again.
+    void releaseBefore(size_t offset);
 
 private:
     const char* m_data = nullptr;
     size_t m_size = 0;
+    size_t m_released = 0;  // the pages before this offset have been given back
     bool m_ok = false;
     bool m_mapped = false;
     QString m_error;
