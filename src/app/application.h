@@ -143,6 +143,8 @@ private:
     void createMenus();
     void openCatalogue();
     void applyTableColors();
+    // The main, preferences and record windows light or dark ("DarkMainWindow").
+    void applyMainWindowLook();
     void noteFocusWindow();
     // The ROM check's emulator, its version and the ROM folder a launch uses.
     void setUpPlayableCheck();

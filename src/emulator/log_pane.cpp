@@ -3,6 +3,7 @@
 #include "platform/files.h"
 #include "settings/settings_keys.h"
 #include "settings/settings_store.h"
+#include "settings/table_background.h"
 
 #include <QDir>
 #include <QScrollBar>
@@ -59,7 +60,7 @@ void LogPane::applyColors() {
     }
     m_appendFormat.setForeground(text.toQColor());
     QPalette pal = palette();
-    pal.setColor(QPalette::Base, back.toQColor());
+    pal.setColor(QPalette::Base, opaqueContentColor(back.toQColor()));
     pal.setColor(QPalette::Text, text.toQColor());
     setPalette(pal);
     setBackgroundVisible(false);
