@@ -134,6 +134,29 @@ TEST(PreferencesWindow, NumberFieldsTakeTypedDecimals) {
     EXPECT_EQ(settings->storedFloat(Key::displaybeam), 1.25);
 }
 
+TEST(PreferencesWindow, NumberFieldsRefuseInfinityAndNotANumber) {
+    // They parse as numbers but the emulator takes none of them
+    // ("-beam_width_min inf"): never stored, and leaving the field shows the
+    // stored value again, as for any text that is no number.
+    TempSettings settings;
+    PreferencesController prefs(*settings);
+    QLineEdit* beam = control<QLineEdit>(prefs, "beemTextField");
+    settings->setFloat(Key::displaybeam, 1.5);
+    for (const char* typed : {"inf", "-inf", "nan", "INF", "+Inf"}) {
+        SCOPED_TRACE(typed);
+        beam->setFocus();
+        beam->selectAll();
+        for (QChar c : QString::fromLatin1(typed)) {
+            QKeyEvent key(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(beam, &key);
+        }
+        EXPECT_EQ(beam->text(), QString::fromLatin1(typed));
+        EXPECT_EQ(settings->storedFloat(Key::displaybeam), 1.5);
+        emit beam->editingFinished();
+        EXPECT_EQ(beam->text(), QStringLiteral("1.5"));
+    }
+}
+
 TEST(PreferencesWindow, FontStyleSampleNamesTheTableFace) {
     TempSettings settings;
     PreferencesController prefs(*settings);
