@@ -13,6 +13,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontDatabase>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -162,7 +163,13 @@ TEST(PreferencesWindow, FontStyleSampleNamesTheTableFace) {
     PreferencesController prefs(*settings);
     auto* sample = prefs.window()->findChild<QLabel*>(QStringLiteral("fontStyleSample"));
     ASSERT_NE(sample, nullptr);
-    EXPECT_FALSE(sample->text().isEmpty());  // the initial face
+    // The initial face, bold of the generic "Sans Serif", by the real name
+    // and style of the face it resolves to.
+    const QString initial = sample->text();
+    ASSERT_TRUE(initial.endsWith(QStringLiteral(" Bold"))) << initial.toStdString();
+    const QString family = initial.chopped(5);
+    EXPECT_NE(family, QStringLiteral("Sans Serif"));
+    EXPECT_TRUE(QFontDatabase::families().contains(family)) << family.toStdString();
     QFont face(QStringLiteral("DejaVu Serif"));
     face.setPointSizeF(30);
     settings->setString(Key::tablefontName, face.toString());
