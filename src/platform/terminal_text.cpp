@@ -1,0 +1,51 @@
+#include "platform/terminal_text.h"
+
+#include <QByteArray>
+
+namespace vorlane {
+
+char* putTerminalLine(char* out, std::string_view v) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    const auto* s = reinterpret_cast<const unsigned char*>(v.data());
+    const auto* end = s + v.size();
+    auto escape = [&out](char kind, unsigned code, int digits) {
+        *out++ = '\\';
+        *out++ = kind;
+        for (int shift = 4 * (digits - 1); shift >= 0; shift -= 4) *out++ = kHex[(code >> shift) & 0xf];
+    };
+    while (s < end) {
+        const unsigned char c = *s;
+        // Printable ASCII first: nearly every byte of a catalogue is one.
+        if (c >= 0x20 && c < 0x7f) {  // NOLINT(bugprone-branch-clone): the last branch copies the rest of UTF-8
+            *out++ = char(c);
+            ++s;
+        } else if (c == '\t' || c == '\n' || c == '\r') {
+            *out++ = ' ';
+            ++s;
+        } else if (c < 0x80) {  // the other C0 controls and DEL
+            escape('x', c, 2);
+            ++s;
+        } else if (c == 0xC2 && end - s >= 2 && s[1] <= 0x9F) {  // U+0080..U+009F
+            escape('x', s[1], 2);
+            s += 2;
+        } else if (c == 0xE2 && end - s >= 3 &&
+                   ((s[1] == 0x80 && s[2] >= 0xAA && s[2] <= 0xAE) || (s[1] == 0x81 && s[2] >= 0xA6 && s[2] <= 0xA9))) {
+            escape('u', 0x2000u | ((s[1] & 0x3Fu) << 6) | (s[2] & 0x3Fu), 4);  // U+202A..E, U+2066..9
+            s += 3;
+        } else {
+            *out++ = char(c);
+            ++s;
+        }
+    }
+    return out;
+}
+
+QString terminalLine(const QString& value) {
+    const QByteArray utf8 = value.toUtf8();
+    QByteArray line(utf8.size() * qsizetype(kTerminalBytesPerByte), Qt::Uninitialized);
+    char* end = putTerminalLine(line.data(), std::string_view(utf8.constData(), size_t(utf8.size())));
+    line.truncate(end - line.data());
+    return QString::fromUtf8(line);
+}
+
+}  // namespace vorlane
