@@ -74,12 +74,12 @@ int runList(const QStringList& args, QTextStream& out, QTextStream& err) {
         return precedesInUtf16(values[std::size_t(a) * 7 + slot], values[std::size_t(b) * 7 + slot]);
     });
     std::size_t room = 0;
-    for (const std::string_view v : read.values) room += kTerminalBytesPerByte * v.size() + 1;
+    for (const std::string_view v : read.values) room += kEscapedBytesPerByte * v.size() + 1;
     QByteArray text(qsizetype(room), Qt::Uninitialized);
     char* at = text.data();
     for (int index : order) {
         for (std::size_t k = 0; k < 7; ++k) {
-            at = putTerminalLine(at, values[std::size_t(index) * 7 + k]);
+            at = putEscapedLine(at, values[std::size_t(index) * 7 + k]);
             *at++ = '\t';
         }
         at[-1] = '\n';

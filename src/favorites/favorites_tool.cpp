@@ -65,7 +65,7 @@ int runFavorites(const QStringList& args, QTextStream& out, QTextStream& err) {
         for (int row = 0; row < list.count(); ++row) {
             const FavoriteEntry& e = list.arrangedEntry(row);
             for (size_t k = 0; k < kFavoriteKeys.size(); ++k)
-                out << (k ? "\t" : "") << terminalLine(e.value(FavoriteField(k)));
+                out << (k ? "\t" : "") << QString::fromUtf8(escapedLine(QStringView(e.value(FavoriteField(k)))));
             out << '\n';
         }
         return 0;

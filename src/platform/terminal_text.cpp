@@ -1,13 +1,13 @@
 #include "platform/terminal_text.h"
 
-#include <QByteArray>
-
 namespace vorlane {
 
-char* putTerminalLine(char* out, std::string_view v) {
+namespace {
+
+template <bool keepLines> char* putEscaped(char* out, std::string_view text) {
     static constexpr char kHex[] = "0123456789abcdef";
-    const auto* s = reinterpret_cast<const unsigned char*>(v.data());
-    const auto* end = s + v.size();
+    const auto* s = reinterpret_cast<const unsigned char*>(text.data());
+    const auto* end = s + text.size();
     auto escape = [&out](char kind, unsigned code, int digits) {
         *out++ = '\\';
         *out++ = kind;
@@ -15,12 +15,13 @@ char* putTerminalLine(char* out, std::string_view v) {
     };
     while (s < end) {
         const unsigned char c = *s;
-        // Printable ASCII first: nearly every byte of a catalogue is one.
+        // Printable ASCII first: nearly every byte of the files is one.
         if (c >= 0x20 && c < 0x7f) {  // NOLINT(bugprone-branch-clone): the last branch copies the rest of UTF-8
             *out++ = char(c);
             ++s;
         } else if (c == '\t' || c == '\n' || c == '\r') {
-            *out++ = ' ';
+            if constexpr (keepLines) *out++ = c == '\r' && (end - s < 2 || s[1] != '\n') ? '\n' : char(c);
+            else *out++ = ' ';
             ++s;
         } else if (c < 0x80) {  // the other C0 controls and DEL
             escape('x', c, 2);
@@ -40,12 +41,22 @@ char* putTerminalLine(char* out, std::string_view v) {
     return out;
 }
 
-QString terminalLine(const QString& value) {
-    const QByteArray utf8 = value.toUtf8();
-    QByteArray line(utf8.size() * qsizetype(kTerminalBytesPerByte), Qt::Uninitialized);
-    char* end = putTerminalLine(line.data(), std::string_view(utf8.constData(), size_t(utf8.size())));
-    line.truncate(end - line.data());
-    return QString::fromUtf8(line);
+template <bool keepLines> QByteArray escaped(std::string_view text) {
+    QByteArray result(qsizetype(text.size() * kEscapedBytesPerByte), Qt::Uninitialized);
+    result.truncate(putEscaped<keepLines>(result.data(), text) - result.data());
+    return result;
 }
+
+std::string_view viewOf(const QByteArray& bytes) { return {bytes.constData(), size_t(bytes.size())}; }
+
+}  // namespace
+
+char* putEscapedLine(char* out, std::string_view text) { return putEscaped<false>(out, text); }
+char* putEscapedLines(char* out, std::string_view text) { return putEscaped<true>(out, text); }
+
+QByteArray escapedLine(std::string_view text) { return escaped<false>(text); }
+QByteArray escapedLine(QStringView text) { return escaped<false>(viewOf(text.toUtf8())); }
+QByteArray escapedLines(std::string_view text) { return escaped<true>(text); }
+QByteArray escapedLines(QStringView text) { return escaped<true>(viewOf(text.toUtf8())); }
 
 }  // namespace vorlane

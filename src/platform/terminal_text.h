@@ -1,23 +1,33 @@
 #pragma once
-// Text that the tool writes to a terminal: one value on one line, with
-// nothing in it that a terminal would act on.
+// Text from files (catalogue values, history entries, file names) as
+// vorlane-tool prints it: control characters, which a terminal would act on
+// (ESC sequences, BEL, NUL), and the bidirectional overrides, which reorder
+// what follows, are shown as "\x1b" / "\u202e" escapes; everything else is
+// copied byte for byte.
 
-#include <QString>
+#include <QByteArray>
+#include <QStringView>
 #include <cstddef>
 #include <string_view>
 
 namespace vorlane {
 
-// The most bytes terminalLine() writes for one byte of its value ("\x1b").
-inline constexpr std::size_t kTerminalBytesPerByte = 4;
+// The most bytes either writer puts out per byte of its input ("\x1b" for
+// one byte).
+inline constexpr std::size_t kEscapedBytesPerByte = 4;
 
-// Writes a value (UTF-8) on one output line at `out` and returns the end:
-// tabs and line breaks become spaces; other control characters (ESC and the
-// like, which a terminal would act on) and the bidirectional overrides are
-// shown as "\x1b" / "\u202e" escapes. `out` has room for
-// kTerminalBytesPerByte bytes per byte of the value.
-char* putTerminalLine(char* out, std::string_view value);
-// The same for a QString.
-QString terminalLine(const QString& value);
+// Writes UTF-8 text as one output line at `out` and returns the end: tabs and
+// line breaks become spaces. `out` has room for kEscapedBytesPerByte bytes
+// per byte of `text`.
+char* putEscapedLine(char* out, std::string_view text);
+// The same for text of several lines: line feeds and tabs stay, a carriage
+// return stays before a line feed and ends the line by itself otherwise (it
+// becomes a line feed).
+char* putEscapedLines(char* out, std::string_view text);
+
+QByteArray escapedLine(std::string_view text);
+QByteArray escapedLine(QStringView text);
+QByteArray escapedLines(std::string_view text);
+QByteArray escapedLines(QStringView text);
 
 }  // namespace vorlane

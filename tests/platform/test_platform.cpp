@@ -3,6 +3,7 @@
 #include "platform/files.h"
 #include "platform/null_platform.h"
 #include "platform/plist_reader.h"
+#include "platform/terminal_text.h"
 #include "test_support.h"
 
 #include <gtest/gtest.h>
@@ -298,4 +299,35 @@ TEST(ConfirmRemovingSelection, BeepsAsksAndTakesRemoveForYes) {
     EXPECT_EQ(fake.alerts[0].message, "Remove selected data?");
     EXPECT_EQ(fake.alerts[0].informative, "If you stop processing, please choose Cancel.");
     EXPECT_EQ(fake.alerts[0].buttons, (QStringList{"Remove", "Cancel"}));
+}
+
+TEST(TerminalText, ControlCharactersAndOverridesBecomeEscapes) {
+    using namespace std::string_view_literals;
+    const struct {
+        std::string_view text;
+        const char* line;   // escapedLine
+        const char* lines;  // escapedLines
+    } cases[] = {
+        {"Red \x1b[31mtext\x1b[0m"sv, "Red \\x1b[31mtext\\x1b[0m", "Red \\x1b[31mtext\\x1b[0m"},
+        {"bell\x07 nul\0 del\x7f"sv, "bell\\x07 nul\\x00 del\\x7f", "bell\\x07 nul\\x00 del\\x7f"},
+        {"tab\there\r\nnext\rlast\n"sv, "tab here  next last ", "tab\there\r\nnext\nlast\n"},
+        {"\r"sv, " ", "\n"},
+        // C1 controls (U+009B: a terminal's CSI) and the bidirectional
+        // overrides; the neighbouring characters stay as they are.
+        {"\xc2\x9b"
+         "2J \xc2\xa0 \xe2\x80\xae \xe2\x81\xa6 \xe2\x80\xaf \xc3\xa9"sv,
+         "\\x9b2J \xc2\xa0 \\u202e \\u2066 \xe2\x80\xaf \xc3\xa9",
+         "\\x9b2J \xc2\xa0 \\u202e \\u2066 \xe2\x80\xaf \xc3\xa9"},
+        // A sequence cut short by the end of the text is copied.
+        {"cut \xe2\x80"sv, "cut \xe2\x80", "cut \xe2\x80"},
+        {""sv, "", ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(escapedLine(c.text), QByteArray(c.line)) << c.line;
+        EXPECT_EQ(escapedLines(c.text), QByteArray(c.lines)) << c.lines;
+        const QString decoded = QString::fromUtf8(c.text.data(), qsizetype(c.text.size()));
+        if (decoded.toUtf8() == QByteArrayView(c.text.data(), qsizetype(c.text.size()))) {
+            EXPECT_EQ(escapedLine(decoded), QByteArray(c.line)) << c.line;
+        }
+    }
 }
