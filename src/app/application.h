@@ -41,6 +41,7 @@ class SnapshotController;
 class PlayableCheck;
 class UtilityWindowController;
 class WebSitesController;
+class WindowPlacer;
 enum class HistoryFront;
 struct HistorySources;
 
@@ -167,6 +168,7 @@ private:
     std::unique_ptr<HelpWindowController> m_help;
 
     QHash<WindowId, QPointer<QWidget>> m_windows;
+    WindowPlacer* m_placer = nullptr;
     // The windows wearing a HUD frame; their layout-reset sizes are content sizes.
     QHash<WindowId, HudFrame*> m_frames;
     QHash<AppMenu, QMenu*> m_menus;

@@ -1,6 +1,7 @@
 #include "app/main_window_controller.h"
 
 #include "app/window_frame.h"
+#include "app/window_placement.h"
 #include "appearance/focus_frame.h"
 #include "appearance/main_split_body.h"
 #include "appearance/small_views.h"
@@ -43,11 +44,6 @@
 #include <algorithm>
 
 namespace vorlane {
-
-int primaryScreenHeight() {
-    QScreen* screen = QGuiApplication::primaryScreen();
-    return screen ? screen->geometry().height() : 0;
-}
 
 MainWindowController::MainWindowController(SettingsStore& settings, CatalogueStore& catalogue,
                                            const CatalogueSelection& selection, Platform& platform, QObject* parent)
@@ -216,17 +212,20 @@ MainWindowController::~MainWindowController() {
 // middle one hides.
 void MainWindowController::createBody() {
     m_ui->sideLayout->removeWidget(m_ui->snapContainer);
-    auto textView = [](const char* name, const QString& hint) {
+    auto textView = [](const char* name, const QString& accessibleName, const QString& hint) {
         auto* view = new QPlainTextEdit;
         view->setObjectName(QString::fromLatin1(name));
+        view->setAccessibleName(accessibleName);
         view->setReadOnly(true);
         view->setPlaceholderText(hint);
         view->setMinimumSize(80, 40);
         return view;
     };
     QPlainTextEdit* history =
-        textView("historyInlineView", QStringLiteral("Game > Look Up History shows the selected game's history here."));
-    QPlainTextEdit* mameinfo = textView("mameinfoInlineView", QStringLiteral("Its mameinfo entry appears here."));
+        textView("historyInlineView", QStringLiteral("History"),
+                 QStringLiteral("Game > Look Up History shows the selected game's history here."));
+    QPlainTextEdit* mameinfo =
+        textView("mameinfoInlineView", QStringLiteral("Mameinfo"), QStringLiteral("Its mameinfo entry appears here."));
     // Small enough minimums that the layout reset's 520 x 300 still fits.
     m_ui->_tableView->setMinimumSize(160, 80);
     m_ui->sidePanel->setMinimumSize(0, 0);
@@ -442,15 +441,10 @@ void MainWindowController::makeTextSmaller() {
 // --- frame --------------------------------------------------------------------------
 
 void MainWindowController::restoreFrame() {
-    const QString stored = m_settings.storedString(Key::mainWindow);
-    if (stored.isEmpty()) return;
-    const auto frame = rectFromString(stored);
-    if (!frame) return;
-    m_window->setGeometry(qtRectFromFrame(*frame, primaryScreenHeight()));
+    placeWindow(m_window, geometryFromStoredText(m_settings.storedString(Key::mainWindow)), nullptr,
+                PlacementKind::Centred);
 }
 
-QString MainWindowController::frameString() const {
-    return stringFromRect(frameFromQtRect(m_window->geometry(), primaryScreenHeight()));
-}
+QString MainWindowController::frameString() const { return storedGeometryText(m_window); }
 
 }  // namespace vorlane
