@@ -3,6 +3,7 @@
 #include "app/main_window_controller.h"
 #include "app/window_frame.h"
 #include "app/window_placement.h"
+#include "appearance/frame_colors.h"
 #include "appearance/frame_rules.h"
 #include "appearance/hud_window.h"
 #include "appearance/main_split_body.h"
@@ -26,6 +27,7 @@
 #include "media/web_sites_controller.h"
 #include "platform/platform.h"
 #include "platform/version.h"
+#include "settings/settings_color_qt.h"
 #include "settings/settings_keys.h"
 #include "settings/settings_store.h"
 #include "utility/playable_check.h"
@@ -396,10 +398,23 @@ void Application::openCatalogue() {
     const QString path = CatalogueStore::defaultCatalogueFile();
     if (m_catalogue->open(path) == CatalogueStore::OpenResult::Damaged)
         platform().presentError(m_catalogue->errorString());
+    // A damaged facts file is moved aside by the load; the next import
+    // writes a new one.
+    if (m_facts.load(MachineFactsTable::pathForCatalogue(path), &m_factsProblem) !=
+        MachineFactsTable::LoadResult::Damaged)
+        m_factsProblem.clear();
+}
+
+void Application::reportFactsProblem() {
+    if (m_factsProblem.isEmpty() || !m_emulator) return;
+    logPane().appendText(m_factsProblem + QLatin1Char('\n'));
+    m_factsProblem.clear();
 }
 
 void Application::reloadCatalogue() {
     openCatalogue();
+    reportFactsProblem();
+    emit machineFactsChanged();
     m_mainWindow->noteJapaneseTitles();
     m_playable->restore();
     m_mainWindow->refreshFromSelection();
@@ -514,11 +529,11 @@ void Application::addFavorite() {
 }
 
 void Application::applyTableColors() {
-    const QColor tables = m_settings.colorOrInitial(Key::windowColor).value_or(SettingsColor::grey(0, 0.8)).toQColor();
+    const QColor tables = toQColor(m_settings.colorOrInitial(Key::windowColor).value_or(SettingsColor::grey(0, 0.8)));
     // The history text lies on the tables' background, so it takes the
     // tables' text colour: the palette's own dark text is unreadable there.
     const QColor tableText =
-        m_settings.colorOrInitial(Key::tableViewTextColor).value_or(SettingsColor::grey(1.0, 0.9)).toQColor();
+        toQColor(m_settings.colorOrInitial(Key::tableViewTextColor).value_or(SettingsColor::grey(1.0, 0.9)));
     m_mainWindow->setTableBackground(tables);
     m_favorites->setBackgroundColor(tables);
     // The log pane follows its own colours ("LogWindowColor", "LogTextColor").
@@ -764,6 +779,7 @@ void Application::finishLaunching() {
     setUpPlayableCheck();
     m_playable->restore();
     updateStatusLine();
+    reportFactsProblem();
     m_utility->offerFirstImport();  // no catalogue yet: offer the import once
 }
 
