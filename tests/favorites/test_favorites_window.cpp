@@ -446,7 +446,7 @@ INSTANTIATE_TEST_SUITE_P(
                       UnreadableFileCase{"Fifo",
                                          [](const QString& p) { ::mkfifo(QFile::encodeName(p).constData(), 0600); },
                                          "Not a regular file", false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST_F(FavoritesWindowTest, AReadableFileOrNoneIsNotReported) {
     controller.loadFavorites();
