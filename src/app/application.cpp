@@ -350,8 +350,9 @@ void Application::dressWindows() {
     // The preferences pages by a toolbar, the Appearance page's own by a strip.
     PreferencesToolbar::install(prefs.window(), prefs.preferencesTab());
     SegmentedControl::installAbove(prefs.preferencesTab2());
-    // The help window's translucent white is painted by a backdrop (a
-    // translucent window fills no background itself).
+    // The help window's white lies on a backdrop below its contents; the
+    // white is opaque, the 90 % is the window's own opacity, which the window
+    // manager applies (HelpWindowController).
     QWidget* help = m_help->window();
     new BackdropView(help, help->palette().color(QPalette::Window));
 }
