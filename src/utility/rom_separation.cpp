@@ -278,17 +278,23 @@ SeparationResult separateRoms(QList<SeparationRow>& rows, const QString& romFold
         r.statusText = QString::fromLatin1(SeparationText::kListfullNotFound);
         return r;
     }
-    MappedFile list(listfullPath);
+    MappedFile list(listfullPath, InputLimit::gameList);
     if (!list.ok()) {
         r.statusText = SeparationText::readError(listfullPath, list.errorString());
         return r;
     }
     const QByteArrayView listBytes(list.data(), qsizetype(list.size()));
-    if (!listfullHasSetLine(listBytes)) {
+    const bool hasSetLine = listfullHasSetLine(listBytes);
+    const QStringList words = hasSetLine ? listfullFirstWords(listBytes) : QStringList();
+    // A list that was being rewritten names sets it does not hold: nothing moves.
+    if (!list.intact()) {
+        r.statusText = SeparationText::readError(listfullPath, MappedFile::changedText());
+        return r;
+    }
+    if (!hasSetLine) {
         r.statusText = QString::fromLatin1(SeparationText::kNoSetNames);
         return r;
     }
-    const QStringList words = listfullFirstWords(listBytes);
     const QSet<QString> supported(words.begin(), words.end());
 
     const QString supportText = QString::fromLatin1(SeparationText::kSupport);
