@@ -1,6 +1,8 @@
 #include "app/main_window_controller.h"
 
 #include "app/window_frame.h"
+#include "app/window_placement.h"
+#include "appearance/focus_frame.h"
 #include "appearance/main_split_body.h"
 #include "appearance/small_views.h"
 #include "catalogue/catalogue_store.h"
@@ -21,6 +23,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateTime>
+#include <QDialogButtonBox>
 #include <QFontDialog>
 #include <QGuiApplication>
 #include <QItemSelectionModel>
@@ -41,11 +44,6 @@
 #include <algorithm>
 
 namespace vorlane {
-
-int primaryScreenHeight() {
-    QScreen* screen = QGuiApplication::primaryScreen();
-    return screen ? screen->geometry().height() : 0;
-}
 
 MainWindowController::MainWindowController(SettingsStore& settings, CatalogueStore& catalogue,
                                            const CatalogueSelection& selection, Platform& platform, QObject* parent)
@@ -92,6 +90,13 @@ MainWindowController::MainWindowController(SettingsStore& settings, CatalogueSto
     // Return and Enter launch the selected game (see eventFilter()); the
     // context menu offers the game commands.
     m_ui->_tableView->installEventFilter(this);
+    // From the filter field: Down or Return goes to the table's first row,
+    // Escape clears the field (see eventFilter()); Tab goes to the table.
+    m_ui->titleSearchField->installEventFilter(this);
+    QWidget::setTabOrder(m_ui->titleSearchField, m_ui->_tableView);
+    QWidget::setTabOrder(m_ui->_tableView, m_ui->playableOnlyCheckBox);
+    QWidget::setTabOrder(m_ui->playableOnlyCheckBox, m_ui->PopUpButton_language);
+    new FocusFrame(m_ui->_tableView);
     m_ui->_tableView->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(m_ui->_tableView, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
         QTableView* table = m_ui->_tableView;
@@ -111,6 +116,27 @@ MainWindowController::MainWindowController(SettingsStore& settings, CatalogueSto
 }
 
 bool MainWindowController::eventFilter(QObject* watched, QEvent* event) {
+    if (m_ui && watched == m_ui->titleSearchField && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return QObject::eventFilter(watched, event);
+        switch (key->key()) {
+        case Qt::Key_Down:
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            if (m_gameTable->model()->rowCount() > 0) {
+                m_gameTable->selectOnly(0);
+                m_ui->_tableView->setFocus(Qt::TabFocusReason);
+            } else {
+                m_platform.beep();
+            }
+            return true;
+        case Qt::Key_Escape:
+            if (m_ui->titleSearchField->text().isEmpty()) break;
+            m_ui->titleSearchField->clear();
+            return true;
+        default: break;
+        }
+    }
     if (m_ui && watched == m_ui->_tableView && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
@@ -186,17 +212,20 @@ MainWindowController::~MainWindowController() {
 // middle one hides.
 void MainWindowController::createBody() {
     m_ui->sideLayout->removeWidget(m_ui->snapContainer);
-    auto textView = [](const char* name, const QString& hint) {
+    auto textView = [](const char* name, const QString& accessibleName, const QString& hint) {
         auto* view = new QPlainTextEdit;
         view->setObjectName(QString::fromLatin1(name));
+        view->setAccessibleName(accessibleName);
         view->setReadOnly(true);
         view->setPlaceholderText(hint);
         view->setMinimumSize(80, 40);
         return view;
     };
     QPlainTextEdit* history =
-        textView("historyInlineView", QStringLiteral("Game > Look Up History shows the selected game's history here."));
-    QPlainTextEdit* mameinfo = textView("mameinfoInlineView", QStringLiteral("Its mameinfo entry appears here."));
+        textView("historyInlineView", QStringLiteral("History"),
+                 QStringLiteral("Game > Look Up History shows the selected game's history here."));
+    QPlainTextEdit* mameinfo =
+        textView("mameinfoInlineView", QStringLiteral("Mameinfo"), QStringLiteral("Its mameinfo entry appears here."));
     // Small enough minimums that the layout reset's 520 x 300 still fits.
     m_ui->_tableView->setMinimumSize(160, 80);
     m_ui->sidePanel->setMinimumSize(0, 0);
@@ -310,7 +339,11 @@ void MainWindowController::editRecord() {
 void MainWindowController::removeRecord() {
     const std::vector<int> rows = m_catalogue.selectedRows();
     if (rows.empty()) return;
-    if (!confirmRemovingSelection(m_platform)) return;
+    const GameRecord& first = m_catalogue.arrangedRecord(rows.front());
+    // Named by the title the table shows.
+    const bool japanese = m_gameTable->model()->columnWithIdentifier(QStringLiteral("titlejp")) >= 0;
+    const QString title = japanese ? first.titlejp : first.title;
+    if (!confirmRemovingSelection(m_platform, removalSubject(int(rows.size()), title, first.romid))) return;
     m_catalogue.removeArrangedRows(rows);
 }
 
@@ -360,6 +393,12 @@ void MainWindowController::showFontPanel() {
         // A live panel: each choice applies at once; only family and face count.
         m_fontPanel->setOptions(QFontDialog::NoButtons | QFontDialog::DontUseNativeDialog);
         connect(m_fontPanel, &QFontDialog::currentFontChanged, this, [this](const QFont& f) { changeFont(f); });
+        // Its only button closes it: the panel's own button row, with Close
+        // in place of OK and Cancel.
+        if (auto* buttons = m_fontPanel->findChild<QDialogButtonBox*>()) {
+            buttons->setStandardButtons(QDialogButtonBox::Close);
+            buttons->setVisible(true);
+        }
     }
     if (m_fontPanel->isVisible()) return;
     m_fontPanel->show();
@@ -402,15 +441,10 @@ void MainWindowController::makeTextSmaller() {
 // --- frame --------------------------------------------------------------------------
 
 void MainWindowController::restoreFrame() {
-    const QString stored = m_settings.storedString(Key::mainWindow);
-    if (stored.isEmpty()) return;
-    const auto frame = rectFromString(stored);
-    if (!frame) return;
-    m_window->setGeometry(qtRectFromFrame(*frame, primaryScreenHeight()));
+    placeWindow(m_window, geometryFromStoredText(m_settings.storedString(Key::mainWindow)), nullptr,
+                PlacementKind::Centred);
 }
 
-QString MainWindowController::frameString() const {
-    return stringFromRect(frameFromQtRect(m_window->geometry(), primaryScreenHeight()));
-}
+QString MainWindowController::frameString() const { return storedGeometryText(m_window); }
 
 }  // namespace vorlane

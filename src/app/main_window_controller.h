@@ -122,7 +122,8 @@ public:
     void makeTextBigger();
     void makeTextSmaller();
 
-    // The window's frame in the stored text form, and its restore.
+    // The window's frame in the stored text form, and its restore: the
+    // stored frame pulled inside the screen, else centred on the screen.
     QString frameString() const;
     void restoreFrame();
 
@@ -169,8 +170,5 @@ private:
     QPushButton* m_checkCancel = nullptr;
     bool m_japaneseTitles = true;
 };
-
-// The height of the primary screen (0 without one), for the stored frames.
-int primaryScreenHeight();
 
 }  // namespace vorlane

@@ -81,6 +81,11 @@ int main(int argc, char** argv) {
     const QString verb = args.takeFirst();
     for (const ToolVerb& v : verbs) {
         if (v.name == verb) {
+            // "VERB --help" (or "VERB -h" alone): that verb's usage line.
+            if (args.contains(QLatin1String("--help")) || args == QStringList{QStringLiteral("-h")}) {
+                out << "Usage: vorlane-tool " << v.usage << '\n';
+                return 0;
+            }
             int rc = v.run(args, out, err);
             // Output that did not reach its file is a failure of the verb.
             if (!standardOutput.finish(out, err) && rc == 0) rc = 1;

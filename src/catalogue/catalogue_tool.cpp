@@ -2,6 +2,7 @@
 
 #include "catalogue/catalogue_file.h"
 #include "catalogue/catalogue_store.h"
+#include "platform/terminal_text.h"
 #include "platform/tool_verbs.h"
 #include "settings/settings_keys.h"
 #include "settings/settings_store.h"
@@ -21,48 +22,6 @@ bool isAttributeName(const QString& key) {
     for (const char* name : kGameAttributeNames)
         if (key == QLatin1String(name)) return true;
     return false;
-}
-
-// Writes a value (UTF-8) on one output line at `out` and returns the end:
-// tabs and line breaks become spaces; other control characters (ESC and the
-// like, which a terminal would act on) and the bidirectional overrides are
-// shown as "\x1b" / "\u202e" escapes. `out` has room for kMaxBytesPerByte
-// bytes per byte of the value.
-constexpr std::size_t kMaxBytesPerByte = 4;  // "\x1b" for one byte
-char* putOneLine(char* out, std::string_view v) {
-    static constexpr char kHex[] = "0123456789abcdef";
-    const auto* s = reinterpret_cast<const unsigned char*>(v.data());
-    const auto* end = s + v.size();
-    auto escape = [&out](char kind, unsigned code, int digits) {
-        *out++ = '\\';
-        *out++ = kind;
-        for (int shift = 4 * (digits - 1); shift >= 0; shift -= 4) *out++ = kHex[(code >> shift) & 0xf];
-    };
-    while (s < end) {
-        const unsigned char c = *s;
-        // Printable ASCII first: nearly every byte of a catalogue is one.
-        if (c >= 0x20 && c < 0x7f) {  // NOLINT(bugprone-branch-clone): the last branch copies the rest of UTF-8
-            *out++ = char(c);
-            ++s;
-        } else if (c == '\t' || c == '\n' || c == '\r') {
-            *out++ = ' ';
-            ++s;
-        } else if (c < 0x80) {  // the other C0 controls and DEL
-            escape('x', c, 2);
-            ++s;
-        } else if (c == 0xC2 && end - s >= 2 && s[1] <= 0x9F) {  // U+0080..U+009F
-            escape('x', s[1], 2);
-            s += 2;
-        } else if (c == 0xE2 && end - s >= 3 &&
-                   ((s[1] == 0x80 && s[2] >= 0xAA && s[2] <= 0xAE) || (s[1] == 0x81 && s[2] >= 0xA6 && s[2] <= 0xA9))) {
-            escape('u', 0x2000u | ((s[1] & 0x3Fu) << 6) | (s[2] & 0x3Fu), 4);  // U+202A..E, U+2066..9
-            s += 3;
-        } else {
-            *out++ = char(c);
-            ++s;
-        }
-    }
-    return out;
 }
 
 // Whether UTF-8 text `a` comes before `b` in the plain order of the game
@@ -115,12 +74,12 @@ int runList(const QStringList& args, QTextStream& out, QTextStream& err) {
         return precedesInUtf16(values[std::size_t(a) * 7 + slot], values[std::size_t(b) * 7 + slot]);
     });
     std::size_t room = 0;
-    for (const std::string_view v : read.values) room += kMaxBytesPerByte * v.size() + 1;
+    for (const std::string_view v : read.values) room += kEscapedBytesPerByte * v.size() + 1;
     QByteArray text(qsizetype(room), Qt::Uninitialized);
     char* at = text.data();
     for (int index : order) {
         for (std::size_t k = 0; k < 7; ++k) {
-            at = putOneLine(at, values[std::size_t(index) * 7 + k]);
+            at = putEscapedLine(at, values[std::size_t(index) * 7 + k]);
             *at++ = '\t';
         }
         at[-1] = '\n';

@@ -232,7 +232,9 @@ void FavoritesWindowController::removeFavorites() {
         m_platform.beep();
         return;
     }
-    if (confirmRemovingSelection(m_platform)) {
+    const FavoriteEntry& first = m_list.arrangedEntry(rows.front());
+    if (confirmRemovingSelection(m_platform,
+                                 removalSubject(int(rows.size()), first.value(m_model->titleField()), first.romid()))) {
         m_selectedContent.clear();
         m_list.removeArrangedRows(rows);
         refreshSelection();
@@ -259,7 +261,7 @@ void FavoritesWindowController::openInformationSite() {
         return;
     }
     const QUrl url = urlFromText(fillUrlTemplate(urlTemplate, setName));
-    if (!url.isValid() || !m_platform.openUrl(url)) m_platform.beep();
+    openUrlOrSayWhy(m_platform, url);
 }
 
 void FavoritesWindowController::applyTitleLanguage(int language) {

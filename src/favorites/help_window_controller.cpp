@@ -79,7 +79,7 @@ void HelpWindowController::followLink(const QUrl& link) {
         }
         return;
     }
-    if (!m_platform.openUrl(url)) m_platform.beep();
+    openUrlOrSayWhy(m_platform, url);
 }
 
 }  // namespace vorlane

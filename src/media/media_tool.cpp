@@ -1,6 +1,7 @@
 // vorlane-tool verbs of the game-information subsystem.
 
 #include "media/history_lookup.h"
+#include "platform/terminal_text.h"
 #include "platform/tool_verbs.h"
 #include "settings/settings_keys.h"
 #include "settings/settings_store.h"
@@ -25,7 +26,9 @@ int runHistory(const QStringList& args, QTextStream& out, QTextStream& err) {
     const QString historyPath = path("--history", Key::historyPath);
     const QString mameinfoPath = path("--mameinfo", Key::mameinfoPath);
     bool filesRead = true;
-    out << composeHistoryText(key, historyPath, mameinfoPath, &filesRead);
+    // The window's text, with the control characters a terminal would act on
+    // shown as escapes.
+    out << QString::fromUtf8(escapedLines(composeHistoryText(key, historyPath, mameinfoPath, &filesRead)));
     if (key.isEmpty()) {
         out.flush();
         err << "\nvorlane-tool history: no set name given\n";

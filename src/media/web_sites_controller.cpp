@@ -95,7 +95,7 @@ void WebSitesController::attach(const WebSiteControls& controls) {
 void WebSitesController::openWebPage() {
     const QString text = m_urlTextField ? m_urlTextField->text() : m_settings.stringOrInitial(Key::visitedURLPath);
     const QUrl url = urlFromText(text);
-    if (!url.isValid() || !m_platform.openUrl(url)) m_platform.beep();
+    openUrlOrSayWhy(m_platform, url);
 }
 
 void WebSitesController::openInformationSite(HistoryFront front, const HistorySources& sources) {
@@ -114,7 +114,7 @@ void WebSitesController::openInformationSite(HistoryFront front, const HistorySo
     const int position = m_infositePop ? m_infositePop->currentIndex() : -1;
     const QString own = m_rominfoTextField ? m_rominfoTextField->text() : QString();
     const QUrl url = urlFromText(fillUrlTemplate(informationSiteTemplate(position, own), setName));
-    if (!url.isValid() || !m_platform.openUrl(url)) m_platform.beep();
+    openUrlOrSayWhy(m_platform, url);
 }
 
 void WebSitesController::applyInformationSite() {

@@ -25,14 +25,40 @@ void NullPlatform::systemLog(const QString& line) {
 Platform& platform() { return g_platform ? *g_platform : g_silent; }
 void setPlatform(Platform* p) { g_platform = p; }
 
-bool confirmRemovingSelection(Platform& platform) {
+bool confirmRemovingSelection(Platform& platform, const QString& what) {
     platform.beep();
     AlertRequest alert;
     alert.style = AlertStyle::Warning;
     alert.message = QStringLiteral("Remove selected data?");
     alert.informative = QStringLiteral("If you stop processing, please choose Cancel.");
+    if (!what.isEmpty()) alert.informative = QStringLiteral("%1 will be removed. %2").arg(what, alert.informative);
     alert.buttons = {QStringLiteral("Remove"), QStringLiteral("Cancel")};
     return platform.runAlert(alert) == 0;
+}
+
+QString removalSubject(int count, const QString& title, const QString& setName) {
+    if (count != 1) return QStringLiteral("%1 games").arg(count);
+    if (title.isEmpty() || title == setName) return QStringLiteral("\u201c%1\u201d").arg(setName);
+    return QStringLiteral("\u201c%1\u201d (%2)").arg(title, setName);
+}
+
+bool openUrlOrSayWhy(Platform& platform, const QUrl& url) {
+    if (!url.isValid() || url.isEmpty()) {
+        platform.beep();
+        return false;
+    }
+    if (platform.openUrl(url)) return true;
+    platform.beep();
+    AlertRequest alert;
+    alert.style = AlertStyle::Warning;
+    alert.message = QStringLiteral("The page cannot be opened.");
+    alert.informative = QStringLiteral(
+                            "No web browser answered: install one (for example Firefox or Chromium) to open web "
+                            "pages from here. The address: %1")
+                            .arg(url.toString());
+    alert.buttons = {QStringLiteral("OK")};
+    platform.runAlert(alert);
+    return false;
 }
 
 AlertAnswer FakePlatform::runAlert(const AlertRequest& r) {

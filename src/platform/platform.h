@@ -19,6 +19,9 @@ struct AlertRequest {
     QString message;      // the bold first line
     QString informative;  // the smaller text below it
     QStringList buttons;  // first = default; empty means a single "OK"
+    // The button that Escape presses; -1: the one titled "Cancel" (with no
+    // such button Escape does nothing).
+    int cancelButton = -1;
 };
 
 // The answer of an alert: the position of the pressed button in
@@ -83,6 +86,15 @@ void setPlatform(Platform* p);  // not owned; nullptr restores the silent one
 
 // Beeps and asks whether the selected rows of a table should be removed
 // ("Remove" / "Cancel"); true when the user chose Remove.
-bool confirmRemovingSelection(Platform& platform);
+// `what` names what goes (removalSubject()).
+bool confirmRemovingSelection(Platform& platform, const QString& what = {});
+// What a removal of `count` games takes away: the one game's title with its
+// set name ("“Pac-Man” (pacman)"), or their number ("3 games").
+QString removalSubject(int count, const QString& title, const QString& setName);
+
+// Opens `url` in the web browser; when none answers, beeps and says so in
+// an alert naming the address (an invalid address only beeps). Returns whether it
+// was opened.
+bool openUrlOrSayWhy(Platform& platform, const QUrl& url);
 
 }  // namespace vorlane

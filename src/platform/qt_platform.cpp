@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QSoundEffect>
+#include <QStandardPaths>
 #include <QUrl>
 #include <algorithm>
 #include <cstdio>
@@ -62,6 +63,7 @@ AlertAnswer QtPlatform::runAlert(const AlertRequest& r) {
         if (i == 0) box.setDefaultButton(b);
         made << b;
     }
+    if (r.cancelButton >= 0 && r.cancelButton < made.size()) box.setEscapeButton(made[r.cancelButton]);
     box.exec();
     int idx = int(made.indexOf(box.clickedButton()));
     if (idx < 0) idx = int(buttons.size()) - 1;  // closed with Escape: the last (cancel) button
@@ -151,6 +153,25 @@ bool hasFolderHandler() {
            !p.readAllStandardOutput().trimmed().isEmpty();
 }
 
+// Whether xdg-open finds a program for web addresses: the desktop's handler
+// for the scheme, $BROWSER, or one of the browsers it tries itself.
+bool hasWebBrowser(const QString& scheme) {
+    if (!qEnvironmentVariableIsEmpty("BROWSER")) return true;
+    for (const char* browser : {"x-www-browser", "firefox", "firefox-esr", "chromium", "chromium-browser",
+                                "google-chrome", "epiphany", "konqueror", "seamonkey"})
+        if (!QStandardPaths::findExecutable(QString::fromLatin1(browser)).isEmpty()) return true;
+    QProcess p;
+    p.start(QStringLiteral("xdg-mime"),
+            {QStringLiteral("query"), QStringLiteral("default"), QStringLiteral("x-scheme-handler/") + scheme});
+    if (!p.waitForFinished(3000)) {
+        p.kill();
+        p.waitForFinished(1000);
+        return false;
+    }
+    return p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0 &&
+           !p.readAllStandardOutput().trimmed().isEmpty();
+}
+
 }  // namespace
 
 QStringList QtPlatform::runOpenPanel(const OpenPanelRequest& r) {
@@ -180,7 +201,14 @@ QString QtPlatform::runSavePanel(const SavePanelRequest& r) {
     return QFileDialog::getSaveFileName(dialogParent(), r.title, start);
 }
 
-bool QtPlatform::openUrl(const QUrl& url) { return QDesktopServices::openUrl(url); }
+bool QtPlatform::openUrl(const QUrl& url) {
+    // xdg-open starts whatever happens and fails where nobody sees it when
+    // no browser is there to take a web address.
+    const bool web = url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https");
+    if (web && !QStandardPaths::findExecutable(QStringLiteral("xdg-open")).isEmpty() && !hasWebBrowser(url.scheme()))
+        return false;
+    return QDesktopServices::openUrl(url);
+}
 
 bool QtPlatform::openFile(const QString& path) {
     // A folder needs a file manager; without one xdg-open starts and fails

@@ -134,7 +134,9 @@ void CatalogueImport::start() {
 
     m_running = true;
     m_process = new QProcess(this);
-    m_process->setProgram(program);
+    // The file that was checked: a name without a folder is the one in the
+    // current folder, never a search of PATH.
+    m_process->setProgram(info.absoluteFilePath());
     m_process->setArguments({QStringLiteral("-listxml")});
     // The emulator finds its own files beside it (ini, hash).
     m_process->setWorkingDirectory(info.absolutePath());

@@ -2,7 +2,6 @@
 
 #include "platform/files.h"
 #include "platform/platform.h"
-#include "utility/existence_report.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -19,6 +18,18 @@ namespace vorlane {
 
 namespace SeparationText {
 QString listed(qint64 rows) { return QStringLiteral("All: %1 ROMs").arg(rows); }
+QString mostLinesUnread(qint64 unread, qint64 lines) {
+    return QStringLiteral(
+               "Most lines of the listfull file (%1 of %2) are not a set name and its description; nothing was moved.")
+        .arg(unread)
+        .arg(lines);
+}
+QString unreadLine(qint64 number, const QString& text) {
+    return QStringLiteral("listfull.txt line %1 is not a set name and its description: %2").arg(number).arg(text);
+}
+QString moreUnreadLines(qint64 count) {
+    return QStringLiteral("listfull.txt: %1 more lines are not a set name and its description").arg(count);
+}
 QString summary(qint64 total, qint64 support, qint64 moved, qint64 failed) {
     if (failed > 0)
         return QStringLiteral("%1 ROMs ( Support: %2 / Moved: %3 / Failed: %4 )")
@@ -63,24 +74,36 @@ SeparationListing listRomFolder(const QString& romFolder, const QString& listful
     return r;
 }
 
-bool listfullHasSetLine(QByteArrayView bytes) {
-    // A line "name   \"Description\"": a word of printable ASCII, blanks, a quote.
+ListfullSets readListfullSets(QByteArrayView bytes) {
+    ListfullSets sets;
+    auto isBlank = [](char c) { return c == ' ' || c == '\t'; };
     const char* p = bytes.data();
-    const char* end = p + bytes.size();
-    while (p < end) {
+    const char* const end = p + bytes.size();
+    for (qsizetype number = 1; p < end; ++number) {
         const char* lineEnd = static_cast<const char*>(std::memchr(p, '\n', size_t(end - p)));
         if (!lineEnd) lineEnd = end;
-        const char* q = p;
-        while (q < lineEnd && (*q == ' ' || *q == '\t')) ++q;
-        const char* word = q;
-        while (q<lineEnd&& * q> ' ' && *q < 0x7f && *q != '"') ++q;
-        if (q > word && q < lineEnd && (*q == ' ' || *q == '\t')) {
-            while (q < lineEnd && (*q == ' ' || *q == '\t')) ++q;
-            if (q < lineEnd && *q == '"') return true;
-        }
+        const char* const lineStart = p;
+        const char* last = lineEnd;  // past the last character that is not a blank or the CR of CR LF
+        if (last > p && last[-1] == '\r') --last;
+        while (last > p && isBlank(last[-1])) --last;
         p = lineEnd + 1;
+        const char* q = lineStart;
+        while (q < last && isBlank(*q)) ++q;
+        if (q == last) continue;  // an empty line
+        const char* const name = q;
+        while (q<last&& * q> ' ' && *q < 0x7f && *q != '"') ++q;
+        const char* const nameEnd = q;
+        while (q < last && isBlank(*q)) ++q;
+        const QByteArrayView word(name, nameEnd - name);
+        const QByteArrayView rest(q, last - q);
+        if (word == "Name:" && rest == "Description:") continue;  // the header
+        ++sets.setLines;
+        const bool separated = q > nameEnd && nameEnd > name;
+        if (separated && rest.size() >= 2 && rest.front() == '"' && rest.back() == '"')
+            sets.names << QString::fromLatin1(word);
+        else sets.unread.append({number, QByteArray(lineStart, last - lineStart)});
     }
-    return false;
+    return sets;
 }
 
 QString separationKey(const QString& romname) {
@@ -283,19 +306,31 @@ SeparationResult separateRoms(QList<SeparationRow>& rows, const QString& romFold
         r.statusText = SeparationText::readError(listfullPath, list.errorString());
         return r;
     }
-    const QByteArrayView listBytes(list.data(), qsizetype(list.size()));
-    const bool hasSetLine = listfullHasSetLine(listBytes);
-    const QStringList words = hasSetLine ? listfullFirstWords(listBytes) : QStringList();
+    const ListfullSets sets = readListfullSets(QByteArrayView(list.data(), qsizetype(list.size())));
     // A list that was being rewritten names sets it does not hold: nothing moves.
     if (!list.intact()) {
         r.statusText = SeparationText::readError(listfullPath, MappedFile::changedText());
         return r;
     }
-    if (!hasSetLine) {
+    // The lines that were not read, named whether or not anything moves.
+    constexpr qsizetype kNamedLines = 20;
+    for (qsizetype i = 0; i < sets.unread.size() && i < kNamedLines; ++i) {
+        const QByteArray& text = sets.unread[i].text;
+        const QString shown =
+            QString::fromUtf8(text.left(120)) + (text.size() > 120 ? QStringLiteral("...") : QString());
+        r.warnings << SeparationText::unreadLine(sets.unread[i].number, shown);
+    }
+    if (sets.unread.size() > kNamedLines)
+        r.warnings << SeparationText::moreUnreadLines(sets.unread.size() - kNamedLines);
+    if (sets.names.isEmpty()) {
         r.statusText = QString::fromLatin1(SeparationText::kNoSetNames);
         return r;
     }
-    const QSet<QString> supported(words.begin(), words.end());
+    if (2 * sets.unread.size() > sets.setLines) {
+        r.statusText = SeparationText::mostLinesUnread(sets.unread.size(), sets.setLines);
+        return r;
+    }
+    const QSet<QString> supported(sets.names.begin(), sets.names.end());
 
     const QString supportText = QString::fromLatin1(SeparationText::kSupport);
     const QString movedText = QString::fromLatin1(SeparationText::kMoved);

@@ -26,6 +26,13 @@ inline constexpr const char* kSupport = "Support";
 inline constexpr const char* kMoved = "Moved";
 inline constexpr const char* kNotMoved = "Not moved";
 inline constexpr const char* kNoSetNames = "The listfull file holds no set names; nothing was moved.";
+// "Most lines of the listfull file (%1 of %2) are not a set name and its
+// description; nothing was moved."
+QString mostLinesUnread(qint64 unread, qint64 lines);
+// "listfull.txt line %1 is not a set name and its description: %2"
+QString unreadLine(qint64 number, const QString& text);
+// "listfull.txt: %1 more lines are not a set name and its description"
+QString moreUnreadLines(qint64 count);
 inline constexpr const char* kCancelled = "The separation was cancelled.";
 // "All: %d ROMs"
 QString listed(qint64 rows);
@@ -55,9 +62,21 @@ SeparationListing listRomFolder(const QString& romFolder, const QString& listful
 // romlist alone.
 QList<SeparationRow> romlist(const QString& romFolder);
 
-// Whether the -listfull text holds at least one set line: a name followed by
-// blanks and its quoted description. An empty, binary or UTF-16 file holds none.
-bool listfullHasSetLine(QByteArrayView bytes);
+// The sets of a -listfull text. Each line is a set name and its quoted
+// description, separated by blanks (spaces or tabs); blanks before the name
+// and after the description, CR LF line ends, empty lines and the header
+// line ("Name:" then "Description:") are allowed. A name is printable ASCII
+// without blanks or quotes. Any other line is not read and is counted.
+struct ListfullSets {
+    QStringList names;       // in file order
+    qsizetype setLines = 0;  // lines that are neither empty nor the header
+    struct UnreadLine {
+        qsizetype number;  // 1 for the file's first line
+        QByteArray text;   // the line without its line end
+    };
+    QList<UnreadLine> unread;
+};
+ListfullSets readListfullSets(QByteArrayView bytes);
 
 // The name compared with the supported sets: last extension dropped, lower case.
 QString separationKey(const QString& romname);
@@ -68,12 +87,14 @@ struct SeparationResult {
     bool shouldBeep() const { return !ok && !cancelled; }
     QString statusText;
     qint64 total = 0, support = 0, moved = 0, failed = 0;  // moved: really moved (dry run: would move)
+    QStringList warnings;  // the lines of the list that were not read; for the system log / stderr
 };
 
 // Decides each row (updating status and moveError) and, unless
 // `dryRun`, moves the unsupported entries from romFolder to moveFolder. The
-// listfull file is read now; when it is missing, or holds no set line (a set
-// name followed by its quoted description), nothing moves.
+// listfull file is read now (readListfullSets); when it is missing, holds no
+// set line, or most of its lines are not set lines, nothing moves. The lines
+// that were not read are named in `warnings` (the first few of them).
 SeparationResult separateRoms(QList<SeparationRow>& rows, const QString& romFolder, const QString& listfullPath,
                               const QString& moveFolder, bool dryRun = false, const ProgressCallback& progress = {});
 

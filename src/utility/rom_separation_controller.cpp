@@ -67,6 +67,7 @@ void RomSeparationController::separate() {
     SeparationResult r = separateRoms(rows, m_form.rompathTextField1->text(), m_form.listfullTextField1->text(),
                                       m_form.movepathTextField->text(), false, m_frame.paintingProgress());
     m_frame.stopIndicator();
+    for (const QString& w : r.warnings) m_frame.platform().systemLog(w);
     if (!r.ok) {
         m_frame.reportFailure(status, r.statusText, r.shouldBeep());
         return;

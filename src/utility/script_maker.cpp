@@ -109,13 +109,15 @@ QString folderOf(const QString& path) {
 QString lastComponent(const QString& path) { return path.mid(path.lastIndexOf(QLatin1Char('/')) + 1); }
 
 // The shell command itself; `separator` joins the cd and the program call.
+// A cd that fails ends the script: the program is never looked for in the
+// caller's folder.
 QString shellCommand(const ScriptInputs& in, const QString& separator) {
     const QString r = in.setName;
     QString cmd;
     switch (in.emulator) {
     case 0: {
-        cmd = QStringLiteral("cd ") + shellWord(folderOf(in.programPath)) + separator + QStringLiteral("./") +
-              shellWord(lastComponent(in.programPath)) + QLatin1Char(' ') + shellWord(r);
+        cmd = QStringLiteral("cd ") + shellWord(folderOf(in.programPath)) + QStringLiteral(" || exit 1") + separator +
+              QStringLiteral("./") + shellWord(lastComponent(in.programPath)) + QLatin1Char(' ') + shellWord(r);
         break;
     }
     case 1: {

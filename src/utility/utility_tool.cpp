@@ -1,6 +1,7 @@
 // vorlane-tool verbs of the utility window's tools: the same functions the
 // window calls, with the results printed.
 
+#include "platform/terminal_text.h"
 #include "platform/tool_verbs.h"
 #include "utility/catalogue_builder.h"
 #include "utility/catalogue_import.h"
@@ -54,7 +55,7 @@ int saveBuiltCatalogue(const CatalogueBuildResult& r, const QString& output, QTe
         return 1;
     }
     QString failure;
-    if (!saveCatalogue(output, r.output, &failure)) {
+    if (!saveCatalogueWithFacts(output, r, &failure)) {
         err << failure << '\n';
         return 1;
     }
@@ -122,13 +123,16 @@ int runSeparateRoms(const QStringList& args, QTextStream& out, QTextStream& err)
     }
     const bool dryRun = p->options.contains(QStringLiteral("--dry-run"));
     const SeparationResult r = separateRoms(listing.rows, romDir, listfull, moveDir, dryRun);
+    for (const QString& w : r.warnings) err << QString::fromUtf8(escapedLine(w)) << '\n';
     if (!r.ok) {
         err << r.statusText << '\n';
         return 1;
     }
     for (const SeparationRow& row : listing.rows) {
-        out << row.romname << '\t' << row.status << '\n';
-        if (!row.moveError.isEmpty()) err << row.romname << ": " << row.moveError << '\n';
+        // A file name may hold control characters: shown as escapes.
+        const QString name = QString::fromUtf8(escapedLine(row.romname));
+        out << name << '\t' << row.status << '\n';
+        if (!row.moveError.isEmpty()) err << name << ": " << row.moveError << '\n';
     }
     out << r.statusText << '\n';
     return r.failed > 0 ? 1 : 0;

@@ -109,6 +109,7 @@ bool UtilityWindowController::offerFirstImport() {
                           "This takes a minute. You can do it later in the Utility window.")
                           .arg(program.absoluteFilePath());
     ask.buttons = {QStringLiteral("Import"), QStringLiteral("Not Now")};
+    ask.cancelButton = 1;  // Escape: not now
     if (m_frame->platform().runAlert(ask) != 0) return false;
     m_form->utilityTabView->setCurrentIndex(0);
     showWindow();

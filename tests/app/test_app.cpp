@@ -21,6 +21,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QHeaderView>
@@ -219,9 +220,21 @@ TEST_F(AppTest, RemoveAsksAndCanBeUndone) {
     ASSERT_EQ(fake->alerts.size(), 1);
     EXPECT_EQ(fake->beeps, 1);
     EXPECT_EQ(fake->alerts[0].message, "Remove selected data?");
-    EXPECT_EQ(fake->alerts[0].informative, "If you stop processing, please choose Cancel.");
+    EXPECT_EQ(fake->alerts[0].informative, "2 games will be removed. If you stop processing, please choose Cancel.");
     EXPECT_EQ(fake->alerts[0].buttons, (QStringList{"Remove", "Cancel"}));
+    // One game is named by the title the table shows, with its set name.
+    for (int language : {0, 1}) {
+        language ? app->mainWindow().showJapaneseTitles() : app->mainWindow().showEnglishTitles();
+        selectRom(QStringLiteral("dkong"));
+        fake->alertAnswers = {1};
+        app->mainWindow().removeRecord();
+        EXPECT_EQ(fake->alerts.last().informative,
+                  QString::fromUtf8(language ? "“ドンキーコング” (dkong)" : "“Donkey Kong” (dkong)") +
+                      " will be removed. If you stop processing, please choose Cancel.");
+    }
+    EXPECT_EQ(rows(), 5);
 
+    selectRows({0, 2});
     const QString first = app->catalogue().arrangedRecord(0).romid;
     const QString third = app->catalogue().arrangedRecord(2).romid;
     fake->alertAnswers = {0};  // Remove
@@ -258,6 +271,28 @@ TEST_F(AppTest, DamagedCatalogueGivesOneAlertAndAnEmptyTable) {
     EXPECT_TRUE(app->confirmQuit());
     EXPECT_EQ(fake->errors.size(), 2);
     EXPECT_EQ(test::readFile(path), junk);
+}
+
+TEST_F(AppTest, FactsBesideTheCatalogueAreReadAndADamagedFileIsMovedAsideAndLogged) {
+    writeCatalogue();
+    const QString facts = MachineFactsTable::pathForCatalogue(path);
+    MachineFacts pacman;
+    pacman.name = "pacman";
+    pacman.screenType = "raster";
+    ASSERT_TRUE(MachineFactsTable({pacman}, "0.251 (unknown)").save(facts));
+    start();
+    ASSERT_NE(app->machineFacts().find("pacman"), nullptr);
+    EXPECT_EQ(app->machineFacts().find("pacman")->screenType, "raster");
+
+    test::writeFile(facts, "damaged");
+    app->reloadCatalogue();
+    EXPECT_TRUE(app->machineFacts().isEmpty());
+    EXPECT_EQ(rows(), 5);
+    EXPECT_EQ(test::readFile(facts + ".damaged"), "damaged");
+    EXPECT_FALSE(QFile::exists(facts));
+    EXPECT_TRUE(app->emulator().logPane()->text().contains(facts + ".damaged"))
+        << app->emulator().logPane()->text().toStdString();
+    QFile::remove(facts + ".damaged");
 }
 
 TEST_F(AppTest, MissingCatalogueStartsEmptyAndTheFirstSaveCreatesIt) {
@@ -914,6 +949,76 @@ TEST_F(AppTest, ReturnLaunchesAndTheTableMenuOffersTheGameCommands) {
                                    QStringLiteral("Look Up History"), QStringLiteral("Open Information Site"),
                                    QStringLiteral("Download Picture"), QStringLiteral("Show ROM"),
                                    QStringLiteral("Edit Record…"), QStringLiteral("Remove Record…")}));
+}
+
+// The keyboard path from the filter field: Down or Return selects the first
+// row shown and moves to the table (where Return launches it), Escape clears
+// the field, Tab reaches the table, and the focused table shows its focus.
+TEST_F(AppTest, KeyboardGoesFromTheFilterFieldToTheTable) {
+    writeCatalogue();
+    start();
+    QMainWindow* w = app->mainWindow().window();
+    w->show();
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    auto* filter = w->findChild<QLineEdit*>(QStringLiteral("titleSearchField"));
+    QTableView* table = app->mainWindow().tableView();
+    ASSERT_TRUE(filter);
+    for (Qt::Key key : {Qt::Key_Down, Qt::Key_Return, Qt::Key_Enter}) {
+        filter->setFocus();
+        selectRom(QStringLiteral("xevious"));
+        QTest::keyClicks(filter, QStringLiteral("a"));  // Pac-Man, Galaga, Donkey Kong
+        ASSERT_TRUE(filter->hasFocus());
+        QTest::keyClick(filter, key);
+        EXPECT_TRUE(table->hasFocus()) << key;
+        EXPECT_EQ(app->catalogue().selectedRows(), std::vector<int>{0}) << key;
+        EXPECT_EQ(app->selection().selectedSetName(), app->catalogue().arrangedRecord(0).romid) << key;
+        filter->clear();
+    }
+    // Return again launches the row (no emulator here: the launch line).
+    filter->setText(QStringLiteral("galaga"));
+    QTest::keyClick(filter, Qt::Key_Return);
+    QTest::keyClick(table, Qt::Key_Return);
+    EXPECT_TRUE(app->emulator().logPane()->text().contains(QStringLiteral("galaga  Launch...")));
+
+    filter->setFocus();
+    QTest::keyClick(filter, Qt::Key_Escape);
+    EXPECT_TRUE(filter->text().isEmpty());
+    EXPECT_EQ(rows(), 5);
+
+    // Tab: from the field to the table. The table wears a frame while it has
+    // focus and none without.
+    filter->setFocus();
+    const QImage unfocused = table->grab().toImage();
+    QTest::keyClick(filter, Qt::Key_Tab);
+    EXPECT_TRUE(table->hasFocus());
+    QApplication::processEvents();
+    const QImage focused = table->grab().toImage();
+    const QPoint edge(1, table->height() / 2);
+    EXPECT_NE(focused.pixel(edge), unfocused.pixel(edge));
+    EXPECT_EQ(QColor(focused.pixel(edge)), QApplication::palette().color(QPalette::Active, QPalette::Highlight));
+    filter->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(table->grab().toImage().pixel(edge), unfocused.pixel(edge));
+}
+
+// The font panel applies each choice at once and has one button: Close.
+TEST_F(AppTest, FontPanelClosesWithItsCloseButton) {
+    start();
+    app->mainWindow().showFontPanel();
+    QDialog* panel = nullptr;
+    for (QWidget* t : QApplication::topLevelWidgets())
+        if (t->windowTitle() == QLatin1String("Fonts") && t->isVisible()) panel = qobject_cast<QDialog*>(t);
+    ASSERT_TRUE(panel);
+    QList<QPushButton*> shown;
+    for (QPushButton* b : panel->findChildren<QPushButton*>())
+        if (b->isVisibleTo(panel)) shown << b;
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_EQ(shown[0]->text().remove(QLatin1Char('&')), QStringLiteral("Close"));
+    shown[0]->click();
+    EXPECT_FALSE(panel->isVisible());
+    app->mainWindow().showFontPanel();  // and it opens again
+    EXPECT_TRUE(panel->isVisible());
 }
 
 TEST_F(AppTest, EmptyCatalogueHintStartsTheImport) {

@@ -223,9 +223,21 @@ TEST_F(FavoritesWindowTest, AddingCopiesTheRecordAndRemovingAsksFirst) {
     controller.removeFavorites();
     ASSERT_EQ(fake.alerts.size(), 1);
     EXPECT_EQ(fake.alerts[0].message, QStringLiteral("Remove selected data?"));
-    EXPECT_EQ(fake.alerts[0].informative, QStringLiteral("If you stop processing, please choose Cancel."));
+    EXPECT_EQ(fake.alerts[0].informative,
+              QStringLiteral("2 games will be removed. If you stop processing, please choose Cancel."));
     EXPECT_EQ(fake.alerts[0].buttons, QStringList({"Remove", "Cancel"}));
     EXPECT_EQ(list.count(), 4);
+    // One entry is named by the title shown, with its set name.
+    controller.selectOnly(0);
+    fake.alertAnswers = {1};
+    controller.removeFavorites();
+    EXPECT_EQ(fake.alerts.last().informative,
+              QStringLiteral("\u201c%1\u201d (%2) will be removed. If you stop processing, please choose Cancel.")
+                  .arg(controller.selectedTitle(), controller.selectedSetName()));
+    EXPECT_NE(controller.selectedTitle(), controller.selectedSetName());
+    controller.selectOnly(1);
+    controller.favoritesTableView()->selectionModel()->select(controller.model()->index(3, 0),
+                                                              QItemSelectionModel::Select | QItemSelectionModel::Rows);
 
     fake.alertAnswers = {0};
     controller.removeFavorites();
@@ -293,8 +305,12 @@ TEST_F(FavoritesWindowTest, InformationSiteUsesTheMainWindowsChoice) {
     EXPECT_TRUE(fake.openedUrls[0].toString().contains(QStringLiteral("dkong")));
     fake.workspaceSucceeds = false;
     fake.beeps = 0;
+    fake.alerts.clear();
     controller.openInformationSite();
     EXPECT_EQ(fake.beeps, 1);
+    ASSERT_EQ(fake.alerts.size(), 1);  // saying why, with the address
+    EXPECT_EQ(fake.alerts[0].message, QStringLiteral("The page cannot be opened."));
+    EXPECT_TRUE(fake.alerts[0].informative.contains(QLatin1String("dkong")));
 }
 
 TEST_F(FavoritesWindowTest, HeightToggleKeepsTheTopEdge) {

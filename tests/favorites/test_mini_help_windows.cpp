@@ -81,6 +81,9 @@ TEST(HelpWindow, FollowsItsOwnLinksAndHandsWebLinksToTheDesktop) {
     fake.workspaceSucceeds = false;
     emit browser->anchorClicked(QUrl(QStringLiteral("https://www.mamedev.org/")));
     EXPECT_EQ(fake.beeps, 1);
+    ASSERT_EQ(fake.alerts.size(), 1);  // saying why, with the address
+    EXPECT_EQ(fake.alerts[0].message, QStringLiteral("The page cannot be opened."));
+    EXPECT_TRUE(fake.alerts[0].informative.contains(QLatin1String("https://www.mamedev.org/")));
 
     help.toggleWindow();
     EXPECT_FALSE(w->isVisible());

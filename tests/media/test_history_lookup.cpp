@@ -201,6 +201,18 @@ TEST(HistoryVerb, PrintsTheComposedTextExactly) {
     EXPECT_EQ(verb->run({QStringLiteral("x"), QStringLiteral("--history")}, out, err), 2);
 }
 
+TEST(HistoryVerb, ControlCharactersOfAnEntryArePrintedAsEscapes) {
+    QTemporaryDir dir;
+    static const char kEntry[] = "$info=evil\r\n$bio\r\n\r\nRed \x1b[31mtext\x07 \0!\r\n\r\n$end\r\n";
+    const QString h = writeFile(dir.filePath(QStringLiteral("history.dat")), QByteArray(kEntry, sizeof kEntry - 1));
+    const QString m =
+        writeFile(dir.filePath(QStringLiteral("mameinfo.dat")), "$info=evil\r\n$mame\r\n\x1b]0;t\x07\r\n$end\r\n");
+    const test::ToolRun r = test::runToolProgram({QStringLiteral("history"), QStringLiteral("evil"),
+                                                  QStringLiteral("--history"), h, QStringLiteral("--mameinfo"), m});
+    EXPECT_EQ(r.status, 0) << r.err.toStdString();
+    EXPECT_EQ(r.out, QStringLiteral("\r\nRed \\x1b[31mtext\\x07 \\x00!\r\n\r\n\\x1b]0;t\\x07"));
+}
+
 TEST(HistoryVerb, AFileThatCouldNotBeReadPrintsTheSameTextAndExitsOne) {
     QTemporaryDir dir;
     const QString h = writeFile(dir.filePath(QStringLiteral("history.dat")), kList);

@@ -133,6 +133,11 @@ TEST_F(WebSitesTest, InformationSitePopUpAndOwnTemplate) {
     w.openInformationSite(HistoryFront::Mini, HistorySources{{}, {}, {}, {}, {}, QStringLiteral("mslug")});
     EXPECT_EQ(fake->beeps, 4);
     EXPECT_EQ(fake->openedUrls.last(), QUrl(QStringLiteral("https://mame.spludlow.co.uk/Machine.aspx?name=mslug")));
+    // ... and says why nothing opened, naming the address.
+    ASSERT_EQ(fake->alerts.size(), 1);
+    EXPECT_EQ(fake->alerts[0].message, QStringLiteral("The page cannot be opened."));
+    EXPECT_TRUE(fake->alerts[0].informative.contains(QLatin1String("No web browser answered")));
+    EXPECT_TRUE(fake->alerts[0].informative.contains(QLatin1String("Machine.aspx?name=mslug")));
 }
 
 TEST_F(WebSitesTest, StartUpWithOtherSiteStoredForBothLists) {

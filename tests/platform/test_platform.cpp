@@ -3,6 +3,7 @@
 #include "platform/files.h"
 #include "platform/null_platform.h"
 #include "platform/plist_reader.h"
+#include "platform/terminal_text.h"
 #include "test_support.h"
 
 #include <gtest/gtest.h>
@@ -210,6 +211,54 @@ TEST(Files, StreamingWriterShowsNothingUntilCommitAndKeepsModeAndLinks) {
     EXPECT_FALSE(QFileInfo(fifo).isFile());
 }
 
+TEST(Files, AWriteThroughAChainOfLinksReplacesTheFileAtItsEnd) {
+    struct Link {
+        const char* name;
+        const char* target;  // "@" stands for the temporary folder
+    };
+    const struct {
+        const char* name;
+        std::vector<Link> links;  // the written path is the first link
+        const char* file;         // where the data ends up; nullptr: refused
+    } cases[] = {
+        {"relative links", {{"l1", "l2"}, {"l2", "file"}}, "file"},
+        {"an absolute link into another folder",
+         {{"l1", "@/sub/l2"}, {"sub/l2", "file"}, {"sub/file", nullptr}},
+         "sub/file"},
+        {"three links and ..", {{"l1", "sub/l2"}, {"sub/l2", "../l3"}, {"l3", "file"}}, "file"},
+        {"a chain to nothing yet", {{"l1", "l2"}, {"l2", "sub/new"}}, "sub/new"},
+        {"a loop", {{"l1", "l2"}, {"l2", "l1"}}, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir d;
+        ASSERT_TRUE(QDir(d.path()).mkdir("sub"));
+        test::writeFile(d.filePath("file"), "old");
+        for (const Link& link : c.links) {
+            if (!link.target) {
+                test::writeFile(d.filePath(link.name), "old");
+                continue;
+            }
+            const QString target = QString::fromUtf8(link.target).replace("@", d.path());
+            ASSERT_EQ(::symlink(QFile::encodeName(target).constData(), QFile::encodeName(d.filePath(link.name))), 0);
+        }
+        QString error;
+        const bool written = writeFileAtomically(d.filePath(c.links[0].name), "new", &error);
+        EXPECT_EQ(written, c.file != nullptr) << error.toStdString();
+        if (c.file) EXPECT_EQ(test::readFile(d.filePath(c.file)), "new");
+        else EXPECT_EQ(error, "Too many levels of symbolic links");
+        // Every link is still the link it was.
+        for (const Link& link : c.links) {
+            if (!link.target) continue;
+            const QString target = QString::fromUtf8(link.target).replace("@", d.path());
+            char read[4096];
+            const ssize_t n = ::readlink(QFile::encodeName(d.filePath(link.name)).constData(), read, sizeof read);
+            EXPECT_EQ(QByteArray(read, n < 0 ? 0 : n), QFile::encodeName(target)) << link.name;
+        }
+        if (!c.file || std::string_view(c.file) != "file") { EXPECT_EQ(test::readFile(d.filePath("file")), "old"); }
+    }
+}
+
 TEST(NullPlatform, AnswersTheFirstButtonCancelsPanelsAndOpensNothing) {
     NullPlatform null(false);
     AlertRequest question;
@@ -251,4 +300,35 @@ TEST(ConfirmRemovingSelection, BeepsAsksAndTakesRemoveForYes) {
     EXPECT_EQ(fake.alerts[0].message, "Remove selected data?");
     EXPECT_EQ(fake.alerts[0].informative, "If you stop processing, please choose Cancel.");
     EXPECT_EQ(fake.alerts[0].buttons, (QStringList{"Remove", "Cancel"}));
+}
+
+TEST(TerminalText, ControlCharactersAndOverridesBecomeEscapes) {
+    using namespace std::string_view_literals;
+    const struct {
+        std::string_view text;
+        const char* line;   // escapedLine
+        const char* lines;  // escapedLines
+    } cases[] = {
+        {"Red \x1b[31mtext\x1b[0m"sv, "Red \\x1b[31mtext\\x1b[0m", "Red \\x1b[31mtext\\x1b[0m"},
+        {"bell\x07 nul\0 del\x7f"sv, "bell\\x07 nul\\x00 del\\x7f", "bell\\x07 nul\\x00 del\\x7f"},
+        {"tab\there\r\nnext\rlast\n"sv, "tab here  next last ", "tab\there\r\nnext\nlast\n"},
+        {"\r"sv, " ", "\n"},
+        // C1 controls (U+009B: a terminal's CSI) and the bidirectional
+        // overrides; the neighbouring characters stay as they are.
+        {"\xc2\x9b"
+         "2J \xc2\xa0 \xe2\x80\xae \xe2\x81\xa6 \xe2\x80\xaf \xc3\xa9"sv,
+         "\\x9b2J \xc2\xa0 \\u202e \\u2066 \xe2\x80\xaf \xc3\xa9",
+         "\\x9b2J \xc2\xa0 \\u202e \\u2066 \xe2\x80\xaf \xc3\xa9"},
+        // A sequence cut short by the end of the text is copied.
+        {"cut \xe2\x80"sv, "cut \xe2\x80", "cut \xe2\x80"},
+        {""sv, "", ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(escapedLine(c.text), QByteArray(c.line)) << c.line;
+        EXPECT_EQ(escapedLines(c.text), QByteArray(c.lines)) << c.lines;
+        const QString decoded = QString::fromUtf8(c.text.data(), qsizetype(c.text.size()));
+        if (decoded.toUtf8() == QByteArrayView(c.text.data(), qsizetype(c.text.size()))) {
+            EXPECT_EQ(escapedLine(decoded), QByteArray(c.line)) << c.line;
+        }
+    }
 }

@@ -1,5 +1,6 @@
-// The desktop platform's open panel: an application bundle is chosen as one
-// item.
+// The desktop platform: the open panel chooses an application bundle as one
+// item, Escape answers an alert's cancel button, and showing a file or a web
+// page without a program for it is reported as not done.
 
 #include "platform/qt_platform.h"
 
@@ -9,7 +10,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 
 using namespace vorlane;
@@ -76,4 +80,62 @@ TEST(FileManager, WithoutOneShowingAFileIsReportedAsNotDone) {
     EXPECT_FALSE(platform.showInFileManager(empty.path()));
     EXPECT_FALSE(platform.openFile(empty.path()));
     qputenv("PATH", path);
+}
+
+TEST(Alert, EscapePressesTheCancelButtonItNames) {
+    // {buttons, cancel button, answer to Escape}; with no button to press,
+    // Escape leaves the alert open and the test's own click answers 0.
+    struct Case {
+        QStringList buttons;
+        int cancel;
+        int escape;
+    };
+    const Case cases[] = {
+        {{"Import", "Not Now"}, 1, 1},
+        {{"Remove", "Cancel"}, -1, 1},
+        {{"OK", "Log"}, -1, 0},
+    };
+    for (const Case& c : cases) {
+        QtPlatform platform;
+        AlertRequest r;
+        r.message = QStringLiteral("Question?");
+        r.buttons = c.buttons;
+        r.cancelButton = c.cancel;
+        bool escaped = false;
+        QTimer poll;
+        poll.setInterval(20);
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box) return;
+            if (!escaped) {
+                escaped = true;
+                QTest::keyClick(box, Qt::Key_Escape);
+                return;
+            }
+            for (QAbstractButton* b : box->buttons())
+                if (b->text() == c.buttons.first()) b->click();  // still open after Escape
+        });
+        poll.start();
+        EXPECT_EQ(platform.runAlert(r), c.escape) << c.buttons.join(' ').toStdString();
+    }
+}
+
+TEST(WebBrowser, WithoutOneOpeningAPageIsReportedAsNotDone) {
+    // xdg-open is there (and would start and fail unseen), but no browser
+    // and no program for the scheme (xdg-mime names none).
+    QTemporaryDir bin;
+    for (const char* name : {"xdg-open", "xdg-mime"}) {
+        QFile fake(bin.filePath(QString::fromLatin1(name)));
+        ASSERT_TRUE(fake.open(QIODevice::WriteOnly));
+        fake.write("#!/bin/sh\nexit 0\n");
+        fake.close();
+        fake.setPermissions(QFile::ReadOwner | QFile::ExeOwner);
+    }
+    const QByteArray path = qgetenv("PATH"), browser = qgetenv("BROWSER");
+    qputenv("PATH", QFile::encodeName(bin.path()));
+    qunsetenv("BROWSER");
+    QtPlatform platform;
+    EXPECT_FALSE(platform.openUrl(QUrl(QStringLiteral("https://www.mamedev.org/"))));
+    qputenv("PATH", path);
+    if (!browser.isEmpty()) qputenv("BROWSER", browser);
 }

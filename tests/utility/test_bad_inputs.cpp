@@ -2,7 +2,8 @@
 // file (a FIFO, a folder, a device) and against malformed files: every run
 // ends promptly with a clear status, never waits on a FIFO and never writes
 // an output from input it could not read. The fast part of the attack
-// harness; bench/utility/attack.sh runs the long one.
+// harness; bench/utility/attack.sh runs the long one. A verb asked for its
+// help prints its usage instead.
 
 #include "test_support.h"
 
@@ -10,6 +11,7 @@
 #include <sys/stat.h>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QRegularExpression>
 #include <functional>
 
 using namespace vorlane;
@@ -154,3 +156,26 @@ INSTANTIATE_TEST_SUITE_P(Verbs, BadInputs, ::testing::ValuesIn(kVerbs), [](const
         if (c == '-') c = '_';
     return n;
 });
+
+// "VERB --help" is no bad input: every verb the tool lists prints its own
+// usage line on stdout and exits 0, whatever else is on the command line.
+TEST(ToolHelp, EveryVerbPrintsItsUsageAndExitsZero) {
+    TempDir config;
+    const ToolRun all = runToolProgram({"--help"}, config.path());
+    ASSERT_EQ(all.status, 0);
+    const QRegularExpression line(QStringLiteral("^(?:Usage:|  or:) +vorlane-tool (([a-z][a-z-]*).*)$"),
+                                  QRegularExpression::MultilineOption);
+    int verbs = 0;
+    for (auto it = line.globalMatch(all.out); it.hasNext(); ++verbs) {
+        const QRegularExpressionMatch m = it.next();
+        const QString verb = m.captured(2), usage = m.captured(1);
+        for (const QStringList& args :
+             {QStringList{verb, "--help"}, QStringList{verb, "-h"}, QStringList{verb, "no-such-file", "--help"}}) {
+            const ToolRun r = runToolProgram(args, config.path());
+            EXPECT_EQ(r.status, 0) << args.join(' ').toStdString() << ": " << r.err.toStdString();
+            EXPECT_EQ(r.out, QStringLiteral("Usage: vorlane-tool %1\n").arg(usage)) << args.join(' ').toStdString();
+            EXPECT_TRUE(r.err.isEmpty()) << args.join(' ').toStdString() << ": " << r.err.toStdString();
+        }
+    }
+    EXPECT_GT(verbs, 1) << all.out.toStdString();
+}

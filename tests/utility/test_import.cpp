@@ -138,6 +138,37 @@ TEST(CatalogueImport, CancelStopsTheEmulator) {
     EXPECT_FALSE(r.shouldBeep());
 }
 
+TEST(CatalogueImport, AProgramNamedWithoutAFolderIsTheOneInTheCurrentFolder) {
+    ScopedFakePlatform fake;
+    // "fake mame" in the current folder lists two games; the one on PATH
+    // fails with status 7.
+    QTemporaryDir here, onPath;
+    writeEmulator(here);
+    writeEmulator(onPath, 7);
+    ASSERT_TRUE(QDir().mkpath(here.filePath("sub")));
+    ASSERT_TRUE(QFile::copy(here.filePath("fake mame"), here.filePath("sub/fake mame")));
+    QTemporaryDir elsewhere;  // a current folder without the program
+    const QString oldFolder = QDir::currentPath();
+    const QByteArray oldPath = qgetenv("PATH");
+    qputenv("PATH", QFile::encodeName(onPath.path()) + ':' + oldPath);
+    const struct {
+        QString folder, program, status;
+    } cases[] = {
+        {here.path(), "fake mame", "The conversion work is finished.  ( 2 games )"},
+        {here.path(), "sub/fake mame", "The conversion work is finished.  ( 2 games )"},
+        {here.path(), "./fake mame", "The conversion work is finished.  ( 2 games )"},
+        {elsewhere.path(), "fake mame", "The SDLMAME program is not found."},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(QDir::setCurrent(c.folder));
+        CatalogueImport import;
+        import.setEmulator(c.program);
+        EXPECT_EQ(import.runBlocking().statusText, c.status) << c.program.toStdString();
+    }
+    QDir::setCurrent(oldFolder);
+    qputenv("PATH", oldPath);
+}
+
 TEST(CatalogueImport, DefaultEmulatorPrefersTheStoredPath) {
     SettingsStore& store = SettingsStore::shared();
     store.setString(Key::executionPath, "/opt/sdlmame/mame");

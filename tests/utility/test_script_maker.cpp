@@ -41,14 +41,14 @@ struct PlainCase {
     const char* expected;
 };
 
-// Written from the script templates: cd into the folder, ./ the program, the
-// set, the options; no line feed at the end.
+// Written from the script templates: cd into the folder (the script ends when
+// that fails), ./ the program, the set, the options; no line feed at the end.
 const PlainCase kPlain[] = {
-    {0, 0, false, "cd /opt/sdl\n./mame puckman"},
-    {0, 1, false, "#!/bin/sh\n\ncd /opt/sdl\n./mame puckman"},
-    {0, 2, false, "do shell script \"cd /opt/sdl;./mame puckman\""},
-    {0, 0, true, "cd /opt/sdl\n./mame puckman -video soft -frameskip 0"},
-    {0, 2, true, "do shell script \"cd /opt/sdl;./mame puckman -video soft -frameskip 0\""},
+    {0, 0, false, "cd /opt/sdl || exit 1\n./mame puckman"},
+    {0, 1, false, "#!/bin/sh\n\ncd /opt/sdl || exit 1\n./mame puckman"},
+    {0, 2, false, "do shell script \"cd /opt/sdl || exit 1;./mame puckman\""},
+    {0, 0, true, "cd /opt/sdl || exit 1\n./mame puckman -video soft -frameskip 0"},
+    {0, 2, true, "do shell script \"cd /opt/sdl || exit 1;./mame puckman -video soft -frameskip 0\""},
     {1, 0, true, "'/Applications/MAMEOSX' -Game puckman -Cheat 0 -Bios default"},
     {1, 1, false, "#!/bin/sh\n\n'/Applications/MAMEOSX' -Game puckman"},
     {1, 2, true, "do shell script \"'/Applications/MAMEOSX' -Game puckman -Cheat 0 -Bios default\""},
@@ -117,7 +117,7 @@ TEST(ScriptMaker, CommandFileIsExecutableShellScriptKeepsDefaultPermissions) {
     const QString text = makeScriptText(plainInputs(0, 0, false));
     const QString tool = dir.filePath(QStringLiteral("puckman.tool"));
     ASSERT_TRUE(writeScriptFile(tool, text, ScriptCommandFile));
-    EXPECT_EQ(readFile(tool), QByteArray("cd /opt/sdl\n./mame puckman"));
+    EXPECT_EQ(readFile(tool), QByteArray("cd /opt/sdl || exit 1\n./mame puckman"));
     struct stat st {};
     ASSERT_EQ(::stat(QFile::encodeName(tool).constData(), &st), 0);
     EXPECT_EQ(st.st_mode & 07777, 0755u);
@@ -138,8 +138,9 @@ TEST(ScriptMaker, AppleScriptEscapesBackslashAndQuotationMark) {
     in.options = {"-effect", "\"scan\"", "-bios", "\"\""};
     // The option values are shell words first; the AppleScript string then
     // carries their quotation marks escaped, and the script ends with one.
-    EXPECT_EQ(makeScriptText(in),
-              QStringLiteral(R"(do shell script "cd /opt/sdl;./mame puckman -effect '\"scan\"' -bios '\"\"'")"));
+    EXPECT_EQ(
+        makeScriptText(in),
+        QStringLiteral(R"(do shell script "cd /opt/sdl || exit 1;./mame puckman -effect '\"scan\"' -bios '\"\"'")"));
 }
 
 // --- hostile names and paths: run the script and look at the argv ---
@@ -222,6 +223,31 @@ TEST(ScriptMaker, HostileSetNamesAndPathsRunExactlyTheIntendedCommand) {
         Q_UNUSED(err);
         EXPECT_EQ(QString::fromUtf8(readFile(log)), expectedLog(folder, intended));
         EXPECT_FALSE(QFileInfo::exists(folder + "/PWNED"));
+    }
+}
+
+TEST(ScriptMaker, AFolderThatCannotBeEnteredRunsNoProgram) {
+    // The caller's folder holds a "mame" too: it must not be the one run.
+    QTemporaryDir dir;
+    const QString caller = dir.filePath(QStringLiteral("caller"));
+    writeFile(caller + QStringLiteral("/mame"), kRecorder);
+    QFile::setPermissions(caller + QStringLiteral("/mame"), QFileDevice::Permissions(0x7755));
+    const QString log = dir.filePath(QStringLiteral("argv.log"));
+    ScriptInputs in = plainInputs(0, 0, false);
+    in.programPath = dir.filePath(QStringLiteral("gone/mame"));
+    for (int format : {0, 1, 2}) {
+        in.format = format;
+        QString text = makeScriptText(in);
+        if (format == 2) text = text.mid(17).chopped(1);  // the shell text inside the AppleScript
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("ARGV_LOG"), log);
+        p.setProcessEnvironment(env);
+        p.setWorkingDirectory(caller);
+        p.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), text});
+        ASSERT_TRUE(p.waitForFinished(5000));
+        EXPECT_EQ(p.exitCode(), 1) << format;
+        EXPECT_FALSE(QFileInfo::exists(log)) << format;
     }
 }
 

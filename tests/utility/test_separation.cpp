@@ -182,6 +182,96 @@ TEST(RomSeparation, AListWithoutSetNamesMovesNothing) {
     }
 }
 
+TEST(RomSeparation, ListfullLinesTakeAnyBlanksAndNameTheLinesThatAreNotSets) {
+    const struct {
+        QByteArray list;
+        QStringList names;
+        QList<qsizetype> unread;  // line numbers
+    } cases[] = {
+        {kListfull, {"puckman", "pacman", "abc"}, {}},
+        {"Name:\tDescription:\npuckman\t\"PuckMan\"\npacman\t\t\"Pac-Man\"\n", {"puckman", "pacman"}, {}},
+        {"Name:  Description:\r\n  puckman \t \"PuckMan\" \r\n\r\n\t\r\n\tpacman\t\"Pac \"Man\"\"\r\n",
+         {"puckman", "pacman"},
+         {}},
+        {"puckman \"PuckMan\"\npacman\npac man \"Pac\"\n\"x\" \"y\"\ncaf\xc3\xa9 \"Cafe\"\nabc \"open\nabc\"x\"\nq "
+         "\"\"",
+         {"puckman", "q"},
+         {2, 3, 4, 5, 6, 7}},
+    };
+    for (const auto& c : cases) {
+        const ListfullSets sets = readListfullSets(c.list);
+        EXPECT_EQ(sets.names, c.names) << c.list.toStdString();
+        QList<qsizetype> unread;
+        for (const ListfullSets::UnreadLine& line : sets.unread) unread << line.number;
+        EXPECT_EQ(unread, c.unread) << c.list.toStdString();
+        EXPECT_EQ(sets.setLines, sets.names.size() + sets.unread.size());
+    }
+    EXPECT_EQ(readListfullSets("x\n\tpac man \"Pac\"\r\n").unread.value(1).text, "\tpac man \"Pac\"");
+}
+
+TEST(RomSeparation, AListWithTabsOrCrLfKeepsItsSets) {
+    const QByteArray lists[] = {
+        kListfull,
+        QByteArray(kListfull).replace("           ", "\t"),
+        QByteArray(kListfull).replace("           ", "\t").replace("\n", "\r\n"),
+        QByteArray(kListfull).replace("\n", "\n \t").replace("  \"", "\t \""),
+    };
+    for (const QByteArray& list : lists) {
+        Folders f;
+        writeFile(f.listfull, list);
+        QList<SeparationRow> rows = romlist(f.roms.path());
+        const SeparationResult r = separateRoms(rows, f.roms.path(), f.listfull, f.moved.path(), true);
+        EXPECT_EQ(r.statusText, "8 ROMs ( Support: 2 / Moved: 6 )") << list.toStdString();
+        EXPECT_EQ(r.warnings, QStringList{}) << list.toStdString();
+    }
+}
+
+TEST(RomSeparation, AListWhoseLinesMostlyDoNotReadMovesNothing) {
+    ScopedFakePlatform fake;
+    QByteArray mostlyBad = "Name:             Description:\npuckman           \"PuckMan\"\npacman\nabc\n";
+    QByteArray fewBad = kListfull + "junk line\n";
+    QByteArray manyBad = kListfull;
+    for (int i = 0; i < 25; ++i) manyBad += "junk\n";
+    for (int i = 0; i < 30; ++i) manyBad += "set" + QByteArray::number(i) + " \"Set\"\n";
+    const struct {
+        QByteArray list;
+        QString status;
+        QStringList warnings;  // the first and the last
+    } cases[] = {
+        {mostlyBad,
+         "Most lines of the listfull file (2 of 3) are not a set name and its description; nothing was moved.",
+         {"listfull.txt line 3 is not a set name and its description: pacman",
+          "listfull.txt line 4 is not a set name and its description: abc"}},
+        {fewBad,
+         "8 ROMs ( Support: 2 / Moved: 5 / Failed: 1 )",
+         {"listfull.txt line 5 is not a set name and its description: junk line",
+          "listfull.txt line 5 is not a set name and its description: junk line"}},
+        {manyBad,
+         "8 ROMs ( Support: 2 / Moved: 5 / Failed: 1 )",
+         {"listfull.txt line 5 is not a set name and its description: junk",
+          "listfull.txt: 5 more lines are not a set name and its description"}},
+    };
+    for (const auto& c : cases) {
+        Folders f;
+        writeFile(f.listfull, c.list);
+        QList<SeparationRow> rows = romlist(f.roms.path());
+        const SeparationResult r = separateRoms(rows, f.roms.path(), f.listfull, f.moved.path());
+        EXPECT_EQ(r.statusText, c.status);
+        ASSERT_FALSE(r.warnings.isEmpty());
+        EXPECT_EQ(r.warnings.first(), c.warnings.first());
+        EXPECT_EQ(r.warnings.last(), c.warnings.last());
+        EXPECT_LE(r.warnings.size(), 21);
+        EXPECT_EQ(QFile::exists(f.roms.filePath("junk")), !r.ok);
+    }
+    // The tool says why on stderr and exits 1.
+    Folders f;
+    writeFile(f.listfull, mostlyBad);
+    const ToolRun run = runToolProgram({"separate-roms", f.listfull, f.roms.path(), f.moved.path()});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, QString(cases[0].warnings.join('\n') + '\n' + cases[0].status + '\n'));
+    EXPECT_TRUE(QFile::exists(f.roms.filePath("junk")));
+}
+
 TEST(RomSeparationTool, DryRunPrintsEveryDecisionAndMovesNothing) {
     Folders f;
     QProcess tool;
@@ -196,4 +286,13 @@ TEST(RomSeparationTool, DryRunPrintsEveryDecisionAndMovesNothing) {
                                   QString::fromUtf8("caf\xef\xbf\xbd.zip\tMoved"), "dup.zip\tMoved", "junk\tMoved",
                                   "link.zip\tMoved", "pacman\tSupport", "target.bin\tMoved"}));
     EXPECT_TRUE(QFile::exists(f.roms.filePath("junk")));
+}
+
+TEST(RomSeparationTool, FileNamesArePrintedWithTheirControlCharactersAsEscapes) {
+    TempDir roms, moved, lists;
+    const QString listfull = writeFile(lists.filePath("listfull.txt"), kListfull);
+    writeRawName(QFile::encodeName(roms.path()) + "/evil\x1b[2J\x07.zip");
+    const ToolRun r = runToolProgram({"separate-roms", listfull, roms.path(), moved.path(), "--dry-run"});
+    EXPECT_EQ(r.status, 0) << r.err.toStdString();
+    EXPECT_EQ(r.out, "evil\\x1b[2J\\x07.zip\tMoved\n1 ROMs ( Support: 0 / Moved: 1 )\n");
 }

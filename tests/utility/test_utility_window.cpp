@@ -419,7 +419,7 @@ TEST_F(UtilityWindowTest, ScriptFromTheWindowEqualsMakeScriptVerb) {
         EXPECT_EQ(QFileInfo(windowPath).permissions(), QFileInfo(toolFile).permissions());
     }
     const QByteArray tool = readFile(dir.filePath("w0"));
-    EXPECT_TRUE(tool.startsWith("cd '" + dir.filePath("sdl mame").toUtf8() + "'\n./mame pacman -video "))
+    EXPECT_TRUE(tool.startsWith("cd '" + dir.filePath("sdl mame").toUtf8() + "' || exit 1\n./mame pacman -video "))
         << tool.constData();
     EXPECT_TRUE(tool.contains(" -nosound ")) << tool.constData();
     EXPECT_TRUE(QFileInfo(dir.filePath("w0")).isExecutable());
@@ -548,6 +548,7 @@ TEST_F(UtilityWindowTest, FirstStartOffersTheImportOnce) {
     // One click: with no catalogue yet, no second question.
     EXPECT_EQ(fake->alerts.size(), 1);
     EXPECT_EQ(fake->alerts[0].buttons, (QStringList{"Import", "Not Now"}));
+    EXPECT_EQ(fake->alerts[0].buttons.value(fake->alerts[0].cancelButton), "Not Now");  // Escape
     EXPECT_EQ(app->catalogue().records().size(), 2u);
 
     // Offered once only, even after the catalogue is gone again.
