@@ -150,8 +150,8 @@ TEST(BadSettings, ASettingsFileFarLargerThanAnyRealOneIsRefusedUnread) {
     EXPECT_TRUE(r.err.contains("could not be read (File too large (4096.0 MB; at most 64 MB))")) << r.err.toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(Verbs, BadInputs, ::testing::ValuesIn(kVerbs), [](const auto& info) {
-    std::string n = info.param.name;
+INSTANTIATE_TEST_SUITE_P(Verbs, BadInputs, ::testing::ValuesIn(kVerbs), [](const auto& testCase) {
+    std::string n = testCase.param.name;
     for (char& c : n)
         if (c == '-') c = '_';
     return n;
