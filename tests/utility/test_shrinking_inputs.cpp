@@ -161,4 +161,4 @@ TEST_P(ShrinkingInput, FailsWithAMessageInsteadOfEnding) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Readers, ShrinkingInput, ::testing::ValuesIn(kReaders),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
