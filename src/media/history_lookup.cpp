@@ -250,15 +250,17 @@ DatLookup lookupDatFile(const QString& path, const QString& key, DatKind kind) {
         result.status = DatLookup::FileMissing;
         return result;
     }
-    MappedFile file(path);
-    if (!file.ok()) {
-        result.status = DatLookup::Unreadable;
-        result.detail = QStringLiteral("%1  could not be read (%2).").arg(fileLabel(kind), file.errorString());
-        return result;
-    }
+    MappedFile file(path, InputLimit::infoFile);
     // The pages the search has gone past are given back as it goes: a
     // history file is not held in memory whole.
-    return lookupDat(file.view(), key, kind, [&file](size_t passed) { file.releaseBefore(passed); });
+    if (file.ok()) result = lookupDat(file.view(), key, kind, [&file](size_t passed) { file.releaseBefore(passed); });
+    if (!file.ok() || !file.intact()) {
+        result = {};
+        result.status = DatLookup::Unreadable;
+        result.detail = QStringLiteral("%1  could not be read (%2).")
+                            .arg(fileLabel(kind), file.ok() ? MappedFile::changedText() : file.errorString());
+    }
+    return result;
 }
 
 DatLookup lookupDatBytes(std::string_view bytes, const QString& key, DatKind kind) {
@@ -314,7 +316,7 @@ DatLookup lookupDat(std::string_view bytes, const QString& key, DatKind kind, co
 bool isXmlHistoryFile(const QString& path) {
     if (path.endsWith(QLatin1String(".xml"), Qt::CaseInsensitive)) return true;
     if (path.isEmpty() || !QFileInfo(path).isFile()) return false;
-    MappedFile file(path);
+    MappedFile file(path, InputLimit::infoFile);
     if (!file.ok()) return false;
     std::string_view bytes = file.view().substr(0, 4096);
     if (bytes.substr(0, 3) == "\xEF\xBB\xBF") bytes.remove_prefix(3);
@@ -335,13 +337,15 @@ DatLookup lookupHistoryXml(const QString& path, const QString& key) {
         return result;
     }
     const QString label = QFileInfo(path).fileName();
-    MappedFile file(path);
-    if (!file.ok()) {
+    MappedFile file(path, InputLimit::infoFile);
+    if (file.ok()) result = lookupHistoryXmlBytes(file.view(), key, label);
+    if (!file.ok() || !file.intact()) {
+        result = {};
         result.status = DatLookup::Unreadable;
-        result.detail = QStringLiteral("%1  could not be read (%2).").arg(label, file.errorString());
-        return result;
+        result.detail = QStringLiteral("%1  could not be read (%2).")
+                            .arg(label, file.ok() ? MappedFile::changedText() : file.errorString());
     }
-    return lookupHistoryXmlBytes(file.view(), key, label);
+    return result;
 }
 
 DatLookup lookupHistoryXmlBytes(std::string_view bytes, const QString& key, const QString& label) {
