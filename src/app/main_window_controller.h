@@ -20,6 +20,7 @@ class QMainWindow;
 class QPoint;
 class QProgressBar;
 class QPushButton;
+class QSize;
 class QTableView;
 class QWidget;
 namespace Ui {
@@ -122,7 +123,8 @@ public:
     void makeTextBigger();
     void makeTextSmaller();
 
-    // The window's frame in the stored text form, and its restore.
+    // The window's frame in the stored text form, and its restore (at the
+    // first start, without one: firstStartWindowSize(), centred).
     QString frameString() const;
     void restoreFrame();
 
@@ -141,6 +143,9 @@ signals:
     // The table's font changed; `face` is its family and style as shown to
     // the user.
     void tableFontChanged(const QString& face);
+    // The middle pane's note asks for the page where the history and
+    // mameinfo files are chosen.
+    void historyFilesRequested();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -150,6 +155,11 @@ private:
     void createBody();
     void createStatusLine();
     void setStatusMark(const QString& imageName);
+    // Whether a history or mameinfo file is set; without one the middle
+    // pane shows a note with the way to the preferences.
+    bool historyFilesSet() const;
+    void createHistoryFilesNote();
+    void updateHistoryFilesNote();
 
     SettingsStore& m_settings;
     Platform& m_platform;
@@ -163,6 +173,7 @@ private:
     Actions m_actions;
     QPointer<QFontDialog> m_fontPanel;
     std::mt19937 m_random;
+    QPointer<QWidget> m_historyFilesNote;
     QLabel* m_statusLine = nullptr;
     QLabel* m_checkLabel = nullptr;
     QProgressBar* m_checkProgress = nullptr;
@@ -172,5 +183,8 @@ private:
 
 // The height of the primary screen (0 without one), for the stored frames.
 int primaryScreenHeight();
+// The main window's size at the first start on a screen whose available
+// area is `available`.
+QSize firstStartWindowSize(const QSize& available);
 
 }  // namespace vorlane
