@@ -2,6 +2,7 @@
 
 #include "app/main_window_controller.h"
 #include "app/window_frame.h"
+#include "app/window_placement.h"
 #include "appearance/frame_rules.h"
 #include "appearance/hud_window.h"
 #include "appearance/main_split_body.h"
@@ -137,12 +138,25 @@ Application::Application(SettingsStore& settings, QObject* parent)
         {WindowId::Help, m_help->window()},
     };
     for (const auto& [id, window] : windows) m_windows.insert(id, window);
-    // The mini, favorites and help windows first open where the window
-    // layout reset puts them.
-    if (QScreen* screen = QGuiApplication::primaryScreen())
-        for (const WindowPlacement& p : windowLayoutReset(screen->geometry().size(), QSize(), QSize()))
-            if (p.window == WindowId::Mini || p.window == WindowId::Favorites || p.window == WindowId::Help)
-                windowFor(p.window)->move(p.topLeft);
+    // Each window opens where it was last closed, or the first time beside
+    // or centred on the main window; always inside the screen.
+    m_placer = new WindowPlacer(m_settings, m_mainWindow->window(), this);
+    const struct {
+        WindowId window;
+        SettingsKey key;
+        PlacementKind kind;
+    } placements[] = {
+        {WindowId::Main, Key::mainWindow, PlacementKind::Centred},
+        {WindowId::Edit, Key::editWindowFrame, PlacementKind::Centred},
+        {WindowId::Preferences, Key::preferencesWindowFrame, PlacementKind::Centred},
+        {WindowId::Log, Key::logWindowFrame, PlacementKind::Beside},
+        {WindowId::History, Key::historyWindowFrame, PlacementKind::Beside},
+        {WindowId::Utility, Key::utilityWindowFrame, PlacementKind::Centred},
+        {WindowId::Favorites, Key::favoritesWindowFrame, PlacementKind::Beside},
+        {WindowId::Mini, Key::miniWindowFrame, PlacementKind::Centred},
+        {WindowId::Help, Key::helpWindowFrame, PlacementKind::Beside},
+    };
+    for (const auto& p : placements) m_placer->manage(windowFor(p.window), p.key, p.kind);
 
     connectControllers();
     createActions();
@@ -395,10 +409,23 @@ void Application::openCatalogue() {
     const QString path = CatalogueStore::defaultCatalogueFile();
     if (m_catalogue->open(path) == CatalogueStore::OpenResult::Damaged)
         platform().presentError(m_catalogue->errorString());
+    // A damaged facts file is moved aside by the load; the next import
+    // writes a new one.
+    if (m_facts.load(MachineFactsTable::pathForCatalogue(path), &m_factsProblem) !=
+        MachineFactsTable::LoadResult::Damaged)
+        m_factsProblem.clear();
+}
+
+void Application::reportFactsProblem() {
+    if (m_factsProblem.isEmpty() || !m_emulator) return;
+    logPane().appendText(m_factsProblem + QLatin1Char('\n'));
+    m_factsProblem.clear();
 }
 
 void Application::reloadCatalogue() {
     openCatalogue();
+    reportFactsProblem();
+    emit machineFactsChanged();
     m_mainWindow->noteJapaneseTitles();
     m_playable->restore();
     m_mainWindow->refreshFromSelection();
@@ -586,6 +613,8 @@ void Application::resetWindowLayout() {
         }
         w->move(p.topLeft);
     }
+    // The reset's places stand until the user moves the windows again.
+    m_placer->markAllPlaced();
     logPane().replaceText(QStringLiteral("Window size and position:  initialization\n"));
     platform().playSound(QStringLiteral("Bottle"));
 }
@@ -738,6 +767,7 @@ void Application::createMenus() {
 
 void Application::prepareWindows() {
     m_mainWindow->restoreFrame();
+    m_placer->markPlaced(m_mainWindow->window());
     m_mainWindow->applyTitleLanguage();
     applyTableColors();
     m_mainWindow->refreshFromSelection();
@@ -757,6 +787,7 @@ void Application::finishLaunching() {
     setUpPlayableCheck();
     m_playable->restore();
     updateStatusLine();
+    reportFactsProblem();
     m_utility->offerFirstImport();  // no catalogue yet: offer the import once
 }
 
@@ -774,6 +805,7 @@ bool Application::confirmQuit() {
             quitNow = platform().runAlert(alert) == 0;
         }
     }
+    m_placer->storeVisibleFrames();
     m_settings.setString(Key::mainWindow, m_mainWindow->frameString());
     m_settings.setBool(Key::movierecord, false);
     m_settings.setBool(Key::replaymove, false);

@@ -8,6 +8,7 @@
 
 #include "app/window_id.h"
 #include "catalogue/current_selection.h"
+#include "catalogue/machine_facts.h"
 #include "favorites/favorites_file.h"
 #include "favorites/favorites_list.h"
 #include "platform/log_sink.h"
@@ -41,6 +42,7 @@ class SnapshotController;
 class PlayableCheck;
 class UtilityWindowController;
 class WebSitesController;
+class WindowPlacer;
 enum class HistoryFront;
 struct HistorySources;
 
@@ -70,6 +72,10 @@ public:
     MiniWindowController& mini() { return *m_mini; }
     HelpWindowController& help() { return *m_help; }
     PlayableCheck& playableCheck() { return *m_playable; }
+    // The machine facts kept beside the catalogue file by its import (empty
+    // for a catalogue imported before they were kept); read again with the
+    // catalogue.
+    const MachineFactsTable& machineFacts() const { return m_facts; }
     // The log window's text view.
     LogSink& logPane();
 
@@ -127,6 +133,8 @@ signals:
     void preferencesReset();
     // The application is about to end (after a quit-now answer).
     void aboutToQuit();
+    // The machine facts were read again (with the catalogue).
+    void machineFactsChanged();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -141,6 +149,8 @@ private:
     void createActions();
     void createMenus();
     void openCatalogue();
+    // Writes what went wrong reading the facts file to the log, once.
+    void reportFactsProblem();
     void applyTableColors();
     void noteFocusWindow();
     // The ROM check's emulator, its version and the ROM folder a launch uses.
@@ -153,6 +163,8 @@ private:
 
     SettingsStore& m_settings;
     std::unique_ptr<CatalogueStore> m_catalogue;
+    MachineFactsTable m_facts;
+    QString m_factsProblem;
     CatalogueSelection m_selection;
     std::unique_ptr<MainWindowController> m_mainWindow;
     std::unique_ptr<EmulatorController> m_emulator;
@@ -167,6 +179,7 @@ private:
     std::unique_ptr<HelpWindowController> m_help;
 
     QHash<WindowId, QPointer<QWidget>> m_windows;
+    WindowPlacer* m_placer = nullptr;
     // The windows wearing a HUD frame; their layout-reset sizes are content sizes.
     QHash<WindowId, HudFrame*> m_frames;
     QHash<AppMenu, QMenu*> m_menus;

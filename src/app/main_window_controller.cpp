@@ -1,6 +1,7 @@
 #include "app/main_window_controller.h"
 
 #include "app/window_frame.h"
+#include "app/window_placement.h"
 #include "appearance/focus_frame.h"
 #include "appearance/main_split_body.h"
 #include "appearance/small_views.h"
@@ -44,11 +45,6 @@
 #include <algorithm>
 
 namespace vorlane {
-
-int primaryScreenHeight() {
-    QScreen* screen = QGuiApplication::primaryScreen();
-    return screen ? screen->geometry().height() : 0;
-}
 
 MainWindowController::MainWindowController(SettingsStore& settings, CatalogueStore& catalogue,
                                            const CatalogueSelection& selection, Platform& platform, QObject* parent)
@@ -228,17 +224,20 @@ MainWindowController::~MainWindowController() {
 // middle one hides.
 void MainWindowController::createBody() {
     m_ui->sideLayout->removeWidget(m_ui->snapContainer);
-    auto textView = [](const char* name, const QString& hint) {
+    auto textView = [](const char* name, const QString& accessibleName, const QString& hint) {
         auto* view = new QPlainTextEdit;
         view->setObjectName(QString::fromLatin1(name));
+        view->setAccessibleName(accessibleName);
         view->setReadOnly(true);
         view->setPlaceholderText(hint);
         view->setMinimumSize(80, 40);
         return view;
     };
     QPlainTextEdit* history =
-        textView("historyInlineView", QStringLiteral("Game > Look Up History shows the selected game's history here."));
-    QPlainTextEdit* mameinfo = textView("mameinfoInlineView", QStringLiteral("Its mameinfo entry appears here."));
+        textView("historyInlineView", QStringLiteral("History"),
+                 QStringLiteral("Game > Look Up History shows the selected game's history here."));
+    QPlainTextEdit* mameinfo =
+        textView("mameinfoInlineView", QStringLiteral("Mameinfo"), QStringLiteral("Its mameinfo entry appears here."));
     // Small enough minimums that the layout reset's 520 x 300 still fits.
     m_ui->_tableView->setMinimumSize(160, 80);
     m_ui->sidePanel->setMinimumSize(0, 0);
@@ -509,23 +508,14 @@ QSize firstStartWindowSize(const QSize& available) {
 }
 
 void MainWindowController::restoreFrame() {
-    const QString stored = m_settings.storedString(Key::mainWindow);
-    const auto frame = stored.isEmpty() ? std::nullopt : rectFromString(stored);
-    if (!frame) {
-        // The first start: a size that suits the screen, centred on it.
-        if (QScreen* screen = QGuiApplication::primaryScreen()) {
-            const QRect area = screen->availableGeometry();
-            const QSize size = firstStartWindowSize(area.size());
-            m_window->resize(size);
-            m_window->move(area.center() - QPoint(size.width() / 2, size.height() / 2));
-        }
-        return;
-    }
-    m_window->setGeometry(qtRectFromFrame(*frame, primaryScreenHeight()));
+    const std::optional<QRect> stored = geometryFromStoredText(m_settings.storedString(Key::mainWindow));
+    // The first start: a size that suits the screen, centred on it.
+    if (!stored)
+        if (QScreen* screen = QGuiApplication::primaryScreen())
+            m_window->resize(firstStartWindowSize(screen->availableGeometry().size()));
+    placeWindow(m_window, stored, nullptr, PlacementKind::Centred);
 }
 
-QString MainWindowController::frameString() const {
-    return stringFromRect(frameFromQtRect(m_window->geometry(), primaryScreenHeight()));
-}
+QString MainWindowController::frameString() const { return storedGeometryText(m_window); }
 
 }  // namespace vorlane

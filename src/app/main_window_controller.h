@@ -123,8 +123,9 @@ public:
     void makeTextBigger();
     void makeTextSmaller();
 
-    // The window's frame in the stored text form, and its restore (at the
-    // first start, without one: firstStartWindowSize(), centred).
+    // The window's frame in the stored text form, and its restore: the
+    // stored frame pulled inside the screen, else (the first start) at
+    // firstStartWindowSize() centred on the screen.
     QString frameString() const;
     void restoreFrame();
 
@@ -181,8 +182,6 @@ private:
     bool m_japaneseTitles = true;
 };
 
-// The height of the primary screen (0 without one), for the stored frames.
-int primaryScreenHeight();
 // The main window's size at the first start on a screen whose available
 // area is `available`.
 QSize firstStartWindowSize(const QSize& available);

@@ -16,6 +16,10 @@ FrameButton::FrameButton(const QString& image, QWidget* parent) : QAbstractButto
     setFixedSize(14, 14);
     setIcon(namedIcon(image));
     setCursor(Qt::ArrowCursor);
+    // A screen reader says what the picture shows.
+    if (image == QLatin1String("bu_close2")) setAccessibleName(QStringLiteral("Close"));
+    else if (image == QLatin1String("bu_minus2")) setAccessibleName(QStringLiteral("Minimize"));
+    else if (image == QLatin1String("bu_plus2")) setAccessibleName(QStringLiteral("Zoom"));
 }
 
 void FrameButton::paintEvent(QPaintEvent*) {

@@ -70,6 +70,7 @@ MainSplitBody::MainSplitBody(QWidget* picture, QWidget* facts, QWidget* historyT
     button->setIconSize(QSize(12, 48));
     button->setFixedSize(12, 48);
     button->setToolTip(tr("Collapse or expand the picture pane"));
+    button->setAccessibleName(tr("Picture pane"));
     button->setStyleSheet(QStringLiteral("QToolButton { border: none; padding: 0; }"));
     button->move(0, 8);
 

@@ -5,7 +5,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #include <QFile>
-#include <QFileInfo>
 #include <QRandomGenerator>
 #include <cerrno>
 #include <cstring>
@@ -23,15 +22,30 @@ long callWrite(int fd, const void* data, unsigned long size) {
 
 int callSync(int fd) { return g_sync ? g_sync(fd) : ::fsync(fd); }
 
-// The file a write to `path` replaces: a symbolic link is followed so the
-// link stays a link.
-QByteArray resolvedTarget(const QString& path) {
-    QFileInfo info(path);
-    if (info.isSymLink()) {
-        const QString target = info.symLinkTarget();
-        if (!target.isEmpty()) return QFile::encodeName(target);
+// The file a write to `path` replaces: symbolic links are followed to the
+// end of their chain, so every link stays a link and the file at the end is
+// replaced. A relative target is read from the link's own folder. False (with
+// errno set) for a chain that does not end (ELOOP).
+bool resolveTarget(const QString& path, QByteArray* target) {
+    QByteArray current = QFile::encodeName(path);
+    for (int links = 0; links <= 40; ++links) {  // the kernel's own limit
+        char buffer[4096];
+        const ssize_t n = ::readlink(current.constData(), buffer, sizeof buffer);
+        if (n < 0) {  // not a link (or nothing there yet): the file itself
+            *target = current;
+            return true;
+        }
+        if (size_t(n) == sizeof buffer) {
+            errno = ENAMETOOLONG;
+            return false;
+        }
+        QByteArray next(buffer, n);
+        const qsizetype slash = current.lastIndexOf('/');
+        if (!next.startsWith('/') && slash >= 0) next.prepend(current.left(slash + 1));
+        current = next;
     }
-    return QFile::encodeName(path);
+    errno = ELOOP;
+    return false;
 }
 
 }  // namespace
@@ -56,7 +70,10 @@ bool AtomicFileWriter::failWith(int error) {
 bool AtomicFileWriter::open() {
     cancel();
     m_error.clear();
-    m_target = resolvedTarget(m_path);
+    if (!resolveTarget(m_path, &m_target)) {
+        m_error = systemErrorText(errno);
+        return false;
+    }
     struct stat st {};
     if (::stat(m_target.constData(), &st) == 0 && !S_ISREG(st.st_mode)) {
         // A folder, a device, a FIFO: never replaced by a file.

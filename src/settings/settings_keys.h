@@ -137,6 +137,16 @@ inline constexpr SettingsKey mameosxIdentifier{"MameosxIdentifier"};
 inline constexpr SettingsKey importOffered{"ImportOffered"};
 inline constexpr SettingsKey arcadehitsHost{"ArcadehitsHost"};
 inline constexpr SettingsKey mawsHost{"MawsHost"};
+// The other windows' geometry when they were last closed, in the form of
+// "MainWindow".
+inline constexpr SettingsKey miniWindowFrame{"MiniWindowFrame"};
+inline constexpr SettingsKey preferencesWindowFrame{"PreferencesWindowFrame"};
+inline constexpr SettingsKey logWindowFrame{"LogWindowFrame"};
+inline constexpr SettingsKey editWindowFrame{"EditWindowFrame"};
+inline constexpr SettingsKey helpWindowFrame{"HelpWindowFrame"};
+inline constexpr SettingsKey historyWindowFrame{"HistoryWindowFrame"};
+inline constexpr SettingsKey favoritesWindowFrame{"FavoritesWindowFrame"};
+inline constexpr SettingsKey utilityWindowFrame{"UtilityWindowFrame"};
 
 }  // namespace Key
 

@@ -10,6 +10,7 @@
 #include <cctype>
 #include <charconv>
 #include <cstring>
+#include <future>
 
 namespace vorlane {
 
@@ -433,8 +434,13 @@ CatalogueBuildResult build(const QString& listxmlPath, const QString& mame32jpPa
                                    .arg(titles.replacedCharacters());
     }
 
-    const qint64 games =
-        buildCatalogueText(listxml.view(), withJapanese ? &titles : nullptr, issueuuid(), result.output, progress);
+    // The machine facts come from the same text on a second thread while the
+    // catalogue is built on this one.
+    const std::string_view text = listxml.view();
+    std::future<ListFacts> facts = std::async(std::launch::async, [text] { return readListFacts(text); });
+    const QString uuid = issueuuid();
+    const qint64 games = buildCatalogueText(text, withJapanese ? &titles : nullptr, uuid, result.output, progress);
+    ListFacts listFacts = facts.get();
     if (games < 0) return failure(S::Cancelled, QString::fromLatin1(BuilderText::kCancelled));
     platform().systemLog(QString::fromLatin1(kBuilderScanEndLog));
     for (const QString& w : result.warnings) platform().systemLog(w);
@@ -446,6 +452,8 @@ CatalogueBuildResult build(const QString& listxmlPath, const QString& mame32jpPa
     }
     result.games = games;
     result.statusText = BuilderText::finished(games);
+    result.facts = std::make_shared<const MachineFactsTable>(std::move(listFacts.machines),
+                                                             std::move(listFacts.emulatorBuild), uuid);
     return result;
 }
 
@@ -466,6 +474,27 @@ bool saveCatalogue(const QString& path, const QByteArray& bytes, QString* status
     if (writeFileAtomically(path, bytes, &reason)) return true;
     if (statusText) *statusText = BuilderText::writeError(path, reason);
     return false;
+}
+
+bool saveCatalogueWithFacts(const QString& path, const CatalogueBuildResult& result, QString* statusText) {
+    if (result.facts) {
+        const QString factsPath = MachineFactsTable::pathForCatalogue(path);
+        MachineFactsTable facts = *result.facts;
+        MachineFactsTable previous;
+        // A damaged file is moved aside by the load and replaced by the new one.
+        if (previous.load(factsPath) == MachineFactsTable::LoadResult::Loaded) {
+            QSet<QString> added;
+            for (const MachineFacts& m : facts.machines())
+                if (!m.isDevice && !previous.find(m.name)) added.insert(m.name);
+            facts.setAddedSinceLastImport(std::move(added));
+        }
+        QString reason;
+        if (!facts.save(factsPath, &reason)) {
+            if (statusText) *statusText = BuilderText::writeError(factsPath, reason);
+            return false;
+        }
+    }
+    return saveCatalogue(path, result.output, statusText);
 }
 
 }  // namespace vorlane

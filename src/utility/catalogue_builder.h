@@ -8,6 +8,7 @@
 // closing tag is missing). A machine whose start tag says runnable="no" (a
 // device) gives no record and takes no number.
 
+#include "catalogue/machine_facts.h"
 #include "utility/mame32jp.h"
 #include "utility/utility_progress.h"
 #include "utility/utility_text.h"
@@ -15,6 +16,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <memory>
 #include <string_view>
 
 namespace vorlane {
@@ -58,6 +60,9 @@ struct CatalogueBuildResult {
     QByteArray output;   // the catalogue bytes (empty unless ok)
     qint64 games = 0;
     QStringList warnings;  // e.g. replaced Shift JIS bytes; for the system log / stderr
+    // The facts of every machine of the list (devices and BIOS sets too),
+    // read from the same text while the catalogue is built; null unless ok.
+    std::shared_ptr<const MachineFactsTable> facts;
 };
 
 // Steps 2 to 8 of the build command: checks both paths (the listxml first),
@@ -74,5 +79,10 @@ CatalogueBuildResult buildCatalogueRequiringJapanese(const QString& listxmlPath,
 // Step 10: writes atomically. On failure returns false and sets `statusText`
 // to "Error writing file at PATH - REASON".
 bool saveCatalogue(const QString& path, const QByteArray& bytes, QString* statusText = nullptr);
+// Step 10 of a build with its facts: the facts file beside `path`
+// (MachineFactsTable::pathForCatalogue; the sets that the facts file it
+// replaces did not know are noted as added), then the catalogue, both
+// atomically. On failure returns false with `statusText` set as above.
+bool saveCatalogueWithFacts(const QString& path, const CatalogueBuildResult& result, QString* statusText = nullptr);
 
 }  // namespace vorlane

@@ -51,7 +51,7 @@ void CatalogueBuilderController::buildCatalogue() {
         {.title = QStringLiteral("Save XMLlist file"), .defaultFileName = QStringLiteral("Vorlane.xml")});
     if (path.isEmpty()) return;
     QString error;
-    if (saveCatalogue(path, r.output, &error)) {
+    if (saveCatalogueWithFacts(path, r, &error)) {
         m_frame.playFinishedSound();
     } else {
         m_frame.platform().beep();
@@ -121,7 +121,7 @@ void CatalogueBuilderController::finishImport() {
     }
     QDir().mkpath(QFileInfo(target).absolutePath());
     QString error;
-    if (!saveCatalogue(target, r.output, &error)) {
+    if (!saveCatalogueWithFacts(target, r, &error)) {
         m_frame.platform().beep();
         m_form.infoTextField->setText(error);
         emit importFinished(false);

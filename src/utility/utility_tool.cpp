@@ -55,7 +55,7 @@ int saveBuiltCatalogue(const CatalogueBuildResult& r, const QString& output, QTe
         return 1;
     }
     QString failure;
-    if (!saveCatalogue(output, r.output, &failure)) {
+    if (!saveCatalogueWithFacts(output, r, &failure)) {
         err << failure << '\n';
         return 1;
     }

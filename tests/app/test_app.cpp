@@ -278,6 +278,28 @@ TEST_F(AppTest, DamagedCatalogueGivesOneAlertAndAnEmptyTable) {
     EXPECT_EQ(test::readFile(path), junk);
 }
 
+TEST_F(AppTest, FactsBesideTheCatalogueAreReadAndADamagedFileIsMovedAsideAndLogged) {
+    writeCatalogue();
+    const QString facts = MachineFactsTable::pathForCatalogue(path);
+    MachineFacts pacman;
+    pacman.name = "pacman";
+    pacman.screenType = "raster";
+    ASSERT_TRUE(MachineFactsTable({pacman}, "0.251 (unknown)").save(facts));
+    start();
+    ASSERT_NE(app->machineFacts().find("pacman"), nullptr);
+    EXPECT_EQ(app->machineFacts().find("pacman")->screenType, "raster");
+
+    test::writeFile(facts, "damaged");
+    app->reloadCatalogue();
+    EXPECT_TRUE(app->machineFacts().isEmpty());
+    EXPECT_EQ(rows(), 5);
+    EXPECT_EQ(test::readFile(facts + ".damaged"), "damaged");
+    EXPECT_FALSE(QFile::exists(facts));
+    EXPECT_TRUE(app->emulator().logPane()->text().contains(facts + ".damaged"))
+        << app->emulator().logPane()->text().toStdString();
+    QFile::remove(facts + ".damaged");
+}
+
 TEST_F(AppTest, MissingCatalogueStartsEmptyAndTheFirstSaveCreatesIt) {
     start();
     EXPECT_TRUE(fake->errors.isEmpty());

@@ -227,10 +227,8 @@ TEST_F(AppFavoritesTest, CommandsActOnTheFavoritesOrMiniWindowInFront) {
 
 TEST_F(AppFavoritesTest, FavoritesFollowLanguageColourAndActivation) {
     start();
-    // First placed where the layout reset puts them.
+    // (Where the windows first open: test_window_placement.cpp.)
     const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
-    EXPECT_EQ(app->favorites().window()->pos(), QPoint(screen.width() - 376, 22));
-    EXPECT_EQ(app->mini().window()->pos(), QPoint(screen.width() / 2 - 120, 22));
     // The layout reset puts the favorites window back at its size and place.
     app->favorites().window()->setGeometry(10, 300, 400, 500);
     app->resetWindowLayout();

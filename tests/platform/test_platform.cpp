@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -160,6 +161,54 @@ TEST(Files, StreamingWriterShowsNothingUntilCommitAndKeepsModeAndLinks) {
     EXPECT_FALSE(writeFileAtomically(fifo, "data", &err));
     EXPECT_EQ(err, "Not a regular file");
     EXPECT_FALSE(QFileInfo(fifo).isFile());
+}
+
+TEST(Files, AWriteThroughAChainOfLinksReplacesTheFileAtItsEnd) {
+    struct Link {
+        const char* name;
+        const char* target;  // "@" stands for the temporary folder
+    };
+    const struct {
+        const char* name;
+        std::vector<Link> links;  // the written path is the first link
+        const char* file;         // where the data ends up; nullptr: refused
+    } cases[] = {
+        {"relative links", {{"l1", "l2"}, {"l2", "file"}}, "file"},
+        {"an absolute link into another folder",
+         {{"l1", "@/sub/l2"}, {"sub/l2", "file"}, {"sub/file", nullptr}},
+         "sub/file"},
+        {"three links and ..", {{"l1", "sub/l2"}, {"sub/l2", "../l3"}, {"l3", "file"}}, "file"},
+        {"a chain to nothing yet", {{"l1", "l2"}, {"l2", "sub/new"}}, "sub/new"},
+        {"a loop", {{"l1", "l2"}, {"l2", "l1"}}, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir d;
+        ASSERT_TRUE(QDir(d.path()).mkdir("sub"));
+        test::writeFile(d.filePath("file"), "old");
+        for (const Link& link : c.links) {
+            if (!link.target) {
+                test::writeFile(d.filePath(link.name), "old");
+                continue;
+            }
+            const QString target = QString::fromUtf8(link.target).replace("@", d.path());
+            ASSERT_EQ(::symlink(QFile::encodeName(target).constData(), QFile::encodeName(d.filePath(link.name))), 0);
+        }
+        QString error;
+        const bool written = writeFileAtomically(d.filePath(c.links[0].name), "new", &error);
+        EXPECT_EQ(written, c.file != nullptr) << error.toStdString();
+        if (c.file) EXPECT_EQ(test::readFile(d.filePath(c.file)), "new");
+        else EXPECT_EQ(error, "Too many levels of symbolic links");
+        // Every link is still the link it was.
+        for (const Link& link : c.links) {
+            if (!link.target) continue;
+            const QString target = QString::fromUtf8(link.target).replace("@", d.path());
+            char read[4096];
+            const ssize_t n = ::readlink(QFile::encodeName(d.filePath(link.name)).constData(), read, sizeof read);
+            EXPECT_EQ(QByteArray(read, n < 0 ? 0 : n), QFile::encodeName(target)) << link.name;
+        }
+        if (!c.file || std::string_view(c.file) != "file") { EXPECT_EQ(test::readFile(d.filePath("file")), "old"); }
+    }
 }
 
 TEST(NullPlatform, AnswersTheFirstButtonCancelsPanelsAndOpensNothing) {

@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 #include "catalogue/catalogue_file.h"
+#include "catalogue/machine_facts.h"
 
 using namespace vorlane;
 using namespace vorlane::test;
@@ -348,4 +349,56 @@ TEST(CatalogueBuilder, AListThatIsNotCompleteBuildsNothing) {
         EXPECT_EQ(t.status, 1) << program.toStdString() << t.err.toStdString();
         EXPECT_EQ(readFile(catalogue), "the good catalogue");
     }
+}
+
+TEST(CatalogueBuilderTool, FactsFileBesideTheCatalogueNotesSetsNewSinceTheFileItReplaces) {
+    TempDir dir;
+    const QString jp = writeFile(dir.filePath("mame32jp.lst"), "a\tA\n");
+    const QString out = dir.filePath("games.xml");
+    const QString facts = dir.filePath("games.facts");
+    struct Step {
+        QByteArray list;
+        QSet<QString> added;
+    };
+    const Step steps[] = {
+        {"<mame build=\"0.250\"><machine name=\"a\"/><machine name=\"cpu\" isdevice=\"yes\" runnable=\"no\"/></mame>",
+         {}},
+        {"<mame build=\"0.251\"><machine name=\"a\"/><machine name=\"b\" cloneof=\"a\"/>"
+         "<machine name=\"cpu\" isdevice=\"yes\" runnable=\"no\"/><machine name=\"gpu\" isdevice=\"yes\" "
+         "runnable=\"no\"/></mame>",
+         {"b"}},
+    };
+    for (const Step& step : steps) {
+        const QString list = writeFile(dir.filePath("listxml.xml"), step.list);
+        const ToolRun t = runToolProgram({"build-catalogue", list, jp, "-o", out}, dir.filePath("config"));
+        ASSERT_EQ(t.status, 0) << t.err.toStdString();
+        MachineFactsTable table;
+        ASSERT_EQ(table.load(facts), MachineFactsTable::LoadResult::Loaded);
+        const CatalogueReadResult catalogue = readCatalogueFile(out);
+        EXPECT_EQ(table.catalogueUuid(), catalogue.uuid);
+        EXPECT_EQ(table.addedSinceLastImport(), step.added);
+        EXPECT_EQ(table.emulatorBuild(), step.list.mid(13, 5));
+        ASSERT_NE(table.find("cpu"), nullptr);  // devices are kept
+        EXPECT_TRUE(table.find("cpu")->isDevice);
+    }
+}
+
+TEST(CatalogueBuilder, ADamagedFactsFileIsMovedAsideBeforeTheNewOneIsWritten) {
+    ScopedFakePlatform fake;
+    TempDir dir;
+    const QString list = writeFile(dir.filePath("listxml.xml"), "<mame><machine name=\"a\"/></mame>");
+    const CatalogueBuildResult r = buildCatalogue(list, QString());
+    ASSERT_TRUE(r.ok());
+    const QString facts = writeFile(dir.filePath("Vorlane.facts"), "not facts");
+    QString text;
+    ASSERT_TRUE(saveCatalogueWithFacts(dir.filePath("Vorlane.xml"), r, &text)) << text.toStdString();
+    EXPECT_EQ(readFile(facts + ".damaged"), "not facts");
+    MachineFactsTable table;
+    EXPECT_EQ(table.load(facts), MachineFactsTable::LoadResult::Loaded);
+    EXPECT_TRUE(table.addedSinceLastImport().isEmpty());
+    // A folder that cannot be written: the facts' write fails first and the
+    // catalogue is not written either.
+    EXPECT_FALSE(saveCatalogueWithFacts(dir.filePath("no/such/folder/Vorlane.xml"), r, &text));
+    EXPECT_TRUE(text.startsWith("Error writing file at " + dir.filePath("no/such/folder/Vorlane.facts") + " - "))
+        << text.toStdString();
 }
