@@ -3,6 +3,7 @@
 #include "app/main_window_controller.h"
 #include "app/window_frame.h"
 #include "app/window_placement.h"
+#include "appearance/frame_colors.h"
 #include "appearance/frame_rules.h"
 #include "appearance/hud_window.h"
 #include "appearance/main_split_body.h"
@@ -26,6 +27,7 @@
 #include "media/web_sites_controller.h"
 #include "platform/platform.h"
 #include "platform/version.h"
+#include "settings/settings_color_qt.h"
 #include "settings/settings_keys.h"
 #include "settings/settings_store.h"
 #include "utility/playable_check.h"
@@ -540,11 +542,11 @@ void Application::addFavorite() {
 }
 
 void Application::applyTableColors() {
-    const QColor tables = m_settings.colorOrInitial(Key::windowColor).value_or(SettingsColor::grey(0, 0.8)).toQColor();
+    const QColor tables = toQColor(m_settings.colorOrInitial(Key::windowColor).value_or(SettingsColor::grey(0, 0.8)));
     // The history text lies on the tables' background, so it takes the
     // tables' text colour: the palette's own dark text is unreadable there.
     const QColor tableText =
-        m_settings.colorOrInitial(Key::tableViewTextColor).value_or(SettingsColor::grey(1.0, 0.9)).toQColor();
+        toQColor(m_settings.colorOrInitial(Key::tableViewTextColor).value_or(SettingsColor::grey(1.0, 0.9)));
     m_mainWindow->setTableBackground(tables);
     m_favorites->setBackgroundColor(tables);
     // The log pane follows its own colours ("LogWindowColor", "LogTextColor").

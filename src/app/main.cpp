@@ -6,6 +6,7 @@
 #include "emulator/emulator_controller.h"
 #include "platform/qt_platform.h"
 #include "platform/version.h"
+#include "settings/settings_fonts.h"
 #include "settings/settings_keys.h"
 
 #include <QApplication>

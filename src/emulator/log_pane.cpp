@@ -1,6 +1,7 @@
 #include "emulator/log_pane.h"
 
 #include "platform/files.h"
+#include "settings/settings_color_qt.h"
 #include "settings/settings_keys.h"
 #include "settings/settings_store.h"
 
@@ -57,10 +58,10 @@ void LogPane::applyColors() {
         if (auto c = m_store->colorOrInitial(Key::logTextColor)) text = *c;
         if (auto c = m_store->colorOrInitial(Key::logWindowColor)) back = *c;
     }
-    m_appendFormat.setForeground(text.toQColor());
+    m_appendFormat.setForeground(toQColor(text));
     QPalette pal = palette();
-    pal.setColor(QPalette::Base, back.toQColor());
-    pal.setColor(QPalette::Text, text.toQColor());
+    pal.setColor(QPalette::Base, toQColor(back));
+    pal.setColor(QPalette::Text, toQColor(text));
     setPalette(pal);
     setBackgroundVisible(false);
     viewport()->setAutoFillBackground(true);

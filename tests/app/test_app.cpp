@@ -15,6 +15,7 @@
 #include "emulator/preferences_controller.h"
 #include "media/snapshot_controller.h"
 #include "platform/version.h"
+#include "settings/settings_color_qt.h"
 #include "settings/settings_keys.h"
 #include "test_support.h"
 
@@ -499,10 +500,10 @@ TEST_F(AppTest, RowColourIsAskedForEveryPaint) {
         return best;
     };
     app->mainWindow().tableView()->selectionModel()->clearSelection();
-    EXPECT_EQ(colour(), missing.toQColor());
+    EXPECT_EQ(colour(), toQColor(missing));
     const QColor before = paintedPixelAtRow();
     test::writeFile(roms.path() + QStringLiteral("/pacman.zip"), "zip");
-    EXPECT_EQ(colour(), present.toQColor());
+    EXPECT_EQ(colour(), toQColor(present));
     const QColor after = paintedPixelAtRow();
     EXPECT_NE(before, after);
     EXPECT_GT(after.red(), after.blue() + 100);  // present sets are drawn in yellow
@@ -551,7 +552,7 @@ TEST_F(AppTest, FontPanelChoiceKeepsTheTableSizeAndColoursFollowTheSettings) {
 
     const SettingsColor blue = SettingsColor::rgb(0, 0, 0.5, 1);
     settings->setColor(Key::windowColor, blue);
-    EXPECT_EQ(app->mainWindow().tableView()->palette().color(QPalette::Base), blue.toQColor());
+    EXPECT_EQ(app->mainWindow().tableView()->palette().color(QPalette::Base), toQColor(blue));
 }
 
 TEST_F(AppTest, WindowLayoutResetAndPreferencesReset) {
@@ -692,11 +693,11 @@ TEST_F(AppTest, HistoryTextIsReadableOnTheTableBackground) {
     ASSERT_TRUE(history);
     QWidget* text = history->findChild<QWidget*>(QStringLiteral("historyinfoTextView"));
     ASSERT_TRUE(text);
-    EXPECT_EQ(text->palette().color(QPalette::Base), SettingsColor::grey(0, 0.8).toQColor());
-    EXPECT_EQ(text->palette().color(QPalette::Text), SettingsColor::grey(1.0, 0.9).toQColor());
+    EXPECT_EQ(text->palette().color(QPalette::Base), toQColor(SettingsColor::grey(0, 0.8)));
+    EXPECT_EQ(text->palette().color(QPalette::Text), toQColor(SettingsColor::grey(1.0, 0.9)));
     const SettingsColor yellow = SettingsColor::rgb(1, 1, 0, 1);
     settings->setColor(Key::tableViewTextColor, yellow);
-    EXPECT_EQ(text->palette().color(QPalette::Text), yellow.toQColor());
+    EXPECT_EQ(text->palette().color(QPalette::Text), toQColor(yellow));
 }
 
 // Help > About names the version the build was made with.
@@ -863,10 +864,10 @@ TEST_F(AppTest, WindowsWearTheirLooks) {
     EXPECT_TRUE(mini->windowFlags().testFlag(Qt::FramelessWindowHint));
     auto* body = mini->findChild<RoundedView2*>();
     ASSERT_NE(body, nullptr);
-    EXPECT_EQ(body->backgroundColor(), SettingsColor::rgb(0.5, 0.1, 0.1, 0.9).toQColor());
+    EXPECT_EQ(body->backgroundColor(), toQColor(SettingsColor::rgb(0.5, 0.1, 0.1, 0.9)));
     // The reset re-colours the body with its colour well's (initial) colour.
     app->resetPreferences();
-    EXPECT_EQ(body->backgroundColor(), SettingsColor::grey(0.0, 0.8).toQColor());
+    EXPECT_EQ(body->backgroundColor(), toQColor(SettingsColor::grey(0.0, 0.8)));
 
     QWidget* prefs = app->windowFor(WindowId::Preferences);
     auto* toolbar = prefs->findChild<QToolBar*>(QStringLiteral("ToolbarForTabView"));

@@ -183,7 +183,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "<string>not a record</string><array/></array>"),
             FavoritesFile::LoadResult::Loaded,
             {"42||1981-06-01T00:00:00Z", "1||1.5", "||", "||"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST_F(FavoritesFileTest, MissingFileIsLoggedAndLeavesTheListEmpty) {
     FavoritesList list;

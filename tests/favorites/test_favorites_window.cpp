@@ -102,7 +102,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, FavoritesStoredRow,
                                            StoredRowCase{"JustPastTheEnd", 3, ""},
                                            StoredRowCase{"NoSelectionSaved", 2147483647, ""},
                                            StoredRowCase{"Negative", -1, ""}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST_F(FavoritesWindowTest, SelectionShowsPictureTitleAndInformationLine) {
     writeList(kThree);

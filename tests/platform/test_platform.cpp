@@ -104,7 +104,7 @@ INSTANTIATE_TEST_SUITE_P(Files, AtomicWriteOnFullDisk,
                                            FullDiskCase{"FourKiBOfThirteen", 4096, false, 13769},
                                            FullDiskCase{"AllButTheLastByte", 16383, false, 16384},
                                            FullDiskCase{"WritesFitButFsyncFails", 1 << 20, true, 13769}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST(Files, AtomicWriteOnARealFullFileSystemFailsAndKeepsThePreviousFile) {
     test::FullFileSystem fs(4096);
@@ -192,7 +192,9 @@ TEST(Files, AWriteThroughAChainOfLinksReplacesTheFileAtItsEnd) {
                 continue;
             }
             const QString target = QString::fromUtf8(link.target).replace("@", d.path());
-            ASSERT_EQ(::symlink(QFile::encodeName(target).constData(), QFile::encodeName(d.filePath(link.name))), 0);
+            ASSERT_EQ(
+                ::symlink(QFile::encodeName(target).constData(), QFile::encodeName(d.filePath(link.name)).constData()),
+                0);
         }
         QString error;
         const bool written = writeFileAtomically(d.filePath(c.links[0].name), "new", &error);

@@ -124,8 +124,8 @@ TEST_P(BadInputs, MalformedFilesEndWithAClearStatusAndNoCrash) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Verbs, BadInputs, ::testing::ValuesIn(kVerbs), [](const auto& info) {
-    std::string n = info.param.name;
+INSTANTIATE_TEST_SUITE_P(Verbs, BadInputs, ::testing::ValuesIn(kVerbs), [](const auto& testCase) {
+    std::string n = testCase.param.name;
     for (char& c : n)
         if (c == '-') c = '_';
     return n;
