@@ -8,7 +8,7 @@
 # Dark main window ticked (window-*-dark.png, window-*-dark-opaque.png). The
 # pictures are cut from the screen, so what lies behind a window shows
 # through where it is translucent, and kept small (256 colours). Needs xvfb,
-# openbox, xcompmgr, x11-utils, x11-xserver-utils, xdotool, imagemagick and
+# openbox, xcompmgr, x11-utils, xdotool, imagemagick and
 # /usr/games/mame.
 #   scripts/take-window-screenshots.sh [BUILD_DIR]   (default build)
 set -euo pipefail
@@ -43,6 +43,12 @@ cut() {  # name x y width height
 window_id() {  # title
   xdotool search --onlyvisible --name "^$1\$" | tail -1
 }
+# Closes a window as its close button would (the window manager's Alt+F4).
+close_window() {  # title
+  xdotool windowactivate --sync "$(window_id "$1")" >/dev/null 2>&1 || true
+  xdotool key alt+F4
+  sleep 1
+}
 # A frameless window, moved to X,Y first.
 shoot() {  # name title x y
   local id
@@ -60,8 +66,11 @@ shoot_framed() {  # name title
   eval "$(xdotool getwindowgeometry --shell "$id")"
   cut "$1" $((X - 16)) $((Y - 40)) $((WIDTH + 32)) $((HEIGHT + 56))
 }
-# Opens the Window menu's Nth visible item.
+# Opens the Window menu's Nth visible item (the main window raised first:
+# windows opened centred on it may cover its menu bar).
 window_menu() {  # n
+  xdotool windowactivate --sync "$main" >/dev/null 2>&1 || true
+  sleep 0.3
   xdotool mousemove "$((mainx + 211))" "$((mainy - 12))" click 1
   sleep 0.5
   xdotool key --repeat "$1" Down key Return
@@ -70,8 +79,12 @@ window_menu() {  # n
 
 start_desktop() {  # compositing: yes/no
   startXvfb "$screen_size"
-  xsetroot -solid "#4a6f94"
   startOpenbox
+  sleep 1
+  # A blue desktop (what lies behind the windows), also as the root pixmap
+  # the compositing manager draws.
+  convert -size "$screen_size" xc:"#4a6f94" "$tmp/desktop.png"
+  display -window root "$tmp/desktop.png"
   [ "$1" = yes ] && { xcompmgr >/dev/null 2>&1 & pids+=($!); }
   sleep 1
   "$build/src/app/vorlane" >/dev/null 2>&1 & pids+=($!)
@@ -103,7 +116,7 @@ preferences_pages() {  # suffix
   xdotool mousemove "$((X + 428))" "$((Y + 30))" click 1
   sleep 1
   shoot_framed "window-preferences-appearance$1" "Preferences.*"
-  window_menu 4                                                   # and close it again
+  close_window "Preferences.*"
 }
 
 # Every window, light, with and without a compositing manager.
@@ -124,13 +137,17 @@ every_window() {  # suffix compositing
   fi
   preferences_pages "$1"
   window_menu 5; shoot "window-log$1" "Log.*" 760 300
-  window_menu 5
+  close_window "Log.*"
   window_menu 7; shoot "window-utility$1" "Utility.*" 200 200
+  close_window "Utility.*"
+  xdotool windowactivate --sync "$main" >/dev/null 2>&1 || true
   xdotool key ctrl+d; sleep 1                                     # pongd into the favorites
   xdotool key ctrl+3; sleep 1
   shoot "window-favorites$1" "Favorites.*" 1100 100
+  xdotool windowactivate --sync "$main" >/dev/null 2>&1 || true
   xdotool key ctrl+e; sleep 1
   shoot_framed "window-edit$1" "Edit.*"
+  close_window "Edit.*"
   xdotool key F1; sleep 1
   shoot_framed "window-help$1" "Vorlane Help.*"
   xdotool key ctrl+2; sleep 1                                     # the mini window instead of the main one
@@ -146,7 +163,8 @@ dark_windows() {  # suffix compositing
   shoot_framed "window-main-dark$1" "Vorlane  [|].*"
   window_menu 4
   shoot_framed "window-preferences-dark$1" "Preferences.*"
-  window_menu 4
+  close_window "Preferences.*"
+  xdotool windowactivate --sync "$main" >/dev/null 2>&1 || true
   xdotool key ctrl+e; sleep 1
   shoot_framed "window-edit-dark$1" "Edit.*"
   stop_desktop
