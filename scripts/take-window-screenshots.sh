@@ -84,14 +84,13 @@ start_desktop() {  # compositing: yes/no
   # A blue desktop (what lies behind the windows), also as the root pixmap
   # the compositing manager draws.
   convert -size "$screen_size" xc:"#4a6f94" "$tmp/desktop.png"
-  display -window root "$tmp/desktop.png"
+  display -window root "$tmp/desktop.png" || true  # sets it, then exits with 1
   [ "$1" = yes ] && { xcompmgr >/dev/null 2>&1 & pids+=($!); }
   sleep 1
   "$build/src/app/vorlane" >/dev/null 2>&1 & pids+=($!)
   sleep 5
-  main=$(xdotool search --onlyvisible --name "^Vorlane" | head -1)
-  xdotool windowmove "$main" 40 60
-  sleep 1
+  # The main window stays where it opens (centred at the first start).
+  main=$(window_id "Vorlane  [|].*")
   eval "$(xdotool getwindowgeometry --shell "$main")"
   mainx=$X mainy=$Y
 }
