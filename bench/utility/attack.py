@@ -373,6 +373,20 @@ for n, text in enumerate([b"Name:\tDescription:\npacman\t\"Pac-Man\"\n", b"Name:
     note("separation lists with tabs and CR LF", left == expect and rc == (1 if n == 3 else 0), f"list {n}: rc={rc} left {left}")
 
 # Killed imports: the emulator (and what it started) ends with the tool.
+def running(pid_file):
+    """The processes named in `pid_file` that still run (zombies are gone)."""
+    alive = []
+    for x in (read(pid_file) or b"").split():
+        try:
+            with open(f"/proc/{int(x)}/stat") as f:
+                if not f.read().split(") ")[1].startswith("Z"):
+                    alive.append(int(x))
+        except OSError:
+            pass
+    return alive
+
+
+
 stub = write(os.path.join(work, "stubs/mame"), b"#!/bin/sh\nsleep 300 &\necho $! >> \"$PIDS\"\necho $$ >> \"$PIDS\"\nwait\n")
 os.chmod(stub, 0o755)
 for k, sig in enumerate([signal.SIGKILL] * 4 + [signal.SIGTERM] * 4):
@@ -384,14 +398,19 @@ for k, sig in enumerate([signal.SIGKILL] * 4 + [signal.SIGTERM] * 4):
         time.sleep(0.05)
     p.send_signal(sig)
     p.wait(timeout=30)
-    alive = []
     for _ in range(60):
-        alive = [int(x) for x in (read(pids) or b"").split() if os.path.exists(f"/proc/{int(x)}") and
-                 not open(f"/proc/{int(x)}/stat").read().split(") ")[1].startswith("Z")]
+        alive = running(pids)
         if not alive:
             break
         time.sleep(0.05)
-    note("killed imports leave no emulator", not alive, f"kill {k} ({sig.name}): alive {alive}")
+    # The file holds the process the script started, then the script (the
+    # emulator) itself. A -9 leaves the tool no time to end the emulator's
+    # group: the emulator's parent-death signal ends the emulator only.
+    started, emulator = [int(x) for x in (read(pids) or b"0 0").split()][:2]
+    note("killed imports leave no emulator", emulator not in alive and (sig == signal.SIGKILL or not alive),
+         f"kill {k} ({sig.name}): alive {alive}")
+    if sig == signal.SIGKILL:
+        note("children of a -9-killed import's emulator", started not in alive, f"kill {k}: alive {alive}")
     for x in alive:
         os.kill(x, signal.SIGKILL)
 # An emulator that never stops printing: the import stops it with a message
@@ -411,6 +430,22 @@ note("killed imports leave no emulator", rc == 1 and se.strip() and not os.listd
      f"endless output: rc={rc} after {time.time() - t:.0f} s {se[-160:]!r}")
 for n in os.listdir(env["TMPDIR"]):
     os.remove(os.path.join(env["TMPDIR"], n))
+# One printing a line every second never falls silent: the time limit ends
+# it, and what it started goes with it.
+trickle_pids = os.path.join(work, "stubs/trickle.pids")
+trickle = write(os.path.join(work, "stubs/trickle"),
+                b"#!/bin/sh\nsleep 300 &\necho $! >> \"$PIDS\"\necho $$ >> \"$PIDS\"\n"
+                b"while :; do echo '<machine name=\"a\">'; sleep 1; done\n")
+os.chmod(trickle, 0o755)
+t = time.time()
+rc, so, se = run(["import-catalogue", "--emulator", trickle, "--time-limit", "5", "-o", os.path.join(work, "stubs/out.xml")],
+                 timeout=60, extra_env={"PIDS": trickle_pids})
+time.sleep(0.5)
+alive = running(trickle_pids)
+note("killed imports leave no emulator", rc == 1 and time.time() - t < 30 and not alive,
+     f"output every second: rc={rc} after {time.time() - t:.0f} s, alive {alive} {se[-160:]!r}")
+for x in alive:
+    os.kill(x, signal.SIGKILL)
 
 # A cross-file-system separation killed midway: its leftover goes at the next run.
 if os.access("/dev/shm", os.W_OK):
