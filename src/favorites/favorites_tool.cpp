@@ -19,7 +19,7 @@ const VerbSyntax kFavoritesSyntax{"favorites",
                                   2,
                                   false,
                                   "takes list, add SETNAME or remove SETNAME",
-                                  {QStringLiteral("--catalogue")}};
+                                  {"--catalogue"}};
 
 QString oneLine(QString v) {
     for (QChar& c : v)

@@ -23,9 +23,13 @@ namespace {
 
 const VerbSyntax kBuildCatalogue{
     "build-catalogue", "build-catalogue LISTXML MAME32JP -o OUT", 2, 2, true, "needs LISTXML, MAME32JP and -o OUT"};
-const VerbSyntax kImportCatalogue{
-    "import-catalogue", "import-catalogue [--emulator PATH] [--japanese MAME32JP] -o OUT", 0, 0, true,
-    "needs -o OUT",     {QStringLiteral("--emulator"), QStringLiteral("--japanese")}};
+const VerbSyntax kImportCatalogue{"import-catalogue",
+                                  "import-catalogue [--emulator PATH] [--japanese MAME32JP] -o OUT",
+                                  0,
+                                  0,
+                                  true,
+                                  "needs -o OUT",
+                                  {"--emulator", "--japanese"}};
 const VerbSyntax kExistenceReport{
     "existence-report", "existence-report LISTFULL ROMDIR -o OUT", 2, 2, true, "needs LISTFULL, ROMDIR and -o OUT"};
 const VerbSyntax kSeparateRoms{"separate-roms",
@@ -35,14 +39,10 @@ const VerbSyntax kSeparateRoms{"separate-roms",
                                false,
                                "needs LISTFULL, ROMDIR and MOVEDIR",
                                {},
-                               {QStringLiteral("--dry-run")}};
-const VerbSyntax kConvertVerifyroms{"convert-verifyroms",
-                                    "convert-verifyroms INPUT -o OUT [--category KEY ...]",
-                                    1,
-                                    1,
-                                    true,
-                                    "needs INPUT and -o OUT",
-                                    {QStringLiteral("--category")}};
+                               {"--dry-run"}};
+const VerbSyntax kConvertVerifyroms{
+    "convert-verifyroms", "convert-verifyroms INPUT -o OUT [--category KEY ...]", 1, 1, true, "needs INPUT and -o OUT",
+    {"--category"}};
 
 void printWarnings(QTextStream& err, const QStringList& warnings) {
     for (const QString& w : warnings) err << w << '\n';
