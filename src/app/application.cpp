@@ -39,6 +39,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDateTime>
+#include <QDialog>
 #include <QFileOpenEvent>
 #include <QFontDialog>
 #include <QGuiApplication>
@@ -59,6 +60,7 @@
 #include <QUndoStack>
 #include <QVBoxLayout>
 #include <QWindow>
+#include <utility>
 
 // The images and sounds are compiled into the static GUI library; naming the
 // initialiser here keeps the linker from dropping them.
@@ -176,6 +178,7 @@ Application::Application(SettingsStore& settings, QObject* parent)
 Application::~Application() {
     // The controllers go in the reverse order of their making.
     m_mainWindow->window()->removeEventFilter(this);
+    m_mini->window()->removeEventFilter(this);
     m_help.reset();
     m_playable.reset();
     m_mini.reset();
@@ -192,8 +195,14 @@ Application::~Application() {
 void Application::connectControllers() {
     MainWindowController* main = m_mainWindow.get();
     EmulatorController* emulator = m_emulator.get();
-    // Closing the main window is a quit request.
+    // Closing the main window is a quit request, and so is closing the last
+    // window (quitting on the last window is off: it would not ask).
     main->window()->installEventFilter(this);
+    if (qApp) connect(qApp, &QGuiApplication::lastWindowClosed, this, &Application::requestQuit);
+    // Closing the mini window is no quit request (the platform would make
+    // it one when it was the last window): it gives way to the main window.
+    m_mini->window()->setAttribute(Qt::WA_QuitOnClose, false);
+    m_mini->window()->installEventFilter(this);
     connect(&m_settings, &SettingsStore::valueChanged, this, [this](const QString& key) {
         if (key == Key::windowColor || key == Key::tableViewTextColor) applyTableColors();
     });
@@ -342,8 +351,9 @@ void Application::dressWindows() {
     // The preferences pages by a toolbar, the Appearance page's own by a strip.
     PreferencesToolbar::install(prefs.window(), prefs.preferencesTab());
     SegmentedControl::installAbove(prefs.preferencesTab2());
-    // The help window's translucent white is painted by a backdrop (a
-    // translucent window fills no background itself).
+    // The help window's white lies on a backdrop below its contents; the
+    // white is opaque, the 90 % is the window's own opacity, which the window
+    // manager applies (HelpWindowController).
     QWidget* help = m_help->window();
     new BackdropView(help, help->palette().color(QPalette::Window));
 }
@@ -550,11 +560,19 @@ void Application::applyTableColors() {
 
 void Application::showMainWindow() {
     m_mainWindow->refreshFromSelection();
-    if (QWidget* mini = windowFor(WindowId::Mini)) mini->close();
+    // The main window first: there is no moment without a visible window.
     QMainWindow* main = m_mainWindow->window();
     main->show();
     main->raise();
     main->activateWindow();
+    if (QWidget* mini = windowFor(WindowId::Mini)) mini->close();
+}
+
+void Application::showMainWindowIfNoneRemains() {
+    if (m_quitting || m_mainWindow->window()->isVisible()) return;
+    for (const QPointer<QWidget>& w : std::as_const(m_windows))
+        if (w && w->isVisible()) return;
+    showMainWindow();
 }
 
 void Application::showMiniWindow() {
@@ -795,20 +813,52 @@ bool Application::confirmQuit() {
             quitNow = platform().runAlert(alert) == 0;
         }
     }
-    m_placer->storeVisibleFrames();
-    m_settings.setString(Key::mainWindow, m_mainWindow->frameString());
-    m_settings.setBool(Key::movierecord, false);
-    m_settings.setBool(Key::replaymove, false);
-    m_settings.synchronize();
+    storeQuitSettings();
     // The favorites' settings, and their file when the list changed; a
     // failed write asks whether to quit all the same.
     if (quitNow) quitNow = m_favorites->saveFavoritesBeforeQuit();
     return quitNow;
 }
 
+void Application::storeQuitSettings() {
+    m_placer->storeVisibleFrames();
+    m_settings.setString(Key::mainWindow, m_mainWindow->frameString());
+    m_settings.setBool(Key::movierecord, false);
+    m_settings.setBool(Key::replaymove, false);
+    m_settings.synchronize();  // logs a failure itself
+}
+
+void Application::saveWithoutQuestions() {
+    m_mainWindow->editWindowController()->commitEditing();
+    if (m_catalogue->hasChanges() && !m_catalogue->save())
+        platform().systemLog(
+            QStringLiteral("Vorlane: the catalogue could not be saved: %1").arg(m_catalogue->errorString()));
+    storeQuitSettings();
+    if (m_favorites->saveFavorites() == FavoritesWindowController::SaveResult::Failed)
+        platform().systemLog(
+            QStringLiteral("Vorlane: the favorites could not be saved: %1").arg(m_favoritesFile.errorString()));
+}
+
+void Application::quitWithoutQuestions(const QString& reason) {
+    if (m_quitting) return;
+    platform().systemLog(QStringLiteral("Vorlane: %1; saving and quitting.").arg(reason));
+    saveWithoutQuestions();
+    emit aboutToQuit();
+    m_quitting = true;
+    // An open alert or panel ends as if cancelled (its caller goes on
+    // without an answer); exit() ends its loop and the main loop alike.
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* dialog = qobject_cast<QDialog*>(w); dialog && dialog->isVisible()) dialog->reject();
+    QCoreApplication::exit(0);
+}
+
 void Application::requestQuit() {
     if (m_quitting) return;
-    if (!confirmQuit()) return;
+    if (!confirmQuit()) {
+        // Cancelled after the last window was closed: the main window returns.
+        showMainWindowIfNoneRemains();
+        return;
+    }
     emit aboutToQuit();
     m_quitting = true;
     QCoreApplication::quit();
@@ -820,6 +870,12 @@ bool Application::eventFilter(QObject* watched, QEvent* event) {
         event->ignore();
         requestQuit();
         return true;
+    }
+    if (watched == m_mini->window() && event->type() == QEvent::Hide && !event->spontaneous()) {
+        // Closed (its button, Ctrl+W or the window manager), not minimised:
+        // looked at once the hiding is over, when the main window may be
+        // on its way back already.
+        QMetaObject::invokeMethod(this, &Application::showMainWindowIfNoneRemains, Qt::QueuedConnection);
     }
     return QObject::eventFilter(watched, event);
 }

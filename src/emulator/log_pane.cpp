@@ -88,6 +88,8 @@ void LogPane::keepInRunFile(const QString& text) {
 
 void LogPane::replaceText(const QString& text) {
     m_pending.clear();
+    m_runLineBreaks = text.count(QLatin1Char('\n'));
+    m_viewCut = false;
     if (QFile* f = runFile()) {
         m_runFileBroken = !f->resize(0) || !f->seek(0);
         keepInRunFile(text);
@@ -101,8 +103,10 @@ void LogPane::replaceText(const QString& text) {
 void LogPane::appendText(const QString& text) {
     if (text.isEmpty()) return;
     keepInRunFile(text);
+    m_runLineBreaks += text.count(QLatin1Char('\n'));
     m_pending += text;
     if (m_pending.size() > kMaxPendingChars) {
+        m_viewCut = true;
         // Keep the newest text, starting at a line where possible.
         qsizetype cut = m_pending.size() - kMaxPendingChars;
         qsizetype nl = m_pending.indexOf(QLatin1Char('\n'), cut);
@@ -134,7 +138,10 @@ void LogPane::flushPendingText() {
         ++lines;
     }
     const bool replacesAll = from > 0 && lines > kMaxLines;
-    if (replacesAll) chunk.remove(0, from + 1);
+    if (replacesAll) {
+        chunk.remove(0, from + 1);
+        m_viewCut = true;
+    }
     // Insert through a cursor of its own; the view follows the end unless
     // the user has scrolled up.
     QScrollBar* vbar = verticalScrollBar();
@@ -179,6 +186,14 @@ bool LogPane::saveTo(const QString& path, QString* error) {
     flushPendingText();
     QFile* f = m_runFile.get();
     if (usable(f, m_runFileBroken)) return copyFileAtomically(f->fileName(), path, error);
+    if (!viewHoldsWholeRun()) {
+        if (error)
+            *error = QStringLiteral(
+                         "The log's temporary file in %1 could not be written, and the window no longer "
+                         "holds the run's first lines.")
+                         .arg(QDir::toNativeSeparators(QDir::tempPath()));
+        return false;
+    }
     return writeFileAtomically(path, toPlainText().toUtf8(), error);
 }
 

@@ -18,6 +18,7 @@
 #include "test_support.h"
 
 #include <gtest/gtest.h>
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -29,6 +30,7 @@
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTest>
+#include <QTimer>
 #include <memory>
 
 using namespace vorlane;
@@ -259,4 +261,58 @@ TEST_F(AppFavoritesTest, FavoritesFollowLanguageColourAndActivation) {
     EXPECT_TRUE(app->help().window()->isVisible());
     actionTitled(app->menu(AppMenu::Window), "Help Window")->trigger();
     EXPECT_FALSE(app->help().window()->isVisible());
+}
+
+TEST_F(AppFavoritesTest, ClosingTheMiniWindowLeavesAWindowOnScreen) {
+    // The mini window stands in for the hidden main window; closing it (its
+    // button, Ctrl+W) brings the main window back unless another window
+    // remains.
+    struct Case {
+        const char* name;
+        bool favoritesOpen;
+        bool mainReturns;
+    };
+    for (const Case& c : {Case{"alone", false, true}, Case{"beside the favorites", true, false}}) {
+        SCOPED_TRACE(c.name);
+        start();
+        QWidget* main = app->mainWindow().window();
+        QWidget* mini = app->mini().window();
+        main->show();
+        if (c.favoritesOpen) app->favorites().showWindow();
+        app->showMiniWindow();
+        ASSERT_FALSE(main->isVisible());
+        auto* close = mini->findChild<QAbstractButton*>(QStringLiteral("closeButton"));
+        ASSERT_NE(close, nullptr);
+        close->click();
+        EXPECT_FALSE(mini->isVisible());
+        QCoreApplication::processEvents();
+        EXPECT_EQ(main->isVisible(), c.mainReturns);
+        EXPECT_FALSE(app->isQuitting());
+        // Minimising the mini window is not closing it.
+        app->showMiniWindow();
+        mini->showMinimized();
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(main->isVisible());
+    }
+}
+
+TEST_F(AppFavoritesTest, MainWindowCommandFromTheMiniWindowIsNoQuit) {
+    // In the running event loop the platform reports a closed last window,
+    // which is a quit request: going back from the mini window must never
+    // look like one.
+    start();
+    app->mainWindow().window()->show();
+    app->showMiniWindow();
+    bool quitting = true;
+    QTimer::singleShot(0, [&] {
+        actionTitled(app->menu(AppMenu::Window), "Main Window")->trigger();
+        QTimer::singleShot(0, [&] {
+            quitting = app->isQuitting();
+            QCoreApplication::exit(0);
+        });
+    });
+    QApplication::exec();
+    EXPECT_FALSE(quitting);
+    EXPECT_TRUE(app->mainWindow().window()->isVisible());
+    EXPECT_FALSE(app->mini().window()->isVisible());
 }

@@ -4,6 +4,7 @@
 #include "platform/null_platform.h"
 #include "platform/plist_reader.h"
 #include "platform/terminal_text.h"
+#include "platform/tool_verbs.h"
 #include "test_support.h"
 
 #include <gtest/gtest.h>
@@ -283,6 +284,42 @@ TEST(TerminalText, ControlCharactersAndOverridesBecomeEscapes) {
         const QString decoded = QString::fromUtf8(c.text.data(), qsizetype(c.text.size()));
         if (decoded.toUtf8() == QByteArrayView(c.text.data(), qsizetype(c.text.size()))) {
             EXPECT_EQ(escapedLine(decoded), QByteArray(c.line)) << c.line;
+        }
+    }
+}
+
+TEST(ToolArguments, ArgumentsThatAreNoValidTextInTheLocaleAreRefused) {
+    const VerbSyntax syntax{"check", "check FILE", 0, 1, false, "takes one FILE", {"--file"}};
+    const struct {
+        const char* bytes;
+        const char* refusedAs;  // nullptr: taken, as the same bytes
+    } cases[] = {
+        {"plain.xml", nullptr},
+        {"caf\xc3\xa9 \xf0\x9f\x98\x80.xml", nullptr},
+        {"\xef\xbf\xbd.xml", nullptr},  // U+FFFD itself is text
+        {"in\xff.xml", "in\\xff.xml"},
+        {"\xe9t\xe9", "\\xe9t\\xe9"},                  // Latin-1
+        {"over\xc0\xaf", "over\\xc0\\xaf"},            // an overlong "/"
+        {"\xed\xa0\x80", "\\xed\\xa0\\x80"},           // a surrogate
+        {"cut\xe2\x82", "cut\\xe2\\x82"},              // a sequence cut short
+        {"\xf4\x90\x80\x80", "\\xf4\\x90\\x80\\x80"},  // above U+10FFFF
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.bytes);
+        const QString argument = toolArgument(c.bytes);
+        for (const QStringList& args : {QStringList{argument}, QStringList{"--file=" + argument}}) {
+            QString errText;
+            QTextStream err(&errText);
+            const auto parsed = parseToolArgs(syntax, args, err);
+            err.flush();
+            EXPECT_EQ(parsed.has_value(), !c.refusedAs);
+            if (c.refusedAs) {
+                EXPECT_EQ(errText, QStringLiteral("vorlane-tool check: %1%2 cannot name a file exactly: it is not "
+                                                  "valid in the locale's encoding (UTF-8)\n")
+                                       .arg(args[0].startsWith("--") ? "--file=" : "", QString::fromUtf8(c.refusedAs)));
+            } else {
+                EXPECT_EQ(QFile::encodeName(argument), QByteArray(c.bytes));
+            }
         }
     }
 }
