@@ -346,7 +346,7 @@ std::optional<ProgramOptions> OptionTranslator::loadCached(const QString& progra
         o.options.insert(it.key(), v.isNull() ? QStringLiteral("") : v);
     }
     const QJsonArray usage = e.value(QStringLiteral("usage")).toArray();
-    for (const QJsonValue& v : usage) {
+    for (const auto& v : usage) {
         const QString n = v.toString();
         if (!n.isEmpty() && !o.options.contains(n)) o.options.insert(n, QString());
     }
