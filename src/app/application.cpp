@@ -9,6 +9,7 @@
 #include "appearance/main_split_body.h"
 #include "appearance/small_views.h"
 #include "appearance/transparent_window.h"
+#include "appearance/window_look.h"
 #include "catalogue/catalogue_store.h"
 #include "catalogue/catalogue_summary.h"
 #include "catalogue/edit_window_controller.h"
@@ -30,6 +31,7 @@
 #include "settings/settings_color_qt.h"
 #include "settings/settings_keys.h"
 #include "settings/settings_store.h"
+#include "settings/table_background.h"
 #include "utility/playable_check.h"
 #include "utility/utility_window_controller.h"
 
@@ -205,6 +207,7 @@ void Application::connectControllers() {
     m_mini->window()->installEventFilter(this);
     connect(&m_settings, &SettingsStore::valueChanged, this, [this](const QString& key) {
         if (key == Key::windowColor || key == Key::tableViewTextColor) applyTableColors();
+        if (key == Key::darkMainWindow) applyMainWindowLook();
     });
 
     // Launches.
@@ -351,11 +354,23 @@ void Application::dressWindows() {
     // The preferences pages by a toolbar, the Appearance page's own by a strip.
     PreferencesToolbar::install(prefs.window(), prefs.preferencesTab());
     SegmentedControl::installAbove(prefs.preferencesTab2());
-    // The help window's white lies on a backdrop below its contents; the
-    // white is opaque, the 90 % is the window's own opacity, which the window
-    // manager applies (HelpWindowController).
+    // The help window's translucent white is painted by a backdrop (a
+    // translucent window fills no background itself); its text is opaque.
     QWidget* help = m_help->window();
-    new BackdropView(help, help->palette().color(QPalette::Window));
+    help->setAttribute(Qt::WA_TranslucentBackground, true);
+    QColor helpBackground = help->palette().color(QPalette::Window);
+    helpBackground.setAlphaF(0.9f);
+    new BackdropView(help, helpBackground);
+    // One look: the HUD windows and the mini window dark, the help window
+    // its own white, the main, preferences and record windows as chosen.
+    for (WindowId id : {WindowId::History, WindowId::Log, WindowId::Favorites, WindowId::Utility, WindowId::Mini})
+        applyWindowLook(windowFor(id), WindowLook::Dark);
+    applyMainWindowLook();
+}
+
+void Application::applyMainWindowLook() {
+    const WindowLook look = m_settings.storedBool(Key::darkMainWindow) ? WindowLook::Dark : WindowLook::Light;
+    for (WindowId id : {WindowId::Main, WindowId::Preferences, WindowId::Edit}) applyWindowLook(windowFor(id), look);
 }
 
 void Application::createPictureArea() {
@@ -546,11 +561,13 @@ void Application::applyTableColors() {
     const QColor tableText =
         toQColor(m_settings.colorOrInitial(Key::tableViewTextColor).value_or(SettingsColor::grey(1.0, 0.9)));
     m_mainWindow->setTableBackground(tables);
-    m_favorites->setBackgroundColor(tables);
+    // The favorites list and the history text lie in translucent windows:
+    // their own areas are opaque.
+    m_favorites->setBackgroundColor(opaqueContentColor(tables));
     // The log pane follows its own colours ("LogWindowColor", "LogTextColor").
     QWidget* history = m_history->textView();
     QPalette pal = history->palette();
-    pal.setColor(QPalette::Base, tables);
+    pal.setColor(QPalette::Base, opaqueContentColor(tables));
     pal.setColor(QPalette::Text, tableText);
     history->setPalette(pal);
     history->update();

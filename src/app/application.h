@@ -161,6 +161,8 @@ private:
     // Writes what went wrong reading the facts file to the log, once.
     void reportFactsProblem();
     void applyTableColors();
+    // The main, preferences and record windows light or dark ("DarkMainWindow").
+    void applyMainWindowLook();
     void noteFocusWindow();
     // When none of the windows is visible any more (the main window hidden
     // for the mini window, which was then closed), the main window comes

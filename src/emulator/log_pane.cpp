@@ -4,6 +4,7 @@
 #include "settings/settings_color_qt.h"
 #include "settings/settings_keys.h"
 #include "settings/settings_store.h"
+#include "settings/table_background.h"
 
 #include <QDir>
 #include <QScrollBar>
@@ -60,7 +61,7 @@ void LogPane::applyColors() {
     }
     m_appendFormat.setForeground(toQColor(text));
     QPalette pal = palette();
-    pal.setColor(QPalette::Base, toQColor(back));
+    pal.setColor(QPalette::Base, opaqueContentColor(toQColor(back)));
     pal.setColor(QPalette::Text, toQColor(text));
     setPalette(pal);
     setBackgroundVisible(false);

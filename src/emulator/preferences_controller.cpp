@@ -243,6 +243,7 @@ void PreferencesController::bindControls() {
         {u.checkboxCheat, Key::cheatsystem},
         {u.checkboxGameinfo, Key::gameinfo},
         {u.checkboxAutosave, Key::automaticsavestate},
+        {u.checkboxDarkMainWindow, Key::darkMainWindow},
     };
     for (const auto& [box, key] : boxes) bindCheckBox(box, s, key);
     bindMaximizeCheckBox(u.checkboxMaximize, s);

@@ -147,6 +147,8 @@ inline constexpr SettingsKey helpWindowFrame{"HelpWindowFrame"};
 inline constexpr SettingsKey historyWindowFrame{"HistoryWindowFrame"};
 inline constexpr SettingsKey favoritesWindowFrame{"FavoritesWindowFrame"};
 inline constexpr SettingsKey utilityWindowFrame{"UtilityWindowFrame"};
+// The main, preferences and record windows in the dark look.
+inline constexpr SettingsKey darkMainWindow{"DarkMainWindow"};
 
 }  // namespace Key
 
