@@ -127,8 +127,7 @@ Application::Application(SettingsStore& settings, QObject* parent)
     m_utility = std::make_unique<UtilityWindowController>(m_settings, *m_catalogue, m_selection, platform());
     // 6. The favorites window over its list (read from its file below), the
     //    mini window and the help window.
-    m_favorites = std::make_unique<FavoritesWindowController>(
-        m_settings, m_favoritesList, m_favoritesFile, [this] { return m_snapshot->pictureFolder(); }, platform());
+    m_favorites = std::make_unique<FavoritesWindowController>(m_settings, m_favoritesList, m_favoritesFile, platform());
     m_mini = std::make_unique<MiniWindowController>(platform());
     m_help = std::make_unique<HelpWindowController>(platform());
     // 7. The ROM check that tells which games can really run.
@@ -690,7 +689,8 @@ void Application::createActions() {
     a.miniWindow = make("Mini Window", QKeySequence(Qt::CTRL | Qt::Key_2), [this] { showMiniWindow(); });
     a.preferences = make("Preferences", QKeySequence(), [this] { toggleWindow(WindowId::Preferences); });
     a.logWindow = make("Log Window", QKeySequence(), [this] { toggleWindow(WindowId::Log); });
-    a.helpWindow = make("Help Window", QKeySequence(), [this] { toggleWindow(WindowId::Help); });
+    a.favoritesWindow = make("Favorites Window", QKeySequence(), [this] { m_favorites->toggleWindow(); });
+    a.helpWindow = make("Help Window", QKeySequence(), [this] { m_help->toggleWindow(); });
     a.resetLayout = make("Reset Window Layout", QKeySequence(), [this] { resetWindowLayout(); });
     a.about = make("About Vorlane", QKeySequence(), [] {
         AlertRequest about;
@@ -766,8 +766,10 @@ void Application::createMenus() {
     windows->addAction(a.miniWindow);
     windows->addAction(m_favorites->showWindowAction());
     // Toggles for windows that may not exist: shown when their window does.
-    const QList<QPair<QAction*, WindowId>> optional = {
-        {a.preferences, WindowId::Preferences}, {a.logWindow, WindowId::Log}, {a.helpWindow, WindowId::Help}};
+    const QList<QPair<QAction*, WindowId>> optional = {{a.preferences, WindowId::Preferences},
+                                                       {a.logWindow, WindowId::Log},
+                                                       {a.favoritesWindow, WindowId::Favorites},
+                                                       {a.helpWindow, WindowId::Help}};
     for (const auto& [action, id] : optional) windows->addAction(action);
     windows->addAction(m_utility->showAction());
     windows->addSeparator();

@@ -216,6 +216,7 @@ private:
         QAction* miniWindow = nullptr;
         QAction* preferences = nullptr;
         QAction* logWindow = nullptr;
+        QAction* favoritesWindow = nullptr;
         QAction* helpWindow = nullptr;
         QAction* resetLayout = nullptr;
         QAction* about = nullptr;

@@ -830,6 +830,7 @@ Window
   Favorites [Ctrl+3 app]
   Preferences
   Log Window
+  Favorites Window
   Help Window
   Utility
   ---

@@ -12,6 +12,7 @@
 #include "favorites/favorites_window_controller.h"
 #include "favorites/help_window_controller.h"
 #include "favorites/mini_window_controller.h"
+#include "media/aspect_view.h"
 #include "media/history_window_controller.h"
 #include "media/web_sites_controller.h"
 #include "platform/plist_reader.h"
@@ -22,6 +23,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -261,6 +264,51 @@ TEST_F(AppFavoritesTest, FavoritesFollowLanguageColourAndActivation) {
     EXPECT_TRUE(app->help().window()->isVisible());
     actionTitled(app->menu(AppMenu::Window), "Help Window")->trigger();
     EXPECT_FALSE(app->help().window()->isVisible());
+}
+
+TEST_F(AppFavoritesTest, TheFavoritesPictureComesFromTheSnapshotFolderWhateverTheMainWindowShows) {
+    QImage image(4, 3, QImage::Format_RGB32);
+    image.fill(Qt::darkCyan);
+    QString pictures[2];
+    const char* folders[2] = {"snap", "titles"};
+    for (int i = 0; i < 2; ++i) {
+        QDir().mkpath(emulatorDir.filePath(QLatin1String(folders[i])));
+        pictures[i] = emulatorDir.filePath(QLatin1String(folders[i]) + QStringLiteral("/pacman.png"));
+        ASSERT_TRUE(image.save(pictures[i]));
+    }
+    settings->setString(Key::snapPath, QFileInfo(pictures[0]).absolutePath());
+    settings->setString(Key::titlesnapPath, QFileInfo(pictures[1]).absolutePath());
+    start();
+    addFavoriteOf(QStringLiteral("pacman"));
+    FavoritesWindowController* fav = &app->favorites();
+    fav->pictureView()->setSynchronous(true);
+    fav->selectOnly(0);
+    EXPECT_EQ(fav->pictureView()->picturePath(), pictures[0]);
+    // The main window turns to the title pictures; the favorites keep the snapshots.
+    actionTitled(app->menu(AppMenu::Picture), "Next Picture Folder")->trigger();
+    fav->refreshSelection();
+    EXPECT_EQ(fav->pictureView()->picturePath(), pictures[0]);
+}
+
+TEST_F(AppFavoritesTest, TheWindowMenuTogglesTheFavoritesWindowAndAMinimisedOneIsStoredHidden) {
+    start();
+    QAction* toggle = actionTitled(app->menu(AppMenu::Window), "Favorites Window");
+    ASSERT_NE(toggle, nullptr);
+    QWidget* w = app->favorites().window();
+    toggle->trigger();
+    EXPECT_TRUE(w->isVisible());
+    // A minimised window is out of sight: stored as hidden, and the toggle
+    // brings it back rather than closing it.
+    w->showMinimized();
+    ASSERT_TRUE(app->confirmQuit());
+    EXPECT_FALSE(settings->storedBool(Key::favoritesVisible));
+    toggle->trigger();
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_FALSE(w->isMinimized());
+    ASSERT_TRUE(app->confirmQuit());
+    EXPECT_TRUE(settings->storedBool(Key::favoritesVisible));
+    toggle->trigger();
+    EXPECT_FALSE(w->isVisible());
 }
 
 TEST_F(AppFavoritesTest, ClosingTheMiniWindowLeavesAWindowOnScreen) {

@@ -13,8 +13,53 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QXmlStreamReader>
+#include <algorithm>
 
 using namespace vorlane;
+
+namespace {
+
+QByteArray xmlPlist(const QByteArray& body) {
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!DOCTYPE plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" "
+           "\"http://www.apple.com/DTDs/PropertyList-1.0.dtd\">\n<plist version=\"1.0\">" +
+           body + "</plist>\n";
+}
+
+QByteArray nestedXml(int depth) {
+    return xmlPlist(QByteArray("<array>").repeated(depth) + QByteArray("</array>").repeated(depth));
+}
+
+// A binary property list of `depth` arrays, each holding the next (object i
+// holds object i + 1; the last is empty, or holds object 0 with `cycle`).
+QByteArray nestedBinary(int depth, bool cycle = false) {
+    QByteArray b = "bplist00";
+    auto putBig = [&b](quint64 v, int width) {
+        for (int k = width - 1; k >= 0; --k) b += char((v >> (8 * k)) & 0xff);
+    };
+    std::vector<quint64> offsets;
+    for (int i = 0; i < depth; ++i) {
+        offsets.push_back(quint64(b.size()));
+        const bool last = i == depth - 1;
+        if (last && !cycle) {
+            b += char(0xA0);
+        } else {
+            b += char(0xA1);
+            putBig(last ? 0 : quint64(i + 1), 4);
+        }
+    }
+    const quint64 table = quint64(b.size());
+    for (quint64 o : offsets) putBig(o, 4);
+    b += QByteArray(6, '\0');
+    b += char(4);  // offset size
+    b += char(4);  // reference size
+    putBig(quint64(depth), 8);
+    putBig(0, 8);  // the top object
+    putBig(table, 8);
+    return b;
+}
+
+}  // namespace
 
 TEST(Files, AtomicWriteReplacesWholeAndMapReadsBack) {
     QTemporaryDir d;
@@ -36,6 +81,53 @@ TEST(Files, AtomicWriteReplacesWholeAndMapReadsBack) {
     EXPECT_EQ(e.size(), 0u);
 }
 
+TEST(Files, AMapOfAFileThatBecomesShorterReadsZerosAndIsNotIntact) {
+    test::TempDir d;
+    QByteArray bytes(64 * 1024, '\0');
+    for (qsizetype i = 0; i < bytes.size(); ++i) bytes[i] = char('a' + i % 26);
+    const QString p = test::writeFile(d.filePath("list.xml"), bytes);
+    MappedFile cut(p);
+    ASSERT_TRUE(cut.ok());
+    EXPECT_TRUE(cut.intact());
+    // Rewritten while it is mapped (`> list.xml`): a page and a bit remain.
+    ASSERT_EQ(::truncate(QFile::encodeName(p).constData(), 5000), 0);
+    // Every byte is read without the program ending: what remains is the
+    // file's, beyond it the map reads zeros.
+    std::string_view view = cut.view();
+    EXPECT_EQ(view.substr(0, 4096), std::string_view(bytes.constData(), 4096));
+    EXPECT_EQ(std::count(view.begin() + 8192, view.end(), '\0'), qsizetype(view.size() - 8192));
+    EXPECT_FALSE(cut.intact());
+    // A later map of the shorter file is whole again.
+    MappedFile again(p);
+    EXPECT_EQ(again.size(), 5000u);
+    EXPECT_EQ(std::count(again.view().begin(), again.view().end(), '\0'), 0);
+    EXPECT_TRUE(again.intact());
+}
+
+TEST(Files, InputsLargerThanTheirLimitAreRefusedUnread) {
+    test::TempDir d;
+    // A sparse file of 4 GB takes no room and would take 4 GB of memory.
+    const QString p = d.filePath("sparse");
+    QFile f(p);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(f.resize(qint64(4) << 30));
+    f.close();
+    MappedFile map(p, 256 * InputLimit::kMiB);
+    EXPECT_FALSE(map.ok());
+    EXPECT_EQ(map.errorString(), "File too large (4096.0 MB; at most 256 MB)");
+    QString why;
+    EXPECT_FALSE(readWholeFile(p, 64 * InputLimit::kMiB, &why));
+    EXPECT_EQ(why, "File too large (4096.0 MB; at most 64 MB)");
+    // At the limit, and without one, the file is read.
+    const QString small = test::writeFile(d.filePath("small"), "12345");
+    EXPECT_EQ(readWholeFile(small, 5).value_or("refused"), "12345");
+    EXPECT_EQ(readWholeFile(small, -1).value_or("refused"), "12345");
+    EXPECT_FALSE(readWholeFile(small, 4, &why));
+    EXPECT_TRUE(MappedFile(small, 5).ok());
+    EXPECT_FALSE(readWholeFile(d.path(), 5, &why));
+    EXPECT_EQ(why, "Is a directory");
+}
+
 TEST(Plist, RoundTripAndDamage) {
     QTemporaryDir d;
     QVariantMap m{
@@ -50,6 +142,58 @@ TEST(Plist, RoundTripAndDamage) {
     QString err;
     EXPECT_FALSE(readPlistFile(d.filePath("bad.plist"), &err).has_value());
     EXPECT_FALSE(readPlistData({}).has_value());
+}
+
+TEST(Plist, NestingIsCheckedBeforeTheParserSeesIt) {
+    struct Case {
+        const char* name;
+        QByteArray data;
+        bool refused;
+    };
+    const QByteArray commented =
+        xmlPlist("<array><!-- " + QByteArray("<array>").repeated(40) + " --><string><![CDATA[" +
+                 QByteArray("<dict>").repeated(40) + "]]></string><string>a &lt;array&gt;</string><array/></array>");
+    const Case cases[] = {
+        {"xml 200,000 deep", nestedXml(200000), true},
+        {"xml at the limit", nestedXml(kPlistMaxNesting), false},
+        {"xml one past the limit", nestedXml(kPlistMaxNesting + 1), true},
+        {"xml dictionaries past the limit",
+         xmlPlist(QByteArray("<dict><key>k</key>").repeated(kPlistMaxNesting + 1) +
+                  QByteArray("</dict>").repeated(kPlistMaxNesting + 1)),
+         true},
+        {"xml many empty arrays side by side", xmlPlist("<array>" + QByteArray("<array/>").repeated(1000) + "</array>"),
+         false},
+        {"xml tags in comments and CDATA", commented, false},
+        {"binary 200,000 deep", nestedBinary(200000), true},
+        {"binary at the limit", nestedBinary(kPlistMaxNesting), false},
+        {"binary one past the limit", nestedBinary(kPlistMaxNesting + 1), true},
+        {"binary that holds itself", nestedBinary(3, true), true},
+        {"binary cut short", nestedBinary(3).left(20), true},
+    };
+    for (const Case& c : cases) {
+        const QString problem = plistStructureProblem(c.data);
+        EXPECT_EQ(!problem.isEmpty(), c.refused) << c.name << ": " << problem.toStdString();
+        QString error;
+        const auto read = readPlistData(c.data, &error);
+        EXPECT_EQ(!read.has_value(), c.refused) << c.name;
+        if (c.refused) { EXPECT_EQ(error, problem) << c.name; }
+    }
+    EXPECT_TRUE(plistStructureProblem(nestedXml(200000)).contains(QStringLiteral("more than 32 levels")));
+}
+
+TEST(Plist, WritesWhatXmlCannotHoldAsTheReplacementCharacter) {
+    const QString bad = QStringLiteral("a\x1b[2Jb") + QChar(0) + QChar(0x07) + QChar(0xD800) + QChar(0xFFFF) +
+                        QStringLiteral("\t\n\u00e9\U0001F600");
+    const QByteArray xml = plistXml(QVariantMap{{QStringLiteral("key\x01"), bad}});
+    QXmlStreamReader reader(xml);
+    while (!reader.atEnd()) reader.readNext();
+    EXPECT_FALSE(reader.hasError()) << reader.errorString().toStdString() << "\n" << xml.toStdString();
+    const auto back = readPlistData(xml);
+    ASSERT_TRUE(back);
+    const QString r = QString(QChar::ReplacementCharacter);
+    EXPECT_EQ(
+        back->toMap().value(QStringLiteral("key") + r).toString(),
+        QStringLiteral("a") + r + QStringLiteral("[2Jb") + r + r + r + r + QStringLiteral("\t\n\u00e9\U0001F600"));
 }
 
 TEST(Bundle, ExecutableNamedByInfoPlist) {
