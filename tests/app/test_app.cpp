@@ -909,7 +909,8 @@ TEST_F(AppTest, ContentsAreOpaqueAndTheMainWindowCanBeDark) {
             for (int i = 0; i < tabs->count(); ++i) {
                 QWidget* page = tabs->widget(i);
                 EXPECT_TRUE(page->autoFillBackground()) << page->objectName().toStdString();
-                EXPECT_EQ(page->palette().color(page->backgroundRole()).alpha(), 255) << page->objectName().toStdString();
+                EXPECT_EQ(page->palette().color(page->backgroundRole()).alpha(), 255)
+                    << page->objectName().toStdString();
             }
         EXPECT_EQ(window->windowOpacity(), 1.0) << int(id);
     }
