@@ -18,7 +18,7 @@ import os, random, shutil, signal, subprocess, sys, tempfile, time
 
 build = sys.argv[1] if len(sys.argv) > 1 else "build"
 listxml = sys.argv[2] if len(sys.argv) > 2 else "/work/data/listxml.xml"
-tool = os.path.join(build, "src/app/vorlane-tool")
+tool = os.path.abspath(os.path.join(build, "src/app/vorlane-tool"))  # some cases run in other folders
 src = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 fixtures = os.path.join(src, "tests/utility/fixtures/builder")
 rng = random.Random(11)
