@@ -21,6 +21,18 @@ class CatalogueStore : public QObject {
 public:
     enum class OpenResult { Opened, Missing, Damaged };
 
+    // A filter over the records beside the filter text and "Playable only".
+    // prepare() comes before each pass over the records; `revision` changes
+    // whenever the records do (recordsRevision()).
+    class RecordFilter {
+    public:
+        virtual ~RecordFilter() = default;
+        virtual void prepare(const std::vector<GameRecord>& records, quint64 revision) = 0;
+        // An inactive filter passes every record (and is not prepared).
+        virtual bool isActive() const = 0;
+        virtual bool accepts(int index) const = 0;
+    };
+
     explicit CatalogueStore(QObject* parent = nullptr);
     ~CatalogueStore() override;
 
@@ -55,6 +67,16 @@ public:
     // the filter hides are deselected.
     void setFilterText(const QString& text);
     QString filterText() const;
+    // Whether a record matches a filter text (as setFilterText filters).
+    static bool matchesFilterText(const GameRecord& record, const QString& text);
+    // The record filter (not owned; nullptr for none), and arranging again
+    // after its state changed.
+    void setRecordFilter(RecordFilter* filter);
+    void refilter();
+    // Changes whenever a record is opened, inserted, removed or edited.
+    quint64 recordsRevision() const;
+    // The UUID of the catalogue file as read.
+    QString uuid() const;
     int arrangedCount() const;
     const GameRecord& arrangedRecord(int row) const;
 

@@ -107,8 +107,7 @@ CategoryFile parseCategoryFile(QByteArrayView bytes, const QString& fileName) {
             file.kind = CategoryFile::Kind::Catver;
         else if (section.compare(u"NPlayers", Qt::CaseInsensitive) == 0 && file.kind != CategoryFile::Kind::Catver)
             file.kind = CategoryFile::Kind::NPlayers;
-        else
-            folderLike = true;
+        else folderLike = true;
     });
     if (file.kind == CategoryFile::Kind::Unknown && folderLike) {
         file.kind = CategoryFile::Kind::Folder;
@@ -260,8 +259,9 @@ CategoryData readCategoryFolders(const QStringList& folders, const std::function
             const QString path = info.absoluteFilePath();
             CategoryFile f;
             if (info.size() > kMaxCategoryFileBytes) {
-                f.problem = QStringLiteral("it is %1 MB, more than a category file holds (%2 MB at most); it was "
-                                           "not read")
+                f.problem = QStringLiteral(
+                                "it is %1 MB, more than a category file holds (%2 MB at most); it was "
+                                "not read")
                                 .arg(info.size() >> 20)
                                 .arg(kMaxCategoryFileBytes >> 20);
             } else {
@@ -347,8 +347,8 @@ QStringList emulatorCategoryFolders(const QString& emulatorDir) {
     // The emulator's inipath, as its own mame.ini says (Debian's names
     // $HOME/.mame and /etc/mame), else its built-in default.
     QString iniPath;
-    for (const QString& ini : {QDir::homePath() + QStringLiteral("/.mame/mame.ini"), QStringLiteral("/etc/mame/mame.ini"),
-                               base + QStringLiteral("/mame.ini")}) {
+    for (const QString& ini : {QDir::homePath() + QStringLiteral("/.mame/mame.ini"),
+                               QStringLiteral("/etc/mame/mame.ini"), base + QStringLiteral("/mame.ini")}) {
         iniPath = iniValue(ini, "inipath");
         if (!iniPath.isEmpty()) break;
     }

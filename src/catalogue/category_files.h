@@ -52,10 +52,10 @@ struct CategoryFile {
     QHash<QString, QString> versionAdded;  // catver [VerAdded]
     QHash<QString, QList<PlayerCount>> players;
     QHash<QString, QStringList> folders;  // folder format: set -> its sections
-    int malformed = 0;                     // lines skipped
-    int duplicates = 0;                    // sets named again with another value
-    QString problem;                       // why nothing was read ("" when read)
-    QStringList names() const;             // every set the file names
+    int malformed = 0;                    // lines skipped
+    int duplicates = 0;                   // sets named again with another value
+    QString problem;                      // why nothing was read ("" when read)
+    QStringList names() const;            // every set the file names
 };
 
 // Files larger than this are not read (the community's largest is a few MB).

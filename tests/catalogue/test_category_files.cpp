@@ -35,8 +35,9 @@ template <size_t N> QByteArray bytes(const char (&literal)[N]) { return QByteArr
 }  // namespace
 
 TEST(CategoryFiles, LinesAndTheFacetsTheyGive) {
-    const QByteArray folderBlock = "[FOLDER_SETTINGS]\r\nRootFolderIcon mame\r\nSubFolderIcon folder\r\n\r\n"
-                                   "[ROOT_FOLDER]\r\nrootonly\r\n\r\n";
+    const QByteArray folderBlock =
+        "[FOLDER_SETTINGS]\r\nRootFolderIcon mame\r\nSubFolderIcon folder\r\n\r\n"
+        "[ROOT_FOLDER]\r\nrootonly\r\n\r\n";
     const struct {
         const char* file;
         QByteArray text;
@@ -74,7 +75,10 @@ TEST(CategoryFiles, LinesAndTheFacetsTheyGive) {
     }
     const CategoryFile twice = parseCategoryFile("[Category]\nx=A\nx=B\ny=C\ny=C\n", "catver.ini");
     EXPECT_EQ(twice.duplicates, 1);
-    const CategoryFile garbage = parseCategoryFile(QByteArray("\x7f" "ELF\x02\x01\0\0\xff\xfe", 10), "catver.ini");
+    const CategoryFile garbage = parseCategoryFile(QByteArray("\x7f"
+                                                              "ELF\x02\x01\0\0\xff\xfe",
+                                                              10),
+                                                   "catver.ini");
     EXPECT_FALSE(garbage.problem.isEmpty());
     EXPECT_TRUE(garbage.names().isEmpty());
 }
@@ -134,8 +138,9 @@ TEST(CategoryFiles, FoldersMergeFilesLeaveOutUnknownSetsAndSayWhatEachFileHeld) 
     EXPECT_EQ(data.newestVersionAdded(), ".37b16");
 
     const QStringList expected{
-        "Category file " + first + "/catver.ini: 3 sets, 1 names not in the catalogue ignored, 1 sets named twice "
-                                   "with different values (the last wins).",
+        "Category file " + first +
+            "/catver.ini: 3 sets, 1 names not in the catalogue ignored, 1 sets named twice "
+            "with different values (the last wins).",
         "Category file " + first + "/genre.ini: 1 sets.",
         "Category file " + first +
             "/huge.ini: it is 100 MB, more than a category file holds (32 MB at most); it was not read.",
@@ -154,7 +159,8 @@ TEST(CategoryFiles, TheEmulatorsCategoryPathFromItsUiIni) {
     QDir().mkpath(home.filePath("emu/folders"));
     EXPECT_TRUE(emulatorCategoryFolders(home.filePath("emu")).isEmpty());  // no ui.ini yet
     writeFile(home.filePath(".mame/mame.ini"), "inipath $HOME/.mame;ini\n");
-    writeFile(home.filePath(".mame/ui.ini"), "#\n# SEARCH PATH OPTIONS\n#\r\ncategorypath      folders;$HOME/cats;/no/such\r\n");
+    writeFile(home.filePath(".mame/ui.ini"),
+              "#\n# SEARCH PATH OPTIONS\n#\r\ncategorypath      folders;$HOME/cats;/no/such\r\n");
     EXPECT_EQ(emulatorCategoryFolders(home.filePath("emu")),
               (QStringList{home.filePath("emu/folders"), home.filePath("cats")}));
     qputenv("HOME", oldHome);
