@@ -399,8 +399,9 @@ bool CatalogueStore::matchesFilterText(const GameRecord& r, const QString& text)
 }
 
 void CatalogueStore::setRecordFilter(RecordFilter* filter) {
+    const bool wasActive = d->recordFilter && d->recordFilter->isActive();
     d->recordFilter = filter;
-    d->rearrangeAndNotify();
+    if (wasActive || (filter && filter->isActive())) d->rearrangeAndNotify();
 }
 
 void CatalogueStore::refilter() { d->rearrangeAndNotify(); }

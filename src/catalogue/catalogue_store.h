@@ -69,8 +69,9 @@ public:
     QString filterText() const;
     // Whether a record matches a filter text (as setFilterText filters).
     static bool matchesFilterText(const GameRecord& record, const QString& text);
-    // The record filter (not owned; nullptr for none), and arranging again
-    // after its state changed.
+    // The record filter (not owned; nullptr for none; the list is arranged
+    // again when an active one comes or goes), and arranging again after its
+    // state changed.
     void setRecordFilter(RecordFilter* filter);
     void refilter();
     // Changes whenever a record is opened, inserted, removed or edited.

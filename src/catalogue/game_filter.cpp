@@ -1,6 +1,12 @@
 #include "catalogue/game_filter.h"
 
+#include "settings/settings_keys.h"
+#include "settings/settings_store.h"
+
+#include <QDir>
+#include <QFileInfo>
 #include <QHash>
+#include <QStandardPaths>
 #include <QRegularExpression>
 #include <QUrl>
 #include <QUrlQuery>
@@ -503,6 +509,39 @@ int GameFilter::shownCount() {
     int n = 0;
     for (size_t r = 0; r < m_masks.size(); ++r) n += m_base[r] && m_masks[r] == 0;
     return n;
+}
+
+// ---- sources ------------------------------------------------------------------
+
+QSet<QString> presentSetsInFolder(const QString& folder) {
+    QSet<QString> sets;
+    const QDir dir(folder);
+    for (const QString& name : dir.entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden)) {
+        if (name.endsWith(QLatin1String(".zip"))) sets.insert(name.chopped(4));
+        else sets.insert(name);
+    }
+    return sets;
+}
+
+QStringList categoryFolders(const SettingsStore& settings) {
+    const QString chosen = settings.storedString(Key::categoryFolder);
+    if (!chosen.isEmpty()) return {chosen};
+    QString program = settings.storedString(Key::executionPath);
+    if (program.isEmpty()) program = QStandardPaths::findExecutable(QStringLiteral("mame"));
+    if (program.isEmpty()) program = QStringLiteral("/usr/games/mame");
+    return emulatorCategoryFolders(QFileInfo(program).absolutePath());
+}
+
+void loadFilterSources(FilterSources& into, const QString& cataloguePath, const SettingsStore& settings,
+                       const std::function<bool(const QString&)>& known) {
+    into.factsProblem.clear();
+    into.factsResult = into.facts.load(MachineFactsTable::pathForCatalogue(cataloguePath), &into.factsProblem);
+    into.categories = readCategoryFolders(categoryFolders(settings), known);
+    into.present.reset();
+    if (settings.storedBool(Key::romsPathCheckButton)) {
+        const QString roms = settings.storedString(Key::romsPath);
+        into.present = roms.isEmpty() ? QSet<QString>() : presentSetsInFolder(roms);
+    }
 }
 
 // ---- views -------------------------------------------------------------------------

@@ -140,6 +140,27 @@ private:
     quint64 m_baseRevision = ~quint64(0);
 };
 
+// The sets whose archive or folder is in `folder` (as the table's row
+// colours tell them).
+QSet<QString> presentSetsInFolder(const QString& folder);
+
+// What the filters of a catalogue file read beside it and from the settings:
+// its facts file, the category files of the chosen folder (else the
+// emulator's categorypath) and the ROM folder's sets (when the table colours
+// rows by it).
+struct FilterSources {
+    MachineFactsTable facts;
+    MachineFactsTable::LoadResult factsResult = MachineFactsTable::LoadResult::Missing;
+    QString factsProblem;  // a damaged facts file: what happened to it
+    CategoryData categories;
+    std::optional<QSet<QString>> present;
+};
+class SettingsStore;
+// The category folders the settings name (see FilterSources).
+QStringList categoryFolders(const SettingsStore& settings);
+void loadFilterSources(FilterSources& into, const QString& cataloguePath, const SettingsStore& settings,
+                       const std::function<bool(const QString&)>& known = {});
+
 // A named filter of the Views menu.
 struct SavedView {
     QString name;
