@@ -110,7 +110,7 @@ Application::Application(SettingsStore& settings, QObject* parent)
     // 2. The main window with its game table and the record edit window.
     m_mainWindow = std::make_unique<MainWindowController>(m_settings, *m_catalogue, m_selection, platform());
     //    The filter panel beside the game table and the Views menu.
-    m_filters = std::make_unique<FilterPanelController>(*m_catalogue, m_settings);
+    m_filters = std::make_unique<FilterPanelController>(*m_catalogue, m_settings, platform());
     m_filters->setSources(&m_sources.facts, &m_sources.categories, m_sources.present, factsNote());
     m_mainWindow->addFilterPanel(m_filters->panel(), m_filters->showPanelAction());
     // 3. The emulator control: the preferences and log windows. Its log pane
@@ -261,6 +261,15 @@ void Application::connectControllers() {
     connect(m_catalogue.get(), &CatalogueStore::arrangedChanged, this, &Application::updateStatusLine);
     connect(m_catalogue.get(), &CatalogueStore::playableChanged, this, &Application::updateStatusLine);
     connect(m_filters.get(), &FilterPanelController::filterChanged, this, &Application::updateStatusLine);
+    connect(m_filters.get(), &FilterPanelController::categoryFolderChanged, this, [this] {
+        QSet<QString> names;
+        for (const GameRecord& r : m_catalogue->records()) names.insert(r.romid);
+        m_sources.categories = readCategoryFolders(categoryFolders(m_settings),
+                                                   [&names](const QString& set) { return names.contains(set); });
+        m_sourceLog = m_sources.categories.logLines;
+        updateFilterSources();
+        reportFactsProblem();
+    });
     connect(main, &MainWindowController::romCheckCancelRequested, m_playable.get(), &PlayableCheck::cancel);
     connect(m_playable.get(), &PlayableCheck::progressChanged, main, &MainWindowController::setRomCheckProgress);
     auto checkEnded = [this] {
@@ -427,21 +436,7 @@ void Application::reportFactsProblem() {
 
 QString Application::factsNote() const {
     if (m_catalogue->records().empty()) return QString();
-    if (m_sources.factsResult == MachineFactsTable::LoadResult::Damaged)
-        return QStringLiteral("The machine facts file could not be read and was moved aside, so BIOS sets, screens "
-                              "and the other machine facts are not known. The next import (Window > Utility, "
-                              "Import) writes a new one.");
-    if (m_sources.facts.isEmpty())
-        return QStringLiteral("This catalogue was imported before machine facts were kept, so BIOS sets, screens, "
-                              "controls and the other machine facts are not known. Import it again (Window > "
-                              "Utility, Import) to filter by them.");
-    const QString factsVersion = m_sources.facts.emulatorVersion();
-    const QString emulatorVersion = emulatorVersionNumber(m_emulatorName);
-    if (!factsVersion.isEmpty() && !emulatorVersion.isEmpty() && factsVersion != emulatorVersion)
-        return QStringLiteral("The machine facts come from MAME %1 and the emulator is MAME %2: the next import "
-                              "rebuilds them.")
-            .arg(factsVersion, emulatorVersion);
-    return QString();
+    return machineFactsNote(m_sources.factsResult, m_sources.facts, emulatorVersionNumber(m_emulatorName));
 }
 
 void Application::updateFilterSources() {
@@ -785,9 +780,8 @@ void Application::createMenus() {
     help->addSeparator();
     help->addAction(a.about);
 
-    m_menus = {{AppMenu::File, file},       {AppMenu::Edit, edit},   {AppMenu::Game, game},
-               {AppMenu::Picture, picture}, {AppMenu::Views, views}, {AppMenu::Window, windows},
-               {AppMenu::Help, help}};
+    m_menus = {{AppMenu::File, file},   {AppMenu::Edit, edit},      {AppMenu::Game, game}, {AppMenu::Picture, picture},
+               {AppMenu::Views, views}, {AppMenu::Window, windows}, {AppMenu::Help, help}};
     // The mini window stands in for the main window, whose menu bar is
     // hidden with it: every command with a shortcut answers there too.
     for (QMenu* menu : {file, edit, game, picture, views, windows, help})

@@ -23,8 +23,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateTime>
-#include <QDockWidget>
 #include <QDialogButtonBox>
+#include <QDockWidget>
 #include <QFontDialog>
 #include <QGuiApplication>
 #include <QItemSelectionModel>
@@ -310,7 +310,8 @@ void MainWindowController::addFilterPanel(QWidget* panel, QAction* toggle) {
     });
     // The dock's own close button unticks the command.
     connect(dock, &QDockWidget::visibilityChanged, toggle, [toggle, dock] {
-        if (!dock->isHidden() != toggle->isChecked() && dock->window()->isVisible()) toggle->setChecked(!dock->isHidden());
+        if (!dock->isHidden() != toggle->isChecked() && dock->window()->isVisible())
+            toggle->setChecked(!dock->isHidden());
     });
 }
 

@@ -189,8 +189,8 @@ struct CatalogueStore::Impl {
         } else {
             for (int i = 0; i < int(records.size()); ++i) {
                 const GameRecord& r = records[size_t(i)];
-                const bool matches = (!byFilter || recordFilter->accepts(i)) &&
-                                     (filter.isEmpty() || CatalogueStore::matchesFilterText(r, filter));
+                const bool matches =
+                    (!byFilter || recordFilter->accepts(i)) && (filter.isEmpty() || matchesFilterText(r, filter));
                 if (matches && (!onlyPlayable || playable.contains(r.romid))) {
                     arranged.push_back(i);
                 } else {
@@ -392,11 +392,6 @@ void CatalogueStore::setFilterText(const QString& text) {
 }
 
 QString CatalogueStore::filterText() const { return d->filter; }
-
-bool CatalogueStore::matchesFilterText(const GameRecord& r, const QString& text) {
-    return r.romid.contains(text, Qt::CaseInsensitive) || r.title.contains(text, Qt::CaseInsensitive) ||
-           r.titlejp.contains(text, Qt::CaseInsensitive);
-}
 
 void CatalogueStore::setRecordFilter(RecordFilter* filter) {
     const bool wasActive = d->recordFilter && d->recordFilter->isActive();

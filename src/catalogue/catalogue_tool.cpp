@@ -41,7 +41,7 @@ bool precedesInUtf16(std::string_view a, std::string_view b) {
 }
 
 const VerbSyntax kListSyntax{"list",
-                             "list [CATALOGUE] [--sort KEY] [--facet KEY=VALUE]... [--view NAME]",
+                             "list [CATALOGUE] [--sort KEY] [--facet FACET]... [--view VIEW]",
                              0,
                              1,
                              false,
@@ -76,9 +76,19 @@ std::optional<std::vector<char>> filteredRecords(const ParsedArgs& p, const QStr
         }
         selection.add(facet.left(eq).trimmed(), facet.mid(eq + 1).trimmed());
     }
-    CatalogueStore store;
-    if (store.open(file) != CatalogueStore::OpenResult::Opened) {
-        err << "vorlane-tool list: " << store.errorString() << '\n';
+    // The records as the window reads them, without the store (and Qt GUI).
+    struct Records : RecordSource {
+        CatalogueReadResult read;
+        const std::vector<GameRecord>& records() const override { return read.records; }
+        quint64 recordsRevision() const override { return 1; }
+        QString filterText() const override { return QString(); }
+        bool playableOnly() const override { return false; }
+        bool playableKnown() const override { return false; }
+        bool isPlayable(const QString&) const override { return false; }
+    } store;
+    store.read = readCatalogueFile(file);
+    if (store.read.status != CatalogueReadResult::Status::Ok) {
+        err << "vorlane-tool list: " << catalogueDamagedMessage(file, store.read.error) << '\n';
         status = 1;
         return std::nullopt;
     }

@@ -1,5 +1,6 @@
 #include "catalogue/filter_panel_controller.h"
 
+#include "platform/platform.h"
 #include "settings/settings_keys.h"
 #include "settings/settings_store.h"
 
@@ -40,8 +41,8 @@ const BoxSpec kShowOnly[] = {
     {"added", "yes", "Recently added"},
 };
 const BoxSpec kHide[] = {
-    {"bios", "no", "BIOS sets"},        {"device", "no", "Devices"},          {"mechanical", "no", "Mechanical"},
-    {"screenless", "no", "Screenless"}, {"chd", "no", "Needing a CHD"},       {"samples", "no", "Needing samples"},
+    {"bios", "no", "BIOS sets"},        {"device", "no", "Devices"},    {"mechanical", "no", "Mechanical"},
+    {"screenless", "no", "Screenless"}, {"chd", "no", "Needing a CHD"}, {"samples", "no", "Needing samples"},
     {"mature", "no", "Mature"},
 };
 // The yes/no facets the groups above show: no list of their own.
@@ -71,8 +72,9 @@ struct FilterPanelController::Section {
     QString title;
 };
 
-FilterPanelController::FilterPanelController(CatalogueStore& store, SettingsStore& settings, QObject* parent)
-    : QObject(parent), m_store(store), m_settings(settings), m_filter(store) {
+FilterPanelController::FilterPanelController(CatalogueStore& store, SettingsStore& settings, Platform& platform,
+                                             QObject* parent)
+    : QObject(parent), m_store(store), m_settings(settings), m_platform(platform), m_filter(store) {
     m_store.setRecordFilter(&m_filter);
     buildPanel();
 
@@ -154,6 +156,21 @@ void FilterPanelController::buildPanel() {
     connect(save, &QPushButton::clicked, this, doSave);
     connect(m_viewName, &QLineEdit::returnPressed, this, doSave);
     connect(clear, &QPushButton::clicked, this, [this] { setSelection(FilterSelection()); });
+
+    auto* folderRow = new QHBoxLayout;
+    m_folder = new QLabel(content);
+    m_folder->setObjectName(QStringLiteral("categoryFolderLabel"));
+    m_folder->setWordWrap(true);
+    auto* chooseFolder = new QPushButton(QStringLiteral("Category Folder…"), content);
+    chooseFolder->setObjectName(QStringLiteral("categoryFolderButton"));
+    chooseFolder->setToolTip(
+        QStringLiteral("The folder of catver.ini, nplayers.ini and the folder-format category "
+                       "files (genre.ini, series.ini, …)"));
+    folderRow->addWidget(m_folder, 1);
+    folderRow->addWidget(chooseFolder);
+    layout->addLayout(folderRow);
+    connect(chooseFolder, &QPushButton::clicked, this, [this] { chooseCategoryFolder(); });
+    showCategoryFolder();
 
     m_sectionsLayout = new QVBoxLayout;
     m_sectionsLayout->setSpacing(2);
@@ -288,9 +305,10 @@ void FilterPanelController::rebuildSections() {
                 sel.add(key, value);
             } else {
                 QStringList values = sel.values(key);
-                values.erase(std::remove_if(values.begin(), values.end(),
-                                            [&](const QString& v) { return v.compare(value, Qt::CaseInsensitive) == 0; }),
-                             values.end());
+                values.erase(
+                    std::remove_if(values.begin(), values.end(),
+                                   [&](const QString& v) { return v.compare(value, Qt::CaseInsensitive) == 0; }),
+                    values.end());
                 sel.set(key, values);
             }
             setSelection(sel);
@@ -299,7 +317,8 @@ void FilterPanelController::rebuildSections() {
             connect(s->search, &QLineEdit::textChanged, s->list, [list = s->list](const QString& text) {
                 for (int i = 0; i < list->count(); ++i) {
                     QListWidgetItem* item = list->item(i);
-                    item->setHidden(!text.isEmpty() && !item->data(Qt::UserRole).toString().contains(text, Qt::CaseInsensitive));
+                    item->setHidden(!text.isEmpty() &&
+                                    !item->data(Qt::UserRole).toString().contains(text, Qt::CaseInsensitive));
                 }
             });
         }
@@ -342,6 +361,26 @@ void FilterPanelController::setSelection(const FilterSelection& selection) {
     storeSelection();
     refreshCounts();
     emit filterChanged();
+}
+
+void FilterPanelController::chooseCategoryFolder() {
+    OpenPanelRequest request;
+    request.title = QStringLiteral("Choose the folder of the category files");
+    request.startFolder = m_settings.storedString(Key::categoryFolder);
+    request.canChooseFiles = false;
+    request.canChooseDirectories = true;
+    const QStringList chosen = m_platform.runOpenPanel(request);
+    if (chosen.isEmpty()) return;
+    m_settings.setString(Key::categoryFolder, chosen.front());
+    m_settings.synchronize();
+    showCategoryFolder();
+    emit categoryFolderChanged();
+}
+
+void FilterPanelController::showCategoryFolder() {
+    const QString chosen = m_settings.storedString(Key::categoryFolder);
+    m_folder->setText(chosen.isEmpty() ? QStringLiteral("Category files: the emulator's categorypath")
+                                       : QStringLiteral("Category files: %1").arg(chosen));
 }
 
 void FilterPanelController::storeSelection() {
@@ -463,12 +502,9 @@ bool FilterPanelController::deleteView(const QString& name) {
 }
 
 void FilterPanelController::rebuildMenu() {
+    // The menus delete the view actions they own (the group forgets them).
     m_menu->clear();
     m_deleteMenu->clear();
-    for (QAction* a : m_viewGroup->actions()) {
-        m_viewGroup->removeAction(a);
-        a->deleteLater();
-    }
     m_menu->addAction(m_showPanel);
     m_menu->addAction(m_saveView);
     m_menu->addAction(m_clear);

@@ -26,12 +26,14 @@ class QWidget;
 
 namespace vorlane {
 
+class Platform;
 class SettingsStore;
 
 class FilterPanelController : public QObject {
     Q_OBJECT
 public:
-    FilterPanelController(CatalogueStore& store, SettingsStore& settings, QObject* parent = nullptr);
+    FilterPanelController(CatalogueStore& store, SettingsStore& settings, Platform& platform,
+                          QObject* parent = nullptr);
     ~FilterPanelController() override;
 
     QWidget* panel() const { return m_panel; }
@@ -65,6 +67,9 @@ public:
 signals:
     // The filter in use changed (the status line follows).
     void filterChanged();
+    // The user chose another folder of category files ("CategoryFolder");
+    // the sources are to be read again.
+    void categoryFolderChanged();
 
 private:
     struct Section;
@@ -73,14 +78,18 @@ private:
     void rebuildMenu();
     void refreshCounts();
     void storeSelection();
+    void chooseCategoryFolder();
+    void showCategoryFolder();
 
     CatalogueStore& m_store;
     SettingsStore& m_settings;
+    Platform& m_platform;
     GameFilter m_filter;
     QPointer<QWidget> m_panel;
     QVBoxLayout* m_sectionsLayout = nullptr;
     QLabel* m_note = nullptr;
     QLabel* m_shown = nullptr;
+    QLabel* m_folder = nullptr;
     QLineEdit* m_viewName = nullptr;
     QMenu* m_menu = nullptr;
     QAction* m_showPanel = nullptr;

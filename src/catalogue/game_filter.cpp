@@ -6,8 +6,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
-#include <QStandardPaths>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QUrl>
 #include <QUrlQuery>
 #include <algorithm>
@@ -154,7 +154,7 @@ const FacetSpec kSpecs[] = {
 
 }  // namespace
 
-GameFilter::GameFilter(const CatalogueStore& store) : m_store(store) {}
+GameFilter::GameFilter(const RecordSource& store) : m_store(store) {}
 
 GameFilter::~GameFilter() = default;
 
@@ -477,7 +477,7 @@ void GameFilter::refreshBase() {
     m_base.assign(records.size(), 1);
     if (text.isEmpty() && !playable) return;
     for (size_t r = 0; r < records.size(); ++r)
-        m_base[r] = (text.isEmpty() || CatalogueStore::matchesFilterText(records[r], text)) &&
+        m_base[r] = (text.isEmpty() || matchesFilterText(records[r], text)) &&
                     (!playable || m_store.isPlayable(records[r].romid));
 }
 
@@ -542,6 +542,27 @@ void loadFilterSources(FilterSources& into, const QString& cataloguePath, const 
         const QString roms = settings.storedString(Key::romsPath);
         into.present = roms.isEmpty() ? QSet<QString>() : presentSetsInFolder(roms);
     }
+}
+
+QString machineFactsNote(MachineFactsTable::LoadResult result, const MachineFactsTable& facts,
+                         const QString& emulatorVersion) {
+    if (result == MachineFactsTable::LoadResult::Damaged)
+        return QStringLiteral(
+            "The machine facts file could not be read and was moved aside, so BIOS sets, screens "
+            "and the other machine facts are not known. The next import (Window > Utility, "
+            "Import) writes a new one.");
+    if (facts.isEmpty())
+        return QStringLiteral(
+            "This catalogue was imported before machine facts were kept, so BIOS sets, screens, "
+            "controls and the other machine facts are not known. Import it again (Window > "
+            "Utility, Import) to filter by them.");
+    const QString factsVersion = facts.emulatorVersion();
+    if (!factsVersion.isEmpty() && !emulatorVersion.isEmpty() && factsVersion != emulatorVersion)
+        return QStringLiteral(
+                   "The machine facts come from MAME %1 and the emulator is MAME %2: the next import "
+                   "rebuilds them.")
+            .arg(factsVersion, emulatorVersion);
+    return QString();
 }
 
 // ---- views -------------------------------------------------------------------------

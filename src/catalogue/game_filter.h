@@ -76,7 +76,7 @@ struct FacetInfo {
 
 class GameFilter : public CatalogueStore::RecordFilter {
 public:
-    explicit GameFilter(const CatalogueStore& store);
+    explicit GameFilter(const RecordSource& store);
     ~GameFilter() override;
     GameFilter(const GameFilter&) = delete;
     GameFilter& operator=(const GameFilter&) = delete;
@@ -119,7 +119,7 @@ private:
     void refreshBase();
     std::vector<int> idsFor(size_t column, const QString& value) const;
 
-    const CatalogueStore& m_store;
+    const RecordSource& m_store;
     const MachineFactsTable* m_facts = nullptr;
     const CategoryData* m_categories = nullptr;
     std::optional<QSet<QString>> m_present;
@@ -160,6 +160,13 @@ class SettingsStore;
 QStringList categoryFolders(const SettingsStore& settings);
 void loadFilterSources(FilterSources& into, const QString& cataloguePath, const SettingsStore& settings,
                        const std::function<bool(const QString&)>& known = {});
+
+// What the filter panel says about the facts of a catalogue with records:
+// a damaged file, none yet (imported before they were kept), or facts of
+// another emulator version (`emulatorVersion`, "" when not known); "" when
+// they are fine.
+QString machineFactsNote(MachineFactsTable::LoadResult result, const MachineFactsTable& facts,
+                         const QString& emulatorVersion);
 
 // A named filter of the Views menu.
 struct SavedView {

@@ -247,3 +247,28 @@ TEST(SavedViews, RoundTripThroughTheSettingsText) {
     EXPECT_EQ(all[5].name, "Good ones");
     EXPECT_EQ(all[5].selection.values("status"), QStringList{"imperfect"});
 }
+
+TEST(MachineFactsNote, SaysWhatIsWrongWithTheFacts) {
+    using R = MachineFactsTable::LoadResult;
+    MachineFacts m;
+    m.name = "pacman";
+    const MachineFactsTable of250({m}, "0.250 (unknown)");
+    const MachineFactsTable none;
+    const struct {
+        R result;
+        const MachineFactsTable* facts;
+        const char* emulator;
+        const char* says;  // "" for nothing
+    } cases[] = {
+        {R::Loaded, &of250, "0.250", ""},
+        {R::Loaded, &of250, "", ""},
+        {R::Loaded, &of250, "0.251", "come from MAME 0.250 and the emulator is MAME 0.251: the next import rebuilds"},
+        {R::Missing, &none, "0.251", "imported before machine facts were kept"},
+        {R::Damaged, &none, "0.251", "could not be read and was moved aside"},
+    };
+    for (const auto& c : cases) {
+        const QString note = machineFactsNote(c.result, *c.facts, c.emulator);
+        if (*c.says) EXPECT_TRUE(note.contains(c.says)) << note.toStdString();
+        else EXPECT_TRUE(note.isEmpty()) << note.toStdString();
+    }
+}
