@@ -6,7 +6,7 @@
 option(VORLANE_WARNINGS_AS_ERRORS "Treat compiler warnings as errors" OFF)
 
 if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
-  add_compile_options(-Wall -Wextra -Wpedantic)
+  add_compile_options(-Wall -Wextra -Wpedantic -Wshadow)
   if(VORLANE_WARNINGS_AS_ERRORS)
     add_compile_options(-Werror)
   endif()
@@ -17,3 +17,9 @@ endif()
 # QString::fromUtf8), never silently. tests/ and bench/ take this back with
 # remove_definitions(): their tables of literals read better plain.
 add_compile_definitions(QT_NO_CAST_FROM_ASCII)
+
+# And Qt's other strict conversions: no implicit QString to char array, no
+# QUrl from a QString, no QByteArray to char pointer, no narrowing in
+# connections, no Q_FOREACH.
+add_compile_definitions(QT_NO_CAST_TO_ASCII QT_NO_URL_CAST_FROM_STRING QT_NO_CAST_FROM_BYTEARRAY
+  QT_NO_NARROWING_CONVERSIONS_IN_CONNECT QT_NO_FOREACH)

@@ -1,7 +1,8 @@
 // Times opening a favorites file of 100,000 entries against parsing the same
 // file with plain libplist (the parser underneath): reading into the list
 // with its title order, reading into the favorites window's table, showing
-// the window (first paint of the table) and re-sorting by the other title.
+// the window (first paint of the table) and re-sorting by the other title;
+// then reading the same list as a binary property list against parsing that.
 //
 // favorites_bench [--entries N] [--runs N]
 
@@ -17,13 +18,16 @@
 
 #include <plist/plist.h>
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QRandomGenerator>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <vector>
 
 using namespace vorlane;
@@ -74,10 +78,28 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "could not write %s\n", qPrintable(path));
         return 1;
     }
+    // The same list as a binary property list.
+    const QString binaryPath = dir.filePath(QStringLiteral("binary/org.vorlane.Vorlane_Favorites.xml"));
+    {
+        QFile xml(path);
+        xml.open(QIODevice::ReadOnly);
+        const QByteArray bytes = xml.readAll();
+        plist_t root = nullptr;
+        plist_from_xml(bytes.constData(), uint32_t(bytes.size()), &root);
+        char* bin = nullptr;
+        uint32_t length = 0;
+        plist_to_bin(root, &bin, &length);
+        plist_free(root);
+        QDir().mkpath(QFileInfo(binaryPath).absolutePath());
+        QFile out(binaryPath);
+        out.open(QIODevice::WriteOnly);
+        out.write(bin, qint64(length));
+        std::free(bin);
+    }
     SettingsStore settings(dir.filePath(QStringLiteral("bench.conf")));
     installInitialValues(settings);
 
-    std::vector<double> plain, load, startup, open, resort;
+    std::vector<double> plain, load, startup, open, resort, plainBinary, loadBinary;
     for (int r = 0; r < runs; ++r) {
         plain.push_back(timeMs([&] {
             QFile f(path);
@@ -94,8 +116,7 @@ int main(int argc, char** argv) {
         }));
         FavoritesList list;
         FavoritesFile file(path, QString());
-        FavoritesWindowController window(
-            settings, list, file, [] { return QString(); }, quiet);
+        FavoritesWindowController window(settings, list, file, quiet);
         window.pictureView()->setSynchronous(true);
         window.window()->resize(240, 647);
         startup.push_back(timeMs([&] { window.loadFavorites(); }));
@@ -110,6 +131,19 @@ int main(int argc, char** argv) {
             window.favoritesTableView()->viewport()->repaint();
         }));
         window.window()->hide();
+        plainBinary.push_back(timeMs([&] {
+            QFile f(binaryPath);
+            f.open(QIODevice::ReadOnly);
+            const QByteArray bytes = f.readAll();
+            plist_t root = nullptr;
+            plist_from_bin(bytes.constData(), uint32_t(bytes.size()), &root);
+            plist_free(root);
+        }));
+        loadBinary.push_back(timeMs([&] {
+            FavoritesList binaryList;
+            FavoritesFile binaryFile(binaryPath, QString());
+            binaryFile.load(binaryList);
+        }));
     }
     const double base = median(plain);
     std::printf("favorites file: %d entries, %.1f MB, median of %d runs\n", entries, double(QFile(path).size()) / 1e6,
@@ -121,6 +155,11 @@ int main(int argc, char** argv) {
     std::printf("  show the window, first paint            %8.1f ms   ratio %.2f\n", median(open), median(open) / base);
     std::printf("  re-sort by the other title, repaint     %8.1f ms   ratio %.2f\n", median(resort),
                 median(resort) / base);
+    const double baseBinary = median(plainBinary);
+    std::printf("binary property list: %.1f MB\n", double(QFile(binaryPath).size()) / 1e6);
+    std::printf("  plain libplist parse (baseline)         %8.1f ms\n", baseBinary);
+    std::printf("  load into the list, sorted by title     %8.1f ms   ratio %.2f\n", median(loadBinary),
+                median(loadBinary) / baseBinary);
     setPlatform(nullptr);
     return 0;
 }

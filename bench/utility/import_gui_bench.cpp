@@ -10,6 +10,7 @@
 #include "app/main_window_controller.h"
 #include "catalogue/catalogue_store.h"
 #include "platform/fake_platform.h"
+#include "settings/settings_fonts.h"
 #include "settings/settings_keys.h"
 #include "settings/settings_store.h"
 #include "utility/utility_window_controller.h"

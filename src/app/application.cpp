@@ -3,11 +3,13 @@
 #include "app/main_window_controller.h"
 #include "app/window_frame.h"
 #include "app/window_placement.h"
+#include "appearance/frame_colors.h"
 #include "appearance/frame_rules.h"
 #include "appearance/hud_window.h"
 #include "appearance/main_split_body.h"
 #include "appearance/small_views.h"
 #include "appearance/transparent_window.h"
+#include "appearance/window_look.h"
 #include "catalogue/catalogue_store.h"
 #include "catalogue/catalogue_summary.h"
 #include "catalogue/edit_window_controller.h"
@@ -27,8 +29,10 @@
 #include "media/web_sites_controller.h"
 #include "platform/platform.h"
 #include "platform/version.h"
+#include "settings/settings_color_qt.h"
 #include "settings/settings_keys.h"
 #include "settings/settings_store.h"
+#include "settings/table_background.h"
 #include "utility/playable_check.h"
 #include "utility/utility_window_controller.h"
 
@@ -38,6 +42,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDateTime>
+#include <QDialog>
 #include <QFileOpenEvent>
 #include <QFontDialog>
 #include <QGuiApplication>
@@ -58,6 +63,7 @@
 #include <QUndoStack>
 #include <QVBoxLayout>
 #include <QWindow>
+#include <utility>
 
 // The images and sounds are compiled into the static GUI library; naming the
 // initialiser here keeps the linker from dropping them.
@@ -124,8 +130,7 @@ Application::Application(SettingsStore& settings, QObject* parent)
     m_utility = std::make_unique<UtilityWindowController>(m_settings, *m_catalogue, m_selection, platform());
     // 6. The favorites window over its list (read from its file below), the
     //    mini window and the help window.
-    m_favorites = std::make_unique<FavoritesWindowController>(
-        m_settings, m_favoritesList, m_favoritesFile, [this] { return m_snapshot->pictureFolder(); }, platform());
+    m_favorites = std::make_unique<FavoritesWindowController>(m_settings, m_favoritesList, m_favoritesFile, platform());
     m_mini = std::make_unique<MiniWindowController>(platform());
     m_help = std::make_unique<HelpWindowController>(platform());
     // 7. The ROM check that tells which games can really run.
@@ -179,6 +184,7 @@ Application::Application(SettingsStore& settings, QObject* parent)
 Application::~Application() {
     // The controllers go in the reverse order of their making.
     m_mainWindow->window()->removeEventFilter(this);
+    m_mini->window()->removeEventFilter(this);
     m_help.reset();
     m_playable.reset();
     m_mini.reset();
@@ -196,10 +202,17 @@ Application::~Application() {
 void Application::connectControllers() {
     MainWindowController* main = m_mainWindow.get();
     EmulatorController* emulator = m_emulator.get();
-    // Closing the main window is a quit request.
+    // Closing the main window is a quit request, and so is closing the last
+    // window (quitting on the last window is off: it would not ask).
     main->window()->installEventFilter(this);
+    if (qApp) connect(qApp, &QGuiApplication::lastWindowClosed, this, &Application::requestQuit);
+    // Closing the mini window is no quit request (the platform would make
+    // it one when it was the last window): it gives way to the main window.
+    m_mini->window()->setAttribute(Qt::WA_QuitOnClose, false);
+    m_mini->window()->installEventFilter(this);
     connect(&m_settings, &SettingsStore::valueChanged, this, [this](const QString& key) {
         if (key == Key::windowColor || key == Key::tableViewTextColor) applyTableColors();
+        if (key == Key::darkMainWindow) applyMainWindowLook();
     });
 
     // Launches.
@@ -362,9 +375,22 @@ void Application::dressWindows() {
     PreferencesToolbar::install(prefs.window(), prefs.preferencesTab());
     SegmentedControl::installAbove(prefs.preferencesTab2());
     // The help window's translucent white is painted by a backdrop (a
-    // translucent window fills no background itself).
+    // translucent window fills no background itself); its text is opaque.
     QWidget* help = m_help->window();
-    new BackdropView(help, help->palette().color(QPalette::Window));
+    help->setAttribute(Qt::WA_TranslucentBackground, true);
+    QColor helpBackground = help->palette().color(QPalette::Window);
+    helpBackground.setAlphaF(0.9f);
+    new BackdropView(help, helpBackground);
+    // One look: the HUD windows and the mini window dark, the help window
+    // its own white, the main, preferences and record windows as chosen.
+    for (WindowId id : {WindowId::History, WindowId::Log, WindowId::Favorites, WindowId::Utility, WindowId::Mini})
+        applyWindowLook(windowFor(id), WindowLook::Dark);
+    applyMainWindowLook();
+}
+
+void Application::applyMainWindowLook() {
+    const WindowLook look = m_settings.storedBool(Key::darkMainWindow) ? WindowLook::Dark : WindowLook::Light;
+    for (WindowId id : {WindowId::Main, WindowId::Preferences, WindowId::Edit}) applyWindowLook(windowFor(id), look);
 }
 
 void Application::createPictureArea() {
@@ -563,17 +589,19 @@ void Application::addFavorite() {
 }
 
 void Application::applyTableColors() {
-    const QColor tables = m_settings.colorOrInitial(Key::windowColor).value_or(SettingsColor::grey(0, 0.8)).toQColor();
+    const QColor tables = toQColor(m_settings.colorOrInitial(Key::windowColor).value_or(SettingsColor::grey(0, 0.8)));
     // The history text lies on the tables' background, so it takes the
     // tables' text colour: the palette's own dark text is unreadable there.
     const QColor tableText =
-        m_settings.colorOrInitial(Key::tableViewTextColor).value_or(SettingsColor::grey(1.0, 0.9)).toQColor();
+        toQColor(m_settings.colorOrInitial(Key::tableViewTextColor).value_or(SettingsColor::grey(1.0, 0.9)));
     m_mainWindow->setTableBackground(tables);
-    m_favorites->setBackgroundColor(tables);
+    // The favorites list and the history text lie in translucent windows:
+    // their own areas are opaque.
+    m_favorites->setBackgroundColor(opaqueContentColor(tables));
     // The log pane follows its own colours ("LogWindowColor", "LogTextColor").
     QWidget* history = m_history->textView();
     QPalette pal = history->palette();
-    pal.setColor(QPalette::Base, tables);
+    pal.setColor(QPalette::Base, opaqueContentColor(tables));
     pal.setColor(QPalette::Text, tableText);
     history->setPalette(pal);
     history->update();
@@ -583,11 +611,19 @@ void Application::applyTableColors() {
 
 void Application::showMainWindow() {
     m_mainWindow->refreshFromSelection();
-    if (QWidget* mini = windowFor(WindowId::Mini)) mini->close();
+    // The main window first: there is no moment without a visible window.
     QMainWindow* main = m_mainWindow->window();
     main->show();
     main->raise();
     main->activateWindow();
+    if (QWidget* mini = windowFor(WindowId::Mini)) mini->close();
+}
+
+void Application::showMainWindowIfNoneRemains() {
+    if (m_quitting || m_mainWindow->window()->isVisible()) return;
+    for (const QPointer<QWidget>& w : std::as_const(m_windows))
+        if (w && w->isVisible()) return;
+    showMainWindow();
 }
 
 void Application::showMiniWindow() {
@@ -675,7 +711,8 @@ void Application::createActions() {
     a.miniWindow = make("Mini Window", QKeySequence(Qt::CTRL | Qt::Key_2), [this] { showMiniWindow(); });
     a.preferences = make("Preferences", QKeySequence(), [this] { toggleWindow(WindowId::Preferences); });
     a.logWindow = make("Log Window", QKeySequence(), [this] { toggleWindow(WindowId::Log); });
-    a.helpWindow = make("Help Window", QKeySequence(), [this] { toggleWindow(WindowId::Help); });
+    a.favoritesWindow = make("Favorites Window", QKeySequence(), [this] { m_favorites->toggleWindow(); });
+    a.helpWindow = make("Help Window", QKeySequence(), [this] { m_help->toggleWindow(); });
     a.resetLayout = make("Reset Window Layout", QKeySequence(), [this] { resetWindowLayout(); });
     a.about = make("About Vorlane", QKeySequence(), [] {
         AlertRequest about;
@@ -754,8 +791,10 @@ void Application::createMenus() {
     windows->addAction(a.miniWindow);
     windows->addAction(m_favorites->showWindowAction());
     // Toggles for windows that may not exist: shown when their window does.
-    const QList<QPair<QAction*, WindowId>> optional = {
-        {a.preferences, WindowId::Preferences}, {a.logWindow, WindowId::Log}, {a.helpWindow, WindowId::Help}};
+    const QList<QPair<QAction*, WindowId>> optional = {{a.preferences, WindowId::Preferences},
+                                                       {a.logWindow, WindowId::Log},
+                                                       {a.favoritesWindow, WindowId::Favorites},
+                                                       {a.helpWindow, WindowId::Help}};
     for (const auto& [action, id] : optional) windows->addAction(action);
     windows->addAction(m_utility->showAction());
     windows->addSeparator();
@@ -831,20 +870,52 @@ bool Application::confirmQuit() {
             quitNow = platform().runAlert(alert) == 0;
         }
     }
-    m_placer->storeVisibleFrames();
-    m_settings.setString(Key::mainWindow, m_mainWindow->frameString());
-    m_settings.setBool(Key::movierecord, false);
-    m_settings.setBool(Key::replaymove, false);
-    m_settings.synchronize();
+    storeQuitSettings();
     // The favorites' settings, and their file when the list changed; a
     // failed write asks whether to quit all the same.
     if (quitNow) quitNow = m_favorites->saveFavoritesBeforeQuit();
     return quitNow;
 }
 
+void Application::storeQuitSettings() {
+    m_placer->storeVisibleFrames();
+    m_settings.setString(Key::mainWindow, m_mainWindow->frameString());
+    m_settings.setBool(Key::movierecord, false);
+    m_settings.setBool(Key::replaymove, false);
+    m_settings.synchronize();  // logs a failure itself
+}
+
+void Application::saveWithoutQuestions() {
+    m_mainWindow->editWindowController()->commitEditing();
+    if (m_catalogue->hasChanges() && !m_catalogue->save())
+        platform().systemLog(
+            QStringLiteral("Vorlane: the catalogue could not be saved: %1").arg(m_catalogue->errorString()));
+    storeQuitSettings();
+    if (m_favorites->saveFavorites() == FavoritesWindowController::SaveResult::Failed)
+        platform().systemLog(
+            QStringLiteral("Vorlane: the favorites could not be saved: %1").arg(m_favoritesFile.errorString()));
+}
+
+void Application::quitWithoutQuestions(const QString& reason) {
+    if (m_quitting) return;
+    platform().systemLog(QStringLiteral("Vorlane: %1; saving and quitting.").arg(reason));
+    saveWithoutQuestions();
+    emit aboutToQuit();
+    m_quitting = true;
+    // An open alert or panel ends as if cancelled (its caller goes on
+    // without an answer); exit() ends its loop and the main loop alike.
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* dialog = qobject_cast<QDialog*>(w); dialog && dialog->isVisible()) dialog->reject();
+    QCoreApplication::exit(0);
+}
+
 void Application::requestQuit() {
     if (m_quitting) return;
-    if (!confirmQuit()) return;
+    if (!confirmQuit()) {
+        // Cancelled after the last window was closed: the main window returns.
+        showMainWindowIfNoneRemains();
+        return;
+    }
     emit aboutToQuit();
     m_quitting = true;
     QCoreApplication::quit();
@@ -856,6 +927,12 @@ bool Application::eventFilter(QObject* watched, QEvent* event) {
         event->ignore();
         requestQuit();
         return true;
+    }
+    if (watched == m_mini->window() && event->type() == QEvent::Hide && !event->spontaneous()) {
+        // Closed (its button, Ctrl+W or the window manager), not minimised:
+        // looked at once the hiding is over, when the main window may be
+        // on its way back already.
+        QMetaObject::invokeMethod(this, &Application::showMainWindowIfNoneRemains, Qt::QueuedConnection);
     }
     return QObject::eventFilter(watched, event);
 }

@@ -131,6 +131,15 @@ public:
     // File > Quit and closing the main window: asks, and ends the event loop
     // on quit-now.
     void requestQuit();
+    // Whether a quit has been answered quit-now (the application is ending).
+    bool isQuitting() const { return m_quitting; }
+    // Saves what a quit saves, asking nothing: edits being typed, the
+    // catalogue's changes, the window settings, the favorites. A failure is
+    // written to the system log. For the desktop session's end.
+    void saveWithoutQuestions();
+    // A quit signal: saves without questions, closes open alerts and panels
+    // as if cancelled and ends every event loop. `reason` goes to the log.
+    void quitWithoutQuestions(const QString& reason);
 
 signals:
     // The settings were put back to their initial values.
@@ -159,7 +168,13 @@ private:
     QString factsNote() const;
     void updateFilterSources();
     void applyTableColors();
+    // The main, preferences and record windows light or dark ("DarkMainWindow").
+    void applyMainWindowLook();
     void noteFocusWindow();
+    // When none of the windows is visible any more (the main window hidden
+    // for the mini window, which was then closed), the main window comes
+    // back: the program is never left running without a window and a menu.
+    void showMainWindowIfNoneRemains();
     // The ROM check's emulator, its version and the ROM folder a launch uses.
     void setUpPlayableCheck();
     void showTableMenu(const QPoint& globalPos);
@@ -167,6 +182,8 @@ private:
     // be one, else the last one that was.
     HistoryFront frontWindow() const;
     HistorySources historySources() const;
+    // The main window's frame, recording and replay off, flushed.
+    void storeQuitSettings();
 
     SettingsStore& m_settings;
     std::unique_ptr<CatalogueStore> m_catalogue;
@@ -209,6 +226,7 @@ private:
         QAction* miniWindow = nullptr;
         QAction* preferences = nullptr;
         QAction* logWindow = nullptr;
+        QAction* favoritesWindow = nullptr;
         QAction* helpWindow = nullptr;
         QAction* resetLayout = nullptr;
         QAction* about = nullptr;

@@ -51,7 +51,7 @@ int main(int argc, char** argv) {
     QTextStream out(stdout);
     QTextStream err(stderr);
     QStringList args;
-    for (int i = 1; i < argc; ++i) args << QString::fromLocal8Bit(argv[i]);
+    for (int i = 1; i < argc; ++i) args << toolArgument(argv[i]);
     // One synopsis line per verb, in the form help2man makes the manual
     // page's synopsis from and the bash completion reads the options from.
     auto usage = [&](QTextStream& s) {

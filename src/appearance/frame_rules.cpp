@@ -1,7 +1,4 @@
 #include "appearance/frame_rules.h"
-#include "settings/settings_keys.h"
-
-#include "settings/settings_store.h"
 
 #include <QtMath>
 #include <algorithm>
@@ -107,17 +104,6 @@ std::vector<QLineF> resizeGripSegments(unsigned styleMask, qreal right) {
     if (hudVariantForStyleMask(styleMask) == HudVariant::Textured)
         return {{r - 6, 8, r - 9, 6}, {r - 6, 12, r - 13, 6}, {r - 6, 16, r - 17, 6}, {r - 6, 20, r - 21, 6}};
     return {{r - 2, 4, r - 5, 2}, {r - 2, 8, r - 9, 2}, {r - 2, 12, r - 13, 2}};
-}
-
-HudColors hudColorsFromSettings(const SettingsStore& settings) {
-    const auto read = [&](SettingsKey key, SettingsColor fallback) {
-        return settings.storedColor(key).value_or(fallback).toQColor();
-    };
-    return {read(Key::windowColor, SettingsColor::grey(0.0, 0.8)), read(Key::textColor, SettingsColor::grey(0.7, 0.9))};
-}
-
-QColor roundedBodyColorFromSettings(const SettingsStore& settings) {
-    return settings.storedColor(Key::windowColor).value_or(SettingsColor::grey(0.0, 0.75)).toQColor();
 }
 
 QPainterPath roundedBodyPath(const QRectF& bounds, qreal borderWidth) {

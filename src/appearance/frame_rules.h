@@ -13,8 +13,6 @@
 
 namespace vorlane {
 
-class SettingsStore;
-
 // Window style bits, as the frames read them.
 enum WindowStyleBit : unsigned {
     ClosableStyle = 2,
@@ -75,13 +73,7 @@ struct HudColors {
     QColor background;
     QColor text;
 };
-// "WindowColor" and "TextColor" as stored; white 0.0 alpha 0.8 and white 0.7
-// alpha 0.9 when nothing is stored.
-HudColors hudColorsFromSettings(const SettingsStore& settings);
-
-// The rounded body: "WindowColor" as stored, else white 0.0 alpha 0.75.
-QColor roundedBodyColorFromSettings(const SettingsStore& settings);
-// Its outline inside `bounds` (bottom-left), with the half-point offsets and
+// The rounded body's outline inside `bounds` (bottom-left), with the half-point offsets and
 // truncations of the drawing rule.
 QPainterPath roundedBodyPath(const QRectF& bounds, qreal borderWidth = 0);
 // Its close and minimise buttons at (8, H - 23) and (28, H - 23).

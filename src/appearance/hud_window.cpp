@@ -1,5 +1,6 @@
 #include "appearance/hud_window.h"
 
+#include "appearance/frame_colors.h"
 #include "appearance/geometry.h"
 #include "appearance/named_images.h"
 #include "appearance/window_system.h"
@@ -70,8 +71,8 @@ HudFrame::HudFrame(QWidget* window, unsigned styleMask, const HudColors& colors)
     m_window->setPalette(hudPalette(m_window->palette()));
     // Limits the form gave the window were content sizes; now the frame
     // surrounds the content.
-    const auto grown = [](const QSize& content) {
-        return frameRectForContentRect(QRectF(QPointF(), QSizeF(content))).size().toSize();
+    const auto grown = [](const QSize& contentSize) {
+        return frameRectForContentRect(QRectF(QPointF(), QSizeF(contentSize))).size().toSize();
     };
     if (!m_window->minimumSize().isNull()) m_window->setMinimumSize(grown(m_window->minimumSize()));
     const QSize maximum = m_window->maximumSize();

@@ -16,6 +16,7 @@
 namespace vorlane {
 
 class HudResizeGrip;
+class SettingsStore;
 
 // The palette for contents on a dark frame or body: light text on dark
 // fields and buttons.

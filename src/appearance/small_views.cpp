@@ -6,6 +6,7 @@
 #include "appearance/transparent_window.h"
 #include "appearance/window_system.h"
 #include "settings/color_well.h"
+#include "settings/settings_color_qt.h"
 
 #include <QAbstractItemView>
 #include <QActionGroup>
@@ -242,7 +243,7 @@ BodyColorController::BodyColorController(ColorWell* backgroundColorWell, Rounded
 void BodyColorController::changeDefaultColor() { changeBackgroundColor(m_well->color()); }
 
 void BodyColorController::changeBackgroundColor(const SettingsColor& color) {
-    m_body->setBackgroundColor(color.toQColor());
+    m_body->setBackgroundColor(toQColor(color));
 }
 
 }  // namespace vorlane

@@ -1,5 +1,6 @@
 #include "appearance/transparent_window.h"
 
+#include "appearance/frame_colors.h"
 #include "appearance/frame_rules.h"
 #include "appearance/geometry.h"
 #include "appearance/hud_window.h"

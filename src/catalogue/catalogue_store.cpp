@@ -228,9 +228,9 @@ namespace {
 
 class InsertCommand : public QUndoCommand {
 public:
-    InsertCommand(CatalogueStore::Impl* d, const GameRecord& r)
-        : QUndoCommand(QObject::tr("Add Record")), d(d), m_record(r), m_serial(d->nextSerial++),
-          m_index(int(d->records.size())) {
+    InsertCommand(CatalogueStore::Impl* impl, const GameRecord& r)
+        : QUndoCommand(QObject::tr("Add Record")), d(impl), m_record(r), m_serial(impl->nextSerial++),
+          m_index(int(impl->records.size())) {
         m_record.objectId.clear();
     }
     void redo() override;
@@ -245,9 +245,9 @@ private:
 
 class SetValueCommand : public QUndoCommand {
 public:
-    SetValueCommand(CatalogueStore::Impl* d, quint64 serial, const QString& attribute, const QString& before,
+    SetValueCommand(CatalogueStore::Impl* impl, quint64 serial, const QString& attribute, const QString& before,
                     const QString& after)
-        : QUndoCommand(QObject::tr("Edit")), d(d), m_serial(serial), m_attribute(attribute), m_before(before),
+        : QUndoCommand(QObject::tr("Edit")), d(impl), m_serial(serial), m_attribute(attribute), m_before(before),
           m_after(after) {}
     void redo() override { apply(m_after); }
     void undo() override { apply(m_before); }
@@ -262,8 +262,8 @@ private:
 class RemoveCommand : public QUndoCommand {
 public:
     using Removed = CatalogueStore::Impl::RemovedRecord;
-    RemoveCommand(CatalogueStore::Impl* d, std::vector<Removed> removed)
-        : QUndoCommand(QObject::tr("Remove Records")), d(d), m_removed(std::move(removed)) {}
+    RemoveCommand(CatalogueStore::Impl* impl, std::vector<Removed> removed)
+        : QUndoCommand(QObject::tr("Remove Records")), d(impl), m_removed(std::move(removed)) {}
     void redo() override;
     void undo() override;
 

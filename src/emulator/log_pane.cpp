@@ -1,8 +1,10 @@
 #include "emulator/log_pane.h"
 
 #include "platform/files.h"
+#include "settings/settings_color_qt.h"
 #include "settings/settings_keys.h"
 #include "settings/settings_store.h"
+#include "settings/table_background.h"
 
 #include <QDir>
 #include <QScrollBar>
@@ -57,10 +59,10 @@ void LogPane::applyColors() {
         if (auto c = m_store->colorOrInitial(Key::logTextColor)) text = *c;
         if (auto c = m_store->colorOrInitial(Key::logWindowColor)) back = *c;
     }
-    m_appendFormat.setForeground(text.toQColor());
+    m_appendFormat.setForeground(toQColor(text));
     QPalette pal = palette();
-    pal.setColor(QPalette::Base, back.toQColor());
-    pal.setColor(QPalette::Text, text.toQColor());
+    pal.setColor(QPalette::Base, opaqueContentColor(toQColor(back)));
+    pal.setColor(QPalette::Text, toQColor(text));
     setPalette(pal);
     setBackgroundVisible(false);
     viewport()->setAutoFillBackground(true);
@@ -87,6 +89,8 @@ void LogPane::keepInRunFile(const QString& text) {
 
 void LogPane::replaceText(const QString& text) {
     m_pending.clear();
+    m_runLineBreaks = text.count(QLatin1Char('\n'));
+    m_viewCut = false;
     if (QFile* f = runFile()) {
         m_runFileBroken = !f->resize(0) || !f->seek(0);
         keepInRunFile(text);
@@ -100,8 +104,10 @@ void LogPane::replaceText(const QString& text) {
 void LogPane::appendText(const QString& text) {
     if (text.isEmpty()) return;
     keepInRunFile(text);
+    m_runLineBreaks += text.count(QLatin1Char('\n'));
     m_pending += text;
     if (m_pending.size() > kMaxPendingChars) {
+        m_viewCut = true;
         // Keep the newest text, starting at a line where possible.
         qsizetype cut = m_pending.size() - kMaxPendingChars;
         qsizetype nl = m_pending.indexOf(QLatin1Char('\n'), cut);
@@ -133,7 +139,10 @@ void LogPane::flushPendingText() {
         ++lines;
     }
     const bool replacesAll = from > 0 && lines > kMaxLines;
-    if (replacesAll) chunk.remove(0, from + 1);
+    if (replacesAll) {
+        chunk.remove(0, from + 1);
+        m_viewCut = true;
+    }
     // Insert through a cursor of its own; the view follows the end unless
     // the user has scrolled up.
     QScrollBar* vbar = verticalScrollBar();
@@ -178,6 +187,14 @@ bool LogPane::saveTo(const QString& path, QString* error) {
     flushPendingText();
     QFile* f = m_runFile.get();
     if (usable(f, m_runFileBroken)) return copyFileAtomically(f->fileName(), path, error);
+    if (!viewHoldsWholeRun()) {
+        if (error)
+            *error = QStringLiteral(
+                         "The log's temporary file in %1 could not be written, and the window no longer "
+                         "holds the run's first lines.")
+                         .arg(QDir::toNativeSeparators(QDir::tempPath()));
+        return false;
+    }
     return writeFileAtomically(path, toPlainText().toUtf8(), error);
 }
 

@@ -12,7 +12,8 @@
 // The whole text of the current run (since the last replaceText()) is kept
 // in a temporary file as UTF-8, so text() and saveTo() give everything the
 // emulator printed while memory stays bounded. Should that file be
-// unavailable, they fall back to what the view holds.
+// unavailable, they fall back to what the view holds; once the view has let
+// go of some of the run, saveTo() fails rather than write a part of it.
 //
 // New output keeps the view at the end, unless the user has scrolled up to
 // read something.
@@ -56,8 +57,12 @@ public:
     // Size in bytes of the whole text as UTF-8.
     qint64 textSize();
     // Writes the whole text as UTF-8 to `path`, atomically, without reading
-    // it into memory.
+    // it into memory. False (and nothing written) when the whole text is no
+    // longer to be had.
     bool saveTo(const QString& path, QString* error = nullptr);
+    // Whether the view still holds the whole run: nothing was cut from the
+    // text waiting to be inserted and no line pushed out at the top.
+    bool viewHoldsWholeRun() const { return !m_viewCut && m_runLineBreaks < kMaxLines; }
     // Brings the log window to the front as the active window.
     void bringToFront();
     // Characters gathered and not yet inserted.
@@ -79,6 +84,8 @@ private:
     std::unique_ptr<QTemporaryFile> m_runFile;
     bool m_runFileFailed = false;
     bool m_runFileBroken = false;  // a write failed: the file is not whole
+    qint64 m_runLineBreaks = 0;    // in the run so far
+    bool m_viewCut = false;        // the view let go of some of the run
 };
 
 }  // namespace vorlane

@@ -1,6 +1,7 @@
 #include "emulator/preferences_controller.h"
 
 #include <QFont>
+#include <QFontInfo>
 #include <QLabel>
 
 #include "emulator/command_line.h"
@@ -242,6 +243,7 @@ void PreferencesController::bindControls() {
         {u.checkboxCheat, Key::cheatsystem},
         {u.checkboxGameinfo, Key::gameinfo},
         {u.checkboxAutosave, Key::automaticsavestate},
+        {u.checkboxDarkMainWindow, Key::darkMainWindow},
     };
     for (const auto& [box, key] : boxes) bindCheckBox(box, s, key);
     bindMaximizeCheckBox(u.checkboxMaximize, s);
@@ -299,8 +301,11 @@ void PreferencesController::bindControls() {
         QFont face = label->parentWidget() ? label->parentWidget()->font() : QFont();
         if (stored.contains(QLatin1Char(','))) face.fromString(stored);
         else if (!stored.isEmpty()) face.setFamily(stored);
-        const QString style = face.styleName().isEmpty() ? QString() : QLatin1Char(' ') + face.styleName();
-        label->setText(stored.isEmpty() ? QStringLiteral("System font") : face.family() + style);
+        // Named as the face it resolves to: a generic family ("Sans Serif",
+        // the initial bold face) names no face of its own.
+        const QFontInfo resolved(face);
+        const QString style = resolved.styleName().isEmpty() ? QString() : QLatin1Char(' ') + resolved.styleName();
+        label->setText(stored.isEmpty() ? QStringLiteral("System font") : resolved.family() + style);
         QFont shown = face;
         shown.setPointSizeF(label->parentWidget() ? label->parentWidget()->font().pointSizeF() : face.pointSizeF());
         label->setFont(shown);

@@ -6,11 +6,20 @@
 #include "platform/plist_reader.h"
 #include "platform/version.h"
 
+#include <fcntl.h>
 #include <plist/plist.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <QCryptographicHash>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
+#include <QRandomGenerator>
 #include <QStandardPaths>
+#include <QThread>
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -68,7 +77,67 @@ FavoriteEntry entryFromNode(plist_t node) {
     return FavoriteEntry::fromPropertyList(element.value_or(QVariant()));
 }
 
+// The whole content of the regular file `path` (a link is followed). A FIFO
+// or a device is refused without waiting on it or reading it (`regular`
+// false).
+bool readRegularFile(const QString& path, QByteArray& bytes, QString& why, bool& regular) {
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        why = systemErrorText(errno);
+        return false;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) why = systemErrorText(errno);
+    else if (!S_ISREG(st.st_mode)) {
+        why = S_ISDIR(st.st_mode) ? QStringLiteral("Is a directory") : QStringLiteral("Not a regular file");
+        regular = false;
+    }
+    if (!why.isEmpty()) {
+        ::close(fd);
+        return false;
+    }
+    bytes.clear();
+    bytes.reserve(qsizetype(st.st_size));
+    char buffer[1 << 16];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            why = systemErrorText(errno);
+            ::close(fd);
+            return false;
+        }
+        if (n == 0) break;
+        bytes.append(buffer, qsizetype(n));
+    }
+    ::close(fd);
+    return true;
+}
+
+// Tries the lock every few milliseconds until `wait` has passed. (The
+// waiting of QLockFile::tryLock doubles its pauses up to seconds, so that
+// among many programs taking turns one may never find the lock free.)
+bool takeLock(QLockFile& lock, int wait) {
+    QDeadlineTimer deadline(wait);
+    for (;;) {
+        if (lock.tryLock(0)) return true;
+        if (lock.error() != QLockFile::LockFailedError || deadline.hasExpired()) return false;
+        QThread::msleep(2 + QRandomGenerator::global()->bounded(10));
+    }
+}
+
+QByteArray digest(const QByteArray& bytes) { return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256); }
+
 }  // namespace
+
+struct FavoritesFile::Read {
+    LoadResult result = LoadResult::Missing;
+    QString source;       // the file read; "" when there was none
+    QString why;          // why it could not be read
+    bool regular = true;  // false for a FIFO, a device, a folder: never moved aside or replaced
+    std::vector<FavoriteEntry> entries;
+    QByteArray digest;
+};
 
 QString FavoritesFile::defaultPath() {
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/Vorlane/") +
@@ -91,51 +160,118 @@ QString damagedFileName(const QString& path) {
     return candidate;
 }
 
-FavoritesFile::LoadResult FavoritesFile::load(FavoritesList& list) {
-    m_loadedPath.clear();
-    m_error.clear();
-    m_damagedAtPath = false;
-    QString source;
-    if (QFileInfo::exists(m_path)) source = m_path;
-    else if (!m_carriedOver.isEmpty() && QFileInfo::exists(m_carriedOver)) source = m_carriedOver;
-    if (source.isEmpty()) {
-        platform().systemLog(QStringLiteral("Data file not found.\n"));
-        return LoadResult::Missing;
-    }
-    m_loadedPath = source;
+FavoritesFile::Read FavoritesFile::read() const {
+    Read r;
+    if (QFileInfo::exists(m_path)) r.source = m_path;
+    else if (!m_carriedOver.isEmpty() && QFileInfo::exists(m_carriedOver)) r.source = m_carriedOver;
+    if (r.source.isEmpty()) return r;
 
     // XML or binary: libplist tells them apart.
-    QString why;
-    PlistPtr root;
-    QFile f(source);
-    if (!f.open(QIODevice::ReadOnly)) {
-        why = f.errorString();
-    } else {
-        const QByteArray bytes = f.readAll();
-        plist_t parsed = nullptr;
-        if (!bytes.isEmpty()) plist_from_memory(bytes.constData(), uint32_t(bytes.size()), &parsed);
-        root.reset(parsed);
-        if (!root) why = bytes.isEmpty() ? QStringLiteral("the file is empty") : QStringLiteral("not a property list");
-        else if (plist_get_node_type(root.get()) != PLIST_ARRAY) why = QStringLiteral("the root is not an array");
+    r.result = LoadResult::Damaged;
+    QByteArray bytes;
+    if (!readRegularFile(r.source, bytes, r.why, r.regular)) return r;
+    if (bytes.isEmpty()) {
+        r.why = QStringLiteral("the file is empty");
+        return r;
     }
-    if (!why.isEmpty()) {
-        m_error = QStringLiteral("%1: %2").arg(source, why);
-        m_damagedAtPath = source == m_path;
-        platform().systemLog(QStringLiteral("Data load error.\n"));
-        platform().systemLog(QStringLiteral("Favorites file %1 could not be read (%2)").arg(source, why));
-        return LoadResult::Damaged;
+    // The library parses and frees recursively: the nesting is checked first.
+    r.why = plistStructureProblem(bytes);
+    if (!r.why.isEmpty()) return r;
+    plist_t parsed = nullptr;
+    plist_from_memory(bytes.constData(), uint32_t(bytes.size()), &parsed);
+    const PlistPtr root(parsed);
+    if (!root) {
+        r.why = QStringLiteral("not a property list");
+        return r;
     }
-    const uint32_t count = plist_array_get_size(root.get());
-    std::vector<FavoriteEntry> entries;
-    entries.reserve(count);
-    for (uint32_t i = 0; i < count; ++i) entries.push_back(entryFromNode(plist_array_get_item(root.get(), i)));
-    list.setEntries(std::move(entries));
-    return LoadResult::Loaded;
+    if (plist_get_node_type(root.get()) != PLIST_ARRAY) {
+        r.why = QStringLiteral("the root is not an array");
+        return r;
+    }
+    r.entries.reserve(plist_array_get_size(root.get()));
+    // The iterator walks the array once; a look-up by position would walk it
+    // from the start for each element of a binary list.
+    plist_array_iter it = nullptr;
+    plist_array_new_iter(root.get(), &it);
+    for (;;) {
+        plist_t item = nullptr;
+        plist_array_next_item(root.get(), it, &item);
+        if (!item) break;
+        r.entries.push_back(entryFromNode(item));
+    }
+    std::free(it);
+    r.result = LoadResult::Loaded;
+    r.digest = digest(bytes);
+    return r;
 }
 
-bool FavoritesFile::save(const FavoritesList& list) {
+FavoritesFile::LoadResult FavoritesFile::load(FavoritesList& list) {
+    m_error.clear();
+    Read r = read();
+    m_loadedPath = r.source;
+    m_damagedAtPath = r.result == LoadResult::Damaged && r.source == m_path && r.regular;
+    m_seen = r.digest;
+    switch (r.result) {
+    case LoadResult::Missing: platform().systemLog(QStringLiteral("Data file not found.\n")); break;
+    case LoadResult::Damaged:
+        m_error = QStringLiteral("%1: %2").arg(r.source, r.why);
+        platform().systemLog(QStringLiteral("Data load error.\n"));
+        platform().systemLog(QStringLiteral("Favorites file %1 could not be read (%2)").arg(r.source, r.why));
+        break;
+    case LoadResult::Loaded: list.setEntries(std::move(r.entries)); break;
+    }
+    return r.result;
+}
+
+bool FavoritesFile::takeInChanges(FavoritesList& list) {
+    Read r = read();
+    if (r.result != LoadResult::Loaded || r.digest == m_seen) return false;
+    m_seen = r.digest;
+    m_loadedPath = r.source;
+    m_damagedAtPath = false;
+    list.rebase(std::move(r.entries));
+    return true;
+}
+
+bool FavoritesFile::save(FavoritesList& list) {
     m_error.clear();
     m_movedAside.clear();
+    const QString folder = QFileInfo(m_path).absolutePath();
+    if (!QDir().mkpath(folder)) {
+        m_error = QStringLiteral("Could not write %1 - the folder %2 could not be created").arg(m_path, folder);
+        platform().systemLog(m_error);
+        return false;
+    }
+    // One program at a time reads the file again, changes it and writes it.
+    // A lock that cannot even be made (a full disk, a folder that takes no
+    // new files) is held by no one: the write then fails on its own, with
+    // the system's reason, and leaves the file as it was.
+    QLockFile lock(lockPath());
+    if (!takeLock(lock, m_lockWait) && lock.error() == QLockFile::LockFailedError) {
+        qint64 pid = 0;
+        QString host, application;
+        m_error =
+            lock.getLockInfo(&pid, &host, &application)
+                ? QStringLiteral(
+                      "Could not write %1 - another program (process %2 on %3) keeps it locked; "
+                      "if none is running, remove %4")
+                      .arg(m_path)
+                      .arg(pid)
+                      .arg(host, lockPath())
+                : QStringLiteral("Could not write %1 - another program keeps it locked (%2)").arg(m_path, lockPath());
+        platform().systemLog(m_error);
+        return false;
+    }
+    Read now = read();
+    if (now.result == LoadResult::Loaded) {
+        list.rebase(std::move(now.entries));
+        m_damagedAtPath = false;
+    } else if (now.result == LoadResult::Damaged && now.source == m_path) {
+        // A damaged file is kept aside below and the list written as it is;
+        // anything else than a regular file is left alone (the write refuses it).
+        m_damagedAtPath = now.regular;
+    }
+
     const QByteArray xml = plistXml(list.toPropertyList());
     if (xml.isEmpty()) {
         m_error = QStringLiteral("The favorites could not be turned into a property list.");
@@ -144,12 +280,6 @@ bool FavoritesFile::save(const FavoritesList& list) {
     }
     platform().systemLog(QStringLiteral("No error creating XML data."));
 
-    const QString folder = QFileInfo(m_path).absolutePath();
-    if (!QDir().mkpath(folder)) {
-        m_error = QStringLiteral("Could not write %1 - the folder %2 could not be created").arg(m_path, folder);
-        platform().systemLog(m_error);
-        return false;
-    }
     if (m_damagedAtPath && (QFileInfo::exists(m_path) || QFileInfo(m_path).isSymLink())) {
         const QString aside = damagedFileName(m_path);
         QFile damaged(m_path);
@@ -169,6 +299,9 @@ bool FavoritesFile::save(const FavoritesList& list) {
         platform().systemLog(m_error);
         return false;
     }
+    m_seen = digest(xml);
+    m_loadedPath = m_path;
+    list.clearUnsavedChanges();
     return true;
 }
 

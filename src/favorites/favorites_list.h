@@ -1,7 +1,9 @@
 #pragma once
 // The favorites list: entries in order of addition (duplicates allowed), the
 // displayed order sorted by one title, and whether the list changed since it
-// was loaded.
+// was loaded. The list also keeps its own unsaved changes, the additions and
+// removals made since it was loaded or saved, so that they can be made again
+// over the file as another program left it (rebase).
 
 #include "favorites/favorite_entry.h"
 
@@ -18,7 +20,8 @@ public:
     // --- content, in order of addition ---
     const std::vector<FavoriteEntry>& entries() const { return m_entries; }
     int count() const { return int(m_entries.size()); }
-    // Replaces the content with a loaded list and clears the changed mark.
+    // Replaces the content with a loaded list and clears the changed mark
+    // and the unsaved changes.
     void setEntries(std::vector<FavoriteEntry> entries);
     // Appends (no duplicate check) and sets the changed mark.
     void append(const FavoriteEntry& entry);
@@ -37,6 +40,18 @@ public:
     // the changed mark when one did.
     int removeSetName(const QString& romid);
 
+    // --- unsaved changes ---
+    // The content becomes `base` (the file as it is now) with this list's
+    // unsaved additions and removals made over it again, in their order: an
+    // addition appends its entry, a removal takes away the first entry with
+    // the same six values (nothing when there is none any more), a removal by
+    // set name every entry of that set. The changed mark and the unsaved
+    // changes stay.
+    void rebase(std::vector<FavoriteEntry> base);
+    // The unsaved changes are in the file now.
+    void clearUnsavedChanges() { m_changes.clear(); }
+    bool hasUnsavedChanges() const { return !m_changes.empty(); }
+
     // --- favoritesUpdate ---
     bool isUpdated() const { return m_updated; }
     void setUpdated(bool updated) { m_updated = updated; }
@@ -51,7 +66,13 @@ signals:
 private:
     void rearrange();
 
+    struct Change {
+        enum class Kind { Add, Remove, RemoveSetName } kind;
+        FavoriteEntry entry;  // the added or removed entry; for RemoveSetName its romid
+    };
+
     std::vector<FavoriteEntry> m_entries;
+    std::vector<Change> m_changes;
     std::vector<int> m_arranged;
     FavoriteField m_sortKey = FavoriteField::TitleEn;
     bool m_updated = false;

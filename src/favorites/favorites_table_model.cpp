@@ -1,5 +1,6 @@
 #include "favorites/favorites_table_model.h"
 
+#include "settings/settings_color_qt.h"
 #include "settings/settings_keys.h"
 #include "settings/settings_store.h"
 
@@ -65,7 +66,7 @@ void FavoritesTableModel::readAppearance() {
     const double size = m_settings.realOrInitial(Key::fontSize);
     if (size > 0) font.setPointSizeF(size);
     m_font = font;
-    m_color = m_settings.colorOrInitial(Key::tableViewTextColor).value_or(SettingsColor::grey(1.0, 1.0)).toQColor();
+    m_color = toQColor(m_settings.colorOrInitial(Key::tableViewTextColor).value_or(SettingsColor::grey(1.0, 1.0)));
     if (rowCount() > 0) emit dataChanged(index(0, 0), index(rowCount() - 1, 0), {Qt::FontRole, Qt::ForegroundRole});
 }
 

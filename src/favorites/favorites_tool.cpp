@@ -1,10 +1,12 @@
 // vorlane-tool favorites: list, add to or remove from the favorites file with
-// the rules of the favorites window (same file, same reading and writing).
+// the rules of the favorites window (same file, same reading and writing,
+// the same lock around each change).
 
 #include "catalogue/catalogue_file.h"
 #include "catalogue/catalogue_store.h"
 #include "favorites/favorites_file.h"
 #include "favorites/favorites_list.h"
+#include "platform/terminal_text.h"
 #include "platform/tool_verbs.h"
 #include "settings/settings_keys.h"
 #include "settings/settings_store.h"
@@ -20,12 +22,6 @@ const VerbSyntax kFavoritesSyntax{"favorites",
                                   false,
                                   "takes list, add SETNAME or remove SETNAME",
                                   {QStringLiteral("--catalogue")}};
-
-QString oneLine(QString v) {
-    for (QChar& c : v)
-        if (c == QLatin1Char('\t') || c == QLatin1Char('\n') || c == QLatin1Char('\r')) c = QLatin1Char(' ');
-    return v;
-}
 
 // The record of `setName` in the catalogue file, or a message on `err`.
 std::optional<GameRecord> catalogueRecord(const QString& file, const QString& setName, QTextStream& err) {
@@ -69,7 +65,7 @@ int runFavorites(const QStringList& args, QTextStream& out, QTextStream& err) {
         for (int row = 0; row < list.count(); ++row) {
             const FavoriteEntry& e = list.arrangedEntry(row);
             for (size_t k = 0; k < kFavoriteKeys.size(); ++k)
-                out << (k ? "\t" : "") << oneLine(e.value(FavoriteField(k)));
+                out << (k ? "\t" : "") << QString::fromUtf8(escapedLine(QStringView(e.value(FavoriteField(k)))));
             out << '\n';
         }
         return 0;

@@ -11,6 +11,7 @@
 #include "ui_FavoritesWindow.h"
 
 #include <QAction>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLabel>
@@ -34,9 +35,9 @@ constexpr int kTitleMaximumWidth = 1000;
 }  // namespace
 
 FavoritesWindowController::FavoritesWindowController(SettingsStore& settings, FavoritesList& list, FavoritesFile& file,
-                                                     PictureFolder pictureFolder, Platform& platform, QObject* parent)
-    : QObject(parent), m_settings(settings), m_list(list), m_file(file), m_pictureFolder(std::move(pictureFolder)),
-      m_platform(platform), m_ui(new Ui::FavoritesWindow), m_window(new QWidget) {
+                                                     Platform& platform, QObject* parent)
+    : QObject(parent), m_settings(settings), m_list(list), m_file(file), m_platform(platform),
+      m_ui(new Ui::FavoritesWindow), m_window(new QWidget) {
     m_ui->setupUi(m_window.get());
     m_window->setWindowFlag(Qt::Tool, false);
 
@@ -67,7 +68,14 @@ FavoritesWindowController::FavoritesWindowController(SettingsStore& settings, Fa
             m_ui->favoritesTableView->verticalHeader()->setDefaultSectionSize(
                 QFontMetrics(m_model->titleFont()).height() + 4);
         if (key == Key::aspectRatio) m_ui->favorimageView->update();
+        if (key == Key::snapPath) refreshSelection();
     });
+
+    m_takeInTimer.setSingleShot(true);
+    m_takeInTimer.setInterval(50);
+    connect(&m_takeInTimer, &QTimer::timeout, this, &FavoritesWindowController::takeInFileChanges);
+    connect(&m_watcher, &QFileSystemWatcher::fileChanged, &m_takeInTimer, qOverload<>(&QTimer::start));
+    connect(&m_watcher, &QFileSystemWatcher::directoryChanged, &m_takeInTimer, qOverload<>(&QTimer::start));
 
     auto* remove = new QAction(QStringLiteral("Remove"), table);
     remove->setShortcuts({QKeySequence::Delete, QKeySequence(Qt::Key_Backspace)});
@@ -98,8 +106,22 @@ QLabel* FavoritesWindowController::titleLabel() const { return m_ui->rominfoText
 FavoritesFile::LoadResult FavoritesWindowController::loadFavorites() {
     m_selectedContent.clear();
     const FavoritesFile::LoadResult result = m_file.load(m_list);
+    watchFile();
     if (result != FavoritesFile::LoadResult::Loaded) {
         refreshSelection();  // the placeholder picture
+        if (result == FavoritesFile::LoadResult::Damaged) {
+            AlertRequest alert;
+            alert.style = AlertStyle::Warning;
+            alert.message = QStringLiteral("The favorites could not be read.");
+            alert.informative = m_file.movesDamagedFileAside()
+                                    ? QStringLiteral(
+                                          "%1\n\nThe list starts empty. The file is kept: before the list is next "
+                                          "saved, it is moved to %2.")
+                                          .arg(m_file.errorString(), damagedFileName(m_file.path()))
+                                    : QStringLiteral("%1\n\nThe list starts empty. The file is left as it is.")
+                                          .arg(m_file.errorString());
+            m_platform.runAlert(alert);
+        }
         return result;
     }
     const qint64 stored = m_settings.storedInteger(Key::favoriteTable);
@@ -116,10 +138,51 @@ FavoritesWindowController::SaveResult FavoritesWindowController::saveFavorites()
     m_settings.setInteger(Key::favoriteColumnLanguage, m_ui->favoritesTableView->horizontalHeader()->visualIndex(0));
     const std::vector<int> rows = selectedRows();
     m_settings.setInteger(Key::favoriteTable, rows.empty() ? kNoSelection : rows.front());
-    m_settings.setBool(Key::favoritesVisible, m_window->isVisible());
+    m_settings.setBool(Key::favoritesVisible, m_window->isVisible() && !m_window->isMinimized());
     m_settings.synchronize();
     if (!m_list.isUpdated()) return SaveResult::Unchanged;
     return m_file.save(m_list) ? SaveResult::Saved : SaveResult::Failed;
+}
+
+void FavoritesWindowController::watchFile() {
+    // The file is replaced by a rename, so its folder is watched too (and
+    // the file again after each change). Before the folder exists, the
+    // nearest folder above it stands in.
+    const QString path = m_file.path();
+    QString folder = QFileInfo(path).absolutePath();
+    while (!QFileInfo(folder).isDir() && QFileInfo(folder).absolutePath() != folder)
+        folder = QFileInfo(folder).absolutePath();
+    const QStringList wanted = QFileInfo::exists(path) ? QStringList{folder, path} : QStringList{folder};
+    const QStringList watched = m_watcher.files() + m_watcher.directories();
+    for (const QString& w : watched)
+        if (!wanted.contains(w)) m_watcher.removePath(w);
+    for (const QString& w : wanted)
+        if (!watched.contains(w)) m_watcher.addPath(w);
+}
+
+void FavoritesWindowController::takeInFileChanges() {
+    watchFile();
+    std::vector<FavoriteEntry> selected;
+    for (int content : m_selectedContent)
+        if (content >= 0 && content < m_list.count()) selected.push_back(m_list.entries()[size_t(content)]);
+    const std::vector<int> before = m_selectedContent;
+    m_selectedContent.clear();  // the table's reset during the take-in selects nothing
+    if (!m_file.takeInChanges(m_list)) {
+        m_selectedContent = before;  // nothing new
+        return;
+    }
+    // The same entries selected again, one for each that was.
+    std::vector<bool> taken(size_t(m_list.count()), false);
+    for (const FavoriteEntry& e : selected) {
+        const auto& entries = m_list.entries();
+        for (size_t i = 0; i < entries.size(); ++i)
+            if (!taken[i] && entries[i] == e) {
+                taken[i] = true;
+                m_selectedContent.push_back(int(i));
+                break;
+            }
+    }
+    restoreSelection();
 }
 
 bool FavoritesWindowController::saveFavoritesBeforeQuit() {
@@ -210,7 +273,8 @@ void FavoritesWindowController::refreshSelection() {
 }
 
 void FavoritesWindowController::showSnapshot(const QString& setName) {
-    const QString folder = m_pictureFolder ? m_pictureFolder() : QString();
+    // The snapshot folder, whichever folder the main window shows.
+    const QString folder = m_settings.stringOrInitial(Key::snapPath);
     const bool suppress = m_settings.boolOrInitial(Key::suppressPS);
     m_ui->favorimageView->setPicturePath(choosePicture(folder, setName, selectedParentSetName(), suppress));
 }
@@ -311,7 +375,7 @@ void FavoritesWindowController::toggleWindowHeight() {
 }
 
 void FavoritesWindowController::toggleWindow() {
-    if (m_window->isVisible()) {
+    if (m_window->isVisible() && !m_window->isMinimized()) {
         m_window->close();
         return;
     }
@@ -319,6 +383,7 @@ void FavoritesWindowController::toggleWindow() {
 }
 
 void FavoritesWindowController::showWindow() {
+    if (m_window->isMinimized()) m_window->showNormal();
     m_window->show();
     m_window->raise();
     m_window->activateWindow();

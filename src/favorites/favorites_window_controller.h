@@ -3,15 +3,19 @@
 // and manufacturer of the selected entry, removal, launching by
 // double-click, the entry's page on the chosen information site and the
 // height toggle; loading the list at start-up and saving it (with its three
-// settings) at quit.
+// settings) at quit. While the window lives it takes in what other programs
+// (vorlane-tool, another run) write to the favorites file, keeping its own
+// unsaved additions and removals.
 
 #include "catalogue/game_record.h"
 #include "favorites/favorites_file.h"
 #include "favorites/favorites_list.h"
 
 #include <QColor>
+#include <QFileSystemWatcher>
 #include <QObject>
 #include <QPointer>
+#include <QTimer>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -37,13 +41,10 @@ class SettingsStore;
 class FavoritesWindowController : public QObject {
     Q_OBJECT
 public:
-    // The folder the main window currently shows pictures from.
-    using PictureFolder = std::function<QString()>;
-
     // Builds the window (hidden) from its layout over `list`, which `file`
-    // loads and saves.
-    FavoritesWindowController(SettingsStore& settings, FavoritesList& list, FavoritesFile& file,
-                              PictureFolder pictureFolder, Platform& platform, QObject* parent = nullptr);
+    // loads and saves. Its pictures come from the snapshot folder ("SnapPath").
+    FavoritesWindowController(SettingsStore& settings, FavoritesList& list, FavoritesFile& file, Platform& platform,
+                              QObject* parent = nullptr);
     ~FavoritesWindowController() override;
 
     QWidget* window() const { return m_window.get(); }
@@ -59,12 +60,17 @@ public:
     // Reads the file and shows the selection's picture; after a successful
     // read first selects the stored
     // "FavoriteTable" row (none when it is outside the list) and clears the
-    // changed mark.
+    // changed mark. A file that cannot be read is reported in an alert that
+    // names the file and where it is kept. From then on the file is watched.
     FavoritesFile::LoadResult loadFavorites();
+    // Takes in the file as another program left it (the watcher calls it);
+    // the selected entries stay selected.
+    void takeInFileChanges();
     enum class SaveResult { Unchanged, Saved, Failed };
     // Stores "FavoriteColumnLanguage", "FavoriteTable" and
-    // "favoritesVisible", flushes the settings, then writes the file when
-    // the list changed. Failed leaves errorString() set.
+    // "favoritesVisible" (a minimised window is not visible), flushes the
+    // settings, then writes the file when the list changed, over what other
+    // programs wrote meanwhile. Failed leaves errorString() set.
     SaveResult saveFavorites();
     QString errorString() const { return m_file.errorString(); }
     // The save at quit: on a failed write the error alert, then
@@ -102,7 +108,8 @@ public:
     void displayTitleJp();
     // Between the minimum height and 646, keeping the top edge.
     void toggleWindowHeight();
-    // Closes the window when it is visible, else brings it to the front.
+    // "Favorites Window": closes the window when it is visible (and not
+    // minimised), else brings it to the front.
     void toggleWindow();
     void showWindow();
     // Random pick: row `randomValue` mod the row count, selected alone and
@@ -127,11 +134,11 @@ private:
     void restoreSelection();
     void moveTitleColumn();
     void buildTitleColumn(FavoriteField field);
+    void watchFile();
 
     SettingsStore& m_settings;
     FavoritesList& m_list;
     FavoritesFile& m_file;
-    PictureFolder m_pictureFolder;
     Platform& m_platform;
     std::unique_ptr<Ui::FavoritesWindow> m_ui;
     std::unique_ptr<QWidget> m_window;
@@ -140,6 +147,8 @@ private:
     QPointer<QPropertyAnimation> m_heightAnimation;
     std::vector<int> m_selectedContent;  // content positions of the selected entries
     bool m_hasShadow = true;
+    QFileSystemWatcher m_watcher;
+    QTimer m_takeInTimer;  // gathers the watcher's signals of one write
 };
 
 }  // namespace vorlane

@@ -15,13 +15,11 @@ QUrl HelpWindowController::contentsUrl() { return QUrl(QStringLiteral("qrc:/help
 HelpWindowController::HelpWindowController(Platform& platform, QObject* parent)
     : QObject(parent), m_platform(platform), m_ui(new Ui::HelpWindow), m_window(new QWidget) {
     m_ui->setupUi(m_window.get());
-    // White at 90 % opacity. The opacity is the window's, which the window
-    // manager applies when it composites; a per-pixel translucent
-    // background would turn black under a manager that does not, leaving
-    // the dark text unreadable, while here the window then stays plain white.
+    // Dark text on white. The window's background is white at 90 % opacity
+    // (painted by the backdrop the application puts below the contents,
+    // opaque where the window system cannot blend); the text itself lies on
+    // opaque white, so nothing behind the window shows through it.
     const QColor background(Qt::white);
-    m_window->setWindowOpacity(0.9);
-    m_window->setAutoFillBackground(true);
     QPalette pal = m_window->palette();
     pal.setColor(QPalette::Window, background);
     pal.setColor(QPalette::Base, background);
@@ -32,6 +30,7 @@ HelpWindowController::HelpWindowController(Platform& platform, QObject* parent)
     m_window->setPalette(pal);
 
     QTextBrowser* browser = m_ui->helpTextView;
+    browser->viewport()->setAutoFillBackground(true);
     browser->document()->setDocumentMargin(12);
     browser->setOpenLinks(false);
     browser->setOpenExternalLinks(false);

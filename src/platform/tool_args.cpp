@@ -1,6 +1,68 @@
 #include "platform/tool_verbs.h"
 
+#include <QFile>
+
 namespace vorlane {
+
+namespace {
+
+// The length of the well-formed UTF-8 sequence at `s`, 0 when there is none
+// (a stray continuation byte, a sequence cut short, an overlong form, a
+// surrogate, a code point above U+10FFFF).
+int utf8SequenceLength(const unsigned char* s, const unsigned char* end) {
+    const unsigned c = s[0];
+    if (c < 0x80) return 1;
+    int length;
+    unsigned code, least;
+    if (c >= 0xC2 && c <= 0xDF) length = 2, code = c & 0x1F, least = 0x80;
+    else if (c >= 0xE0 && c <= 0xEF) length = 3, code = c & 0x0F, least = 0x800;
+    else if (c >= 0xF0 && c <= 0xF4) length = 4, code = c & 0x07, least = 0x10000;
+    else return 0;
+    if (end - s < length) return 0;
+    for (int i = 1; i < length; ++i) {
+        if ((s[i] & 0xC0) != 0x80) return 0;
+        code = (code << 6) | (s[i] & 0x3F);
+    }
+    if (code < least || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return 0;
+    return length;
+}
+
+// A byte of an argument that no character stands for (see toolArgument).
+bool isUndecodedByte(QStringView text, qsizetype i) {
+    const char16_t u = text[i].unicode();
+    return u >= 0xDC80 && u <= 0xDCFF && (i == 0 || !text[i - 1].isHighSurrogate());
+}
+
+// The argument as a message shows it: bytes that are no characters as "\xff".
+QString shownArgument(QStringView text) {
+    QString shown;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (isUndecodedByte(text, i))
+            shown += QStringLiteral("\\x%1").arg(unsigned(text[i].unicode() - 0xDC00), 2, 16, QLatin1Char('0'));
+        else shown += text[i];
+    }
+    return shown;
+}
+
+}  // namespace
+
+QString toolArgument(const char* argument) {
+    const QByteArrayView bytes(argument);
+    const QString text = QFile::decodeName(argument);
+    if (QFile::encodeName(text) == bytes) return text;
+    QString kept;
+    const auto* s = reinterpret_cast<const unsigned char*>(bytes.data());
+    const auto* end = s + bytes.size();
+    while (s < end) {
+        if (const int n = utf8SequenceLength(s, end)) {
+            kept += QString::fromUtf8(reinterpret_cast<const char*>(s), n);
+            s += n;
+        } else {
+            kept += QChar(char16_t(0xDC00 + *s++));
+        }
+    }
+    return kept;
+}
 
 int toolUsageError(QTextStream& err, const VerbSyntax& syntax, const QString& why) {
     err << "vorlane-tool " << syntax.verb << ": " << why << " (usage: vorlane-tool " << syntax.usage << ")\n";
@@ -8,6 +70,16 @@ int toolUsageError(QTextStream& err, const VerbSyntax& syntax, const QString& wh
 }
 
 std::optional<ParsedArgs> parseToolArgs(const VerbSyntax& syntax, const QStringList& args, QTextStream& err) {
+    // A file name the arguments cannot give exactly would name another file.
+    for (const QString& a : args) {
+        for (qsizetype i = 0; i < a.size(); ++i) {
+            if (isUndecodedByte(a, i)) {
+                err << "vorlane-tool " << syntax.verb << ": " << shownArgument(a)
+                    << " cannot name a file exactly: it is not valid in the locale's encoding (UTF-8)\n";
+                return std::nullopt;
+            }
+        }
+    }
     ParsedArgs p;
     for (qsizetype i = 0; i < args.size(); ++i) {
         const QString& a = args[i];

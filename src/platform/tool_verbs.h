@@ -49,10 +49,18 @@ inline ToolVerb toolVerb(const VerbSyntax& syntax,
     return {QString::fromLatin1(syntax.verb), QString::fromLatin1(syntax.usage), std::move(run)};
 }
 
+// A command-line argument as the verbs get it: its text in the locale's
+// encoding, or, when its bytes are not valid there (a file name holding a
+// Latin-1 byte in a UTF-8 locale), the valid characters with each other byte
+// as U+DC80..U+DCFF, which parseToolArgs refuses: such an argument would
+// otherwise name another file than the one meant.
+QString toolArgument(const char* argument);
+
 // One line on `err`: "vorlane-tool VERB: WHY (usage: ...)"; returns 2.
 int toolUsageError(QTextStream& err, const VerbSyntax& syntax, const QString& why);
 // The arguments as `syntax` reads them; nothing (after the usage message on
-// `err`) when they do not fit it.
+// `err`) when they do not fit it, or when one of them cannot name a file
+// exactly (see toolArgument).
 std::optional<ParsedArgs> parseToolArgs(const VerbSyntax& syntax, const QStringList& args, QTextStream& err);
 
 void registerCatalogueVerbs(ToolVerbs& verbs);

@@ -1,4 +1,5 @@
 #include "settings/color_transformer.h"
+#include "settings/settings_color_qt.h"
 #include "settings/settings_keys.h"
 
 #include <QFileInfo>
@@ -8,7 +9,7 @@ namespace vorlane {
 std::optional<QColor> ColorTransformer::transformedValue(const QString& setName) const {
     if (setName.isEmpty()) return std::nullopt;
     auto read = [&](SettingsKey key, const SettingsColor& fallback) {
-        return m_store.storedColor(key).value_or(fallback).toQColor();
+        return toQColor(m_store.storedColor(key).value_or(fallback));
     };
     const QColor normal = read(Key::tableViewTextColor, SettingsColor::grey(1.0, 1.0));
     const QColor missing = read(Key::tableViewTextColor2, SettingsColor::grey(1.0, 0.4));

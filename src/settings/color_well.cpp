@@ -1,4 +1,5 @@
 #include "settings/color_well.h"
+#include "settings/settings_color_qt.h"
 
 #include <QColorDialog>
 #include <QPainter>
@@ -16,9 +17,9 @@ void ColorWell::setColor(const SettingsColor& c) {
 }
 
 void ColorWell::choose() {
-    QColor c = QColorDialog::getColor(m_color.toQColor(), this, QString(), QColorDialog::ShowAlphaChannel);
+    QColor c = QColorDialog::getColor(toQColor(m_color), this, QString(), QColorDialog::ShowAlphaChannel);
     if (!c.isValid()) return;
-    m_color = SettingsColor::fromQColor(c);
+    m_color = settingsColorFromQColor(c);
     update();
     emit colorChanged(m_color);
 }
@@ -28,7 +29,7 @@ void ColorWell::paintEvent(QPaintEvent*) {
     QRect r = rect().adjusted(2, 2, -3, -3);
     p.fillRect(r, Qt::white);
     p.fillRect(QRect(r.topLeft(), QSize(r.width() / 2, r.height())), Qt::black);
-    p.fillRect(r, m_color.toQColor());
+    p.fillRect(r, toQColor(m_color));
     p.setPen(palette().color(QPalette::Mid));
     p.drawRect(r);
 }

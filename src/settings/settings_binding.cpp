@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QSignalBlocker>
 #include <QSpinBox>
+#include <cmath>
 #include <memory>
 
 namespace vorlane {
@@ -73,10 +74,12 @@ void bindLineEdit(QLineEdit* edit, SettingsStore& store, SettingsKey key, bool a
         double number = 0;
         if (asReal) {
             // An empty or partial number ("", "-", "1e") is an edit in
-            // progress: stored once it parses.
+            // progress: stored once it parses. "inf", "nan" and numbers
+            // beyond the double range parse but name no number the
+            // emulator takes: never stored.
             bool ok = false;
             number = t.trimmed().toDouble(&ok);
-            if (!ok) return;
+            if (!ok || !std::isfinite(number)) return;
         }
         *storing = true;
         if (asReal) store.setFloat(key, number);
@@ -87,8 +90,8 @@ void bindLineEdit(QLineEdit* edit, SettingsStore& store, SettingsKey key, bool a
         // Leaving a field that does not hold a number shows the stored value.
         QObject::connect(edit, &QLineEdit::editingFinished, edit, [edit, show] {
             bool ok = false;
-            edit->text().trimmed().toDouble(&ok);
-            if (!ok) show();
+            const double number = edit->text().trimmed().toDouble(&ok);
+            if (!ok || !std::isfinite(number)) show();
         });
     }
 }

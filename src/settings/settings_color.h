@@ -6,8 +6,6 @@
 #include <QByteArray>
 #include <optional>
 
-class QColor;
-
 namespace vorlane {
 
 struct SettingsColor {
@@ -31,9 +29,7 @@ struct SettingsColor {
         c.alpha = a;
         return c;
     }
-    // In vorlane_settings_gui (settings_color_qt.cpp).
-    static SettingsColor fromQColor(const QColor& q);
-    QColor toQColor() const;
+    // As a QColor: toQColor() in vorlane_settings_gui (settings_color_qt.h).
     bool operator==(const SettingsColor& o) const;
 
     // Archive form: "VorlaneColor grey W A" or "VorlaneColor rgb R G B A",

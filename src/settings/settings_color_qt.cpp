@@ -1,20 +1,17 @@
-// The settings colour as a QColor: the one part of SettingsColor that needs
-// Qt GUI, kept apart so that the command-line tool starts with Qt Core only.
-
-#include "settings/settings_color.h"
-
-#include <QColor>
+#include "settings/settings_color_qt.h"
 
 namespace vorlane {
 
-SettingsColor SettingsColor::fromQColor(const QColor& q) {
-    if (q.red() == q.green() && q.green() == q.blue()) return grey(q.redF(), q.alphaF());
-    return rgb(q.redF(), q.greenF(), q.blueF(), q.alphaF());
+SettingsColor settingsColorFromQColor(const QColor& color) {
+    if (color.red() == color.green() && color.green() == color.blue())
+        return SettingsColor::grey(color.redF(), color.alphaF());
+    return SettingsColor::rgb(color.redF(), color.greenF(), color.blueF(), color.alphaF());
 }
 
-QColor SettingsColor::toQColor() const {
-    if (kind == Kind::Grey) return QColor::fromRgbF(float(white), float(white), float(white), float(alpha));
-    return QColor::fromRgbF(float(red), float(green), float(blue), float(alpha));
+QColor toQColor(const SettingsColor& color) {
+    if (color.kind == SettingsColor::Kind::Grey)
+        return QColor::fromRgbF(float(color.white), float(color.white), float(color.white), float(color.alpha));
+    return QColor::fromRgbF(float(color.red), float(color.green), float(color.blue), float(color.alpha));
 }
 
 }  // namespace vorlane

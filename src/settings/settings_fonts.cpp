@@ -1,6 +1,4 @@
-// The initial font names from the running GUI application's default font.
-
-#include "settings/settings_keys.h"
+#include "settings/settings_fonts.h"
 
 #include <QFont>
 #include <QGuiApplication>

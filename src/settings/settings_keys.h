@@ -154,6 +154,8 @@ inline constexpr SettingsKey helpWindowFrame{"HelpWindowFrame"};
 inline constexpr SettingsKey historyWindowFrame{"HistoryWindowFrame"};
 inline constexpr SettingsKey favoritesWindowFrame{"FavoritesWindowFrame"};
 inline constexpr SettingsKey utilityWindowFrame{"UtilityWindowFrame"};
+// The main, preferences and record windows in the dark look.
+inline constexpr SettingsKey darkMainWindow{"DarkMainWindow"};
 
 }  // namespace Key
 
@@ -167,9 +169,8 @@ struct InitialFonts {
     QString table = QStringLiteral("Sans Serif,12,-1,5,700,0,0,0,0,0");  // bold
     QString plain = QStringLiteral("Sans Serif,12,-1,5,400,0,0,0,0,0");
 };
-// The running GUI application's default font, plain and bold ("Sans Serif"
-// without one). In vorlane_settings_gui (settings_fonts.cpp).
-InitialFonts screenInitialFonts();
+// The running GUI application's default font: screenInitialFonts() in
+// vorlane_settings_gui (settings_fonts.h).
 
 // Installs the table into `store` with `fonts` and flushes it.
 void installInitialValues(SettingsStore& store, const InitialFonts& fonts = {});

@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QStringDecoder>
+#include <cmath>
 
 namespace vorlane {
 
@@ -191,6 +192,18 @@ QVariant SettingsStore::stored(SettingsKey key) const {
                                                 "valid and is taken as absent.")
                                      .arg(key.toString())
                                      .arg(size));
+        }
+        return {};
+    }
+    // "inf", "nan" and numbers beyond the double range ("1e999") read as
+    // numbers but are none an option can take.
+    if (type == QMetaType::Double && !std::isfinite(v.toDouble())) {
+        if (!m_reportedImplausible.contains(key.toString())) {
+            m_reportedImplausible.insert(key.toString());
+            platform().systemLog(
+                QStringLiteral(
+                    "Settings: the stored value of \"%1\" (%2) is not a finite number and is taken as absent.")
+                    .arg(key.toString(), v.toString()));
         }
         return {};
     }

@@ -6,6 +6,7 @@
 #include "app/window_frame.h"
 #include "appearance/hud_window.h"
 #include "appearance/main_split_body.h"
+#include "appearance/small_views.h"
 #include "appearance/transparent_window.h"
 #include "catalogue/catalogue_store.h"
 #include "catalogue/edit_window_controller.h"
@@ -14,10 +15,13 @@
 #include "emulator/log_pane.h"
 #include "media/snapshot_controller.h"
 #include "platform/version.h"
+#include "settings/settings_color_qt.h"
 #include "settings/settings_keys.h"
+#include "settings/table_background.h"
 #include "test_support.h"
 
 #include <gtest/gtest.h>
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -494,10 +498,10 @@ TEST_F(AppTest, RowColourIsAskedForEveryPaint) {
         return best;
     };
     app->mainWindow().tableView()->selectionModel()->clearSelection();
-    EXPECT_EQ(colour(), missing.toQColor());
+    EXPECT_EQ(colour(), toQColor(missing));
     const QColor before = paintedPixelAtRow();
     test::writeFile(roms.path() + QStringLiteral("/pacman.zip"), "zip");
-    EXPECT_EQ(colour(), present.toQColor());
+    EXPECT_EQ(colour(), toQColor(present));
     const QColor after = paintedPixelAtRow();
     EXPECT_NE(before, after);
     EXPECT_GT(after.red(), after.blue() + 100);  // present sets are drawn in yellow
@@ -546,7 +550,7 @@ TEST_F(AppTest, FontPanelChoiceKeepsTheTableSizeAndColoursFollowTheSettings) {
 
     const SettingsColor blue = SettingsColor::rgb(0, 0, 0.5, 1);
     settings->setColor(Key::windowColor, blue);
-    EXPECT_EQ(app->mainWindow().tableView()->palette().color(QPalette::Base), blue.toQColor());
+    EXPECT_EQ(app->mainWindow().tableView()->palette().color(QPalette::Base), toQColor(blue));
 }
 
 TEST_F(AppTest, WindowLayoutResetAndPreferencesReset) {
@@ -687,11 +691,12 @@ TEST_F(AppTest, HistoryTextIsReadableOnTheTableBackground) {
     ASSERT_TRUE(history);
     QWidget* text = history->findChild<QWidget*>(QStringLiteral("historyinfoTextView"));
     ASSERT_TRUE(text);
-    EXPECT_EQ(text->palette().color(QPalette::Base), SettingsColor::grey(0, 0.8).toQColor());
-    EXPECT_EQ(text->palette().color(QPalette::Text), SettingsColor::grey(1.0, 0.9).toQColor());
+    // The translucent table colour laid opaque over the dark fields' grey.
+    EXPECT_EQ(text->palette().color(QPalette::Base), opaqueContentColor(toQColor(SettingsColor::grey(0, 0.8))));
+    EXPECT_EQ(text->palette().color(QPalette::Text), toQColor(SettingsColor::grey(1.0, 0.9)));
     const SettingsColor yellow = SettingsColor::rgb(1, 1, 0, 1);
     settings->setColor(Key::tableViewTextColor, yellow);
-    EXPECT_EQ(text->palette().color(QPalette::Text), yellow.toQColor());
+    EXPECT_EQ(text->palette().color(QPalette::Text), toQColor(yellow));
 }
 
 // Help > About names the version the build was made with.
@@ -831,6 +836,7 @@ Window
   Favorites [Ctrl+3 app]
   Preferences
   Log Window
+  Favorites Window
   Help Window
   Utility
   ---
@@ -868,10 +874,10 @@ TEST_F(AppTest, WindowsWearTheirLooks) {
     EXPECT_TRUE(mini->windowFlags().testFlag(Qt::FramelessWindowHint));
     auto* body = mini->findChild<RoundedView2*>();
     ASSERT_NE(body, nullptr);
-    EXPECT_EQ(body->backgroundColor(), SettingsColor::rgb(0.5, 0.1, 0.1, 0.9).toQColor());
+    EXPECT_EQ(body->backgroundColor(), toQColor(SettingsColor::rgb(0.5, 0.1, 0.1, 0.9)));
     // The reset re-colours the body with its colour well's (initial) colour.
     app->resetPreferences();
-    EXPECT_EQ(body->backgroundColor(), SettingsColor::grey(0.0, 0.8).toQColor());
+    EXPECT_EQ(body->backgroundColor(), toQColor(SettingsColor::grey(0.0, 0.8)));
 
     QWidget* prefs = app->windowFor(WindowId::Preferences);
     auto* toolbar = prefs->findChild<QToolBar*>(QStringLiteral("ToolbarForTabView"));
@@ -882,6 +888,52 @@ TEST_F(AppTest, WindowsWearTheirLooks) {
     MainSplitBody* split = app->mainWindow().body();
     ASSERT_NE(split, nullptr);
     EXPECT_EQ(split->outlets().thirdSplit->widget(0), app->mainWindow().tableView());
+}
+
+// Only the frames are translucent: every text and list of the translucent
+// windows paints opaque, so the windows behind never show through the text.
+// "Dark main window" gives the main, preferences and record windows the dark
+// look of the others; unticked they follow the application's light palette.
+TEST_F(AppTest, ContentsAreOpaqueAndTheMainWindowCanBeDark) {
+    start();
+    for (WindowId id : {WindowId::History, WindowId::Log, WindowId::Favorites, WindowId::Utility, WindowId::Help}) {
+        QWidget* window = app->windowFor(id);
+        for (QAbstractScrollArea* area : window->findChildren<QAbstractScrollArea*>()) {
+            if (area->window() != window) continue;  // a pop-up's list
+            QWidget* viewport = area->viewport();
+            EXPECT_TRUE(viewport->autoFillBackground()) << area->objectName().toStdString();
+            EXPECT_EQ(viewport->palette().color(viewport->backgroundRole()).alpha(), 255)
+                << area->objectName().toStdString();
+        }
+        EXPECT_EQ(window->windowOpacity(), 1.0) << int(id);
+    }
+    // The help window's own background stays white at 90 %, around the text.
+    auto* backdrop = app->windowFor(WindowId::Help)->findChild<BackdropView*>();
+    ASSERT_NE(backdrop, nullptr);
+    EXPECT_NEAR(backdrop->color().alphaF(), 0.9, 0.005);
+    EXPECT_EQ(backdrop->color().rgb(), QColor(Qt::white).rgb());
+
+    const QWidget* windows[] = {app->mainWindow().window(), app->windowFor(WindowId::Preferences),
+                                app->windowFor(WindowId::Edit)};
+    const QColor light = QApplication::palette().color(QPalette::Window);
+    for (const QWidget* w : windows) EXPECT_EQ(w->palette().color(QPalette::Window), light);
+    auto* dark = app->windowFor(WindowId::Preferences)->findChild<QCheckBox*>(QStringLiteral("checkboxDarkMainWindow"));
+    ASSERT_NE(dark, nullptr);
+    EXPECT_EQ(dark->text(), "Dark main window");
+    dark->click();
+    EXPECT_TRUE(settings->storedBool(Key::darkMainWindow));
+    for (const QWidget* w : windows) {
+        EXPECT_LT(w->palette().color(QPalette::Window).lightness(), 80) << w->objectName().toStdString();
+        EXPECT_GT(w->palette().color(QPalette::WindowText).lightness(), 180) << w->objectName().toStdString();
+    }
+    dark->click();
+    for (const QWidget* w : windows) EXPECT_EQ(w->palette().color(QPalette::Window), light);
+
+    // Kept for the next start.
+    settings->setBool(Key::darkMainWindow, true);
+    app.reset();
+    start();
+    EXPECT_LT(app->mainWindow().window()->palette().color(QPalette::Window).lightness(), 80);
 }
 
 // --- what a new user meets -----------------------------------------------------

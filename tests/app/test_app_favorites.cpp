@@ -12,15 +12,19 @@
 #include "favorites/favorites_window_controller.h"
 #include "favorites/help_window_controller.h"
 #include "favorites/mini_window_controller.h"
+#include "media/aspect_view.h"
 #include "media/history_window_controller.h"
 #include "media/web_sites_controller.h"
 #include "platform/plist_reader.h"
 #include "test_support.h"
 
 #include <gtest/gtest.h>
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -29,6 +33,7 @@
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTest>
+#include <QTimer>
 #include <memory>
 
 using namespace vorlane;
@@ -259,4 +264,103 @@ TEST_F(AppFavoritesTest, FavoritesFollowLanguageColourAndActivation) {
     EXPECT_TRUE(app->help().window()->isVisible());
     actionTitled(app->menu(AppMenu::Window), "Help Window")->trigger();
     EXPECT_FALSE(app->help().window()->isVisible());
+}
+
+TEST_F(AppFavoritesTest, TheFavoritesPictureComesFromTheSnapshotFolderWhateverTheMainWindowShows) {
+    QImage image(4, 3, QImage::Format_RGB32);
+    image.fill(Qt::darkCyan);
+    QString pictures[2];
+    const char* folders[2] = {"snap", "titles"};
+    for (int i = 0; i < 2; ++i) {
+        QDir().mkpath(emulatorDir.filePath(QLatin1String(folders[i])));
+        pictures[i] = emulatorDir.filePath(QLatin1String(folders[i]) + QStringLiteral("/pacman.png"));
+        ASSERT_TRUE(image.save(pictures[i]));
+    }
+    settings->setString(Key::snapPath, QFileInfo(pictures[0]).absolutePath());
+    settings->setString(Key::titlesnapPath, QFileInfo(pictures[1]).absolutePath());
+    start();
+    addFavoriteOf(QStringLiteral("pacman"));
+    FavoritesWindowController* fav = &app->favorites();
+    fav->pictureView()->setSynchronous(true);
+    fav->selectOnly(0);
+    EXPECT_EQ(fav->pictureView()->picturePath(), pictures[0]);
+    // The main window turns to the title pictures; the favorites keep the snapshots.
+    actionTitled(app->menu(AppMenu::Picture), "Next Picture Folder")->trigger();
+    fav->refreshSelection();
+    EXPECT_EQ(fav->pictureView()->picturePath(), pictures[0]);
+}
+
+TEST_F(AppFavoritesTest, TheWindowMenuTogglesTheFavoritesWindowAndAMinimisedOneIsStoredHidden) {
+    start();
+    QAction* toggle = actionTitled(app->menu(AppMenu::Window), "Favorites Window");
+    ASSERT_NE(toggle, nullptr);
+    QWidget* w = app->favorites().window();
+    toggle->trigger();
+    EXPECT_TRUE(w->isVisible());
+    // A minimised window is out of sight: stored as hidden, and the toggle
+    // brings it back rather than closing it.
+    w->showMinimized();
+    ASSERT_TRUE(app->confirmQuit());
+    EXPECT_FALSE(settings->storedBool(Key::favoritesVisible));
+    toggle->trigger();
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_FALSE(w->isMinimized());
+    ASSERT_TRUE(app->confirmQuit());
+    EXPECT_TRUE(settings->storedBool(Key::favoritesVisible));
+    toggle->trigger();
+    EXPECT_FALSE(w->isVisible());
+}
+
+TEST_F(AppFavoritesTest, ClosingTheMiniWindowLeavesAWindowOnScreen) {
+    // The mini window stands in for the hidden main window; closing it (its
+    // button, Ctrl+W) brings the main window back unless another window
+    // remains.
+    struct Case {
+        const char* name;
+        bool favoritesOpen;
+        bool mainReturns;
+    };
+    for (const Case& c : {Case{"alone", false, true}, Case{"beside the favorites", true, false}}) {
+        SCOPED_TRACE(c.name);
+        start();
+        QWidget* main = app->mainWindow().window();
+        QWidget* mini = app->mini().window();
+        main->show();
+        if (c.favoritesOpen) app->favorites().showWindow();
+        app->showMiniWindow();
+        ASSERT_FALSE(main->isVisible());
+        auto* close = mini->findChild<QAbstractButton*>(QStringLiteral("closeButton"));
+        ASSERT_NE(close, nullptr);
+        close->click();
+        EXPECT_FALSE(mini->isVisible());
+        QCoreApplication::processEvents();
+        EXPECT_EQ(main->isVisible(), c.mainReturns);
+        EXPECT_FALSE(app->isQuitting());
+        // Minimising the mini window is not closing it.
+        app->showMiniWindow();
+        mini->showMinimized();
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(main->isVisible());
+    }
+}
+
+TEST_F(AppFavoritesTest, MainWindowCommandFromTheMiniWindowIsNoQuit) {
+    // In the running event loop the platform reports a closed last window,
+    // which is a quit request: going back from the mini window must never
+    // look like one.
+    start();
+    app->mainWindow().window()->show();
+    app->showMiniWindow();
+    bool quitting = true;
+    QTimer::singleShot(0, [&] {
+        actionTitled(app->menu(AppMenu::Window), "Main Window")->trigger();
+        QTimer::singleShot(0, [&] {
+            quitting = app->isQuitting();
+            QCoreApplication::exit(0);
+        });
+    });
+    QApplication::exec();
+    EXPECT_FALSE(quitting);
+    EXPECT_TRUE(app->mainWindow().window()->isVisible());
+    EXPECT_FALSE(app->mini().window()->isVisible());
 }

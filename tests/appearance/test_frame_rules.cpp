@@ -134,20 +134,6 @@ TEST(RoundedBodyRules, ButtonsSitBelowTheTopEdge) {
     EXPECT_EQ(buttons[1].frame, QRectF(28, 58, 14, 14));
 }
 
-TEST(FrameColors, StoredColoursElseTheFallbacks) {
-    vorlane::test::TempSettings settings;
-    const HudColors fallback = hudColorsFromSettings(*settings);
-    EXPECT_EQ(fallback.background, SettingsColor::grey(0.0, 0.8).toQColor());
-    EXPECT_EQ(fallback.text, SettingsColor::grey(0.7, 0.9).toQColor());
-    EXPECT_EQ(roundedBodyColorFromSettings(*settings), SettingsColor::grey(0.0, 0.75).toQColor());
-
-    settings->setColor(Key::windowColor, SettingsColor::rgb(0.1, 0.2, 0.3, 0.6));
-    settings->setColor(Key::textColor, SettingsColor::grey(1.0, 1.0));
-    EXPECT_EQ(hudColorsFromSettings(*settings).background, SettingsColor::rgb(0.1, 0.2, 0.3, 0.6).toQColor());
-    EXPECT_EQ(hudColorsFromSettings(*settings).text, SettingsColor::grey(1.0, 1.0).toQColor());
-    EXPECT_EQ(roundedBodyColorFromSettings(*settings), SettingsColor::rgb(0.1, 0.2, 0.3, 0.6).toQColor());
-}
-
 TEST(FrameColors, OpaqueFallbackIsDarkButNotBlack) {
     const QColor c = opaqueFallbackColor(QColor::fromRgbF(0, 0, 0, 0.8f));
     EXPECT_EQ(c.alpha(), 255);

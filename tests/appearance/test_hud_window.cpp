@@ -1,5 +1,6 @@
 #include "appearance/hud_window.h"
 #include "gui_helpers.h"
+#include "settings/settings_color_qt.h"
 #include "test_support.h"
 
 #include <gtest/gtest.h>
@@ -122,7 +123,7 @@ TEST(HudWindow, ColoursAreReadOnceAndChangedThroughTheSetters) {
     settings->setColor(Key::windowColor, SettingsColor::grey(0.2, 0.5));
     HudWindow w(ClosableStyle, *settings);
     settings->setColor(Key::windowColor, SettingsColor::grey(0.9, 0.5));
-    EXPECT_EQ(w.frame()->backgroundColor(), SettingsColor::grey(0.2, 0.5).toQColor());
+    EXPECT_EQ(w.frame()->backgroundColor(), toQColor(SettingsColor::grey(0.2, 0.5)));
     w.frame()->setBackgroundColor(Qt::red);
     w.frame()->setTextColor(Qt::blue);
     EXPECT_EQ(w.frame()->backgroundColor(), QColor(Qt::red));

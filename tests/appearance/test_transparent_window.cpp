@@ -4,6 +4,7 @@
 #include "gui_helpers.h"
 #include "settings/color_well.h"
 #include "settings/settings_binding.h"
+#include "settings/settings_color_qt.h"
 #include "test_support.h"
 
 #include <gtest/gtest.h>
@@ -79,7 +80,7 @@ TEST(RoundedView2, ButtonsAndShortcutsActOnTheWindow) {
     window.resize(240, 81);
     window.show();
     EXPECT_EQ(body->geometry(), window.rect());
-    EXPECT_EQ(body->backgroundColor(), SettingsColor::grey(0.0, 0.75).toQColor());
+    EXPECT_EQ(body->backgroundColor(), toQColor(SettingsColor::grey(0.0, 0.75)));
     EXPECT_EQ(body->closeButton()->geometry(), QRect(8, 9, 14, 14));
     EXPECT_EQ(body->minimizeButton()->geometry(), QRect(28, 9, 14, 14));
     EXPECT_EQ(body->borderWidth(), 0);
@@ -126,17 +127,17 @@ TEST(BodyColorController, ResetRecoloursTheBodyWithTheWellsColour) {
     bindColorWell(&well, *settings, Key::windowColor);
     RoundedView2 body(*settings);
     BodyColorController controller(&well, &body);
-    EXPECT_EQ(body.backgroundColor(), SettingsColor::rgb(0.8, 0.1, 0.1, 0.9).toQColor());
+    EXPECT_EQ(body.backgroundColor(), toQColor(SettingsColor::rgb(0.8, 0.1, 0.1, 0.9)));
 
     // The user picks a colour: the body follows.
     emit well.colorChanged(SettingsColor::grey(0.5, 0.6));
-    EXPECT_EQ(body.backgroundColor(), SettingsColor::grey(0.5, 0.6).toQColor());
+    EXPECT_EQ(body.backgroundColor(), toQColor(SettingsColor::grey(0.5, 0.6)));
 
     // The reset puts the well back on the initial value; the reset's
     // notification then re-colours the body from the well.
     settings->revertToInitialValues();
     controller.changeDefaultColor();
-    EXPECT_EQ(body.backgroundColor(), SettingsColor::grey(0.0, 0.8).toQColor());
+    EXPECT_EQ(body.backgroundColor(), toQColor(SettingsColor::grey(0.0, 0.8)));
 }
 
 TEST_F(TransparentWindowTest, PressesThatNoControlTakesReachTheWindow) {

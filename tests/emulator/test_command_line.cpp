@@ -475,6 +475,26 @@ TEST(CommandLine, SnapshotReadsWhatTheControlsShow) {
     EXPECT_EQ(s.executionPath, "");  // no stored path
 }
 
+TEST(CommandLine, StoredInfinityOrNotANumberGivesTheInitialValue) {
+    // A settings file edited by hand (or written before the fields refused
+    // them): the command line never carries "inf" or "nan".
+    for (const char* stored : {"inf", "-inf", "nan", "1e999"}) {
+        SCOPED_TRACE(stored);
+        test::TempSettings settings;
+        settings->setString(Key::displaybeam, QString::fromLatin1(stored));
+        settings->setString(Key::soundvolume, QString::fromLatin1(stored));
+        settings->synchronize();
+        SettingsStore again(settings->fileName());
+        again.setInitialValues(settings->initialValues());
+        const OptionSnapshot s = OptionSnapshot::fromSettings(again);
+        EXPECT_EQ(s.beamText, QStringLiteral("1"));
+        EXPECT_EQ(s.volumeText, QStringLiteral("0"));
+        const QString line = argumentsArray(s).join(' ');
+        EXPECT_TRUE(line.contains(QStringLiteral("-beam 1 ")) && line.contains(QStringLiteral("-volume 0 ")))
+            << line.toStdString();
+    }
+}
+
 TEST(CommandLine, MaximizeMixedStateSurvivesTheStore) {
     test::TempSettings settings;
     for (int state : {MaximizeOff, MaximizeOn, MaximizeMixed}) {

@@ -172,7 +172,7 @@ TEST_P(EmulatorAlerts, CheckShowsTheKindsAlertAndSelectPicksTheProgram) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, EmulatorAlerts, ::testing::ValuesIn(kAlertCases),
-                         [](const auto& info) { return "case" + std::to_string(info.index); });
+                         [](const auto& testCase) { return "case" + std::to_string(testCase.index); });
 
 TEST(EmulatorAlerts, MacMameWithoutItsRomShowsAlert4AndOpensNothing) {
     LaunchFixture f;

@@ -56,7 +56,7 @@ TEST_P(TaskOutput, AppendsDecodedChunksInOrder) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, TaskOutput, ::testing::ValuesIn(kOutputCases),
-                         [](const auto& info) { return "case" + std::to_string(info.index); });
+                         [](const auto& testCase) { return "case" + std::to_string(testCase.index); });
 
 TEST(EmulatorTask, ReportsNonZeroExitStatus) {
     ScriptRun run(QStringLiteral("echo failing; exit 3"));

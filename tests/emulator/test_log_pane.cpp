@@ -170,3 +170,41 @@ TEST(SaveLog, FullDiskIsReportedAndKeepsTheOldLog) {
     EXPECT_TRUE(f.fake->errors[0].contains(QStringLiteral("No space left on device")));
     EXPECT_EQ(readFile(target), QByteArray("older log"));
 }
+
+TEST(LogPane, WithoutItsTemporaryFileTheRunIsSavedWholeOrNotAtAll) {
+    // The temporary folder cannot hold the run's file: the view is all there
+    // is. While it holds the whole run that is saved; once its first lines
+    // are gone, saving fails and leaves the old file.
+    struct Case {
+        const char* name;
+        int lines;
+        bool saved;
+    };
+    QTemporaryDir dir;
+    // A file where the temporary folder should be.
+    const QString notAFolder = writeFile(dir.filePath(QStringLiteral("not a folder")), "");
+    const QByteArray tmp = qgetenv("TMPDIR");
+    for (const Case& c : {Case{"short run", 50, true}, Case{"longer than the view", LogPane::kMaxLines + 10, false}}) {
+        SCOPED_TRACE(c.name);
+        qputenv("TMPDIR", QFile::encodeName(notAFolder));
+        LogPane pane;
+        pane.replaceText(QStringLiteral("Launch line\n"));
+        QString whole = QStringLiteral("Launch line\n");
+        for (int i = 0; i < c.lines; ++i) {
+            const QString line = QStringLiteral("line %1\n").arg(i);
+            pane.appendText(line);
+            whole += line;
+        }
+        pane.flushPendingText();
+        qputenv("TMPDIR", tmp);
+        const QString target = writeFile(dir.filePath(QStringLiteral("Log output.txt")), "older log");
+        QString error;
+        EXPECT_EQ(pane.saveTo(target, &error), c.saved);
+        if (c.saved) {
+            EXPECT_EQ(readFile(target), whole.toUtf8());
+        } else {
+            EXPECT_TRUE(error.contains(QStringLiteral("no longer holds the run's first lines"))) << error.toStdString();
+            EXPECT_EQ(readFile(target), QByteArray("older log"));
+        }
+    }
+}

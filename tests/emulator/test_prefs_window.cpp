@@ -13,6 +13,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontDatabase>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -134,12 +135,41 @@ TEST(PreferencesWindow, NumberFieldsTakeTypedDecimals) {
     EXPECT_EQ(settings->storedFloat(Key::displaybeam), 1.25);
 }
 
+TEST(PreferencesWindow, NumberFieldsRefuseInfinityAndNotANumber) {
+    // They parse as numbers but the emulator takes none of them
+    // ("-beam_width_min inf"): never stored, and leaving the field shows the
+    // stored value again, as for any text that is no number.
+    TempSettings settings;
+    PreferencesController prefs(*settings);
+    QLineEdit* beam = control<QLineEdit>(prefs, "beemTextField");
+    settings->setFloat(Key::displaybeam, 1.5);
+    for (const char* typed : {"inf", "-inf", "nan", "INF", "+Inf"}) {
+        SCOPED_TRACE(typed);
+        beam->setFocus();
+        beam->selectAll();
+        for (QChar c : QString::fromLatin1(typed)) {
+            QKeyEvent key(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(beam, &key);
+        }
+        EXPECT_EQ(beam->text(), QString::fromLatin1(typed));
+        EXPECT_EQ(settings->storedFloat(Key::displaybeam), 1.5);
+        emit beam->editingFinished();
+        EXPECT_EQ(beam->text(), QStringLiteral("1.5"));
+    }
+}
+
 TEST(PreferencesWindow, FontStyleSampleNamesTheTableFace) {
     TempSettings settings;
     PreferencesController prefs(*settings);
     auto* sample = prefs.window()->findChild<QLabel*>(QStringLiteral("fontStyleSample"));
     ASSERT_NE(sample, nullptr);
-    EXPECT_FALSE(sample->text().isEmpty());  // the initial face
+    // The initial face, bold of the generic "Sans Serif", by the real name
+    // and style of the face it resolves to.
+    const QString initial = sample->text();
+    ASSERT_TRUE(initial.endsWith(QStringLiteral(" Bold"))) << initial.toStdString();
+    const QString family = initial.chopped(5);
+    EXPECT_NE(family, QStringLiteral("Sans Serif"));
+    EXPECT_TRUE(QFontDatabase::families().contains(family)) << family.toStdString();
     QFont face(QStringLiteral("DejaVu Serif"));
     face.setPointSizeF(30);
     settings->setString(Key::tablefontName, face.toString());

@@ -10,6 +10,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
+#include <functional>
 
 using namespace vorlane;
 
@@ -165,6 +167,24 @@ INSTANTIATE_TEST_SUITE_P(
                      FavoritesFile::LoadResult::Damaged,
                      {}},
         BadInputCase{"NotAPropertyList", "romid=dkong\n", FavoritesFile::LoadResult::Damaged, {}},
+        // Nesting beyond the limit never reaches the property-list library,
+        // whose recursion it would overflow.
+        BadInputCase{"NestedTwoHundredThousandDeep",
+                     plistDocument(QByteArray("<array>").repeated(200000) + QByteArray("</array>").repeated(200000)),
+                     FavoritesFile::LoadResult::Damaged,
+                     {}},
+        BadInputCase{"ElementNestedJustInsideTheLimit",
+                     plistDocument("<array><dict><key>romid</key><string>deep</string><key>extra</key>" +
+                                   QByteArray("<array>").repeated(kPlistMaxNesting - 2) +
+                                   QByteArray("</array>").repeated(kPlistMaxNesting - 2) + "</dict></array>"),
+                     FavoritesFile::LoadResult::Loaded,
+                     {"deep||"}},
+        BadInputCase{"ElementNestedJustPastTheLimit",
+                     plistDocument("<array><dict><key>romid</key><string>deep</string><key>extra</key>" +
+                                   QByteArray("<array>").repeated(kPlistMaxNesting - 1) +
+                                   QByteArray("</array>").repeated(kPlistMaxNesting - 1) + "</dict></array>"),
+                     FavoritesFile::LoadResult::Damaged,
+                     {}},
         BadInputCase{"ZeroBytes", "", FavoritesFile::LoadResult::Damaged, {}},
         BadInputCase{"OnlyBlanks", "  \n\n", FavoritesFile::LoadResult::Damaged, {}},
         BadInputCase{
@@ -183,7 +203,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "<string>not a record</string><array/></array>"),
             FavoritesFile::LoadResult::Loaded,
             {"42||1981-06-01T00:00:00Z", "1||1.5", "||", "||"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST_F(FavoritesFileTest, MissingFileIsLoggedAndLeavesTheListEmpty) {
     FavoritesList list;
@@ -346,4 +366,105 @@ TEST_F(FavoritesFileTest, HundredThousandEntriesLoadAndSort) {
     EXPECT_EQ(list.arrangedEntry(0).titleEn(), QStringLiteral("Game 0"));
     EXPECT_EQ(list.arrangedEntry(0).romid(), QStringLiteral("99999"));
     EXPECT_EQ(list.arrangedEntry(99999).titleEn(), QStringLiteral("Game 99999"));
+}
+
+TEST(FavoritesList, RebaseMakesTheOwnChangesAgainOverTheFileAsItIsNow) {
+    auto entry = [](const char* romid) { return FavoriteEntry(romid, romid, QString::fromLatin1(romid), "", "", ""); };
+    struct Case {
+        const char* name;
+        std::vector<const char*> loaded;
+        std::function<void(FavoritesList&)> ownChanges;
+        std::vector<const char*> fileNow;  // what another program left
+        QStringList expected;              // content order
+    };
+    const Case cases[] = {
+        {"another's addition and removal stay under the own ones",
+         {"a", "b", "c"},
+         [&](FavoritesList& l) {
+             l.append(entry("x"));
+             l.removeArrangedRows({0});  // "a"
+             l.removeSetName("b");
+         },
+         {"a", "b", "c", "d"},
+         {"c", "d", "x"}},
+        {"an entry another program removed already stays removed",
+         {"a", "b"},
+         [&](FavoritesList& l) { l.removeArrangedRows({1}); },
+         {"a"},
+         {"a"}},
+        {"one of two equal entries goes",
+         {"a", "a"},
+         [&](FavoritesList& l) { l.removeArrangedRows({0}); },
+         {"a", "a", "e"},
+         {"a", "e"}},
+        {"an addition then its removal leave the file's entries",
+         {"a"},
+         [&](FavoritesList& l) {
+             l.append(entry("x"));
+             l.removeArrangedRows({1});  // "x" (sorted after "a")
+         },
+         {"a", "f"},
+         {"a", "f"}},
+        {"no own changes: the file as it is", {"a"}, [](FavoritesList&) {}, {"b", "a"}, {"b", "a"}},
+    };
+    for (const Case& c : cases) {
+        FavoritesList list;
+        std::vector<FavoriteEntry> loaded, now;
+        for (const char* r : c.loaded) loaded.push_back(entry(r));
+        for (const char* r : c.fileNow) now.push_back(entry(r));
+        list.setEntries(loaded);
+        c.ownChanges(list);
+        list.rebase(now);
+        EXPECT_EQ(romids(list, false), c.expected) << c.name;
+        // The changes stay unsaved until a save has written them.
+        list.rebase(now);
+        EXPECT_EQ(romids(list, false), c.expected) << c.name;
+    }
+}
+
+TEST_F(FavoritesFileTest, TwoProgramsSavingInTurnKeepEachOthersChanges) {
+    test::writeFile(path(), plistDocument("<array>" + entryXml("dkong", "Donkey Kong") + entryXml("pacman", "Pac-Man") +
+                                          "</array>"));
+    FavoritesList window, tool;
+    FavoritesFile windowFile = file(), toolFile = file();
+    ASSERT_EQ(windowFile.load(window), FavoritesFile::LoadResult::Loaded);
+    ASSERT_EQ(toolFile.load(tool), FavoritesFile::LoadResult::Loaded);
+    window.append(FavoriteEntry("galaga", "galaga", "Galaga", "", "", ""));
+    tool.append(FavoriteEntry("sf2", "sf2", "Street Fighter II", "", "", ""));
+    tool.removeSetName("dkong");
+    ASSERT_TRUE(toolFile.save(tool)) << toolFile.errorString().toStdString();
+
+    // The window takes the other program's list in under its own addition.
+    EXPECT_TRUE(windowFile.takeInChanges(window));
+    EXPECT_EQ(romids(window, false), QStringList({"pacman", "sf2", "galaga"}));
+    EXPECT_FALSE(windowFile.takeInChanges(window));  // nothing new
+    window.removeArrangedRows({1});                  // "pacman", after "galaga"
+    ASSERT_TRUE(windowFile.save(window));
+    EXPECT_EQ(romids(window, false), QStringList({"sf2", "galaga"}));
+    const QVariantList written = readPlistFile(path())->toList();
+    ASSERT_EQ(written.size(), 2);
+    EXPECT_EQ(written[0].toMap().value("romid").toString(), QStringLiteral("sf2"));
+    EXPECT_EQ(written[1].toMap().value("romid").toString(), QStringLiteral("galaga"));
+    EXPECT_TRUE(toolFile.takeInChanges(tool));
+    EXPECT_EQ(romids(tool, false), QStringList({"sf2", "galaga"}));
+}
+
+TEST_F(FavoritesFileTest, ASaveWaitsForTheLockAndGivesUpWithoutWriting) {
+    const QByteArray old = plistDocument("<array>" + entryXml("dkong", "Donkey Kong") + "</array>");
+    test::writeFile(path(), old);
+    FavoritesList list;
+    FavoritesFile f = file();
+    ASSERT_EQ(f.load(list), FavoritesFile::LoadResult::Loaded);
+    list.append(FavoriteEntry("pong", "", "", "", "", ""));
+    QLockFile other(f.lockPath());  // another program in the middle of its change
+    ASSERT_TRUE(other.tryLock(0));
+    f.setLockWait(200);
+    EXPECT_FALSE(f.save(list));
+    EXPECT_TRUE(f.errorString().contains(QStringLiteral("keeps it locked"))) << f.errorString().toStdString();
+    EXPECT_EQ(test::readFile(path()), old);
+    EXPECT_TRUE(list.hasUnsavedChanges());
+    other.unlock();
+    ASSERT_TRUE(f.save(list)) << f.errorString().toStdString();
+    EXPECT_EQ(readPlistFile(path())->toList().size(), 2);
+    EXPECT_FALSE(QFileInfo::exists(f.lockPath()));
 }

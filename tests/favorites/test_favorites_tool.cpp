@@ -5,7 +5,17 @@
 #include "test_support.h"
 
 #include <gtest/gtest.h>
+#include <plist/plist.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QXmlStreamReader>
+#include <cstdlib>
+#include <functional>
+#include <memory>
 
 using namespace vorlane;
 
@@ -47,9 +57,63 @@ protected:
     }
     QTemporaryDir m_dir;
     QByteArray m_savedConfig, m_savedHome;
-    const QString m_catalogue = test::fixturePath(QStringLiteral("catalogue/fixtures/builder_four.xml"));
+    QString m_catalogue = test::fixturePath(QStringLiteral("catalogue/fixtures/builder_four.xml"));
     ScopedFakePlatform m_platform;
 };
+
+// A catalogue file of the sets "set0" to "set<count - 1>"; `title` names the
+// first one's title.
+QString writeCatalogue(const QString& path, int count, const QByteArray& title = "Game 0") {
+    QByteArray xml =
+        "<?xml version=\"1.0\"?>\n<database>\n<databaseInfo>\n<version>134481920</version>\n"
+        "<UUID>0F1E2D3C-4B5A-6978-8796-A5B4C3D2E1F0</UUID>\n<nextObjectID>" +
+        QByteArray::number(count + 100) + "</nextObjectID>\n<metadata></metadata>\n</databaseInfo>\n";
+    for (int i = 0; i < count; ++i) {
+        const QByteArray set = "set" + QByteArray::number(i);
+        xml += "<object type=\"MAME\" id=\"z" + QByteArray::number(100 + i) + "\">\n";
+        for (const auto& [name, value] : {std::pair<const char*, QByteArray>{"romid", set},
+                                          {"parentid", set},
+                                          {"title", i == 0 ? title : "Game " + QByteArray::number(i)},
+                                          {"titlejp", ""},
+                                          {"year", "1981"},
+                                          {"oem", "Namco"},
+                                          {"status", "good"}})
+            xml += QByteArray("<attribute name=\"") + name + "\" type=\"string\">" + value + "</attribute>\n";
+        xml += "</object>\n";
+    }
+    xml += "</database>\n";
+    return test::writeFile(path, xml);
+}
+
+// Runs vorlane-tool once for each argument list, all at the same time.
+std::vector<test::ToolRun> runAtOnce(const std::vector<QStringList>& runs, const QString& configHome) {
+    std::vector<std::unique_ptr<QProcess>> processes;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), configHome);
+    for (const QStringList& args : runs) {
+        auto p = std::make_unique<QProcess>();
+        p->setProcessEnvironment(env);
+        p->start(test::toolPath(), args);
+        processes.push_back(std::move(p));
+    }
+    std::vector<test::ToolRun> results;
+    for (auto& p : processes) {
+        test::ToolRun r;
+        if (p->waitForFinished(120000) && p->exitStatus() == QProcess::NormalExit) r.status = p->exitCode();
+        r.out = QString::fromUtf8(p->readAllStandardOutput());
+        r.err = QString::fromUtf8(p->readAllStandardError());
+        results.push_back(r);
+    }
+    return results;
+}
+
+QStringList savedSetNames(const QString& path) {
+    QStringList names;
+    for (const QVariant& e : readPlistFile(path).value_or(QVariant()).toList())
+        names << e.toMap().value("romid").toString();
+    names.sort();
+    return names;
+}
 
 }  // namespace
 
@@ -119,4 +183,95 @@ TEST_F(FavoritesToolTest, DamagedFileIsNotListedAndIsMovedAsideByAnAddition) {
     EXPECT_TRUE(added.err.contains(path + QStringLiteral(".damaged"))) << added.err.toStdString();
     EXPECT_EQ(test::readFile(path + QStringLiteral(".damaged")), QByteArray("<plist><array>"));
     EXPECT_TRUE(run({QStringLiteral("list")}).out.startsWith(QStringLiteral("sf2\tsf2\t")));
+}
+
+TEST(FavoritesToolProcesses, ConcurrentAdditionsAndRemovalsAllTakeEffect) {
+    test::TempDir dir;
+    const QString config = dir.filePath(QStringLiteral("config"));
+    const QString catalogue = writeCatalogue(dir.filePath(QStringLiteral("catalogue.xml")), 20);
+    const QString favorites = config + QStringLiteral("/Vorlane/org.vorlane.Vorlane_Favorites.xml");
+    std::vector<QStringList> adds, removes;
+    QStringList all, kept;
+    for (int i = 0; i < 20; ++i) {
+        const QString set = QStringLiteral("set%1").arg(i);
+        adds.push_back({"favorites", "add", set, "--catalogue", catalogue});
+        if (i % 2) removes.push_back({"favorites", "remove", set, "--catalogue", catalogue});
+        else kept << set;
+        all << set;
+    }
+    all.sort();
+    kept.sort();
+    for (const test::ToolRun& r : runAtOnce(adds, config)) EXPECT_EQ(r.status, 0) << r.err.toStdString();
+    EXPECT_EQ(savedSetNames(favorites), all);
+    for (const test::ToolRun& r : runAtOnce(removes, config)) EXPECT_EQ(r.status, 0) << r.err.toStdString();
+    EXPECT_EQ(savedSetNames(favorites), kept);
+    EXPECT_FALSE(QFileInfo::exists(favorites + QStringLiteral(".lock")));
+}
+
+TEST(FavoritesToolProcesses, AFavoritesFileThatIsNoRegularFileIsRefusedAtOnce) {
+    test::TempDir dir;
+    const QString config = dir.filePath(QStringLiteral("config"));
+    const QString favorites = config + QStringLiteral("/Vorlane/org.vorlane.Vorlane_Favorites.xml");
+    const QString catalogue = writeCatalogue(dir.filePath(QStringLiteral("catalogue.xml")), 1);
+    const QString fifo = dir.filePath(QStringLiteral("fifo"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    struct Case {
+        const char* name;
+        std::function<void()> make;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"a FIFO", [&] { ::mkfifo(QFile::encodeName(favorites).constData(), 0600); }, "Not a regular file"},
+        {"a link to a FIFO", [&] { QFile::link(fifo, favorites); }, "Not a regular file"},
+        {"a link to /dev/zero", [&] { QFile::link(QStringLiteral("/dev/zero"), favorites); }, "Not a regular file"},
+        {"a folder", [&] { QDir().mkpath(favorites); }, "Is a directory"},
+    };
+    for (const Case& c : cases) {
+        QDir().mkpath(QFileInfo(favorites).absolutePath());
+        c.make();
+        for (const char* verb : {"list", "add"}) {
+            QStringList args{"favorites", verb};
+            if (QByteArray(verb) == "add")
+                args << "set0"
+                     << "--catalogue" << catalogue;
+            const test::ToolRun r = test::runToolProgram(args, config, 20000);
+            EXPECT_EQ(r.status, 1) << c.name << ' ' << verb;
+            EXPECT_TRUE(r.err.contains(QLatin1String(c.says))) << c.name << ' ' << verb << ": " << r.err.toStdString();
+        }
+        ::unlink(QFile::encodeName(favorites).constData());
+        ::rmdir(QFile::encodeName(favorites).constData());
+    }
+}
+
+TEST_F(FavoritesToolTest, ControlCharactersAreEscapedOnTheTerminalAndNeverWrittenRawToTheFile) {
+    // A binary list can hold ESC and BEL in its strings.
+    plist_t root = plist_new_array();
+    plist_t entry = plist_new_dict();
+    plist_dict_set_item(entry, "romid", plist_new_string("evil"));
+    plist_dict_set_item(entry, "titleEn", plist_new_string("Evil\x1b[2J\x07!"));
+    plist_dict_set_item(entry, "oem", plist_new_string("\u202eright\x7f"));
+    plist_array_append_item(root, entry);
+    char* bin = nullptr;
+    uint32_t length = 0;
+    plist_to_bin(root, &bin, &length);
+    plist_free(root);
+    QByteArray bytes(bin, qsizetype(length));
+    std::free(bin);
+    test::writeFile(FavoritesFile::defaultPath(), bytes);
+    const ToolRun listed = run({QStringLiteral("list")});
+    EXPECT_EQ(listed.status, 0) << listed.err.toStdString();
+    EXPECT_EQ(listed.out, QStringLiteral("evil\t\tEvil\\x1b[2J\\x07!\t\t\t\\u202eright\\x7f\n"));
+
+    // A catalogue title with ESC goes into the XML file as U+FFFD.
+    m_catalogue = writeCatalogue(m_dir.filePath(QStringLiteral("escape.xml")), 1, "Bad\x1b[31mTitle");
+    QFile::remove(FavoritesFile::defaultPath());
+    const ToolRun added = run({QStringLiteral("add"), QStringLiteral("set0")});
+    ASSERT_EQ(added.status, 0) << added.err.toStdString();
+    const QByteArray xml = test::readFile(FavoritesFile::defaultPath());
+    EXPECT_FALSE(xml.contains('\x1b'));
+    QXmlStreamReader reader(xml);
+    while (!reader.atEnd()) reader.readNext();
+    EXPECT_FALSE(reader.hasError()) << reader.errorString().toStdString();
+    EXPECT_EQ(readPlistFile(FavoritesFile::defaultPath())->toList().value(0).toMap().value("titleEn").toString(),
+              QStringLiteral("Bad\uFFFD[31mTitle"));
 }

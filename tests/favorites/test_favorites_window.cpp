@@ -12,12 +12,18 @@
 #include "test_support.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QImage>
 #include <QLabel>
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QTest>
+#include <functional>
 
 using namespace vorlane;
 
@@ -57,8 +63,8 @@ class FavoritesWindowTest : public ::testing::Test {
 protected:
     FavoritesWindowTest()
         : file(dir.filePath(QStringLiteral("Vorlane/org.vorlane.Vorlane_Favorites.xml")), QString()),
-          controller(
-              *settings, list, file, [this] { return pictures; }, fake) {
+          controller(*settings, list, file, fake) {
+        settings->setString(Key::snapPath, pictures);
         controller.pictureView()->setSynchronous(true);
     }
     void writeList(const QVariantList& entries) {
@@ -102,7 +108,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, FavoritesStoredRow,
                                            StoredRowCase{"JustPastTheEnd", 3, ""},
                                            StoredRowCase{"NoSelectionSaved", 2147483647, ""},
                                            StoredRowCase{"Negative", -1, ""}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST_F(FavoritesWindowTest, SelectionShowsPictureTitleAndInformationLine) {
     writeList(kThree);
@@ -403,3 +409,84 @@ TEST_F(FavoritesWindowTest, ShadowHintFollowsTheApplicationsActivation) {
 }
 
 }  // namespace
+
+struct UnreadableFileCase {
+    const char* name;
+    std::function<void(const QString& path)> make;
+    const char* reason;  // in the alert's text
+    bool movedAside;     // the alert names the file it will be kept as
+};
+
+class FavoritesUnreadableFile : public FavoritesWindowTest, public ::testing::WithParamInterface<UnreadableFileCase> {};
+
+TEST_P(FavoritesUnreadableFile, IsReportedAtStartNamingWhereItIsKept) {
+    QDir().mkpath(QFileInfo(file.path()).absolutePath());
+    GetParam().make(file.path());
+    EXPECT_EQ(controller.loadFavorites(), FavoritesFile::LoadResult::Damaged);
+    ASSERT_EQ(fake.alerts.size(), 1);
+    EXPECT_EQ(fake.alerts[0].message, QStringLiteral("The favorites could not be read."));
+    const QString text = fake.alerts[0].informative;
+    EXPECT_TRUE(text.contains(file.path() + QStringLiteral(": ") + QLatin1String(GetParam().reason)))
+        << text.toStdString();
+    EXPECT_EQ(text.contains(file.path() + QStringLiteral(".damaged")), GetParam().movedAside) << text.toStdString();
+    EXPECT_EQ(list.count(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FavoritesUnreadableFile,
+    ::testing::Values(UnreadableFileCase{"CutShort", [](const QString& p) { test::writeFile(p, "<plist><array>"); },
+                                         "not a property list", true},
+                      UnreadableFileCase{"NestedTooDeep",
+                                         [](const QString& p) {
+                                             test::writeFile(
+                                                 p, "<plist version=\"1.0\">" + QByteArray("<array>").repeated(100000) +
+                                                        QByteArray("</array>").repeated(100000) + "</plist>");
+                                         },
+                                         "arrays and dictionaries nest more than 32 levels", true},
+                      UnreadableFileCase{"Fifo",
+                                         [](const QString& p) { ::mkfifo(QFile::encodeName(p).constData(), 0600); },
+                                         "Not a regular file", false}),
+    [](const auto& testCase) { return std::string(testCase.param.name); });
+
+TEST_F(FavoritesWindowTest, AReadableFileOrNoneIsNotReported) {
+    controller.loadFavorites();
+    writeList(kThree);
+    controller.loadFavorites();
+    EXPECT_TRUE(fake.alerts.isEmpty());
+}
+
+TEST_F(FavoritesWindowTest, TakesInWhatTheToolWritesAndKeepsItsOwnChanges) {
+    writeList(kThree);
+    settings->setInteger(Key::favoriteTable, 1);  // mspacman
+    controller.loadFavorites();
+    // Unsaved changes of the window: an addition and a removal.
+    controller.addFavorite(GameRecord{"galaga", "galaga", "Galaga", "", "1981", "Namco", "good", "z9"});
+    controller.selectOnly(0);  // dkong
+    fake.alertAnswers = {0};   // Remove
+    controller.removeFavorites();
+    controller.selectOnly(0);  // galaga, now that "Donkey Kong" went
+    ASSERT_EQ(controller.selectedSetName(), QStringLiteral("galaga"));
+
+    // Meanwhile another program adds one and removes one.
+    const QString catalogue = test::fixturePath(QStringLiteral("catalogue/fixtures/builder_four.xml"));
+    for (const QStringList& args : {QStringList{"favorites", "add", "btime", "--catalogue", catalogue},
+                                    QStringList{"favorites", "remove", "pacman", "--catalogue", catalogue}}) {
+        const test::ToolRun r = test::runToolProgram(args, dir.path());
+        ASSERT_EQ(r.status, 0) << r.err.toStdString();
+    }
+    auto shown = [&] {
+        QStringList ids = shownSetNames();
+        ids.sort();
+        return ids;
+    };
+    const QStringList expected{"btime", "galaga", "mspacman"};
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shown() == expected; }, 10000)) << shown().join(' ').toStdString();
+    EXPECT_EQ(controller.selectedSetName(), QStringLiteral("galaga"));  // the selection stays on its entry
+
+    // The save at quit writes both programs' changes.
+    ASSERT_EQ(controller.saveFavorites(), FavoritesWindowController::SaveResult::Saved);
+    QStringList saved;
+    for (const QVariant& e : readPlistFile(file.path())->toList()) saved << e.toMap().value("romid").toString();
+    saved.sort();
+    EXPECT_EQ(saved, expected);
+}

@@ -44,14 +44,16 @@ TEST(MiniWindow, LaunchesTheTypedSetAndNamesTheEmulator) {
     EXPECT_EQ(mini.setName(), QStringLiteral("dkong"));
 }
 
-TEST(HelpWindow, IsTranslucentWhiteAndCoversWhatANewUserNeeds) {
+TEST(HelpWindow, IsWhiteAndCoversWhatANewUserNeeds) {
     FakePlatform fake;
     HelpWindowController help(fake);
     QWidget* w = help.window();
     EXPECT_EQ(w->objectName(), QStringLiteral("helpWindow"));
     EXPECT_EQ(w->palette().color(QPalette::Window), QColor(Qt::white));
     EXPECT_EQ(help.helpTextView()->palette().color(QPalette::Base), QColor(Qt::white));
-    EXPECT_NEAR(w->windowOpacity(), 0.9, 0.005);
+    // The text lies on opaque white: the window as a whole is not faded.
+    EXPECT_EQ(w->windowOpacity(), 1.0);
+    EXPECT_TRUE(help.helpTextView()->viewport()->autoFillBackground());
 
     const QString text = help.helpTextView()->toPlainText();
     for (const char* topic : {"Getting started", "Choosing the emulator", "Importing the game list", "Launching a game",

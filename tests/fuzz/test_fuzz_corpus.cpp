@@ -52,7 +52,7 @@ TEST_P(FuzzCorpus, SeedKeepsTheTargetsProperties) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, FuzzCorpus, ::testing::ValuesIn(seeds()),
-                         [](const ::testing::TestParamInfo<Seed>& info) { return info.param.name; });
+                         [](const ::testing::TestParamInfo<Seed>& testCase) { return testCase.param.name; });
 
 // A corpus folder that went missing or empty would otherwise pass unnoticed.
 TEST(FuzzCorpusFolders, HoldSeeds) { EXPECT_FALSE(seeds().empty()) << VORLANE_CORPUS_DIRS; }

@@ -67,8 +67,8 @@ TEST_P(AspectBoxTest, BoxScaleAndTranslation) {
     EXPECT_EQ(r->transform.mapRect(QRectF(QPointF(0, 0), c.picture)), r->box);
 }
 
-INSTANTIATE_TEST_SUITE_P(WorkedExamples, AspectBoxTest, ::testing::ValuesIn(kCases), [](const auto& info) {
-    std::string n = info.param.name;
+INSTANTIATE_TEST_SUITE_P(WorkedExamples, AspectBoxTest, ::testing::ValuesIn(kCases), [](const auto& testCase) {
+    std::string n = testCase.param.name;
     for (char& ch : n)
         if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
     return n;

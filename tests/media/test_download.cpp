@@ -233,7 +233,7 @@ INSTANTIATE_TEST_SUITE_P(Outcomes, DownloadFailureTest,
                                            FailureCase{"dropped_connection", "drop", true, "closed"},
                                            FailureCase{"body_shorter_than_announced", "short", true, "closed"},
                                            FailureCase{"connection_refused", "refused", true, "refused"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST_F(DownloadTest, SetNamesThatAreNoFileNameAreRefusedWithABeep) {
     for (const char* name : {"..", ".", "../outside", "a/b"}) {

@@ -70,8 +70,8 @@ TEST_P(PictureRuleTest, FirstExistingCandidate) {
     EXPECT_EQ(got, want);
 }
 
-INSTANTIATE_TEST_SUITE_P(Rule, PictureRuleTest, ::testing::ValuesIn(kRuleCases), [](const auto& info) {
-    std::string n = info.param.name;
+INSTANTIATE_TEST_SUITE_P(Rule, PictureRuleTest, ::testing::ValuesIn(kRuleCases), [](const auto& testCase) {
+    std::string n = testCase.param.name;
     for (char& ch : n)
         if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
     return n;

@@ -4,6 +4,7 @@
 #include "platform/null_platform.h"
 #include "platform/plist_reader.h"
 #include "platform/terminal_text.h"
+#include "platform/tool_verbs.h"
 #include "test_support.h"
 
 #include <gtest/gtest.h>
@@ -12,8 +13,52 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QXmlStreamReader>
 
 using namespace vorlane;
+
+namespace {
+
+QByteArray xmlPlist(const QByteArray& body) {
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!DOCTYPE plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" "
+           "\"http://www.apple.com/DTDs/PropertyList-1.0.dtd\">\n<plist version=\"1.0\">" +
+           body + "</plist>\n";
+}
+
+QByteArray nestedXml(int depth) {
+    return xmlPlist(QByteArray("<array>").repeated(depth) + QByteArray("</array>").repeated(depth));
+}
+
+// A binary property list of `depth` arrays, each holding the next (object i
+// holds object i + 1; the last is empty, or holds object 0 with `cycle`).
+QByteArray nestedBinary(int depth, bool cycle = false) {
+    QByteArray b = "bplist00";
+    auto putBig = [&b](quint64 v, int width) {
+        for (int k = width - 1; k >= 0; --k) b += char((v >> (8 * k)) & 0xff);
+    };
+    std::vector<quint64> offsets;
+    for (int i = 0; i < depth; ++i) {
+        offsets.push_back(quint64(b.size()));
+        const bool last = i == depth - 1;
+        if (last && !cycle) {
+            b += char(0xA0);
+        } else {
+            b += char(0xA1);
+            putBig(last ? 0 : quint64(i + 1), 4);
+        }
+    }
+    const quint64 table = quint64(b.size());
+    for (quint64 o : offsets) putBig(o, 4);
+    b += QByteArray(6, '\0');
+    b += char(4);  // offset size
+    b += char(4);  // reference size
+    putBig(quint64(depth), 8);
+    putBig(0, 8);  // the top object
+    putBig(table, 8);
+    return b;
+}
+
+}  // namespace
 
 TEST(Files, AtomicWriteReplacesWholeAndMapReadsBack) {
     QTemporaryDir d;
@@ -49,6 +94,58 @@ TEST(Plist, RoundTripAndDamage) {
     QString err;
     EXPECT_FALSE(readPlistFile(d.filePath("bad.plist"), &err).has_value());
     EXPECT_FALSE(readPlistData({}).has_value());
+}
+
+TEST(Plist, NestingIsCheckedBeforeTheParserSeesIt) {
+    struct Case {
+        const char* name;
+        QByteArray data;
+        bool refused;
+    };
+    const QByteArray commented =
+        xmlPlist("<array><!-- " + QByteArray("<array>").repeated(40) + " --><string><![CDATA[" +
+                 QByteArray("<dict>").repeated(40) + "]]></string><string>a &lt;array&gt;</string><array/></array>");
+    const Case cases[] = {
+        {"xml 200,000 deep", nestedXml(200000), true},
+        {"xml at the limit", nestedXml(kPlistMaxNesting), false},
+        {"xml one past the limit", nestedXml(kPlistMaxNesting + 1), true},
+        {"xml dictionaries past the limit",
+         xmlPlist(QByteArray("<dict><key>k</key>").repeated(kPlistMaxNesting + 1) +
+                  QByteArray("</dict>").repeated(kPlistMaxNesting + 1)),
+         true},
+        {"xml many empty arrays side by side", xmlPlist("<array>" + QByteArray("<array/>").repeated(1000) + "</array>"),
+         false},
+        {"xml tags in comments and CDATA", commented, false},
+        {"binary 200,000 deep", nestedBinary(200000), true},
+        {"binary at the limit", nestedBinary(kPlistMaxNesting), false},
+        {"binary one past the limit", nestedBinary(kPlistMaxNesting + 1), true},
+        {"binary that holds itself", nestedBinary(3, true), true},
+        {"binary cut short", nestedBinary(3).left(20), true},
+    };
+    for (const Case& c : cases) {
+        const QString problem = plistStructureProblem(c.data);
+        EXPECT_EQ(!problem.isEmpty(), c.refused) << c.name << ": " << problem.toStdString();
+        QString error;
+        const auto read = readPlistData(c.data, &error);
+        EXPECT_EQ(!read.has_value(), c.refused) << c.name;
+        if (c.refused) { EXPECT_EQ(error, problem) << c.name; }
+    }
+    EXPECT_TRUE(plistStructureProblem(nestedXml(200000)).contains(QStringLiteral("more than 32 levels")));
+}
+
+TEST(Plist, WritesWhatXmlCannotHoldAsTheReplacementCharacter) {
+    const QString bad = QStringLiteral("a\x1b[2Jb") + QChar(0) + QChar(0x07) + QChar(0xD800) + QChar(0xFFFF) +
+                        QStringLiteral("\t\n\u00e9\U0001F600");
+    const QByteArray xml = plistXml(QVariantMap{{QStringLiteral("key\x01"), bad}});
+    QXmlStreamReader reader(xml);
+    while (!reader.atEnd()) reader.readNext();
+    EXPECT_FALSE(reader.hasError()) << reader.errorString().toStdString() << "\n" << xml.toStdString();
+    const auto back = readPlistData(xml);
+    ASSERT_TRUE(back);
+    const QString r = QString(QChar::ReplacementCharacter);
+    EXPECT_EQ(
+        back->toMap().value(QStringLiteral("key") + r).toString(),
+        QStringLiteral("a") + r + QStringLiteral("[2Jb") + r + r + r + r + QStringLiteral("\t\n\u00e9\U0001F600"));
 }
 
 TEST(Bundle, ExecutableNamedByInfoPlist) {
@@ -104,7 +201,7 @@ INSTANTIATE_TEST_SUITE_P(Files, AtomicWriteOnFullDisk,
                                            FullDiskCase{"FourKiBOfThirteen", 4096, false, 13769},
                                            FullDiskCase{"AllButTheLastByte", 16383, false, 16384},
                                            FullDiskCase{"WritesFitButFsyncFails", 1 << 20, true, 13769}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST(Files, AtomicWriteOnARealFullFileSystemFailsAndKeepsThePreviousFile) {
     test::FullFileSystem fs(4096);
@@ -192,7 +289,9 @@ TEST(Files, AWriteThroughAChainOfLinksReplacesTheFileAtItsEnd) {
                 continue;
             }
             const QString target = QString::fromUtf8(link.target).replace("@", d.path());
-            ASSERT_EQ(::symlink(QFile::encodeName(target).constData(), QFile::encodeName(d.filePath(link.name))), 0);
+            ASSERT_EQ(
+                ::symlink(QFile::encodeName(target).constData(), QFile::encodeName(d.filePath(link.name)).constData()),
+                0);
         }
         QString error;
         const bool written = writeFileAtomically(d.filePath(c.links[0].name), "new", &error);
@@ -281,6 +380,42 @@ TEST(TerminalText, ControlCharactersAndOverridesBecomeEscapes) {
         const QString decoded = QString::fromUtf8(c.text.data(), qsizetype(c.text.size()));
         if (decoded.toUtf8() == QByteArrayView(c.text.data(), qsizetype(c.text.size()))) {
             EXPECT_EQ(escapedLine(decoded), QByteArray(c.line)) << c.line;
+        }
+    }
+}
+
+TEST(ToolArguments, ArgumentsThatAreNoValidTextInTheLocaleAreRefused) {
+    const VerbSyntax syntax{"check", "check FILE", 0, 1, false, "takes one FILE", {"--file"}};
+    const struct {
+        const char* bytes;
+        const char* refusedAs;  // nullptr: taken, as the same bytes
+    } cases[] = {
+        {"plain.xml", nullptr},
+        {"caf\xc3\xa9 \xf0\x9f\x98\x80.xml", nullptr},
+        {"\xef\xbf\xbd.xml", nullptr},  // U+FFFD itself is text
+        {"in\xff.xml", "in\\xff.xml"},
+        {"\xe9t\xe9", "\\xe9t\\xe9"},                  // Latin-1
+        {"over\xc0\xaf", "over\\xc0\\xaf"},            // an overlong "/"
+        {"\xed\xa0\x80", "\\xed\\xa0\\x80"},           // a surrogate
+        {"cut\xe2\x82", "cut\\xe2\\x82"},              // a sequence cut short
+        {"\xf4\x90\x80\x80", "\\xf4\\x90\\x80\\x80"},  // above U+10FFFF
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.bytes);
+        const QString argument = toolArgument(c.bytes);
+        for (const QStringList& args : {QStringList{argument}, QStringList{"--file=" + argument}}) {
+            QString errText;
+            QTextStream err(&errText);
+            const auto parsed = parseToolArgs(syntax, args, err);
+            err.flush();
+            EXPECT_EQ(parsed.has_value(), !c.refusedAs);
+            if (c.refusedAs) {
+                EXPECT_EQ(errText, QStringLiteral("vorlane-tool check: %1%2 cannot name a file exactly: it is not "
+                                                  "valid in the locale's encoding (UTF-8)\n")
+                                       .arg(args[0].startsWith("--") ? "--file=" : "", QString::fromUtf8(c.refusedAs)));
+            } else {
+                EXPECT_EQ(QFile::encodeName(argument), QByteArray(c.bytes));
+            }
         }
     }
 }

@@ -1,6 +1,7 @@
 #include "settings/color_transformer.h"
 #include "settings/color_well.h"
 #include "settings/settings_binding.h"
+#include "settings/settings_color_qt.h"
 #include "settings/settings_keys.h"
 #include "test_support.h"
 
@@ -221,18 +222,18 @@ protected:
 };
 
 TEST_F(ColorTransformerTest, CheckOffMakesEveryRowNormal) {
-    const QColor normal = SettingsColor::grey(1.0, 1.0).toQColor();  // the reader's fallback
+    const QColor normal = toQColor(SettingsColor::grey(1.0, 1.0));  // the reader's fallback
     for (const char* set : {"zipped", "unpacked", "absent"}) EXPECT_EQ(colour(set), normal) << set;
 }
 
 TEST_F(ColorTransformerTest, CheckOnColoursByPresence) {
     s->setBool(Key::romsPathCheckButton, true);
     s->setColor(Key::tableViewTextColor, SettingsColor::grey(0.5, 1.0));
-    EXPECT_EQ(colour("zipped"), SettingsColor::grey(0.5, 1.0).toQColor());
-    EXPECT_EQ(colour("unpacked"), SettingsColor::rgb(0.78, 0.88, 1.0, 0.9).toQColor());
-    EXPECT_EQ(colour("absent"), SettingsColor::grey(1.0, 0.4).toQColor());
+    EXPECT_EQ(colour("zipped"), toQColor(SettingsColor::grey(0.5, 1.0)));
+    EXPECT_EQ(colour("unpacked"), toQColor(SettingsColor::rgb(0.78, 0.88, 1.0, 0.9)));
+    EXPECT_EQ(colour("absent"), toQColor(SettingsColor::grey(1.0, 0.4)));
     s->remove(Key::romsPath);
-    EXPECT_EQ(colour("zipped"), SettingsColor::grey(1.0, 0.4).toQColor());
+    EXPECT_EQ(colour("zipped"), toQColor(SettingsColor::grey(1.0, 0.4)));
     EXPECT_FALSE(ColorTransformer(*s).transformedValue(QString()).has_value());
 }
 

@@ -60,8 +60,9 @@ TempDir::~TempDir() {
     if (isValid() && autoRemove()) removeContents(QFile::encodeName(path()));
 }
 
-TempSettings::TempSettings() : store(std::make_unique<SettingsStore>(dir.filePath(QStringLiteral("settings.conf")))) {
-    installInitialValues(*store, screenInitialFonts());
+TempSettings::TempSettings(const InitialFonts& fonts)
+    : store(std::make_unique<SettingsStore>(dir.filePath(QStringLiteral("settings.conf")))) {
+    installInitialValues(*store, fonts);
 }
 
 ToolRun runToolProgram(const QStringList& args, const QString& configHome, int timeoutMs) {

@@ -44,10 +44,10 @@ public:
 void removeContents(const QByteArray& folder);
 
 // A settings store over a fresh file in its own temporary folder, with the
-// initial values installed.
+// initial values installed (with `fonts` for the two font names).
 class TempSettings {
 public:
-    TempSettings();
+    explicit TempSettings(const InitialFonts& fonts = {});
     SettingsStore& operator*() { return *store; }
     SettingsStore* operator->() { return store.get(); }
     QTemporaryDir dir;

@@ -11,7 +11,9 @@
 #include <sys/stat.h>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QProcess>
 #include <QRegularExpression>
+#include <algorithm>
 #include <functional>
 
 using namespace vorlane;
@@ -84,7 +86,51 @@ protected:
     TempDir good, out, attack;
 };
 
+// vorlane-tool run with each "@FF@" in its arguments replaced by the byte
+// 0xFF, which is no UTF-8 and which QProcess cannot pass itself.
+ToolRun runWithByteFF(const QStringList& args, const QString& configHome) {
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), configHome);
+    p.setProcessEnvironment(env);
+    const QString script =
+        QStringLiteral(R"(ff=$'\xff'; a=(); for x in "$@"; do a+=("${x//@FF@/$ff}"); done; exec "${a[@]}")");
+    p.start(QStringLiteral("/bin/bash"), QStringList{"-c", script, "bash", toolPath()} + args);
+    ToolRun r;
+    if (!p.waitForFinished(20000)) {
+        p.kill();
+        p.waitForFinished();
+        return r;
+    }
+    r.status = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    r.out = QString::fromUtf8(p.readAllStandardOutput());
+    r.err = QString::fromUtf8(p.readAllStandardError());
+    return r;
+}
+
+// The message for an argument that cannot name a file exactly.
+QString notExactly(const char* verb, const QString& argument) {
+    return QStringLiteral(
+               "vorlane-tool %1: %2 cannot name a file exactly: it is not valid in the locale's encoding "
+               "(UTF-8)\n")
+        .arg(QLatin1String(verb), QString(argument).replace("@FF@", "\\xff"));
+}
+
 }  // namespace
+
+// A name whose bytes are no text in the locale's encoding would be read as
+// another file (with U+FFFD in the byte's place): refused.
+TEST_P(BadInputs, AnInputNameThatIsNoValidTextIsRefused) {
+    const QString input = attack.filePath("in@FF@");
+    // The names the argument would otherwise turn into.
+    for (const char* twin : {"in\xef\xbf\xbd", "in?"}) writeFile(attack.filePath(QString::fromUtf8(twin)), "");
+    const ToolRun r =
+        runWithByteFF(GetParam().args(input, good.path(), out.filePath("out.txt")), out.filePath("config"));
+    EXPECT_EQ(r.status, 2) << r.err.toStdString();
+    EXPECT_EQ(r.err, notExactly(GetParam().args({}, {}, {})[0].toLatin1().constData(), input));
+    EXPECT_FALSE(QFile::exists(out.filePath("out.txt")));
+    EXPECT_EQ(QDir(good.filePath("roms")).count(), 4u);
+}
 
 TEST_P(BadInputs, WhatIsNoRegularFileIsRefusedAtOnce) {
     const QString fifo = attack.filePath("fifo");
@@ -124,8 +170,8 @@ TEST_P(BadInputs, MalformedFilesEndWithAClearStatusAndNoCrash) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Verbs, BadInputs, ::testing::ValuesIn(kVerbs), [](const auto& info) {
-    std::string n = info.param.name;
+INSTANTIATE_TEST_SUITE_P(Verbs, BadInputs, ::testing::ValuesIn(kVerbs), [](const auto& testCase) {
+    std::string n = testCase.param.name;
     for (char& c : n)
         if (c == '-') c = '_';
     return n;
@@ -152,4 +198,46 @@ TEST(ToolHelp, EveryVerbPrintsItsUsageAndExitsZero) {
         }
     }
     EXPECT_GT(verbs, 1) << all.out.toStdString();
+}
+
+// The same for outputs and option values: nothing is written under another
+// name, and a valid non-ASCII name is taken as it is.
+TEST(BadArguments, OutputsAndOptionValuesThatAreNoValidTextAreRefused) {
+    TempDir dir, config;
+    const QString listxml = fixturePath("utility/fixtures/builder/game.xml");
+    const QString japanese = fixturePath("utility/fixtures/builder/mame32jp.lst");
+    const QString listfull = writeFile(dir.filePath("listfull.txt"), "Name: Description:\npacman \"Pac-Man\"\n");
+    writeFile(dir.filePath("roms/pacman.zip"), "zip");
+    const QString verifyroms = writeFile(dir.filePath("verify.txt"), "romset pacman is good\n");
+    const QString history = writeFile(dir.filePath("h\xef\xbf\xbd.dat"), "$info=pacman\n$bio\nA game.\n$end\n");
+    QDir().mkpath(dir.filePath("scripts\xef\xbf\xbd"));
+    const struct {
+        QStringList args;
+        int status;
+    } cases[] = {
+        {{"build-catalogue", listxml, japanese, "-o", dir.filePath("out@FF@.xml")}, 2},
+        {{"existence-report", listfull, dir.filePath("roms"), "-o", dir.filePath("out@FF@.txt")}, 2},
+        {{"convert-verifyroms", verifyroms, "-o", dir.filePath("out@FF@.txt")}, 2},
+        {{"make-script", "pacman", "--format", "0", "--emulator", "0", "--filename", "0", "-o",
+          dir.filePath("scripts@FF@")},
+         2},
+        {{"history", "pacman", "--history=" + dir.filePath("h@FF@.dat"), "--mameinfo", history}, 2},
+        {{"history", "pacman", "--history", history, "--mameinfo", history}, 0},  // the file by its own name
+        {{"convert-verifyroms", verifyroms, "-o", dir.filePath("caf\xc3\xa9.txt")}, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args.join(' ').toStdString());
+        const ToolRun r = runWithByteFF(c.args, config.path());
+        EXPECT_EQ(r.status, c.status) << r.err.toStdString();
+        if (c.status == 2) {
+            const auto bad =
+                std::find_if(c.args.begin(), c.args.end(), [](const QString& a) { return a.contains("@FF@"); });
+            EXPECT_EQ(r.err, notExactly(c.args[0].toLatin1().constData(), *bad));
+        }
+    }
+    EXPECT_TRUE(QFile::exists(dir.filePath("caf\xc3\xa9.txt")));
+    QStringList written = QDir(dir.path()).entryList(QDir::Files | QDir::NoDotAndDotDot);
+    written.sort();
+    EXPECT_EQ(written, (QStringList{"caf\xc3\xa9.txt", "h\xef\xbf\xbd.dat", "listfull.txt", "verify.txt"}));
+    EXPECT_TRUE(QDir(dir.filePath("scripts\xef\xbf\xbd")).isEmpty());
 }

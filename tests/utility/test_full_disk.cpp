@@ -106,7 +106,7 @@ TEST_P(FullDiskWriters, FailOnAFullFileSystemAndKeepThePreviousFile) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Writers, FullDiskWriters, ::testing::ValuesIn(kWriters),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
 
 namespace {
 
@@ -166,4 +166,4 @@ TEST_P(FullDiskTools, ExitWithTheReasonAndKeepThePreviousFile) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Tools, FullDiskTools, ::testing::ValuesIn(kToolCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testCase) { return std::string(testCase.param.name); });

@@ -5,6 +5,7 @@
 #include "app/application.h"
 #include "catalogue/catalogue_file.h"
 #include "catalogue/catalogue_store.h"
+#include "settings/settings_fonts.h"
 #include "settings/settings_keys.h"
 #include "test_support.h"
 #include "utility/existence_report.h"
