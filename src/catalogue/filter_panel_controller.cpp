@@ -305,10 +305,11 @@ void FilterPanelController::rebuildSections() {
                 sel.add(key, value);
             } else {
                 QStringList values = sel.values(key);
-                values.erase(
-                    std::remove_if(values.begin(), values.end(),
-                                   [&](const QString& v) { return v.compare(value, Qt::CaseInsensitive) == 0; }),
-                    values.end());
+                values.erase(std::remove_if(values.begin(), values.end(),
+                                            [&](const QString& chosen) {
+                                                return chosen.compare(value, Qt::CaseInsensitive) == 0;
+                                            }),
+                             values.end());
                 sel.set(key, values);
             }
             setSelection(sel);
