@@ -254,8 +254,20 @@ void Application::connectControllers() {
         m_mini->setHasShadow(active);
     });
 
-    // The main window's middle pane shows the history window's look-ups.
+    // The main window's middle pane shows the history window's look-ups;
+    // without files its note opens the page where they are chosen.
     connect(m_history.get(), &HistoryWindowController::textChanged, main, &MainWindowController::showHistoryText);
+    connect(main, &MainWindowController::historyFilesRequested, this, [this] {
+        QWidget* prefs = windowFor(WindowId::Preferences);
+        if (!prefs) return;
+        // Through the toolbar's item, so that the toolbar shows the page too.
+        if (auto* general = prefs->findChild<QAction*>(QStringLiteral("general"))) general->trigger();
+        else m_emulator->preferences().showPage(QStringLiteral("general"));
+        prefs->show();
+        prefs->raise();
+        prefs->activateWindow();
+        m_emulator->preferences().field(PreferencesField::History)->setFocus();
+    });
 
     // The import installs a new catalogue, which is then checked against the
     // ROM folder in the background; the empty catalogue's button imports.

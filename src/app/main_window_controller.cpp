@@ -42,6 +42,7 @@
 #include <QStatusBar>
 #include <QTableView>
 #include <QUndoStack>
+#include <QVBoxLayout>
 #include <algorithm>
 
 namespace vorlane {
@@ -82,6 +83,14 @@ MainWindowController::MainWindowController(SettingsStore& settings, CatalogueSto
 
     createActions();
     m_body->delegate()->setMenuActions(m_actions.firstSplit, m_actions.middleSplit);
+    // Without a history or mameinfo file the middle pane has nothing to show:
+    // it starts hidden, and says where the files are set.
+    createHistoryFilesNote();
+    if (!historyFilesSet()) m_body->delegate()->secondAction();
+    connect(&m_settings, &SettingsStore::valueChanged, this, [this](const QString& key) {
+        if (key == Key::historyPath || key == Key::mameinfoPath) updateHistoryFilesNote();
+    });
+    connect(&m_settings, &SettingsStore::reverted, this, [this] { updateHistoryFilesNote(); });
     // The Delete key in the game table removes the selected records.
     auto* removeKey = new QAction(m_ui->_tableView);
     removeKey->setShortcut(QKeySequence::Delete);
@@ -117,6 +126,9 @@ MainWindowController::MainWindowController(SettingsStore& settings, CatalogueSto
 }
 
 bool MainWindowController::eventFilter(QObject* watched, QEvent* event) {
+    if (m_historyFilesNote && watched == m_historyFilesNote->parentWidget() &&
+        (event->type() == QEvent::Resize || event->type() == QEvent::PaletteChange))
+        updateHistoryFilesNote();
     if (m_ui && watched == m_ui->titleSearchField && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if ((key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return QObject::eventFilter(watched, event);
@@ -235,6 +247,53 @@ void MainWindowController::createBody() {
     m_ui->mainLayout->replaceWidget(m_ui->mainSplitter, m_body);
     delete m_ui->mainSplitter;
     m_ui->mainSplitter = nullptr;
+}
+
+bool MainWindowController::historyFilesSet() const {
+    return !m_settings.stringOrInitial(Key::historyPath).isEmpty() ||
+           !m_settings.stringOrInitial(Key::mameinfoPath).isEmpty();
+}
+
+void MainWindowController::createHistoryFilesNote() {
+    auto* view = qobject_cast<QPlainTextEdit*>(m_body->outlets().nestedSplit);
+    if (!view) return;
+    auto* note = new QWidget(view->viewport());
+    note->setObjectName(QStringLiteral("historyFilesNote"));
+    auto* layout = new QVBoxLayout(note);
+    auto* text = new QLabel(QStringLiteral("No history.dat or mameinfo.dat file is set.\n\n"
+                                           "Choose them in the preferences, on the General page (the history.dat "
+                                           "and mameinfo.dat fields). Game > Look Up History then shows the "
+                                           "selected game's entries here."),
+                            note);
+    text->setObjectName(QStringLiteral("historyFilesNoteText"));
+    text->setWordWrap(true);
+    auto* button = new QPushButton(QStringLiteral("Open Preferences…"), note);
+    button->setObjectName(QStringLiteral("historyFilesNoteButton"));
+    connect(button, &QPushButton::clicked, this, &MainWindowController::historyFilesRequested);
+    layout->addWidget(text);
+    layout->addWidget(button, 0, Qt::AlignLeft);
+    layout->addStretch();
+    m_historyFilesNote = note;
+    view->viewport()->installEventFilter(this);
+    updateHistoryFilesNote();
+}
+
+void MainWindowController::updateHistoryFilesNote() {
+    if (!m_historyFilesNote) return;
+    QWidget* viewport = m_historyFilesNote->parentWidget();
+    m_historyFilesNote->setGeometry(viewport->rect());
+    // The text in the view's own text colour, on its background.
+    QPalette palette = m_historyFilesNote->palette();
+    palette.setColor(QPalette::WindowText, viewport->palette().color(QPalette::Text));
+    if (auto* text = m_historyFilesNote->findChild<QLabel*>(QStringLiteral("historyFilesNoteText")))
+        text->setPalette(palette);
+    // The note stands in for the view's own hint.
+    const bool shown = !historyFilesSet();
+    if (auto* view = qobject_cast<QPlainTextEdit*>(viewport->parentWidget())) {
+        if (!view->property("hint").isValid()) view->setProperty("hint", view->placeholderText());
+        view->setPlaceholderText(shown ? QString() : view->property("hint").toString());
+    }
+    m_historyFilesNote->setVisible(shown);
 }
 
 void MainWindowController::showHistoryText(const QString& historyPart, const QString& mameinfoPart) {
@@ -462,9 +521,21 @@ void MainWindowController::makeTextSmaller() {
 
 // --- frame --------------------------------------------------------------------------
 
+QSize firstStartWindowSize(const QSize& available) {
+    // Most of the screen (a margin of a tenth around it), and no more than
+    // a desktop window needs: room for the picture and a game table whose
+    // columns all show their values.
+    const QSize most(available.width() * 9 / 10, available.height() * 17 / 20);
+    return most.boundedTo(QSize(1440, 900)).expandedTo(QSize(700, 460)).boundedTo(available);
+}
+
 void MainWindowController::restoreFrame() {
-    placeWindow(m_window, geometryFromStoredText(m_settings.storedString(Key::mainWindow)), nullptr,
-                PlacementKind::Centred);
+    const std::optional<QRect> stored = geometryFromStoredText(m_settings.storedString(Key::mainWindow));
+    // The first start: a size that suits the screen, centred on it.
+    if (!stored)
+        if (QScreen* screen = QGuiApplication::primaryScreen())
+            m_window->resize(firstStartWindowSize(screen->availableGeometry().size()));
+    placeWindow(m_window, stored, nullptr, PlacementKind::Centred);
 }
 
 QString MainWindowController::frameString() const { return storedGeometryText(m_window); }

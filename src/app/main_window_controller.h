@@ -20,6 +20,7 @@ class QMainWindow;
 class QPoint;
 class QProgressBar;
 class QPushButton;
+class QSize;
 class QTableView;
 class QWidget;
 namespace Ui {
@@ -126,7 +127,8 @@ public:
     void makeTextSmaller();
 
     // The window's frame in the stored text form, and its restore: the
-    // stored frame pulled inside the screen, else centred on the screen.
+    // stored frame pulled inside the screen, else (the first start) at
+    // firstStartWindowSize() centred on the screen.
     QString frameString() const;
     void restoreFrame();
 
@@ -145,6 +147,9 @@ signals:
     // The table's font changed; `face` is its family and style as shown to
     // the user.
     void tableFontChanged(const QString& face);
+    // The middle pane's note asks for the page where the history and
+    // mameinfo files are chosen.
+    void historyFilesRequested();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -154,6 +159,11 @@ private:
     void createBody();
     void createStatusLine();
     void setStatusMark(const QString& imageName);
+    // Whether a history or mameinfo file is set; without one the middle
+    // pane shows a note with the way to the preferences.
+    bool historyFilesSet() const;
+    void createHistoryFilesNote();
+    void updateHistoryFilesNote();
 
     SettingsStore& m_settings;
     Platform& m_platform;
@@ -167,11 +177,16 @@ private:
     Actions m_actions;
     QPointer<QFontDialog> m_fontPanel;
     std::mt19937 m_random;
+    QPointer<QWidget> m_historyFilesNote;
     QLabel* m_statusLine = nullptr;
     QLabel* m_checkLabel = nullptr;
     QProgressBar* m_checkProgress = nullptr;
     QPushButton* m_checkCancel = nullptr;
     bool m_japaneseTitles = true;
 };
+
+// The main window's size at the first start on a screen whose available
+// area is `available`.
+QSize firstStartWindowSize(const QSize& available);
 
 }  // namespace vorlane

@@ -48,7 +48,8 @@ int main(int argc, char** argv) {
     registerUtilityVerbs(verbs);
     registerAppearanceVerbs(verbs);
 
-    QTextStream out(stdout);
+    StandardOutput standardOutput;
+    QTextStream out(&standardOutput);
     QTextStream err(stderr);
     QStringList args;
     for (int i = 1; i < argc; ++i) args << toolArgument(argv[i]);
@@ -71,11 +72,11 @@ int main(int argc, char** argv) {
         out << "\nOptions:\n"
                "  -h, --help     show this help and exit\n"
                "      --version  show the version and exit\n";
-        return 0;
+        return standardOutput.finish(out, err) ? 0 : 1;
     }
     if (args[0] == QLatin1String("--version")) {
         out << "vorlane-tool " << kApplicationVersion << '\n';
-        return 0;
+        return standardOutput.finish(out, err) ? 0 : 1;
     }
     const QString verb = args.takeFirst();
     for (const ToolVerb& v : verbs) {
@@ -86,7 +87,8 @@ int main(int argc, char** argv) {
                 return 0;
             }
             int rc = v.run(args, out, err);
-            out.flush();
+            // Output that did not reach its file is a failure of the verb.
+            if (!standardOutput.finish(out, err) && rc == 0) rc = 1;
             err.flush();
             return rc;
         }

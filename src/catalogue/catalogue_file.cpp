@@ -241,23 +241,27 @@ CatalogueReadResult readCatalogueFile(const QString& path) {
         r.error = QStringLiteral("no such file");
         return r;
     }
-    MappedFile file(path);
+    MappedFile file(path, InputLimit::catalogue);
     if (!file.ok()) return damaged(QStringLiteral("it cannot be read (%1)").arg(file.errorString()));
-    return readCatalogueData(file.data(), file.size());
+    CatalogueReadResult read = readCatalogueData(file.data(), file.size());
+    if (!file.intact()) return damaged(MappedFile::changedText());
+    return read;
 }
 
 CatalogueText readCatalogueText(const QString& path) {
     CatalogueText text;
-    auto file = std::make_unique<MappedFile>(path);
-    if (file->ok() && file->size() > 0 && detail::scanCatalogueText(file->data(), file->size(), text)) {
+    auto file = std::make_unique<MappedFile>(path, InputLimit::catalogue);
+    if (file->ok() && file->size() > 0 && detail::scanCatalogueText(file->data(), file->size(), text) &&
+        file->intact()) {
         text.file = std::move(file);
         return text;
     }
     // Any other file (the scanner has given up on it): the general reader's
     // strings, as UTF-8.
     text = CatalogueText();
-    const CatalogueReadResult read =
+    CatalogueReadResult read =
         file->ok() ? detail::parseCatalogueXml(file->data(), file->size()) : readCatalogueFile(path);
+    if (!file->intact()) read = damaged(MappedFile::changedText());
     text.status = read.status;
     text.error = read.error;
     text.values.reserve(read.records.size() * 7);

@@ -61,6 +61,9 @@ struct CatalogueText {
 
     std::unique_ptr<MappedFile> file;  // what the values point into
     std::deque<std::string> decoded;   // the values that differ from their bytes
+    // False once the file became shorter after it was read: the values that
+    // point into it are no longer its text (see MappedFile::intact()).
+    bool intact() const { return !file || file->intact(); }
 };
 CatalogueText readCatalogueText(const QString& path);
 // Reads catalogue text held in memory (never Missing).

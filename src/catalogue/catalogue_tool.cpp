@@ -169,6 +169,10 @@ int runList(const QStringList& args, QTextStream& out, QTextStream& err) {
         at[-1] = '\n';
     }
     text.truncate(at - text.data());
+    if (!read.intact()) {
+        err << "vorlane-tool list: " << catalogueDamagedMessage(file, MappedFile::changedText()) << '\n';
+        return 1;
+    }
     out.flush();
     if (QIODevice* device = out.device()) device->write(text);
     else out << QString::fromUtf8(text);

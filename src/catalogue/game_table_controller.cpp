@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QPalette>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSet>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -26,8 +27,10 @@ constexpr int kMaxFitChars = 24;
 constexpr int kMaxSetNameChars = 20;
 constexpr double kFitShare = 0.97;
 // The share of the table's width the title column keeps while the other
-// columns have fitted widths, and the fewest characters those show.
+// columns have fitted widths (and its least width in pixels), and the fewest
+// characters those show.
 constexpr double kTitleShare = 0.4;
+constexpr int kTitleLeast = 100;
 constexpr int kLeastChars = 4;
 }  // namespace
 
@@ -73,6 +76,9 @@ GameTableController::GameTableController(QTableView* table, CatalogueStore* stor
             if (id == QLatin1String(c)) storeColumnWidths();
     });
     connect(m_store, &CatalogueStore::selectionChanged, this, [this] { pullSelectionFromStore(); });
+    connect(m_table->horizontalScrollBar(), &QScrollBar::rangeChanged, this, [this] {
+        if (m_titleOverflow) scrollTitleIntoView();
+    });
     connect(m_model, &GameTableModel::tableFontChanged, this, [this] {
         applyRowHeight();
         fitLayoutColumns();
@@ -136,8 +142,8 @@ void GameTableController::updateEmptyHint() {
 bool GameTableController::eventFilter(QObject* watched, QEvent* event) {
     if (m_table && watched == m_table->viewport() && event->type() == QEvent::Resize) {
         updateEmptyHint();
-        // Fitted widths follow the table's width (the user's widths stay).
-        if (m_table->viewport()->width() != m_fittedViewport && storedColumnWidths().isEmpty()) fitLayoutColumns();
+        // The widths follow the table's width.
+        if (m_table->viewport()->width() != m_fittedViewport) fitLayoutColumns();
     }
     // Each paint of the table is one pass of the model's row colours: the
     // paint is delivered here, inside the pass, and not delivered again.
@@ -195,7 +201,6 @@ void GameTableController::buildTitleColumn(const QString& identifier, const QStr
     }
     // The title column takes the rest of the table's width.
     fitLayoutColumns();
-    header->setStretchLastSection(true);
     m_rebuilding = false;
     pullSelectionFromStore();
 }
@@ -279,13 +284,10 @@ int GameTableController::fittedWidth(const QString& identifier) const {
     // names may be cut rather than push the title out of sight), within a
     // limit of characters.
     const QFontMetrics fm(m_model->tableFont());
-    const QFontMetrics headerMetrics(m_table->horizontalHeader()->font());
     const bool setName = identifier == QLatin1String("romid");
     const int cap = fm.averageCharWidth() * (setName ? kMaxSetNameChars : kMaxFitChars);
-    const int headerWidth =
-        headerMetrics.horizontalAdvance(
-            m_model->headerData(m_model->columnWithIdentifier(identifier), Qt::Horizontal).toString()) +
-        24;
+    // The header as the style draws it, with room for the sort indicator.
+    const int headerWidth = m_table->horizontalHeader()->sectionSizeHint(m_model->columnWithIdentifier(identifier));
     const int slot = gameAttributeIndex(QStringView(identifier));
     if (slot < 0) return headerWidth;
     QSet<QString> seen;
@@ -307,9 +309,13 @@ int GameTableController::fittedWidth(const QString& identifier) const {
 }
 
 void GameTableController::fitLayoutColumns() {
-    // The user's widths when there are any; else widths that fit the
-    // catalogue's values, narrowed (long values then end in "…") so that
-    // the title column keeps kTitleShare of the table.
+    // Each column wants the user's width when there is one, else a width
+    // that fits the catalogue's values. The title column always stays in
+    // view with at least kTitleShare of the table: the others narrow for it,
+    // down to their headers' widths and then to a few characters (long
+    // texts first, then set names, years and the playable mark); when even
+    // that is too wide, the table scrolls so that the title stays in view
+    // and the first columns go out of sight.
     const QHash<QString, int> stored = storedColumnWidths();
     QHeaderView* header = m_table->horizontalHeader();
     // The values' widths are worked out once per catalogue and font.
@@ -319,11 +325,11 @@ void GameTableController::fitLayoutColumns() {
     struct Fit {
         int column;
         int width;
+        int header;  // the header's own width
         int least;
+        bool keeps;  // narrowed only after the others
     };
     std::vector<Fit> fits;
-    int total = 0;
-    int room = 0;
     for (const char* id : kLayoutColumns) {
         const QString identifier = QString::fromLatin1(id);
         const int column = m_model->columnWithIdentifier(identifier);
@@ -331,25 +337,64 @@ void GameTableController::fitLayoutColumns() {
         if (!m_natural.contains(identifier)) m_natural.insert(identifier, fittedWidth(identifier));
         const int width = stored.value(identifier, 0) > 0 ? stored.value(identifier) : m_natural.value(identifier);
         // Set names are what a user looks for, and years and the playable
-        // mark are short: they keep their width.
+        // mark are short.
         const bool keeps = identifier == QLatin1String("romid") || identifier == QLatin1String("year") ||
                            identifier == QLatin1String("playable");
-        const int least = stored.isEmpty() && !keeps ? std::min(width, leastWidth(identifier)) : width;
-        fits.push_back({column, width, least});
-        total += width;
-        room += width - least;
+        const int least = leastWidth(identifier);
+        fits.push_back({column, width, std::max(least, header->sectionSizeHint(column)), least, keeps});
     }
     const int viewport = m_table->viewport()->width();
-    const int budget = int(double(viewport) * (1.0 - kTitleShare));
-    if (stored.isEmpty() && viewport >= 200 && total > budget && room > 0) {
-        const double shrink = std::min(1.0, double(total - budget) / double(room));
-        for (Fit& f : fits) f.width -= int(std::ceil(double(f.width - f.least) * shrink));
+    const int titleLeast = std::max(kTitleLeast, int(std::ceil(double(viewport) * kTitleShare)));
+    int over = -(viewport - titleLeast);
+    for (const Fit& f : fits) over += f.width;
+    for (const bool keeps : {false, true}) {
+        for (const bool toHeaders : {true, false}) {
+            if (over <= 0 || viewport < 1) break;
+            auto floor = [&](const Fit& f) { return std::min(f.width, toHeaders ? f.header : f.least); };
+            int room = 0;
+            for (const Fit& f : fits)
+                if (f.keeps == keeps) room += f.width - floor(f);
+            if (room <= 0) continue;
+            const double shrink = std::min(1.0, double(over) / double(room));
+            for (Fit& f : fits) {
+                if (f.keeps != keeps) continue;
+                const int cut = std::min(f.width - floor(f), int(std::ceil(double(f.width - floor(f)) * shrink)));
+                f.width -= cut;
+                over -= cut;
+            }
+        }
     }
     m_settingWidths = true;
     for (const Fit& f : fits) header->resizeSection(f.column, f.width);
+    // The title column takes the rest; when there is none left, it keeps its
+    // least width at the right-hand end and the table shows that end.
+    const int title = titleColumn();
+    const bool overflow = over > 0 && title >= 0;
+    header->setStretchLastSection(!overflow);
+    if (overflow) header->resizeSection(title, titleLeast);
     m_settingWidths = false;
+    // The scroll bar learns the new widths later: it scrolls once it has.
+    m_titleOverflow = overflow;
+    if (overflow) scrollTitleIntoView();
     m_fittedRecords = m_store->records().size();
     m_fittedViewport = viewport;
+}
+
+int GameTableController::titleColumn() const {
+    const int english = m_model->columnWithIdentifier(QStringLiteral("title"));
+    return english >= 0 ? english : m_model->columnWithIdentifier(QStringLiteral("titlejp"));
+}
+
+void GameTableController::scrollTitleIntoView() {
+    const int title = titleColumn();
+    if (title < 0) return;
+    QHeaderView* header = m_table->horizontalHeader();
+    QScrollBar* bar = m_table->horizontalScrollBar();
+    // The right-hand end of the title column at the viewport's right edge,
+    // or its left edge at the viewport's left when it is the wider.
+    const int end = header->sectionPosition(title) + header->sectionSize(title);
+    const int wanted = std::min(end - m_table->viewport()->width(), header->sectionPosition(title));
+    if (bar->value() < wanted) bar->setValue(std::min(wanted, bar->maximum()));
 }
 
 int GameTableController::leastWidth(const QString& identifier) const {

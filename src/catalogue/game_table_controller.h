@@ -59,10 +59,13 @@ private:
     void applyRowHeight();
     void buildEmptyHint();
     void updateEmptyHint();
-    // Set name, year, manufacturer and status: the user's widths (kept in
-    // "TableColumnWidths") or, until the user resizes one, widths fitting
-    // the catalogue's values. The title column takes the rest.
+    // Set name, year, manufacturer, status and playable: the user's widths
+    // (kept in "TableColumnWidths") or, until the user resizes one, widths
+    // fitting the catalogue's values, narrowed so that the title column
+    // (which takes the rest) stays in view.
     void fitLayoutColumns();
+    int titleColumn() const;  // -1 without one
+    void scrollTitleIntoView();
     int fittedWidth(const QString& identifier) const;
     int leastWidth(const QString& identifier) const;
     QHash<QString, int> storedColumnWidths() const;
@@ -77,6 +80,7 @@ private:
     bool m_settingWidths = false;
     size_t m_fittedRecords = 0;
     int m_fittedViewport = -1;
+    bool m_titleOverflow = false;   // the title column reaches past the table's right edge
     QHash<QString, int> m_natural;  // fitted widths of the values, by column
     QFont m_naturalFont;
     QPointer<QWidget> m_emptyHint;

@@ -505,19 +505,18 @@ MachineFactsTable::LoadResult MachineFactsTable::load(const QString& path, QStri
     *this = MachineFactsTable();
     const QFileInfo info(path);
     if (!info.exists() && !info.isSymLink()) return LoadResult::Missing;
-    QFile file(path);
     QString why;
     if (!info.isFile()) {
         why = QStringLiteral("it is not a regular file");
-    } else if (!file.open(QIODevice::ReadOnly)) {
-        // Unreadable is not damaged: nothing is moved.
-        if (error)
-            *error = QStringLiteral("The machine facts file “%1” could not be read: %2.").arg(path, file.errorString());
-        return LoadResult::Damaged;
     } else {
-        const QByteArray bytes = file.readAll();
-        file.close();
-        if (fromBytes(bytes, &why)) return LoadResult::Loaded;
+        const std::optional<QByteArray> bytes = readWholeFile(path, InputLimit::catalogue, &why);
+        if (!bytes) {
+            // Unreadable (or far too large to be this program's) is not
+            // damaged: nothing is moved.
+            if (error) *error = QStringLiteral("The machine facts file “%1” could not be read: %2.").arg(path, why);
+            return LoadResult::Damaged;
+        }
+        if (fromBytes(*bytes, &why)) return LoadResult::Loaded;
         *this = MachineFactsTable();
     }
     const QString aside = damagedName(path);

@@ -317,9 +317,9 @@ std::optional<ProgramOptions> OptionTranslator::probe(const QString& program, qi
 namespace {
 
 QJsonObject readCache(const QString& file) {
-    QFile f(file);
-    if (!f.open(QIODevice::ReadOnly)) return {};
-    const QJsonDocument doc = QJsonDocument::fromJson(f.readAll());
+    const std::optional<QByteArray> bytes = readWholeFile(file, InputLimit::smallFile);
+    if (!bytes) return {};
+    const QJsonDocument doc = QJsonDocument::fromJson(*bytes);
     return doc.isObject() ? doc.object() : QJsonObject();
 }
 

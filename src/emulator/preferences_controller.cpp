@@ -14,7 +14,12 @@
 #include "settings/settings_store.h"
 #include "ui_PreferencesWindow.h"
 
+#include <QGridLayout>
+#include <QLineEdit>
 #include <QSignalBlocker>
+#include <QToolButton>
+#include <algorithm>
+#include <vector>
 
 namespace vorlane {
 
@@ -69,6 +74,74 @@ PreferencesController::PreferencesController(SettingsStore& settings, QObject* p
     fillPopUps();
     bindControls();
     m_ui->mameosxIdentifierTextField->setPlaceholderText(QString::fromLatin1(kDefaultMameosxIdentifier));
+#ifndef Q_OS_MACOS
+    groupMacosBuilds();
+#endif
+}
+
+void PreferencesController::groupMacosBuilds() {
+    // The fields of the two emulator builds for macOS stay on the General
+    // page, under a section that is closed until one of them is chosen or
+    // holds a value.
+    Ui::PreferencesWindow& u = *m_ui;
+    QGridLayout* grid = u.generalGrid;
+    const QList<QWidget*> rows = {
+        u.osxTextFieldLabel,          u.osxTextField,      u.buttonosx,    u.mameosxIdentifierTextFieldLabel,
+        u.mameosxIdentifierTextField, u.appTextFieldLabel, u.appTextField, u.buttonapp};
+    // Everything from the first of those rows moves one row down, for the
+    // section's own row.
+    int first = grid->rowCount();
+    for (QWidget* w : rows) {
+        int row = 0, column = 0, rowSpan = 0, columnSpan = 0;
+        const int index = grid->indexOf(w);
+        if (index < 0) continue;
+        grid->getItemPosition(index, &row, &column, &rowSpan, &columnSpan);
+        first = std::min(first, row);
+    }
+    struct Placed {
+        QLayoutItem* item;
+        int row, column, rowSpan, columnSpan;
+    };
+    std::vector<Placed> moved;
+    for (int i = grid->count() - 1; i >= 0; --i) {
+        Placed p{nullptr, 0, 0, 0, 0};
+        grid->getItemPosition(i, &p.row, &p.column, &p.rowSpan, &p.columnSpan);
+        if (p.row < first) continue;
+        p.item = grid->takeAt(i);
+        moved.push_back(p);
+    }
+    for (const Placed& p : moved) grid->addItem(p.item, p.row + 1, p.column, p.rowSpan, p.columnSpan);
+
+    auto* section = new QToolButton(u.general);
+    section->setObjectName(QStringLiteral("macosBuildsSection"));
+    section->setText(QStringLiteral("Emulator builds for macOS"));
+    section->setAccessibleName(section->text());
+    section->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    section->setCheckable(true);
+    section->setAutoRaise(true);
+    section->setToolTip(QStringLiteral("MAME OS X and MacMAME, the two emulator builds that run on macOS only"));
+    grid->addWidget(section, first, 0, 1, 3);
+    m_macosSection = section;
+    auto show = [this, rows](bool open) {
+        m_macosSection->setArrowType(open ? Qt::DownArrow : Qt::RightArrow);
+        for (QWidget* w : rows) w->setVisible(open);
+    };
+    connect(section, &QToolButton::toggled, this, show);
+    show(false);
+    // Opened when a macOS build is chosen or one of its fields holds a
+    // value (also after a reset or a stored choice); never closed for the
+    // user.
+    auto openWhenUsed = [this] {
+        const Ui::PreferencesWindow& v = *m_ui;
+        const int kind = v.launchusingPop->currentIndex();
+        if (kind == 1 || kind == 2 || !v.osxTextField->text().isEmpty() ||
+            !v.mameosxIdentifierTextField->text().isEmpty() || !v.appTextField->text().isEmpty())
+            m_macosSection->setChecked(true);
+    };
+    connect(u.launchusingPop, &QComboBox::currentIndexChanged, this, openWhenUsed);
+    for (QLineEdit* field : {u.osxTextField, u.mameosxIdentifierTextField, u.appTextField})
+        connect(field, &QLineEdit::textChanged, this, openWhenUsed);
+    openWhenUsed();
 }
 
 PreferencesController::~PreferencesController() {

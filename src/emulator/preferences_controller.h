@@ -16,6 +16,7 @@ class QComboBox;
 class QLineEdit;
 class QPushButton;
 class QTabWidget;
+class QToolButton;
 
 namespace Ui {
 class PreferencesWindow;
@@ -103,13 +104,19 @@ public:
     // "effect", "av", "ioport", "misc", "support", "appearance").
     bool showPage(const QString& identifier);
 
+    // The section over the fields of the emulator builds for macOS (on
+    // other systems; null on macOS): checked while open.
+    QToolButton* macosBuildsSection() const { return m_macosSection; }
+
 private:
     void fillPopUps();
     void bindControls();
+    void groupMacosBuilds();
 
     SettingsStore& m_settings;
     QPointer<QWidget> m_window;
     Ui::PreferencesWindow* m_ui;
+    QToolButton* m_macosSection = nullptr;  // owned by the General page
 };
 
 }  // namespace vorlane

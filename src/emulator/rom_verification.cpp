@@ -48,14 +48,15 @@ QJsonArray toArray(const QSet<QString>& s) {
 std::optional<PlayableSets> loadPlayableSets(const QString& dataFolder, const QString& emulatorVersion,
                                              const QString& romFolder, QString* error) {
     const QString path = playableSetsFile(dataFolder, emulatorVersion, romFolder);
-    QFile f(path);
-    if (!f.exists()) return std::nullopt;
-    if (!f.open(QIODevice::ReadOnly)) {
-        if (error) *error = QStringLiteral("%1 could not be read: %2").arg(path, f.errorString());
+    if (!QFileInfo::exists(path)) return std::nullopt;
+    QString why;
+    const std::optional<QByteArray> bytes = readWholeFile(path, InputLimit::smallFile, &why);
+    if (!bytes) {
+        if (error) *error = QStringLiteral("%1 could not be read: %2").arg(path, why);
         return std::nullopt;
     }
     QJsonParseError parseError;
-    const QJsonDocument doc = QJsonDocument::fromJson(f.readAll(), &parseError);
+    const QJsonDocument doc = QJsonDocument::fromJson(*bytes, &parseError);
     const QJsonObject o = doc.object();
     // The same hash for another key is not this result.
     if (!doc.isObject() || o.value(QStringLiteral("version")).toString() != emulatorVersion ||

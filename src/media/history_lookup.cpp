@@ -205,13 +205,15 @@ DatLookup lookupDatFile(const QString& path, const QString& key, DatKind kind) {
         result.status = DatLookup::FileMissing;
         return result;
     }
-    MappedFile file(path);
-    if (!file.ok()) {
+    MappedFile file(path, InputLimit::infoFile);
+    if (file.ok()) result = lookupDatBytes(file.view(), key, kind);
+    if (!file.ok() || !file.intact()) {
+        result = {};
         result.status = DatLookup::Unreadable;
-        result.detail = QStringLiteral("%1  could not be read (%2).").arg(fileLabel(kind), file.errorString());
-        return result;
+        result.detail = QStringLiteral("%1  could not be read (%2).")
+                            .arg(fileLabel(kind), file.ok() ? MappedFile::changedText() : file.errorString());
     }
-    return lookupDatBytes(file.view(), key, kind);
+    return result;
 }
 
 DatLookup lookupDatBytes(std::string_view bytes, const QString& key, DatKind kind) {
@@ -253,7 +255,7 @@ DatLookup lookupDatBytes(std::string_view bytes, const QString& key, DatKind kin
 bool isXmlHistoryFile(const QString& path) {
     if (path.endsWith(QLatin1String(".xml"), Qt::CaseInsensitive)) return true;
     if (path.isEmpty() || !QFileInfo(path).isFile()) return false;
-    MappedFile file(path);
+    MappedFile file(path, InputLimit::infoFile);
     if (!file.ok()) return false;
     std::string_view bytes = file.view().substr(0, 4096);
     if (bytes.substr(0, 3) == "\xEF\xBB\xBF") bytes.remove_prefix(3);
@@ -274,13 +276,15 @@ DatLookup lookupHistoryXml(const QString& path, const QString& key) {
         return result;
     }
     const QString label = QFileInfo(path).fileName();
-    MappedFile file(path);
-    if (!file.ok()) {
+    MappedFile file(path, InputLimit::infoFile);
+    if (file.ok()) result = lookupHistoryXmlBytes(file.view(), key, label);
+    if (!file.ok() || !file.intact()) {
+        result = {};
         result.status = DatLookup::Unreadable;
-        result.detail = QStringLiteral("%1  could not be read (%2).").arg(label, file.errorString());
-        return result;
+        result.detail = QStringLiteral("%1  could not be read (%2).")
+                            .arg(label, file.ok() ? MappedFile::changedText() : file.errorString());
     }
-    return lookupHistoryXmlBytes(file.view(), key, label);
+    return result;
 }
 
 DatLookup lookupHistoryXmlBytes(std::string_view bytes, const QString& key, const QString& label) {

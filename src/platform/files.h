@@ -1,10 +1,12 @@
 #pragma once
 // File helpers shared by every subsystem: atomic writes (every file the
 // program writes goes through them), whole-file reads and read-only memory
-// maps for the large inputs (-listxml output, history files).
+// maps for the large inputs (-listxml output, history files), both with a
+// size limit for their kind of file (src/platform/mapped_file.cpp).
 
 #include <QByteArray>
 #include <QString>
+#include <optional>
 #include <string_view>
 
 namespace vorlane {
@@ -65,29 +67,64 @@ QString systemErrorText(int error);
 // name a file.
 bool isPlainFileName(const QString& name);
 
+// The largest input of each kind that is read whole: a few times the
+// largest real file, so that a file far beyond it (a 4 GB sparse file given
+// by mistake) is refused at once instead of being read into memory.
+namespace InputLimit {
+inline constexpr qint64 kMiB = qint64(1) << 20;
+inline constexpr qint64 listxml = 1024 * kMiB;    // mame -listxml: 269 MB (0.251, 45,294 machines)
+inline constexpr qint64 catalogue = 256 * kMiB;   // Vorlane.xml: about 20 MB for 40,000 sets
+inline constexpr qint64 gameList = 64 * kMiB;     // -listfull: 2.5 MB; mame32jp.lst: under 2 MB
+inline constexpr qint64 verifyroms = 256 * kMiB;  // -verifyroms, every ROM reported: about 30 MB (336,504 ROMs)
+inline constexpr qint64 infoFile = 256 * kMiB;    // history.dat / .xml: 42 MB; mameinfo.dat: under 20 MB
+inline constexpr qint64 smallFile = 64 * kMiB;    // settings, favorites, caches: under a few MB
+}  // namespace InputLimit
+
 // A read-only view of a whole file (memory-mapped; empty files give an empty
-// view). ok() is false when the file could not be opened or mapped, and for
+// view). ok() is false when the file could not be opened or mapped, for
 // anything that is not a regular file (a folder, a FIFO, a device), which is
-// refused without waiting on it.
+// refused without waiting on it, and for a file larger than `maxSize`
+// bytes (unless it is negative), which is not mapped at all.
+//
+// A file that becomes shorter while it is mapped (it is being rewritten)
+// does not end the program: what lay beyond its new end reads as zero bytes
+// and intact() turns false. Every reader checks intact() once it is done
+// with the bytes and treats the file as unreadable then (changedText()).
 class MappedFile {
 public:
-    explicit MappedFile(const QString& path);
+    explicit MappedFile(const QString& path, qint64 maxSize = -1);
     ~MappedFile();
     MappedFile(const MappedFile&) = delete;
     MappedFile& operator=(const MappedFile&) = delete;
 
     bool ok() const { return m_ok; }
+    bool intact() const;
     QString errorString() const { return m_error; }
     const char* data() const { return m_data; }
     size_t size() const { return m_size; }
     std::string_view view() const { return {m_data ? m_data : "", m_size}; }
 
+    // "it became shorter while it was read": why a file that is not intact
+    // could not be read.
+    static QString changedText();
+
 private:
     const char* m_data = nullptr;
     size_t m_size = 0;
     bool m_ok = false;
-    bool m_mapped = false;
+    int m_guard = -1;  // the map's entry among the guarded ones
     QString m_error;
 };
+
+// Test seam: called with each file's path right after it is mapped, before
+// its reader sees a byte of it (nullptr: nothing is called). A test shortens
+// the file there, as a rewrite of the file while it is read would.
+using MappedFileHook = void (*)(const QString& path);
+void setMappedFileHook(MappedFileHook hook);
+
+// The bytes of a regular file of at most `maxSize` bytes (any size when
+// negative), read at once; nothing, with the reason in `error`, for what
+// MappedFile refuses too and when reading fails.
+std::optional<QByteArray> readWholeFile(const QString& path, qint64 maxSize, QString* error = nullptr);
 
 }  // namespace vorlane

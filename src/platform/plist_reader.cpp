@@ -299,17 +299,9 @@ std::optional<QVariant> readPlistData(const QByteArray& data, QString* error) {
 }
 
 std::optional<QVariant> readPlistFile(const QString& path, QString* error) {
-    const QFileInfo info(path);
-    if (info.exists() && !info.isFile()) {
-        if (error) *error = QStringLiteral("Not a regular file");
-        return std::nullopt;
-    }
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) {
-        if (error) *error = f.errorString();
-        return std::nullopt;
-    }
-    return readPlistData(f.readAll(), error);
+    const std::optional<QByteArray> bytes = readWholeFile(path, InputLimit::smallFile, error);
+    if (!bytes) return std::nullopt;
+    return readPlistData(*bytes, error);
 }
 
 QByteArray plistXml(const QVariant& value) {

@@ -1,6 +1,11 @@
 #include "platform/tool_verbs.h"
 
+#include "platform/files.h"
+
+#include <fcntl.h>
+#include <unistd.h>
 #include <QFile>
+#include <cerrno>
 
 namespace vorlane {
 
@@ -108,6 +113,48 @@ std::optional<ParsedArgs> parseToolArgs(const VerbSyntax& syntax, const QStringL
         return std::nullopt;
     }
     return p;
+}
+
+StandardOutput::StandardOutput() {
+    // Descriptor 1 closed from the start (">&-"): it gets /dev/null opened
+    // for reading, so that no file the verb opens takes its place (and its
+    // output), and a write fails as it should.
+    if (::fcntl(STDOUT_FILENO, F_GETFD) < 0 && errno == EBADF) {
+        const int fd = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+        if (fd >= 0 && fd != STDOUT_FILENO) {
+            ::dup2(fd, STDOUT_FILENO);
+            ::close(fd);
+        }
+    }
+    open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+}
+
+qint64 StandardOutput::writeData(const char* data, qint64 size) {
+    if (m_error) return -1;
+    qint64 done = 0;
+    while (done < size) {
+        const ssize_t n = ::write(STDOUT_FILENO, data + done, size_t(size - done));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            m_error = n < 0 ? errno : ENOSPC;
+            setErrorString(systemErrorText(m_error));
+            return -1;
+        }
+        done += n;
+    }
+    return done;
+}
+
+bool StandardOutput::finish(QTextStream& stream, QTextStream& err) {
+    stream.flush();
+    int error = m_error;
+    if (!error && stream.status() != QTextStream::Ok) error = EIO;
+    if (::close(STDOUT_FILENO) != 0 && !error && errno != EINTR) error = errno;
+    QIODevice::close();
+    if (!error) return true;
+    err << "vorlane-tool: write error: " << systemErrorText(error) << '\n';
+    err.flush();
+    return false;
 }
 
 }  // namespace vorlane

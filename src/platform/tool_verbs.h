@@ -4,6 +4,7 @@
 // argument. A verb returns the exit status: 0 on success, 1 on bad input or
 // failure (after a one-line message on `err`), 2 on a usage error.
 
+#include <QIODevice>
 #include <QMap>
 #include <QSet>
 #include <QStringList>
@@ -62,6 +63,27 @@ int toolUsageError(QTextStream& err, const VerbSyntax& syntax, const QString& wh
 // `err`) when they do not fit it, or when one of them cannot name a file
 // exactly (see toolArgument).
 std::optional<ParsedArgs> parseToolArgs(const VerbSyntax& syntax, const QStringList& args, QTextStream& err);
+
+// The tool's standard output: every write goes straight to descriptor 1
+// (the QTextStream over it does the buffering) and is checked; after the
+// first failure (a full disk, /dev/full, a closed descriptor) nothing more
+// is written and the failure is kept for finish().
+class StandardOutput final : public QIODevice {
+public:
+    StandardOutput();
+    // The last step of every run of the tool: flushes `stream` (the stream
+    // over this device), then closes descriptor 1, so that output that did
+    // not reach its file is never taken for success. Returns false after one
+    // line on `err`: "vorlane-tool: write error: REASON".
+    bool finish(QTextStream& stream, QTextStream& err);
+
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char* data, qint64 size) override;
+
+private:
+    int m_error = 0;  // errno of the first failed write
+};
 
 void registerCatalogueVerbs(ToolVerbs& verbs);
 void registerEmulatorVerbs(ToolVerbs& verbs);

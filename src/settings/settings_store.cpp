@@ -2,6 +2,7 @@
 
 #include "settings/settings_keys.h"
 
+#include "platform/files.h"
 #include "platform/platform.h"
 
 #include <sys/statvfs.h>
@@ -106,14 +107,13 @@ void SettingsStore::openFile(const QString& path, QSettings::Format format) {
             m_loadProblem = QStringLiteral("The settings file %1 is not a file; %2").arg(path, notSaved);
             return;
         }
-        QFile f(path);
-        if (!f.open(QIODevice::ReadOnly)) {
-            m_loadProblem =
-                QStringLiteral("The settings file %1 could not be read (%2); %3").arg(path, f.errorString(), notSaved);
+        QString why;
+        const std::optional<QByteArray> text = readWholeFile(path, InputLimit::smallFile, &why);
+        if (!text) {
+            m_loadProblem = QStringLiteral("The settings file %1 could not be read (%2); %3").arg(path, why, notSaved);
             return;
         }
-        const QString damage = settingsTextDamage(f.readAll());
-        f.close();
+        const QString damage = settingsTextDamage(*text);
         if (!damage.isEmpty()) {
             // Kept aside before anything is written over it.
             const QString aside = damagedName(path);

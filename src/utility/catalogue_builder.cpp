@@ -414,19 +414,21 @@ CatalogueBuildResult build(const QString& listxmlPath, const QString& mame32jpPa
     if (withJapanese && (mame32jpPath.isEmpty() || !QFileInfo::exists(mame32jpPath)))
         return failure(S::Mame32jpMissing, QString::fromLatin1(BuilderText::kMame32jpNotFound));
 
-    MappedFile listxml(listxmlPath);
+    MappedFile listxml(listxmlPath, InputLimit::listxml);
     if (!listxml.ok()) return failure(S::ReadError, BuilderText::readError(listxmlPath, listxml.errorString()));
     // A list cut short (an emulator stopped midway, a partial copy) would
     // replace a good catalogue with part of one.
     const QString incomplete = listIncompleteReason(listxml.view());
+    if (!listxml.intact()) return failure(S::ReadError, BuilderText::readError(listxmlPath, MappedFile::changedText()));
     if (!incomplete.isEmpty()) return failure(S::Incomplete, BuilderText::incomplete(incomplete));
 
     CatalogueBuildResult result;
     Mame32jpList titles;
     if (withJapanese) {
-        MappedFile jp(mame32jpPath);
+        MappedFile jp(mame32jpPath, InputLimit::gameList);
         if (!jp.ok()) return failure(S::ReadError, BuilderText::readError(mame32jpPath, jp.errorString()));
         titles = Mame32jpList::fromShiftJis(QByteArrayView(jp.data(), qsizetype(jp.size())));
+        if (!jp.intact()) return failure(S::ReadError, BuilderText::readError(mame32jpPath, MappedFile::changedText()));
         if (titles.replacedCharacters() > 0)
             result.warnings << QStringLiteral(
                                    "%1: %2 characters that are not valid Shift JIS text were replaced by U+FFFD.")
@@ -442,6 +444,7 @@ CatalogueBuildResult build(const QString& listxmlPath, const QString& mame32jpPa
     const qint64 games = buildCatalogueText(text, withJapanese ? &titles : nullptr, uuid, result.output, progress);
     ListFacts listFacts = facts.get();
     if (games < 0) return failure(S::Cancelled, QString::fromLatin1(BuilderText::kCancelled));
+    if (!listxml.intact()) return failure(S::ReadError, BuilderText::readError(listxmlPath, MappedFile::changedText()));
     platform().systemLog(QString::fromLatin1(kBuilderScanEndLog));
     for (const QString& w : result.warnings) platform().systemLog(w);
     if (games == 0) {

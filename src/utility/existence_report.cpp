@@ -147,12 +147,16 @@ ExistenceResult checkRomExistence(const QString& listfullPath, const QString& ro
         r.statusText = QString::fromLatin1(ExistenceText::kRomsFolderNotFound);
         return r;
     }
-    MappedFile list(listfullPath);
+    MappedFile list(listfullPath, InputLimit::gameList);
     if (!list.ok()) {
         r.statusText = ExistenceText::readError(listfullPath, list.errorString());
         return r;
     }
     const QStringList words = listfullFirstWords(QByteArrayView(list.data(), qsizetype(list.size())));
+    if (!list.intact()) {
+        r.statusText = ExistenceText::readError(listfullPath, MappedFile::changedText());
+        return r;
+    }
     bool cancelled = false;
     r.rows = lookUpSets(words, romFolder, lookup, r.fNumber, r.nNumber, progress, &cancelled);
     if (cancelled) {

@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QSet>
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 
@@ -29,6 +30,14 @@ QString unreadLine(qint64 number, const QString& text) {
 }
 QString moreUnreadLines(qint64 count) {
     return QStringLiteral("listfull.txt: %1 more lines are not a set name and its description").arg(count);
+}
+QString leftoverRemoved(const QString& name, const QString& folder) {
+    return QStringLiteral("Removed %1 from %2: an unfinished copy left by a separation that was stopped.")
+        .arg(name, folder);
+}
+QString leftoverNotRemoved(const QString& name, const QString& folder, const QString& reason) {
+    return QStringLiteral("Could not remove %1 from %2, an unfinished copy left by a separation that was stopped - %3")
+        .arg(name, folder, reason);
 }
 QString summary(qint64 total, qint64 support, qint64 moved, qint64 failed) {
     if (failed > 0)
@@ -244,7 +253,7 @@ QString moveEntry(const QByteArray& from, const QByteArray& to) {
     // Another file system: copy under a hidden temporary name beside the
     // destination, rename it when whole, and only then delete the original.
     const qsizetype slash = to.lastIndexOf('/');
-    const QByteArray base = to.left(slash + 1) + ".vorlane-partial-" + QByteArray::number(qint64(::getpid())) + '-';
+    const QByteArray base = to.left(slash + 1) + kPartialCopyPrefix + QByteArray::number(qint64(::getpid())) + '-';
     QByteArray partial;
     for (int n = 0;; ++n) {
         partial = base + QByteArray::number(n) + '-' + to.mid(slash + 1);
@@ -271,7 +280,43 @@ QString moveEntry(const QByteArray& from, const QByteArray& to) {
     return {};
 }
 
+// Whether process `pid` is a Vorlane program other than this one (its
+// command name starts with "vorlane"): one that may be copying right now.
+bool isAnotherRunningVorlane(qint64 pid) {
+    if (pid == qint64(::getpid())) return false;  // this process copies nothing between its moves
+    if (::kill(pid_t(pid), 0) != 0 && errno == ESRCH) return false;
+    QFile comm(QStringLiteral("/proc/%1/comm").arg(pid));
+    if (!comm.open(QIODevice::ReadOnly)) return true;  // cannot tell: kept
+    return comm.readAll().startsWith("vorlane");
+}
+
 }  // namespace
+
+QStringList removeLeftoverCopies(const QString& moveFolder) {
+    QStringList lines;
+    const QByteArray folder = QFile::encodeName(moveFolder);
+    QList<QByteArray> leftovers;
+    QString ignored;
+    forEachEntry(folder, &ignored, [&](const char* name) {
+        const QByteArrayView n(name);
+        if (!n.startsWith(kPartialCopyPrefix)) return true;
+        // "<pid>-<n>-<name>"
+        const QByteArrayView rest = n.sliced(qsizetype(sizeof(kPartialCopyPrefix) - 1));
+        const qsizetype dash = rest.indexOf('-');
+        bool numbered = false;
+        const qint64 pid = dash > 0 ? rest.first(dash).toLongLong(&numbered) : 0;
+        if (numbered && pid > 0 && rest.indexOf('-', dash + 1) > dash + 1 && !isAnotherRunningVorlane(pid))
+            leftovers << QByteArray(name);
+        return true;
+    });
+    for (const QByteArray& name : leftovers) {
+        QString error;
+        const QString shown = QFile::decodeName(name);
+        if (removeTree(folder + '/' + name, &error)) lines << SeparationText::leftoverRemoved(shown, moveFolder);
+        else lines << SeparationText::leftoverNotRemoved(shown, moveFolder, error);
+    }
+    return lines;
+}
 
 QString movefile(const QString& romFolder, const QString& moveFolder, const QByteArray& nativeName) {
     const QByteArray from = QFile::encodeName(romFolder) + '/' + nativeName;
@@ -293,6 +338,8 @@ SeparationResult separateRoms(QList<SeparationRow>& rows, const QString& romFold
         r.statusText = QString::fromLatin1(SeparationText::kMoveFolderNotFound);
         return r;
     }
+    // What a separation into this folder that was stopped left behind.
+    if (!dryRun) r.warnings << removeLeftoverCopies(moveFolder);
     if (rows.isEmpty()) {
         r.statusText = QString::fromLatin1(SeparationText::kNoSeparatingFile);
         return r;
@@ -301,12 +348,17 @@ SeparationResult separateRoms(QList<SeparationRow>& rows, const QString& romFold
         r.statusText = QString::fromLatin1(SeparationText::kListfullNotFound);
         return r;
     }
-    MappedFile list(listfullPath);
+    MappedFile list(listfullPath, InputLimit::gameList);
     if (!list.ok()) {
         r.statusText = SeparationText::readError(listfullPath, list.errorString());
         return r;
     }
     const ListfullSets sets = readListfullSets(QByteArrayView(list.data(), qsizetype(list.size())));
+    // A list that was being rewritten names sets it does not hold: nothing moves.
+    if (!list.intact()) {
+        r.statusText = SeparationText::readError(listfullPath, MappedFile::changedText());
+        return r;
+    }
     // The lines that were not read, named whether or not anything moves.
     constexpr qsizetype kNamedLines = 20;
     for (qsizetype i = 0; i < sets.unread.size() && i < kNamedLines; ++i) {

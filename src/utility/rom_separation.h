@@ -34,6 +34,10 @@ QString unreadLine(qint64 number, const QString& text);
 // "listfull.txt: %1 more lines are not a set name and its description"
 QString moreUnreadLines(qint64 count);
 inline constexpr const char* kCancelled = "The separation was cancelled.";
+// "Removed NAME from MOVEDIR: an unfinished copy left by a separation that was stopped."
+QString leftoverRemoved(const QString& name, const QString& folder);
+// "Could not remove NAME from MOVEDIR, an unfinished copy left by a separation that was stopped - REASON"
+QString leftoverNotRemoved(const QString& name, const QString& folder, const QString& reason);
 // "All: %d ROMs"
 QString listed(qint64 rows);
 // "%d ROMs ( Support: %d / Moved: %d )", with " / Failed: %d" inside the
@@ -87,7 +91,9 @@ struct SeparationResult {
     bool shouldBeep() const { return !ok && !cancelled; }
     QString statusText;
     qint64 total = 0, support = 0, moved = 0, failed = 0;  // moved: really moved (dry run: would move)
-    QStringList warnings;  // the lines of the list that were not read; for the system log / stderr
+    // The lines of the list that were not read and the unfinished copies of
+    // an earlier separation that were removed; for the system log / stderr.
+    QStringList warnings;
 };
 
 // Decides each row (updating status and moveError) and, unless
@@ -97,6 +103,16 @@ struct SeparationResult {
 // that were not read are named in `warnings` (the first few of them).
 SeparationResult separateRoms(QList<SeparationRow>& rows, const QString& romFolder, const QString& listfullPath,
                               const QString& moveFolder, bool dryRun = false, const ProgressCallback& progress = {});
+
+// The name prefix of the copies movefile() makes across file systems:
+// ".vorlane-partial-<pid>-<n>-<name>" until the copy is whole.
+inline constexpr char kPartialCopyPrefix[] = ".vorlane-partial-";
+
+// Removes the unfinished copies that separations stopped midway (killed,
+// a crash, a power cut) left in `moveFolder`: those of processes that are
+// gone or are no Vorlane program; a running separation's copy stays.
+// Returns one line per copy, saying it was removed or why it was not.
+QStringList removeLeftoverCopies(const QString& moveFolder);
 
 // movefile: moves romFolder/name to moveFolder/name (never replacing an
 // existing entry). Across file systems the copy is made under a hidden

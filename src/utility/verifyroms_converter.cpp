@@ -75,12 +75,17 @@ VerifyromsResult convertVerifyroms(const QString& inputPath, const QSet<QString>
         r.statusText = QString::fromLatin1(VerifyromsText::kInputNotFound);
         return r;
     }
-    MappedFile in(inputPath);
+    MappedFile in(inputPath, InputLimit::verifyroms);
     if (!in.ok()) {
         r.statusText = VerifyromsText::readError(inputPath, in.errorString());
         return r;
     }
     r.output = convertVerifyromsText(QByteArrayView(in.data(), qsizetype(in.size())), ticked);
+    if (!in.intact()) {
+        r.output.clear();
+        r.statusText = VerifyromsText::readError(inputPath, MappedFile::changedText());
+        return r;
+    }
     if (r.output.isEmpty()) {
         r.statusText = QString::fromLatin1(VerifyromsText::kNothing);
         return r;

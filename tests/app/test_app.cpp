@@ -13,6 +13,7 @@
 #include "catalogue/game_table_controller.h"
 #include "emulator/emulator_controller.h"
 #include "emulator/log_pane.h"
+#include "emulator/preferences_controller.h"
 #include "media/snapshot_controller.h"
 #include "platform/version.h"
 #include "settings/settings_color_qt.h"
@@ -21,6 +22,7 @@
 #include "test_support.h"
 
 #include <gtest/gtest.h>
+#include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QCheckBox>
@@ -28,6 +30,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
@@ -38,6 +41,8 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
+#include <QSet>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
@@ -746,7 +751,8 @@ void describeMenu(const QList<QAction*>& actions, int depth, QString& out) {
 
 }  // namespace
 
-// Titles, order, shortcuts and states of the whole menu bar after start-up.
+// Titles, order, shortcuts and states of the whole menu bar after start-up
+// (without history files, so with the middle pane hidden).
 TEST_F(AppTest, MenuBarLayout) {
     start();
     QString out;
@@ -841,7 +847,7 @@ Window
   Utility
   ---
   Collapse First Split [Ctrl+Alt+1]
-  Hide Middle Split [Ctrl+Alt+2]
+  Show Middle Split [Ctrl+Alt+2]
   ---
   Reset Window Layout
   Bring Log to Front [Ctrl+L]
@@ -1082,6 +1088,180 @@ TEST_F(AppTest, FontPanelClosesWithItsCloseButton) {
     EXPECT_FALSE(panel->isVisible());
     app->mainWindow().showFontPanel();  // and it opens again
     EXPECT_TRUE(panel->isVisible());
+}
+
+// The first view: at the first start's window size on common screens every
+// column's header and a typical game's values show whole, with the title
+// column inside the table; in a window 700 pixels wide the title column is
+// still in view with at least 40 % of the table, and so it stays when the
+// window gets narrower still.
+TEST_F(AppTest, FirstViewShowsTheTitlesAndEveryColumnsValues) {
+    {
+        CatalogueStore store;
+        store.open(path);
+        for (const GameRecord& r : kGames) store.insertRecord(r);
+        // The real catalogue's longest values (a set name, the 97th
+        // percentile of manufacturers, a title) and a typical game.
+        store.insertRecord(record("photoply2k1mtnl", "Photo Play 2001 (Italian)", "Photo Play 2001 (Italian)", "2001",
+                                  "Taito Corporation (Amenip/Centuri license)", "preliminary"));
+        store.insertRecord(record("110dance", "Retro Dance Mat (110 song Super StepMania + 9-in-1 games) (PAL)",
+                                  "Retro Dance Mat (110 song Super StepMania + 9-in-1 games) (PAL)", "1980?",
+                                  "Welback Holdings (Timlex International) / Creatronic / Videojet / Cougar USA",
+                                  "imperfect"));
+        store.insertRecord(record("gradius", "Gradius (Japan, ROM version)", "Gradius (Japan, ROM version)", "1985",
+                                  "Konami", "good"));
+        ASSERT_TRUE(store.save());
+    }
+    start();
+    QMainWindow* w = app->mainWindow().window();
+    QTableView* table = app->mainWindow().tableView();
+    QHeaderView* header = table->horizontalHeader();
+    const int typical = selectRom(QStringLiteral("gradius"));
+    ASSERT_GE(typical, 0);
+    table->clearSelection();
+    const int title = app->mainWindow().gameTable()->model()->columnWithIdentifier(QStringLiteral("titlejp"));
+    ASSERT_GE(title, 0);
+    w->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    auto titleInView = [&] {
+        const int x = table->columnViewportPosition(title);
+        return x >= 0 && x + header->sectionSize(title) <= table->viewport()->width();
+    };
+    for (const QSize screen : {QSize(1600, 1000), QSize(1280, 800), QSize(1920, 1080)}) {
+        w->resize(firstStartWindowSize(screen));
+        QApplication::processEvents();
+        const std::string at = std::to_string(screen.width()) + "x" + std::to_string(screen.height());
+        EXPECT_TRUE(titleInView()) << at;
+        for (int c = 0; c < header->count(); ++c) {
+            const QString name = table->model()->headerData(c, Qt::Horizontal).toString();
+            EXPECT_GE(header->sectionSize(c), header->sectionSizeHint(c)) << at << " header " << name.toStdString();
+            EXPECT_GE(header->sectionSize(c), table->sizeHintForIndex(table->model()->index(typical, c)).width())
+                << at << " value of " << name.toStdString();
+        }
+    }
+    for (const int width : {700, 560}) {
+        w->resize(width, 500);
+        QApplication::processEvents();
+        EXPECT_TRUE(titleInView()) << width;
+        EXPECT_GE(header->sectionSize(title), 0.4 * table->viewport()->width() - 1) << width;
+    }
+}
+
+// The first start opens the main window at its first-start size on the
+// screen, inside the screen's available area.
+TEST_F(AppTest, FirstStartWindowSuitsTheScreen) {
+    start();
+    QMainWindow* w = app->mainWindow().window();
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_EQ(w->size(), firstStartWindowSize(area.size()));
+    EXPECT_TRUE(area.contains(w->geometry())) << w->geometry().width() << "x" << w->geometry().height();
+}
+
+// Without a history or mameinfo file the middle pane starts hidden; shown,
+// it says where the files are set, and its button opens that page. With a
+// file it starts shown, without the note.
+TEST_F(AppTest, MiddlePaneWithoutHistoryFilesStartsHiddenAndPointsToThePreferences) {
+    start();
+    QMainWindow* w = app->mainWindow().window();
+    w->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    QWidget* middle = app->mainWindow().body()->outlets().secondSplit;
+    EXPECT_FALSE(middle->isVisible());
+    app->mainWindow().actions().middleSplit->trigger();
+    ASSERT_TRUE(middle->isVisible());
+    auto* note = middle->findChild<QWidget*>(QStringLiteral("historyFilesNote"));
+    ASSERT_TRUE(note && note->isVisible());
+    auto* text = note->findChild<QLabel*>(QStringLiteral("historyFilesNoteText"));
+    ASSERT_TRUE(text);
+    for (const char* words : {"history.dat", "mameinfo.dat", "General"})
+        EXPECT_TRUE(text->text().contains(QLatin1String(words))) << words;
+    auto* button = note->findChild<QPushButton*>(QStringLiteral("historyFilesNoteButton"));
+    ASSERT_TRUE(button);
+    button->click();
+    QWidget* prefs = app->windowFor(WindowId::Preferences);
+    ASSERT_TRUE(prefs && prefs->isVisible());
+    EXPECT_EQ(app->emulator().preferences().preferencesTab()->currentWidget()->objectName(), "general");
+    auto* general = prefs->findChild<QAction*>(QStringLiteral("general"));
+    ASSERT_TRUE(general);
+    EXPECT_TRUE(general->isChecked());  // the toolbar shows the page too
+    EXPECT_TRUE(app->emulator().preferences().field(PreferencesField::History)->isVisibleTo(prefs));
+
+    // A file is chosen: the note goes; at the next start the pane is shown.
+    settings->setString(Key::historyPath, QStringLiteral("/nowhere/history.dat"));
+    EXPECT_FALSE(note->isVisible());
+    app.reset();
+    start();
+    app->mainWindow().window()->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(app->mainWindow().window()));
+    EXPECT_TRUE(app->mainWindow().body()->outlets().secondSplit->isVisible());
+}
+
+// Every page the help names is a page of the preferences (or of the utility
+// window), and every preference the help names in a paragraph that names a
+// page is on that page.
+TEST_F(AppTest, TheHelpNamesThePagesThePreferencesAreOn) {
+    start();
+    QFile file(QStringLiteral(":/help/index.html"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString html = QString::fromUtf8(file.readAll());
+    auto plain = [](QString t) {
+        t.remove(QLatin1Char('&'));
+        t = t.simplified();
+        if (t.endsWith(QLatin1Char(':'))) t.chop(1);
+        return t;
+    };
+    // The pages of both windows, and the pages each preference's label is on.
+    QSet<QString> pages;
+    QHash<QString, QSet<QString>> labelPages;
+    for (WindowId id : {WindowId::Preferences, WindowId::Utility}) {
+        QWidget* window = app->windowFor(id);
+        ASSERT_TRUE(window);
+        for (QTabWidget* tabs : window->findChildren<QTabWidget*>())
+            for (int i = 0; i < tabs->count(); ++i) pages << plain(tabs->tabText(i));
+        if (id != WindowId::Preferences) continue;
+        for (QWidget* control : window->findChildren<QWidget*>()) {
+            QString label;
+            if (auto* l = qobject_cast<QLabel*>(control)) label = l->text();
+            else if (auto* b = qobject_cast<QAbstractButton*>(control)) label = b->text();
+            if (plain(label).isEmpty()) continue;
+            for (QWidget* p = control; p && p != window; p = p->parentWidget())
+                if (auto* tabs =
+                        qobject_cast<QTabWidget*>(p->parentWidget() ? p->parentWidget()->parentWidget() : nullptr))
+                    if (tabs->indexOf(p) >= 0) labelPages[plain(label)] << plain(tabs->tabText(tabs->indexOf(p)));
+        }
+    }
+    ASSERT_TRUE(pages.contains("General") && pages.contains("Support"));
+    const QRegularExpression block(QStringLiteral("<(p|li|tr)[ >](.*?)</\\1>"),
+                                   QRegularExpression::DotMatchesEverythingOption);
+    const QRegularExpression page(QStringLiteral("<b>([^<]+)</b>\\s+page|page\\s+<b>([^<]+)</b>"));
+    const QRegularExpression named(QStringLiteral("<(?:b|code)>([^<]+)</(?:b|code)>"));
+    int checked = 0;
+    for (auto b = block.globalMatch(html); b.hasNext();) {
+        const QString text = b.next().captured(2);
+        QSet<QString> here;
+        for (auto m = page.globalMatch(text); m.hasNext();) {
+            const QRegularExpressionMatch p = m.next();
+            const QString name = plain(p.captured(1) + p.captured(2));
+            EXPECT_TRUE(pages.contains(name)) << "the help names a page \"" << name.toStdString() << "\"";
+            here << name;
+        }
+        if (here.isEmpty()) continue;
+        for (auto m = named.globalMatch(text); m.hasNext();) {
+            const QString name = plain(m.next().captured(1));
+            if (!labelPages.contains(name)) continue;
+            ++checked;
+            EXPECT_TRUE(labelPages[name].intersects(here))
+                << "\"" << name.toStdString() << "\" is not on the page the help names: "
+                << QStringList(here.begin(), here.end()).join(", ").toStdString();
+        }
+    }
+    EXPECT_GT(checked, 0);
+    // The ROM folder's check box says both what it does, and the help says
+    // it in the same words.
+    const QString romFolderBox = plain(app->emulator().preferences().romsPathCheckBox()->text());
+    EXPECT_TRUE(romFolderBox.contains("colour the rows") && romFolderBox.contains("pass it to the emulator"))
+        << romFolderBox.toStdString();
+    EXPECT_TRUE(html.simplified().contains(romFolderBox));
 }
 
 TEST_F(AppTest, EmptyCatalogueHintStartsTheImport) {

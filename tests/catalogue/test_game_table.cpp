@@ -89,9 +89,14 @@ TEST(GameTable, ColumnsFitTheirValuesAndKeepTheUsersWidths) {
         header->resizeSection(column(controller, "oem"), userWidth);
         EXPECT_FALSE(settings->stringOrInitial(Key::tableColumnWidths).isEmpty());
     }
+    // Where it leaves the title its share, the user's width is back at the
+    // next start.
     QTableView table;
     GameTableController controller(&table, &store, *settings);
     controller.applyTitleLanguage(1);
+    table.resize(1300, 300);
+    table.show();
+    QCoreApplication::processEvents();
     EXPECT_EQ(table.horizontalHeader()->sectionSize(column(controller, "oem")), userWidth);
 }
 

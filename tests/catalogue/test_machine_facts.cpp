@@ -255,6 +255,20 @@ TEST(MachineFacts, ADamagedFileIsMovedAsideAndNeverRewritten) {
     EXPECT_EQ(table.load(dir.filePath("none.facts")), MachineFactsTable::LoadResult::Missing);
 }
 
+TEST(MachineFacts, AFileFarLargerThanAnyTableIsRefusedUnreadAndKept) {
+    TempDir dir;
+    const QString path = dir.filePath("Vorlane.facts");
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(f.resize(qint64(4) << 30));  // sparse: no room taken
+    f.close();
+    MachineFactsTable table;
+    QString error;
+    EXPECT_EQ(table.load(path, &error), MachineFactsTable::LoadResult::Damaged);
+    EXPECT_TRUE(error.contains("File too large (4096.0 MB; at most 256 MB)")) << error.toStdString();
+    EXPECT_EQ(QFileInfo(path).size(), qint64(4) << 30);  // not moved aside: it may be someone else's
+}
+
 TEST(MachineFacts, FileBesideTheCatalogueAndVersionNumbers) {
     const struct {
         const char* catalogue;

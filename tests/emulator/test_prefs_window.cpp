@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QToolButton>
 
 using namespace vorlane;
 using namespace vorlane::test;
@@ -176,4 +177,50 @@ TEST(PreferencesWindow, FontStyleSampleNamesTheTableFace) {
     EXPECT_TRUE(sample->text().startsWith(QStringLiteral("DejaVu Serif"))) << sample->text().toStdString();
     EXPECT_EQ(sample->font().family(), QStringLiteral("DejaVu Serif"));
     EXPECT_NE(sample->font().pointSizeF(), 30.0);  // shown at the window's size
+}
+
+// The fields of the two emulator builds for macOS are on the General page
+// under a section of their own, closed until a macOS build is chosen or one
+// of its fields holds a value; the launch-using pop-up keeps its three items.
+TEST(PreferencesWindow, MacosBuildsAreGroupedInASectionOpenedWhenUsed) {
+    struct Case {
+        const char* what;
+        SettingsKey key;
+        QVariant value;
+        bool open;
+    };
+    const Case cases[] = {
+        {"nothing set", Key::executionPath, QStringLiteral("/usr/games/mame"), false},
+        {"MAME OS X chosen", Key::launchgamesusing, 1.0, true},
+        {"MacMAME chosen", Key::launchgamesusing, 2.0, true},
+        {"a MAME OS X application", Key::mameosxPath, QStringLiteral("/Applications/MAME OS X.app"), true},
+        {"a MAME OS X identifier", Key::mameosxIdentifier, QStringLiteral("org.example.mameosx"), true},
+        {"a MacMAME application", Key::applicationPath, QStringLiteral("/Applications/MacMAME.app"), true},
+    };
+    const char* macosFields[] = {"osxTextField", "buttonosx",         "mameosxIdentifierTextField", "appTextField",
+                                 "buttonapp",    "osxTextFieldLabel", "appTextFieldLabel"};
+    for (const Case& c : cases) {
+        TempSettings settings;
+        settings->setValue(c.key, c.value);
+        PreferencesController prefs(*settings);
+        QWidget* general = control<QWidget>(prefs, "general");
+        QToolButton* section = prefs.macosBuildsSection();
+        ASSERT_TRUE(section) << c.what;
+        EXPECT_EQ(section->text(), QStringLiteral("Emulator builds for macOS"));
+        EXPECT_TRUE(section->isVisibleTo(general));
+        EXPECT_EQ(section->isChecked(), c.open) << c.what;
+        for (const char* name : macosFields)
+            EXPECT_EQ(control<QWidget>(prefs, name)->isVisibleTo(general), c.open) << c.what << ": " << name;
+        EXPECT_TRUE(control<QWidget>(prefs, "exeTextField")->isVisibleTo(general));
+        EXPECT_TRUE(control<QWidget>(prefs, "romsTextField")->isVisibleTo(general));
+        EXPECT_EQ(control<QComboBox>(prefs, "launchusingPop")->count(), 3);
+        // The user opens and closes it; choosing a macOS build opens it.
+        section->click();
+        EXPECT_EQ(control<QWidget>(prefs, "osxTextField")->isVisibleTo(general), !c.open) << c.what;
+        if (section->isChecked()) section->click();
+        QComboBox* launchUsing = control<QComboBox>(prefs, "launchusingPop");
+        launchUsing->setCurrentIndex(launchUsing->currentIndex() == 2 ? 1 : 2);
+        EXPECT_TRUE(section->isChecked()) << c.what;
+        EXPECT_TRUE(control<QWidget>(prefs, "appTextField")->isVisibleTo(general)) << c.what;
+    }
 }

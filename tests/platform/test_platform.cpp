@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QXmlStreamReader>
+#include <algorithm>
 
 using namespace vorlane;
 
@@ -78,6 +79,53 @@ TEST(Files, AtomicWriteReplacesWholeAndMapReadsBack) {
     MappedFile e(d.filePath("empty"));
     EXPECT_TRUE(e.ok());
     EXPECT_EQ(e.size(), 0u);
+}
+
+TEST(Files, AMapOfAFileThatBecomesShorterReadsZerosAndIsNotIntact) {
+    test::TempDir d;
+    QByteArray bytes(64 * 1024, '\0');
+    for (qsizetype i = 0; i < bytes.size(); ++i) bytes[i] = char('a' + i % 26);
+    const QString p = test::writeFile(d.filePath("list.xml"), bytes);
+    MappedFile cut(p);
+    ASSERT_TRUE(cut.ok());
+    EXPECT_TRUE(cut.intact());
+    // Rewritten while it is mapped (`> list.xml`): a page and a bit remain.
+    ASSERT_EQ(::truncate(QFile::encodeName(p).constData(), 5000), 0);
+    // Every byte is read without the program ending: what remains is the
+    // file's, beyond it the map reads zeros.
+    std::string_view view = cut.view();
+    EXPECT_EQ(view.substr(0, 4096), std::string_view(bytes.constData(), 4096));
+    EXPECT_EQ(std::count(view.begin() + 8192, view.end(), '\0'), qsizetype(view.size() - 8192));
+    EXPECT_FALSE(cut.intact());
+    // A later map of the shorter file is whole again.
+    MappedFile again(p);
+    EXPECT_EQ(again.size(), 5000u);
+    EXPECT_EQ(std::count(again.view().begin(), again.view().end(), '\0'), 0);
+    EXPECT_TRUE(again.intact());
+}
+
+TEST(Files, InputsLargerThanTheirLimitAreRefusedUnread) {
+    test::TempDir d;
+    // A sparse file of 4 GB takes no room and would take 4 GB of memory.
+    const QString p = d.filePath("sparse");
+    QFile f(p);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(f.resize(qint64(4) << 30));
+    f.close();
+    MappedFile map(p, 256 * InputLimit::kMiB);
+    EXPECT_FALSE(map.ok());
+    EXPECT_EQ(map.errorString(), "File too large (4096.0 MB; at most 256 MB)");
+    QString why;
+    EXPECT_FALSE(readWholeFile(p, 64 * InputLimit::kMiB, &why));
+    EXPECT_EQ(why, "File too large (4096.0 MB; at most 64 MB)");
+    // At the limit, and without one, the file is read.
+    const QString small = test::writeFile(d.filePath("small"), "12345");
+    EXPECT_EQ(readWholeFile(small, 5).value_or("refused"), "12345");
+    EXPECT_EQ(readWholeFile(small, -1).value_or("refused"), "12345");
+    EXPECT_FALSE(readWholeFile(small, 4, &why));
+    EXPECT_TRUE(MappedFile(small, 5).ok());
+    EXPECT_FALSE(readWholeFile(d.path(), 5, &why));
+    EXPECT_EQ(why, "Is a directory");
 }
 
 TEST(Plist, RoundTripAndDamage) {

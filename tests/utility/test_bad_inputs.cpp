@@ -170,6 +170,32 @@ TEST_P(BadInputs, MalformedFilesEndWithAClearStatusAndNoCrash) {
     }
 }
 
+TEST_P(BadInputs, InputsFarLargerThanAnyRealFileAreRefusedUnread) {
+    // 4 GB that take no room on disk and would all be read.
+    const QString sparse = attack.filePath("sparse");
+    QFile f(sparse);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(f.resize(qint64(4) << 30));
+    f.close();
+    const ToolRun r = run(sparse);
+    EXPECT_EQ(r.status, 1) << r.err.toStdString();
+    EXPECT_TRUE((r.err + r.out).contains("File too large (4096.0 MB; at most ")) << (r.err + r.out).toStdString();
+    EXPECT_FALSE(QFile::exists(out.filePath("out.txt")));
+    EXPECT_EQ(QDir(good.filePath("roms")).count(), 4u);
+}
+
+TEST(BadSettings, ASettingsFileFarLargerThanAnyRealOneIsRefusedUnread) {
+    TempDir config;
+    QDir().mkpath(config.filePath("Vorlane"));
+    QFile f(config.filePath("Vorlane/Vorlane.conf"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(f.resize(qint64(4) << 30));
+    f.close();
+    const ToolRun r = runToolProgram({"--version"}, config.path(), 20000);
+    EXPECT_EQ(r.status, 0);
+    EXPECT_TRUE(r.err.contains("could not be read (File too large (4096.0 MB; at most 64 MB))")) << r.err.toStdString();
+}
+
 INSTANTIATE_TEST_SUITE_P(Verbs, BadInputs, ::testing::ValuesIn(kVerbs), [](const auto& testCase) {
     std::string n = testCase.param.name;
     for (char& c : n)

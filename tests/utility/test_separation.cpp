@@ -162,6 +162,59 @@ TEST(RomSeparation, ACopyThatFailsMidwayLeavesNothingUnderTheFinalName) {
               QStringList{".filler"});
 }
 
+TEST(RomSeparation, UnfinishedCopiesOfAStoppedSeparationAreRemovedAtTheNextRun) {
+    ScopedFakePlatform fake;
+    Folders f;
+    // The pid of a process that is gone.
+    QProcess gone;
+    gone.start("/bin/sh", {"-c", "echo $$"});
+    ASSERT_TRUE(gone.waitForFinished());
+    const QByteArray dead = gone.readAllStandardOutput().trimmed();
+    // A running Vorlane program (its command name says so) and another program.
+    QFile::link("/bin/sleep", f.lists.filePath("vorlane-sleeper"));
+    QProcess vorlane, other;
+    vorlane.start(f.lists.filePath("vorlane-sleeper"), {"60"});
+    other.start("/bin/sleep", {"60"});
+    ASSERT_TRUE(vorlane.waitForStarted() && other.waitForStarted());
+    const QByteArray self = QByteArray::number(qint64(::getpid()));
+    const struct {
+        QByteArray name;
+        bool removed;
+    } cases[] = {
+        {".vorlane-partial-" + dead + "-0-pacman.zip", true},
+        {".vorlane-partial-" + dead + "-1-junk", true},  // a folder's copy
+        {".vorlane-partial-" + self + "-0-abc.zip", true},
+        {".vorlane-partial-" + QByteArray::number(other.processId()) + "-0-abc.zip", true},
+        {".vorlane-partial-" + QByteArray::number(vorlane.processId()) + "-0-abc.zip", false},
+        {".vorlane-partial-notes.txt", false},
+        {".vorlane-partial-" + dead + "-x", false},
+    };
+    writeFile(f.moved.filePath(QString::fromLatin1(cases[0].name)), "a file's copy");
+    for (const auto& c : cases)
+        if (&c != &cases[0]) writeFile(f.moved.filePath(QString::fromLatin1(c.name) + "/inner/part.bin"), "part");
+
+    QList<SeparationRow> rows = romlist(f.roms.path());
+    const SeparationResult dry = separateRoms(rows, f.roms.path(), f.listfull, f.moved.path(), true);
+    EXPECT_TRUE(dry.warnings.filter("unfinished copy").isEmpty());
+    for (const auto& c : cases) EXPECT_TRUE(QFileInfo::exists(f.moved.filePath(QString::fromLatin1(c.name))));
+
+    const SeparationResult r = separateRoms(rows, f.roms.path(), f.listfull, f.moved.path());
+    ASSERT_TRUE(r.ok) << r.statusText.toStdString();
+    for (const auto& c : cases) {
+        const QString name = QString::fromLatin1(c.name);
+        EXPECT_NE(QFileInfo::exists(f.moved.filePath(name)), c.removed) << c.name.constData();
+        EXPECT_EQ(r.warnings.contains(SeparationText::leftoverRemoved(name, f.moved.path())), c.removed)
+            << c.name.constData();
+    }
+    EXPECT_EQ(r.warnings.filter("unfinished copy").size(), 4) << r.warnings.join('\n').toStdString();
+    EXPECT_EQ(SeparationText::leftoverRemoved(".vorlane-partial-7-0-a.zip", "/m"),
+              "Removed .vorlane-partial-7-0-a.zip from /m: an unfinished copy left by a separation that was stopped.");
+    vorlane.kill();
+    other.kill();
+    vorlane.waitForFinished();
+    other.waitForFinished();
+}
+
 TEST(RomSeparation, AListWithoutSetNamesMovesNothing) {
     ScopedFakePlatform fake;
     // The same list in UTF-16: the bytes are copied while the string lives.
