@@ -5,10 +5,15 @@
 #include <QFileInfo>
 #include <QStringDecoder>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 #include <pugixml.hpp>
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -55,6 +60,30 @@ template <class C> std::basic_string<C> ascii(const char* s) {
 
 template <class C> bool isLineEnd(C c) { return c == C('\r') || c == C('\n'); }
 
+// The first CR or LF at or after `from`, or the text's size: sixteen bytes
+// at a time for bytes, since every "$info=" line of a file is walked.
+inline size_t findLineEnd(std::string_view text, size_t from) {
+    const char* s = text.data();
+    const size_t n = text.size();
+    size_t i = from;
+#ifdef __SSE2__
+    const __m128i cr = _mm_set1_epi8('\r'), lf = _mm_set1_epi8('\n');
+    for (; i + 16 <= n; i += 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
+        const int mask = _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(v, cr), _mm_cmpeq_epi8(v, lf)));
+        if (mask != 0) return i + size_t(__builtin_ctz(unsigned(mask)));
+    }
+#endif
+    while (i < n && !isLineEnd(s[i])) ++i;
+    return i;
+}
+
+inline size_t findLineEnd(std::u16string_view text, size_t from) {
+    size_t i = from;
+    while (i < text.size() && !isLineEnd(text[i])) ++i;
+    return i;
+}
+
 // Finds `needle` in `text` from `from`: memmem for bytes, the standard
 // search for UTF-16 code units.
 inline size_t findIn(std::string_view text, std::string_view needle, size_t from) {
@@ -97,25 +126,36 @@ template <class C> bool namesHold(std::basic_string_view<C> names, std::basic_st
     return false;
 }
 
+// Told now and then how far a search has come: it never looks at the text
+// before that position again.
+using ScanPassed = std::function<void(size_t)>;
+
 template <class C> class DatSearch {
 public:
     using View = std::basic_string_view<C>;
 
-    DatSearch(View text, DatKind kind)
+    DatSearch(View text, DatKind kind, ScanPassed passed = {})
         : m_text(text), m_info(ascii<C>("$info=")), m_tag(ascii<C>(kind == DatKind::History ? "$bio" : "$mame")),
-          m_end(ascii<C>("$end")) {}
+          m_end(ascii<C>("$end")), m_passed(std::move(passed)) {}
 
     // Walks the lines that start with '$' ("$info=", "$bio", "$end" and
     // the like are the only ones in these files); '$' is rare enough in the
     // text that a character scan is the fastest way through a large file.
     std::optional<EntrySpan<C>> find(View key) const {
         const size_t n = m_text.size();
+        constexpr size_t kPassedStep = size_t(1) << 20;
+        size_t nextPassed = kPassedStep;
         for (size_t p = findChar(m_text, C('$'), 0); p != View::npos; p = findChar(m_text, C('$'), p + 1)) {
             if (p > 0 && !isLineEnd(m_text[p - 1])) continue;
+            if (m_passed && p >= nextPassed) {  // p starts a line: an entry found from here lies after it
+                m_passed(p);
+                nextPassed = p + kPassedStep;
+            }
+            // Most '$' lines are "$bio" and "$end": the second letter tells.
+            if (p + 1 < n && m_text[p + 1] != C('i')) continue;
             if (m_text.substr(p, m_info.size()) != View(m_info)) continue;
             const size_t namesStart = p + m_info.size();
-            size_t lineEnd = namesStart;
-            while (lineEnd < n && !isLineEnd(m_text[lineEnd])) ++lineEnd;
+            const size_t lineEnd = findLineEnd(m_text, namesStart);
             p = lineEnd;
             if (lineEnd >= n || !namesHold(m_text.substr(namesStart, lineEnd - namesStart), key)) continue;
             // The next line must be the "$bio" / "$mame" line.
@@ -170,6 +210,7 @@ private:
 
     View m_text;
     std::basic_string<C> m_info, m_tag, m_end;
+    ScanPassed m_passed;
 };
 
 // Every line break of `text` as CR LF.
@@ -199,6 +240,10 @@ bool keyIsSearchable(const QString& key) {
 
 }  // namespace
 
+namespace {
+DatLookup lookupDat(std::string_view bytes, const QString& key, DatKind kind, const ScanPassed& passed);
+}  // namespace
+
 DatLookup lookupDatFile(const QString& path, const QString& key, DatKind kind) {
     DatLookup result;
     if (path.isEmpty() || !QFileInfo(path).isFile()) {
@@ -206,7 +251,9 @@ DatLookup lookupDatFile(const QString& path, const QString& key, DatKind kind) {
         return result;
     }
     MappedFile file(path, InputLimit::infoFile);
-    if (file.ok()) result = lookupDatBytes(file.view(), key, kind);
+    // The pages the search has gone past are given back as it goes: a
+    // history file is not held in memory whole.
+    if (file.ok()) result = lookupDat(file.view(), key, kind, [&file](size_t passed) { file.releaseBefore(passed); });
     if (!file.ok() || !file.intact()) {
         result = {};
         result.status = DatLookup::Unreadable;
@@ -217,6 +264,12 @@ DatLookup lookupDatFile(const QString& path, const QString& key, DatKind kind) {
 }
 
 DatLookup lookupDatBytes(std::string_view bytes, const QString& key, DatKind kind) {
+    return lookupDat(bytes, key, kind, {});
+}
+
+namespace {
+
+DatLookup lookupDat(std::string_view bytes, const QString& key, DatKind kind, const ScanPassed& passed) {
     DatLookup result;
     result.status = DatLookup::NoEntry;
     if (!keyIsSearchable(key)) return result;
@@ -235,8 +288,14 @@ DatLookup lookupDatBytes(std::string_view bytes, const QString& key, DatKind kin
         return result;
     }
 
-    if (bytes.size() >= 3 && bytes.substr(0, 3) == "\xEF\xBB\xBF") bytes.remove_prefix(3);
-    DatSearch<char> search(bytes, kind);
+    size_t skipped = 0;
+    if (bytes.size() >= 3 && bytes.substr(0, 3) == "\xEF\xBB\xBF") {
+        bytes.remove_prefix(3);
+        skipped = 3;
+    }
+    ScanPassed passedInFile;
+    if (passed) passedInFile = [&passed, skipped](size_t at) { passed(at + skipped); };
+    DatSearch<char> search(bytes, kind, passedInFile);
     const QByteArray utf8Key = key.toUtf8();
     auto span = search.find(std::string_view(utf8Key.constData(), size_t(utf8Key.size())));
     if (!span) {
@@ -251,6 +310,8 @@ DatLookup lookupDatBytes(std::string_view bytes, const QString& key, DatKind kin
     }
     return result;
 }
+
+}  // namespace
 
 bool isXmlHistoryFile(const QString& path) {
     if (path.endsWith(QLatin1String(".xml"), Qt::CaseInsensitive)) return true;

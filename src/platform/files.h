@@ -103,6 +103,11 @@ public:
     const char* data() const { return m_data; }
     size_t size() const { return m_size; }
     std::string_view view() const { return {m_data ? m_data : "", m_size}; }
+    // Gives back the memory of the whole pages before `offset`, which a
+    // reader going through a large file once is done with: a scan then holds
+    // a few pages of the file, not all of it. Reading them again reads the
+    // file again.
+    void releaseBefore(size_t offset);
 
     // "it became shorter while it was read": why a file that is not intact
     // could not be read.
@@ -111,6 +116,7 @@ public:
 private:
     const char* m_data = nullptr;
     size_t m_size = 0;
+    size_t m_released = 0;  // the pages before this offset have been given back
     bool m_ok = false;
     int m_guard = -1;  // the map's entry among the guarded ones
     QString m_error;

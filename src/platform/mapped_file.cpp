@@ -18,6 +18,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #include <QFile>
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <cerrno>
@@ -161,6 +162,14 @@ MappedFile::~MappedFile() {
     if (!m_data) return;
     g_maps[size_t(m_guard)].state.store(0, std::memory_order_release);
     ::munmap(const_cast<char*>(m_data), m_size);
+}
+
+void MappedFile::releaseBefore(size_t offset) {
+    if (!m_data) return;
+    const size_t end = std::min(offset, m_size) / g_pageSize * g_pageSize;  // the map itself starts on a page
+    if (end <= m_released) return;
+    ::madvise(const_cast<char*>(m_data) + m_released, end - m_released, MADV_DONTNEED);
+    m_released = end;
 }
 
 bool MappedFile::intact() const { return m_guard < 0 || !g_maps[size_t(m_guard)].lost.load(); }

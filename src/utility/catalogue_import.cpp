@@ -1,9 +1,12 @@
 #include "utility/catalogue_import.h"
 
+#include "platform/files.h"
 #include "platform/platform.h"
 #include "settings/settings_keys.h"
 #include "settings/settings_store.h"
 
+#include <sys/prctl.h>
+#include <sys/resource.h>
 #include <unistd.h>
 #include <QDateTime>
 #include <QDir>
@@ -13,6 +16,7 @@
 #include <QStandardPaths>
 #include <QTemporaryFile>
 #include <QTimer>
+#include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
@@ -32,14 +36,46 @@ QString exitError(int status) { return QStringLiteral("The SDLMAME program ended
 QString silentError(int seconds) {
     return QStringLiteral("The SDLMAME program printed nothing for %1 seconds and was stopped.").arg(seconds);
 }
+QString tooMuchError(qint64 bytes) {
+    return QStringLiteral("The SDLMAME program printed more than %1 MB, far more than any game list, and was stopped.")
+        .arg(bytes >> 20);
+}
+QString tooLongError(int seconds) {
+    return QStringLiteral("The SDLMAME program did not finish within %1 seconds and was stopped.").arg(seconds);
+}
 }  // namespace ImportText
 
 namespace {
+
+// The process group of the emulator of the import now running, for the
+// termination signals' handler (one import runs at a time in the tool).
+std::atomic<qint64> g_runningGroup{0};
+
+void endGroupAndThisProcess(int signal) {
+    const qint64 group = g_runningGroup.load();
+    if (group > 0) ::kill(pid_t(-group), SIGKILL);
+    ::signal(signal, SIG_DFL);
+    ::raise(signal);  // delivered when the handler returns
+}
+
 // "vorlane-listxml-<pid>-XXXXXX.xml": the pid tells whether its import is gone.
 const QLatin1String kListPrefix("vorlane-listxml-");
 }  // namespace
 
-CatalogueImport::CatalogueImport(QObject* parent) : QObject(parent) {}
+CatalogueImport::CatalogueImport(QObject* parent) : QObject(parent), m_maxListBytes(InputLimit::listxml) {}
+
+void CatalogueImport::endEmulatorOnTerminationSignals() {
+    struct sigaction action {};
+    action.sa_handler = endGroupAndThisProcess;
+    sigemptyset(&action.sa_mask);
+    for (int signal : {SIGTERM, SIGINT, SIGHUP, SIGQUIT}) ::sigaction(signal, &action, nullptr);
+}
+
+void CatalogueImport::stopEmulator() {
+    if (!m_process) return;
+    if (m_group > 0) ::kill(pid_t(-m_group), SIGKILL);
+    m_process->kill();
+}
 
 int CatalogueImport::removeStaleLists(const QString& folder) {
     const QDir dir(folder.isEmpty() ? QDir::tempPath() : folder);
@@ -64,8 +100,9 @@ int CatalogueImport::removeStaleLists(const QString& folder) {
 CatalogueImport::~CatalogueImport() {
     if (m_process) {
         m_process->disconnect(this);
-        m_process->kill();
+        stopEmulator();
         m_process->waitForFinished(2000);
+        if (g_runningGroup.load() == m_group) g_runningGroup.store(0);
     }
 }
 
@@ -83,7 +120,8 @@ void CatalogueImport::start() {
     m_carry.clear();
     m_stderr.clear();
     m_bytes = m_records = 0;
-    m_cancelled = m_silent = false;
+    m_cancelled = m_silent = m_tooLong = m_tooMuch = false;
+    m_group = 0;
 
     const QString program = m_emulator.isEmpty() ? defaultEmulator() : m_emulator;
     const QFileInfo info(program);
@@ -142,11 +180,30 @@ void CatalogueImport::start() {
     m_process->setWorkingDirectory(info.absolutePath());
     m_process->setStandardInputFile(QProcess::nullDevice());
     m_process->setStandardOutputFile(m_list, QIODevice::Truncate);
+    // In the child, before the emulator starts: a process group of its own;
+    // SIGKILL when this process ends (a check after the request covers an
+    // end just before it); no file larger than the cap (SIGXFSZ ends the
+    // emulator there), and no core file of it.
+    const pid_t parent = ::getpid();
+    const rlim_t fileCap = rlim_t(m_maxListBytes) + 1;
+    m_process->setChildProcessModifier([parent, fileCap] {
+        ::setpgid(0, 0);
+        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+        if (::getppid() != parent) ::_exit(127);
+        const struct rlimit file { fileCap, fileCap };
+        ::setrlimit(RLIMIT_FSIZE, &file);
+        const struct rlimit core { 0, 0 };
+        ::setrlimit(RLIMIT_CORE, &core);
+    });
     m_timer = new QTimer(m_process);
     m_timer->setInterval(kProgressIntervalMs);
     connect(m_timer, &QTimer::timeout, this, [this] {
         const qint64 before = m_bytes;
         readNewOutput();
+        if (m_bytes > m_maxListBytes && !m_tooMuch) {
+            m_tooMuch = true;
+            stopEmulator();
+        }
         if (m_bytes > before && m_silence && !m_silent) m_silence->start();
         emit progress(m_bytes, m_records);
     });
@@ -158,9 +215,20 @@ void CatalogueImport::start() {
     connect(m_silence, &QTimer::timeout, this, [this] {
         if (!m_process) return;
         m_silent = true;
-        m_process->kill();
+        stopEmulator();
     });
     connect(m_process, &QProcess::started, m_silence, qOverload<>(&QTimer::start));
+    // Output now and then keeps the silence timer going: the whole run has
+    // a limit of its own.
+    m_deadline = new QTimer(m_process);
+    m_deadline->setSingleShot(true);
+    m_deadline->setInterval(m_totalTimeout);
+    connect(m_deadline, &QTimer::timeout, this, [this] {
+        if (!m_process) return;
+        m_tooLong = true;
+        stopEmulator();
+    });
+    connect(m_process, &QProcess::started, m_deadline, qOverload<>(&QTimer::start));
     connect(m_process, &QProcess::readyReadStandardError, this, [this] {
         m_silence->start();
         const QByteArray e = m_process->readAllStandardError();
@@ -169,12 +237,17 @@ void CatalogueImport::start() {
     connect(m_process, &QProcess::finished, this, &CatalogueImport::onProcessFinished);
     connect(m_process, &QProcess::errorOccurred, this, &CatalogueImport::onProcessError);
     m_process->start();
+    // Known at once, before the event loop tells of the start.
+    if (m_process && m_process->processId() > 0) {
+        m_group = m_process->processId();
+        g_runningGroup.store(m_group);
+    }
 }
 
 void CatalogueImport::cancel() {
     if (!m_running || !m_process) return;
     m_cancelled = true;
-    m_process->kill();
+    stopEmulator();
 }
 
 void CatalogueImport::countRecords(const char* data, qsizetype size) {
@@ -240,13 +313,25 @@ void CatalogueImport::onProcessError(QProcess::ProcessError error) {
 void CatalogueImport::onProcessFinished(int exitCode, QProcess::ExitStatus status) {
     if (m_silence) m_silence->stop();
     if (m_timer) m_timer->stop();
+    if (m_deadline) m_deadline->stop();
+    // What the emulator started and left running ends with it (the group
+    // outlives its first process while any of them runs, so the number
+    // still names it).
+    if (m_group > 0) ::kill(pid_t(-m_group), SIGKILL);
     readNewOutput();  // the rest of the list
+    if (m_bytes > m_maxListBytes) m_tooMuch = true;
     if (!m_cancelled) emit progress(m_bytes, m_records);
     CatalogueBuildResult r;
     const QString errText = QString::fromLocal8Bit(m_stderr).trimmed();
     if (m_cancelled) {
         r.status = CatalogueBuildResult::Status::Cancelled;
         r.statusText = QString::fromLatin1(ImportText::kCancelled);
+    } else if (m_tooMuch) {
+        r.status = CatalogueBuildResult::Status::ProcessError;
+        r.statusText = ImportText::tooMuchError(m_maxListBytes);
+    } else if (m_tooLong) {
+        r.status = CatalogueBuildResult::Status::ProcessError;
+        r.statusText = ImportText::tooLongError((m_totalTimeout + 999) / 1000);
     } else if (m_silent) {
         r.status = CatalogueBuildResult::Status::ProcessError;
         r.statusText = ImportText::silentError((m_noOutputTimeout + 999) / 1000);
@@ -265,10 +350,13 @@ void CatalogueImport::onProcessFinished(int exitCode, QProcess::ExitStatus statu
 void CatalogueImport::finish(CatalogueBuildResult result) {
     if (!m_running) return;
     m_running = false;
+    if (g_runningGroup.load() == m_group) g_runningGroup.store(0);
     if (m_process) {
         m_process->disconnect(this);
         if (m_silence) m_silence->stop();
+        if (m_deadline) m_deadline->stop();
         m_silence = nullptr;
+        m_deadline = nullptr;
         m_timer = nullptr;  // owned by m_process
         m_process->deleteLater();
         m_process = nullptr;

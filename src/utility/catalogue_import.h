@@ -5,7 +5,12 @@
 // a few times a second reads what was added to report bytes and the growing
 // record count; cancellable), then builds the catalogue from it with the
 // Japanese list when one is given. An emulator
-// that prints nothing for noOutputTimeout() is stopped and the import fails.
+// that prints nothing for noOutputTimeout(), prints more than maxListBytes()
+// or is not done within totalTimeout() is stopped and the import fails.
+//
+// The emulator runs in a process group of its own, which is ended as a
+// whole (a script's children with it) when it is stopped, and it gets a
+// parent-death signal: it never outlives this process, however that ends.
 // Temporary lists left by an import that was killed are removed when the
 // next one starts.
 //
@@ -37,6 +42,10 @@ QString startError(const QString& reason);
 QString exitError(int status);
 // "The SDLMAME program printed nothing for N seconds and was stopped."
 QString silentError(int seconds);
+// "The SDLMAME program printed more than N MB, far more than any game list, and was stopped."
+QString tooMuchError(qint64 bytes);
+// "The SDLMAME program did not finish within N seconds and was stopped."
+QString tooLongError(int seconds);
 inline constexpr const char* kCancelled = "The import was cancelled.";
 }  // namespace ImportText
 
@@ -58,6 +67,19 @@ public:
     // How long the emulator may print nothing before it is stopped (60 s).
     void setNoOutputTimeout(int ms) { m_noOutputTimeout = ms; }
     int noOutputTimeout() const { return m_noOutputTimeout; }
+    // How long the whole run of the emulator may take (10 minutes; the real
+    // -listxml takes a few seconds), output or not.
+    void setTotalTimeout(int ms) { m_totalTimeout = ms; }
+    int totalTimeout() const { return m_totalTimeout; }
+    // The most the emulator may print (InputLimit::listxml, about four times
+    // the largest real list, and all the builder reads). The file-size limit
+    // of the emulator's process holds it there.
+    void setMaxListBytes(qint64 bytes) { m_maxListBytes = bytes; }
+    qint64 maxListBytes() const { return m_maxListBytes; }
+
+    // For vorlane-tool: SIGTERM, SIGINT, SIGHUP and SIGQUIT end the running
+    // import's emulator group before they end this process as usual.
+    static void endEmulatorOnTerminationSignals();
 
     // The temporary lists of imports whose process is gone, in `folder`
     // (QDir::tempPath() when empty); returns how many were removed.
@@ -86,13 +108,21 @@ private:
     void onProcessError(QProcess::ProcessError error);
     void finish(CatalogueBuildResult result);
     void countRecords(const char* data, qsizetype size);
+    // Ends the emulator and everything it started (its process group).
+    void stopEmulator();
 
     QString m_emulator;
     QString m_japanese;
     QProcess* m_process = nullptr;
     QTimer* m_silence = nullptr;  // owned by m_process
     int m_noOutputTimeout = 60000;
+    int m_totalTimeout = 600000;
+    qint64 m_maxListBytes;
+    QTimer* m_deadline = nullptr;  // owned by m_process
+    qint64 m_group = 0;            // the emulator's process group, once started
     bool m_silent = false;
+    bool m_tooLong = false;
+    bool m_tooMuch = false;
     std::unique_ptr<QTemporaryFile> m_temp;
     QString m_list;                   // the temporary list, by this process's handle
     std::unique_ptr<QFile> m_reader;  // the temporary list, read as it grows

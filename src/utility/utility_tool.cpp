@@ -24,8 +24,13 @@ namespace {
 const VerbSyntax kBuildCatalogue{
     "build-catalogue", "build-catalogue LISTXML MAME32JP -o OUT", 2, 2, true, "needs LISTXML, MAME32JP and -o OUT"};
 const VerbSyntax kImportCatalogue{
-    "import-catalogue", "import-catalogue [--emulator PATH] [--japanese MAME32JP] -o OUT", 0, 0, true,
-    "needs -o OUT",     {QStringLiteral("--emulator"), QStringLiteral("--japanese")}};
+    "import-catalogue",
+    "import-catalogue [--emulator PATH] [--japanese MAME32JP] [--time-limit SECONDS] -o OUT",
+    0,
+    0,
+    true,
+    "needs -o OUT",
+    {QStringLiteral("--emulator"), QStringLiteral("--japanese"), QStringLiteral("--time-limit")}};
 const VerbSyntax kExistenceReport{
     "existence-report", "existence-report LISTFULL ROMDIR -o OUT", 2, 2, true, "needs LISTFULL, ROMDIR and -o OUT"};
 const VerbSyntax kSeparateRoms{"separate-roms",
@@ -74,8 +79,19 @@ int runImportCatalogue(const QStringList& args, QTextStream& out, QTextStream& e
     const auto p = parseToolArgs(kImportCatalogue, args, err);
     if (!p) return 2;
     CatalogueImport import;
+    if (p->has(QStringLiteral("--time-limit"))) {
+        bool ok = false;
+        const QString value = p->value(QStringLiteral("--time-limit"));
+        const int seconds = value.toInt(&ok);
+        if (!ok || seconds < 1 || seconds > 86400)
+            return toolUsageError(err, kImportCatalogue,
+                                  QStringLiteral("--time-limit takes seconds from 1 to 86400, not '%1'").arg(value));
+        import.setTotalTimeout(seconds * 1000);
+    }
     import.setEmulator(p->options.value(QStringLiteral("--emulator")).value(0));
     import.setJapaneseList(p->options.value(QStringLiteral("--japanese")).value(0));
+    // The tool ended by a signal ends the emulator and what it started too.
+    CatalogueImport::endEmulatorOnTerminationSignals();
     qint64 lastMb = -1;
     QObject::connect(&import, &CatalogueImport::progress, [&](qint64 bytes, qint64 records) {
         const qint64 mb = bytes >> 23;  // a line every 8 MB

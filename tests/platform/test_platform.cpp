@@ -358,6 +358,38 @@ TEST(Files, AWriteThroughAChainOfLinksReplacesTheFileAtItsEnd) {
     }
 }
 
+namespace {
+
+// The pages of mapped files this process holds in memory, in KiB.
+qint64 residentFileKiB() {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly)) return -1;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("RssFile:")) return line.mid(8).trimmed().split(' ').value(0).toLongLong();
+    return -1;
+}
+
+}  // namespace
+
+TEST(Files, AMappedFileGivesBackThePagesAReaderIsDoneWith) {
+    QTemporaryDir d;
+    QByteArray bytes(16 << 20, '\0');
+    for (qsizetype i = 0; i < bytes.size(); ++i) bytes[i] = char('a' + i % 26);
+    const QString path = test::writeFile(d.filePath("big.dat"), bytes);
+    MappedFile file(path);
+    ASSERT_TRUE(file.ok());
+    const qint64 before = residentFileKiB();
+    ASSERT_GE(before, 0) << "no RssFile in /proc/self/status";
+    std::size_t sum = 0;
+    for (std::size_t i = 0; i < file.size(); i += 4096) sum += std::size_t(file.data()[i]);
+    const qint64 touched = residentFileKiB();
+    EXPECT_GE(touched - before, 15 << 10) << sum;
+    file.releaseBefore(12 << 20);
+    EXPECT_LE(residentFileKiB() - before, 5 << 10);
+    // The bytes read the same, those given back included.
+    EXPECT_EQ(file.view(), std::string_view(bytes.constData(), std::size_t(bytes.size())));
+}
+
 TEST(NullPlatform, AnswersTheFirstButtonCancelsPanelsAndOpensNothing) {
     NullPlatform null(false);
     AlertRequest question;

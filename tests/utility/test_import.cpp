@@ -1,6 +1,7 @@
 // Importing the catalogue from an emulator program (a script standing in
 // for SDLMAME).
 
+#include "platform/files.h"
 #include "settings/settings_keys.h"
 #include "test_support.h"
 #include "utility/catalogue_import.h"
@@ -14,8 +15,11 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QThread>
+#include <QTimer>
 #include <csignal>
+#include <functional>
 
 using namespace vorlane;
 using namespace vorlane::test;
@@ -205,6 +209,124 @@ TEST(CatalogueImport, AnEmulatorThatFallsSilentIsStopped) {
     import.setEmulator(slow);
     const CatalogueBuildResult r = import.runBlocking();
     EXPECT_TRUE(r.ok()) << r.statusText.toStdString();
+}
+
+namespace {
+
+// A stand-in for an emulator that starts a program of its own (as a script
+// may) and then does `body`; it writes its pid and that program's to "pids".
+QString writeFamilyEmulator(const QTemporaryDir& dir, const QByteArray& body) {
+    const QString path = dir.filePath("family mame");
+    writeFile(path,
+              "#!/bin/sh\nsleep 300 &\necho $$ $! > '" + QFile::encodeName(dir.filePath("pids")) + "'\n" + body + "\n");
+    QFile::setPermissions(path, QFile::permissions(path) | QFile::ExeOwner);
+    return path;
+}
+
+QList<qint64> familyPids(const QTemporaryDir& dir) {
+    QList<qint64> pids;
+    for (const QByteArray& p : readFile(dir.filePath("pids")).simplified().split(' '))
+        if (p.toLongLong() > 0) pids << p.toLongLong();
+    return pids;
+}
+
+// Gone, or a zombie nobody has reaped yet.
+bool processGone(qint64 pid) {
+    const QByteArray stat = readFile(QStringLiteral("/proc/%1/stat").arg(pid));
+    const qsizetype paren = stat.lastIndexOf(')');
+    return stat.isEmpty() || (paren > 0 && stat.mid(paren + 2, 1) == "Z");
+}
+
+}  // namespace
+
+TEST(CatalogueImport, AStoppedEmulatorEndsWithEverythingItStarted) {
+    ScopedFakePlatform fake;
+    const struct {
+        const char* what;
+        QByteArray body;
+        std::function<void(CatalogueImport&)> set;
+        QString status;
+    } cases[] = {
+        {"cancelled", "wait",
+         [](CatalogueImport& i) { QObject::connect(&i, &CatalogueImport::progress, &i, [&i] { i.cancel(); }); },
+         "The import was cancelled."},
+        {"silent", "wait", [](CatalogueImport& i) { i.setNoOutputTimeout(400); },
+         "The SDLMAME program printed nothing for 1 seconds and was stopped."},
+        // A line now and then keeps the silence timer from running out.
+        {"never done", "while :; do echo '<!-- still listing -->'; sleep 0.1; done",
+         [](CatalogueImport& i) {
+             EXPECT_EQ(i.totalTimeout(), 600000);
+             i.setNoOutputTimeout(2000);
+             i.setTotalTimeout(1000);
+         },
+         "The SDLMAME program did not finish within 1 seconds and was stopped."},
+        {"endless list", "yes '<machine name=\"again\">'",
+         [](CatalogueImport& i) {
+             EXPECT_EQ(i.maxListBytes(), InputLimit::listxml);
+             i.setMaxListBytes(4 << 20);
+         },
+         "The SDLMAME program printed more than 4 MB, far more than any game list, and was stopped."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir dir;
+        CatalogueImport import;
+        import.setEmulator(writeFamilyEmulator(dir, c.body));
+        c.set(import);
+        qint64 bytes = 0;
+        QObject::connect(&import, &CatalogueImport::progress, [&bytes](qint64 b, qint64) { bytes = b; });
+        // What never stops by itself is stopped here at the latest.
+        QTimer::singleShot(20000, &import, [&import] { import.cancel(); });
+        const CatalogueBuildResult r = runStoppedImport(import);
+        EXPECT_EQ(r.statusText, c.status);
+        EXPECT_LE(bytes, (4 << 20) + 1);  // the list never grows beyond its cap
+        const QList<qint64> pids = familyPids(dir);
+        ASSERT_EQ(pids.size(), 2);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return processGone(pids[0]) && processGone(pids[1]); }, 10000));
+        for (qint64 pid : pids) ::kill(pid_t(pid), SIGKILL);
+    }
+}
+
+TEST(CatalogueImport, TheEmulatorNeverOutlivesTheToolThatIsKilled) {
+    for (int signal : {SIGKILL, SIGTERM, SIGINT}) {
+        SCOPED_TRACE(signal);
+        QTemporaryDir dir;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("XDG_CONFIG_HOME", dir.filePath("config"));
+        QProcess tool;
+        tool.setProcessEnvironment(env);
+        tool.start(toolPath(), {"import-catalogue", "--emulator", writeFamilyEmulator(dir, "wait"), "-o",
+                                dir.filePath("Vorlane.xml")});
+        ASSERT_TRUE(tool.waitForStarted());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return familyPids(dir).size() == 2; }, 10000));
+        const QList<qint64> pids = familyPids(dir);
+        ::kill(pid_t(tool.processId()), signal);
+        ASSERT_TRUE(tool.waitForFinished(10000));
+        EXPECT_EQ(tool.exitStatus(), QProcess::CrashExit);
+        // The emulator ends with the tool. What it started ends too when the
+        // tool can still act (SIGKILL leaves it no last act).
+        EXPECT_TRUE(QTest::qWaitFor([&] { return processGone(pids[0]); }, 10000));
+        if (signal != SIGKILL) {
+            EXPECT_TRUE(QTest::qWaitFor([&] { return processGone(pids[1]); }, 10000));
+        }
+        for (qint64 pid : pids) ::kill(pid_t(pid), SIGKILL);
+        EXPECT_FALSE(QFile::exists(dir.filePath("Vorlane.xml")));
+    }
+}
+
+TEST(CatalogueImport, TheToolTakesATimeLimit) {
+    QTemporaryDir dir;
+    const QString emulator = writeFamilyEmulator(dir, "while :; do echo '<!-- still listing -->'; sleep 0.1; done");
+    ToolRun r = runToolProgram(
+        {"import-catalogue", "--emulator", emulator, "--time-limit", "1", "-o", dir.filePath("Vorlane.xml")},
+        dir.filePath("config"), 20000);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_TRUE(r.err.contains("The SDLMAME program did not finish within 1 seconds and was stopped."))
+        << r.err.toStdString();
+    for (qint64 pid : familyPids(dir)) ::kill(pid_t(pid), SIGKILL);
+    r = runToolProgram({"import-catalogue", "--time-limit", "0", "-o", dir.filePath("Vorlane.xml")});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_TRUE(r.err.contains("--time-limit takes seconds from 1 to 86400, not '0'")) << r.err.toStdString();
 }
 
 TEST(CatalogueImport, AKilledImportLeavesNoListBehind) {
