@@ -46,7 +46,7 @@ const VerbSyntax kListSyntax{"list",
                              1,
                              false,
                              "takes at most one CATALOGUE",
-                             {QStringLiteral("--sort"), QStringLiteral("--facet"), QStringLiteral("--view")}};
+                             {"--sort", "--facet", "--view"}};
 
 // The records a view and facets let through, by their position in the file;
 // nothing (after a message on `err`) when the filter cannot be used.
