@@ -237,6 +237,10 @@ void Application::connectControllers() {
     // that choice; the favorites table follows the title language.
     connect(m_favorites.get(), &FavoritesWindowController::launchRequested, emulator, &EmulatorController::launchGame);
     connect(m_mini.get(), &MiniWindowController::launchRequested, emulator, &EmulatorController::launchGame);
+    // A set name is known when the game list has it (or has no games yet).
+    auto knowsSet = [this](const QString& set) { return m_catalogue->records().empty() || m_catalogue->hasSet(set); };
+    m_mini->setKnownSets(knowsSet);
+    emulator->setKnownSets(knowsSet);
     connect(m_mini.get(), &MiniWindowController::mainWindowRequested, this, &Application::showMainWindow);
     connect(emulator, &EmulatorController::launchUsingChanged, m_mini.get(), &MiniWindowController::setEmulatorTitle);
     connect(main, &MainWindowController::titleLanguageChanged, m_favorites.get(),

@@ -401,6 +401,10 @@ void CatalogueStore::clearPlayableSets() {
 
 bool CatalogueStore::playableKnown() const { return d->playableKnown; }
 
+bool CatalogueStore::hasSet(const QString& romid) const {
+    return std::any_of(d->records.begin(), d->records.end(), [&](const GameRecord& r) { return r.romid == romid; });
+}
+
 bool CatalogueStore::isPlayable(const QString& romid) const { return d->playable.contains(romid); }
 
 int CatalogueStore::playableCount() const {

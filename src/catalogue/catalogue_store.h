@@ -45,6 +45,8 @@ public:
 
     // --- all records, in file order (then insertion order) ---
     const std::vector<GameRecord>& records() const;
+    // Whether a record has the set name `romid`.
+    bool hasSet(const QString& romid) const;
 
     // --- arranged view ---
     // Sort by an attribute name, plain case-sensitive comparison.

@@ -312,10 +312,11 @@ void GameTableController::fitLayoutColumns() {
     // Each column wants the user's width when there is one, else a width
     // that fits the catalogue's values. The title column always stays in
     // view with at least kTitleShare of the table: the others narrow for it,
-    // down to their headers' widths and then to a few characters (long
-    // texts first, then set names, years and the playable mark); when even
-    // that is too wide, the table scrolls so that the title stays in view
-    // and the first columns go out of sight.
+    // down to their headers' widths and then to a few characters: the long
+    // texts (manufacturer, status) first, then the short ones (year, the
+    // playable mark, whose values fit in a few characters), the set names
+    // last. When even that is too wide, the table scrolls so that the title
+    // stays in view and the first columns go out of sight.
     const QHash<QString, int> stored = storedColumnWidths();
     QHeaderView* header = m_table->horizontalHeader();
     // The values' widths are worked out once per catalogue and font.
@@ -327,7 +328,7 @@ void GameTableController::fitLayoutColumns() {
         int width;
         int header;  // the header's own width
         int least;
-        bool keeps;  // narrowed only after the others
+        int order;  // narrowed after the columns of a lower order
     };
     std::vector<Fit> fits;
     for (const char* id : kLayoutColumns) {
@@ -336,28 +337,28 @@ void GameTableController::fitLayoutColumns() {
         if (column < 0) continue;
         if (!m_natural.contains(identifier)) m_natural.insert(identifier, fittedWidth(identifier));
         const int width = stored.value(identifier, 0) > 0 ? stored.value(identifier) : m_natural.value(identifier);
-        // Set names are what a user looks for, and years and the playable
-        // mark are short.
-        const bool keeps = identifier == QLatin1String("romid") || identifier == QLatin1String("year") ||
-                           identifier == QLatin1String("playable");
+        // Set names are what a user looks for.
+        const int order = identifier == QLatin1String("romid")                                             ? 2
+                          : identifier == QLatin1String("year") || identifier == QLatin1String("playable") ? 1
+                                                                                                           : 0;
         const int least = leastWidth(identifier);
-        fits.push_back({column, width, std::max(least, header->sectionSizeHint(column)), least, keeps});
+        fits.push_back({column, width, std::max(least, header->sectionSizeHint(column)), least, order});
     }
     const int viewport = m_table->viewport()->width();
     const int titleLeast = std::max(kTitleLeast, int(std::ceil(double(viewport) * kTitleShare)));
     int over = -(viewport - titleLeast);
     for (const Fit& f : fits) over += f.width;
-    for (const bool keeps : {false, true}) {
+    for (const int order : {0, 1, 2}) {
         for (const bool toHeaders : {true, false}) {
             if (over <= 0 || viewport < 1) break;
             auto floor = [&](const Fit& f) { return std::min(f.width, toHeaders ? f.header : f.least); };
             int room = 0;
             for (const Fit& f : fits)
-                if (f.keeps == keeps) room += f.width - floor(f);
+                if (f.order == order) room += f.width - floor(f);
             if (room <= 0) continue;
             const double shrink = std::min(1.0, double(over) / double(room));
             for (Fit& f : fits) {
-                if (f.keeps != keeps) continue;
+                if (f.order != order) continue;
                 const int cut = std::min(f.width - floor(f), int(std::ceil(double(f.width - floor(f)) * shrink)));
                 f.width -= cut;
                 over -= cut;
@@ -398,10 +399,15 @@ void GameTableController::scrollTitleIntoView() {
 }
 
 int GameTableController::leastWidth(const QString& identifier) const {
-    // A few characters of the values (the header then ends in "…" too).
-    Q_UNUSED(identifier);
+    // A few characters of the values (the header then ends in "…" too);
+    // years ("1985", "198?") and the playable mark ("Yes", "No") whole.
     const QFontMetrics fm(m_model->tableFont());
-    return fm.averageCharWidth() * kLeastChars + 12;
+    const int few = fm.averageCharWidth() * kLeastChars + 12;
+    if (identifier == QLatin1String("year")) return std::max(few, fm.horizontalAdvance(QStringLiteral("0000?")) + 12);
+    if (identifier == QLatin1String("playable"))
+        return std::max(
+            {few, fm.horizontalAdvance(QStringLiteral("Yes")) + 12, fm.horizontalAdvance(QStringLiteral("No")) + 12});
+    return few;
 }
 
 void GameTableController::applyRowHeight() {

@@ -472,8 +472,10 @@ void EmulatorController::launchGame(const QString& game) {
     for (const QString& line : plan.logLinesLeftOut) log.appendText(ensureNewline(line));
 
     // The recent document is noted before the start, so a program that
-    // cannot be started still leaves it (alert 4 leaves none).
-    if (!plan.recentDocument.isEmpty()) rememberRecentDocument(plan.recentDocument);
+    // cannot be started still leaves it (alert 4 leaves none, nor does a set
+    // name that is no game of the list).
+    const bool unknownSet = !isAbsoluteGamePath(game) && m_knowsSet && !m_knowsSet(game);
+    if (!plan.recentDocument.isEmpty() && !unknownSet) rememberRecentDocument(plan.recentDocument);
     if (!plan.ok()) {
         if (plan.alert == 4) showEmulatorAlert(4);
         else if (!plan.error.isEmpty()) log.appendText(ensureNewline(plan.error));

@@ -11,6 +11,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -110,6 +111,10 @@ public:
     // Arguments added after every SDLMAME game launch's own (for runs that
     // must end by themselves, e.g. "-seconds_to_run 2").
     void setExtraLaunchArguments(const QStringList& args) { m_extraArguments = args; }
+    // Tells which set names are games of the game list: a launch of a set
+    // name it does not know leaves no recent document. Until set, every
+    // name is known.
+    void setKnownSets(std::function<bool(const QString&)> knows) { m_knowsSet = std::move(knows); }
 
 signals:
     // A launch has started its process (or handed the game to MacMAME).
@@ -164,6 +169,7 @@ private:
     std::unique_ptr<QMenu> m_commandsMenu;
     QAction* m_bringLogToFront = nullptr;
     QStringList m_extraArguments;
+    std::function<bool(const QString&)> m_knowsSet;
     bool m_waiting = false;
     QString m_runRomFolder;  // where the current launch's emulator looks for ROM files
     QString m_failureCause;  // the informative text of the exit-status alert being shown

@@ -3,6 +3,7 @@
 // the set-name field and a label naming the chosen emulator.
 
 #include <QObject>
+#include <functional>
 #include <memory>
 
 class QLabel;
@@ -32,8 +33,12 @@ public:
     // The window title and the label both read "<emulator> :".
     void setEmulatorTitle(const QString& emulator);
 
-    // Launches the typed set; a beep when the field is empty.
+    // Launches the typed set; a beep when the field is empty, an alert
+    // naming it when it is no set of the game list (setKnownSets()).
     void runTypedSet();
+    // Tells which set names are games of the game list; until set, every
+    // name is.
+    void setKnownSets(std::function<bool(const QString&)> knows) { m_knowsSet = std::move(knows); }
     void showWindow();
     void setHasShadow(bool on);  // see FavoritesWindowController::setHasShadow
     bool hasShadow() const { return m_hasShadow; }
@@ -47,6 +52,7 @@ private:
     std::unique_ptr<Ui::MiniWindow> m_ui;
     std::unique_ptr<QWidget> m_window;
     bool m_hasShadow = true;
+    std::function<bool(const QString&)> m_knowsSet;
 };
 
 }  // namespace vorlane

@@ -14,6 +14,7 @@
 #include "emulator/emulator_controller.h"
 #include "emulator/log_pane.h"
 #include "emulator/preferences_controller.h"
+#include "favorites/mini_window_controller.h"
 #include "media/snapshot_controller.h"
 #include "platform/version.h"
 #include "settings/settings_color_qt.h"
@@ -1251,6 +1252,32 @@ TEST_F(AppTest, TheHelpNamesThePagesThePreferencesAreOn) {
     EXPECT_TRUE(romFolderBox.contains("colour the rows") && romFolderBox.contains("pass it to the emulator"))
         << romFolderBox.toStdString();
     EXPECT_TRUE(html.simplified().contains(romFolderBox));
+}
+
+// A set name the game list does not have: typed in the mini window it gets
+// an alert naming it and is not launched; launched another way it runs but
+// leaves no recent document. A game of the list does both.
+TEST_F(AppTest, UnknownSetNamesAreSaidAndLeaveNoRecentDocument) {
+    writeCatalogue();
+    start();
+    app->emulator().preferences().field(PreferencesField::Execution)->setText(QStringLiteral("/bin/true"));
+    MiniWindowController& mini = app->mini();
+    mini.setSetName(QStringLiteral("xyzzy"));
+    mini.runTypedSet();
+    ASSERT_EQ(fake->alerts.size(), 1);
+    EXPECT_TRUE(fake->alerts[0].message.contains(QLatin1String("xyzzy"))) << fake->alerts[0].message.toStdString();
+    EXPECT_FALSE(app->emulator().logPane()->text().contains(QLatin1String("xyzzy")));
+    EXPECT_TRUE(fake->recent.isEmpty());
+
+    app->emulator().launchGame(QStringLiteral("xyzzy"));  // e.g. from the command line
+    EXPECT_TRUE(app->emulator().logPane()->text().contains(QLatin1String("xyzzy")));
+    EXPECT_TRUE(fake->recent.isEmpty());
+
+    mini.setSetName(QStringLiteral("galaga"));
+    mini.runTypedSet();
+    EXPECT_EQ(fake->alerts.size(), 1);
+    EXPECT_TRUE(app->emulator().logPane()->text().contains(QLatin1String("galaga")));
+    EXPECT_EQ(fake->recent, QStringList{QStringLiteral("galaga")});
 }
 
 TEST_F(AppTest, EmptyCatalogueHintStartsTheImport) {
