@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing on Debian 12, builds Vorlane, then starts it
-# ("run"), runs the whole test suite ("test") or the clang-tidy checks
-# ("tidy").
+# ("run"), runs the whole test suite ("test"), the clang-tidy checks
+# ("tidy") or every static check CI runs ("checks": the layout, clang-tidy and
+# clazy). VORLANE_JOBS sets how many jobs run at once (all cores by default).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 mode=${1:-run}
@@ -11,7 +12,7 @@ packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools qt6-m
           libxml2-utils clang clang-tidy clang-format libclang-rt-14-dev python3 qt6-qpa-plugins
           fonts-ipafont-gothic
           desktop-file-utils appstream help2man dpkg-dev librsvg2-bin librsvg2-common
-          libgdk-pixbuf2.0-bin imagemagick man-db file)
+          libgdk-pixbuf2.0-bin imagemagick man-db file clazy)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
@@ -28,11 +29,38 @@ if ((${#missing[@]})); then
 fi
 
 build=${VORLANE_BUILD_DIR:-build}
+jobs=${VORLANE_JOBS:-$(nproc)}
+
+# The layout of every source file against .clang-format.
+check_format() {
+  find src tests bench fuzz \( -name '*.cpp' -o -name '*.h' \) -print0 | sort -z |
+    xargs -0 clang-format --dry-run --Werror
+}
+# The checks of .clang-tidy over the program's sources (the build folder's
+# compile_commands.json says how each file is compiled); a finding fails.
+check_tidy() {
+  run-clang-tidy -j "$jobs" -p "$build" -quiet "$PWD/src/" > "$build/clang-tidy.log" 2>&1 || {
+    grep -E 'warning:|error:' -A3 "$build/clang-tidy.log" >&2
+    echo "clang-tidy found problems (all of them in $build/clang-tidy.log)" >&2
+    return 1
+  }
+}
+# Qt's own checks (clazy, level 1) over the program's sources; a finding fails.
+check_clazy() {
+  find src -name '*.cpp' -print0 | sort -z |
+    xargs -0 -P "$jobs" -n 4 clazy-standalone -p "$build" --checks=level1 > "$build/clazy.log" 2>&1 || true
+  if grep -E 'warning:|error:' "$build/clazy.log" >&2; then
+    echo "clazy found problems" >&2
+    return 1
+  fi
+}
 # In CI a compiler warning fails the build.
 werror=OFF
 if [ "${CI:-}" = true ]; then werror=ON; fi
+# In CI a layout difference fails before anything is built.
+if [ "$mode" = test ] && [ "${CI:-}" = true ]; then check_format; fi
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVORLANE_WARNINGS_AS_ERRORS=$werror >/dev/null
-cmake --build "$build" --parallel "$(nproc)"
+cmake --build "$build" --parallel "$jobs"
 
 case "$mode" in
   run)
@@ -45,12 +73,17 @@ case "$mode" in
     run_ctest() {
       if [ -z "${DISPLAY:-}" ]; then
         xvfb-run -a -s "-screen 0 1280x1024x24" \
-          ctest --test-dir "$1" --output-on-failure --parallel "$(nproc)" --timeout 600
+          ctest --test-dir "$1" --output-on-failure --parallel "$jobs" --timeout 600
       else
-        ctest --test-dir "$1" --output-on-failure --parallel "$(nproc)" --timeout 600
+        ctest --test-dir "$1" --output-on-failure --parallel "$jobs" --timeout 600
       fi
     }
     run_ctest "$build"
+    # In CI the static checks run over the build as CI made it.
+    if [ "${CI:-}" = true ]; then
+      check_tidy
+      check_clazy
+    fi
     # In CI the suite runs a second time, built with AddressSanitizer and
     # UndefinedBehaviorSanitizer. Leak reports are off: Qt keeps process-wide
     # singletons alive until exit.
@@ -58,17 +91,20 @@ case "$mode" in
       asan=${build}-asan
       cmake -S . -B "$asan" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVORLANE_SANITIZE=ON \
         -DVORLANE_WARNINGS_AS_ERRORS=$werror >/dev/null
-      cmake --build "$asan" --parallel "$(nproc)"
+      cmake --build "$asan" --parallel "$jobs"
       ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 run_ctest "$asan"
     fi
     ;;
   tidy)
-    # The checks of .clang-tidy over the program's sources (the build folder's
-    # compile_commands.json says how each file is compiled).
-    exec run-clang-tidy -p "$build" -quiet "$PWD/src/"
+    exec run-clang-tidy -j "$jobs" -p "$build" -quiet "$PWD/src/"
+    ;;
+  checks)
+    check_format
+    check_tidy
+    check_clazy
     ;;
   *)
-    echo "usage: scripts/vorlane.sh [run|test|tidy]" >&2
+    echo "usage: scripts/vorlane.sh [run|test|tidy|checks]" >&2
     exit 2
     ;;
 esac

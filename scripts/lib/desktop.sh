@@ -10,10 +10,11 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# Xvfb on a free-looking display, which becomes $DISPLAY.
-startXvfb() {
+# Xvfb on a free display (default screen 1280x800), which becomes $DISPLAY.
+startXvfb() {  # [WIDTHxHEIGHT]
   display=:$((100 + RANDOM % 400))
-  Xvfb "$display" -screen 0 1280x800x24 >/dev/null 2>&1 & pids+=($!)
+  while [ -e "/tmp/.X${display#:}-lock" ]; do display=:$((100 + RANDOM % 400)); done
+  Xvfb "$display" -screen 0 "${1:-1280x800}x24" >/dev/null 2>&1 & pids+=($!)
   export DISPLAY=$display
   sleep 1
 }

@@ -217,9 +217,9 @@ void SplitView::resizeEvent(QResizeEvent* event) {
 
 void SplitView::childEvent(QChildEvent* event) {
     QSplitter::childEvent(event);
-    if (event->type() == QEvent::ChildAdded && event->child()->isWidgetType() &&
-        !qobject_cast<QSplitterHandle*>(event->child()))
-        event->child()->installEventFilter(this);
+    // Every child widget is watched (a child is not yet of its own class
+    // when it is added); the filter looks only at the panes.
+    if (event->type() == QEvent::ChildAdded && event->child()->isWidgetType()) event->child()->installEventFilter(this);
     if (event->type() == QEvent::ChildRemoved) m_paneFrames.erase(event->child());
 }
 

@@ -16,7 +16,8 @@ inline constexpr int kWindowContentMargin = 8;
 inline constexpr int kWindowControlSpacing = 6;
 
 // Gives `window` the look: Dark sets the dark palette, Light goes back to
-// the application's. The window's top layout takes the shared spacing; a
+// the application's. Pages of tabs fill their background (opaque in a
+// translucent window too). The window's top layout takes the shared spacing; a
 // layout without margins (a text view filling the window) keeps none.
 void applyWindowLook(QWidget* window, WindowLook look);
 

@@ -38,8 +38,8 @@ bool precedesInUtf16(std::string_view a, std::string_view b) {
     return weight(*ia) < weight(*ib);
 }
 
-const VerbSyntax kListSyntax{
-    "list", "list [CATALOGUE] [--sort KEY]", 0, 1, false, "takes at most one CATALOGUE", {QStringLiteral("--sort")}};
+const VerbSyntax kListSyntax{"list", "list [CATALOGUE] [--sort KEY]", 0,         1,
+                             false,  "takes at most one CATALOGUE",   {"--sort"}};
 
 int runList(const QStringList& args, QTextStream& out, QTextStream& err) {
     const auto p = parseToolArgs(kListSyntax, args, err);

@@ -262,7 +262,7 @@ QHash<QString, int> GameTableController::storedColumnWidths() const {
     for (const QString& part : parts) {
         const qsizetype colon = part.indexOf(QLatin1Char(':'));
         bool ok = false;
-        const int w = colon > 0 ? part.mid(colon + 1).toInt(&ok) : 0;
+        const int w = colon > 0 ? QStringView(part).mid(colon + 1).toInt(&ok) : 0;
         if (ok && w > 0) widths.insert(part.left(colon), w);
     }
     return widths;

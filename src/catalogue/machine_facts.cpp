@@ -42,13 +42,13 @@ QString decodeXml(std::string_view v) {
             const QByteArray digits(body.data() + 1, qsizetype(body.size() - 1));
             const uint code = digits.startsWith('x') ? digits.mid(1).toUInt(&ok, 16) : digits.toUInt(&ok, 10);
             if (!ok || code == 0 || code > 0x10FFFF) {
-                out.append(v.data() + i, qsizetype(semi - i + 1));
+                out.append(v.data() + i, qsizetype(semi - i) + 1);
             } else {
                 const char32_t c = char32_t(code);
                 out.append(QString::fromUcs4(&c, 1).toUtf8());
             }
         } else {
-            out.append(v.data() + i, qsizetype(semi - i + 1));
+            out.append(v.data() + i, qsizetype(semi - i) + 1);
         }
         i = semi;
     }
@@ -436,7 +436,8 @@ bool MachineFactsTable::fromBytes(const QByteArray& bytes, QString* error) {
         }
         return strings[qsizetype(id)];
     };
-    const QString build = text(40), uuid = text(44);
+    const QString& build = text(40);
+    const QString& uuid = text(44);
 
     std::vector<MachineFacts> machines(machineCount);
     for (size_t i = 0; i < machineCount; ++i) {

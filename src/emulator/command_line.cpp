@@ -9,9 +9,7 @@ namespace vorlane {
 
 namespace {
 
-const QString kQuote = QStringLiteral("\"");
-
-QString quoted(const QString& text) { return kQuote + text + kQuote; }
+QString quoted(const QString& text) { return QChar(u'"') + text + QChar(u'"'); }
 
 // "-name" when on, "-noname" when off.
 QString onOff(bool on, const char* name) {

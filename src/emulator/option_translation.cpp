@@ -104,7 +104,8 @@ void parseShowConfig(const QString& text, ProgramOptions& into) {
     for (QString line : lines) {
         line = line.trimmed();
         if (line.isEmpty() || line.startsWith(QLatin1Char('#')) || line.startsWith(QLatin1Char('<'))) continue;
-        const qsizetype gap = line.indexOf(QRegularExpression(QStringLiteral("\\s")));
+        static const QRegularExpression space(QStringLiteral("\\s"));
+        const qsizetype gap = line.indexOf(space);
         const QString name = gap < 0 ? line : line.left(gap);
         if (!isOptionName(name)) continue;  // not a configuration line ("Error: ...", "-flag")
         const QString value = gap < 0 ? QStringLiteral("") : line.mid(gap).trimmed();
@@ -337,13 +338,15 @@ std::optional<ProgramOptions> OptionTranslator::loadCached(const QString& progra
     o.modified = modified;
     o.size = size;
     o.version = e.value(QStringLiteral("version")).toString();
-    for (const auto& v : e.value(QStringLiteral("reported")).toArray()) o.reported << v.toString();
+    const QJsonArray reported = e.value(QStringLiteral("reported")).toArray();
+    for (const auto& v : reported) o.reported << v.toString();
     const QJsonObject config = e.value(QStringLiteral("config")).toObject();
     for (auto it = config.begin(); it != config.end(); ++it) {
         const QString v = it.value().toString();
         o.options.insert(it.key(), v.isNull() ? QStringLiteral("") : v);
     }
-    for (const QJsonValue v : e.value(QStringLiteral("usage")).toArray()) {
+    const QJsonArray usage = e.value(QStringLiteral("usage")).toArray();
+    for (const auto& v : usage) {
         const QString n = v.toString();
         if (!n.isEmpty() && !o.options.contains(n)) o.options.insert(n, QString());
     }

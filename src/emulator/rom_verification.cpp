@@ -35,7 +35,8 @@ QString playableSetsFile(const QString& dataFolder, const QString& emulatorVersi
 namespace {
 QSet<QString> toSet(const QJsonValue& v) {
     QSet<QString> s;
-    for (const auto& e : v.toArray()) s.insert(e.toString());
+    const QJsonArray values = v.toArray();
+    for (const auto& e : values) s.insert(e.toString());
     return s;
 }
 QJsonArray toArray(const QSet<QString>& s) {

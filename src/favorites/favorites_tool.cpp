@@ -21,7 +21,7 @@ const VerbSyntax kFavoritesSyntax{"favorites",
                                   2,
                                   false,
                                   "takes list, add SETNAME or remove SETNAME",
-                                  {QStringLiteral("--catalogue")}};
+                                  {"--catalogue"}};
 
 // The record of `setName` in the catalogue file, or a message on `err`.
 std::optional<GameRecord> catalogueRecord(const QString& file, const QString& setName, QTextStream& err) {

@@ -11,8 +11,8 @@ namespace vorlane {
 namespace {
 
 // history KEY [--history FILE] [--mameinfo FILE]: the history window's text.
-const VerbSyntax kHistorySyntax{"history",   "history KEY [--history FILE] [--mameinfo FILE]",           1, 1, false,
-                                "needs KEY", {QStringLiteral("--history"), QStringLiteral("--mameinfo")}};
+const VerbSyntax kHistorySyntax{
+    "history", "history KEY [--history FILE] [--mameinfo FILE]", 1, 1, false, "needs KEY", {"--history", "--mameinfo"}};
 
 int runHistory(const QStringList& args, QTextStream& out, QTextStream& err) {
     const auto p = parseToolArgs(kHistorySyntax, args, err);

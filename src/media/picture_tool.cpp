@@ -21,8 +21,8 @@ const VerbSyntax kPictureSyntax{"picture",
                                 1,
                                 false,
                                 "needs SET",
-                                {QStringLiteral("--parent"), QStringLiteral("--folder")},
-                                {QStringLiteral("--suppress-parent")}};
+                                {"--parent", "--folder"},
+                                {"--suppress-parent"}};
 
 int runPictureVerb(const QStringList& args, QTextStream& out, QTextStream& err) {
     const auto p = parseToolArgs(kPictureSyntax, args, err);

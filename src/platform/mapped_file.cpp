@@ -52,9 +52,9 @@ void onBusError(int signal, siginfo_t* info, void* context) {
         const std::uintptr_t end = map.end.load(std::memory_order_relaxed);
         if (address < map.begin.load(std::memory_order_relaxed) || address >= end) continue;
         const std::uintptr_t page = address & ~(g_pageSize - 1);
-        if (::mmap(reinterpret_cast<void*>(page), end - page, PROT_READ, MAP_PRIVATE | MAP_ANONYMOUS | MAP_FIXED, -1,
-                   0) == MAP_FAILED)
-            break;
+        // The page is known only as the faulting address, an integer.
+        void* const at = reinterpret_cast<void*>(page);  // NOLINT(performance-no-int-to-ptr)
+        if (::mmap(at, end - page, PROT_READ, MAP_PRIVATE | MAP_ANONYMOUS | MAP_FIXED, -1, 0) == MAP_FAILED) break;
         map.lost.store(true, std::memory_order_relaxed);
         return;  // the faulting read is repeated and finds zeros
     }

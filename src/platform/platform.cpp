@@ -8,8 +8,12 @@ namespace vorlane {
 
 namespace {
 
-NullPlatform g_silent;
 Platform* g_platform = nullptr;
+
+Platform& silentPlatform() {
+    static NullPlatform silent;
+    return silent;
+}
 
 }  // namespace
 
@@ -22,7 +26,7 @@ void NullPlatform::systemLog(const QString& line) {
     if (m_writesLog) std::fprintf(stderr, "%s\n", line.toLocal8Bit().constData());
 }
 
-Platform& platform() { return g_platform ? *g_platform : g_silent; }
+Platform& platform() { return g_platform ? *g_platform : silentPlatform(); }
 void setPlatform(Platform* p) { g_platform = p; }
 
 bool confirmRemovingSelection(Platform& platform, const QString& what) {

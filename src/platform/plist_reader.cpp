@@ -68,7 +68,7 @@ QString xmlNestingProblem(std::string_view text, int limit) {
 // The nesting of a binary property list ("bplist00"): its object table
 // walked from the top object with a stack of its own, each container once.
 QString binaryNestingProblem(std::string_view data, int limit) {
-    const QString broken = QStringLiteral("its object table is damaged");
+    QString broken = QStringLiteral("its object table is damaged");
     constexpr size_t kHeader = 8, kTrailer = 32;
     if (data.size() < kHeader + kTrailer) return broken;
     const auto* bytes = reinterpret_cast<const unsigned char*>(data.data());

@@ -4,7 +4,7 @@ namespace vorlane {
 
 namespace {
 
-template <bool keepLines> char* putEscaped(char* out, std::string_view text) {
+template <bool KeepLines> char* putEscaped(char* out, std::string_view text) {
     static constexpr char kHex[] = "0123456789abcdef";
     const auto* s = reinterpret_cast<const unsigned char*>(text.data());
     const auto* end = s + text.size();
@@ -20,7 +20,7 @@ template <bool keepLines> char* putEscaped(char* out, std::string_view text) {
             *out++ = char(c);
             ++s;
         } else if (c == '\t' || c == '\n' || c == '\r') {
-            if constexpr (keepLines) *out++ = c == '\r' && (end - s < 2 || s[1] != '\n') ? '\n' : char(c);
+            if constexpr (KeepLines) *out++ = c == '\r' && (end - s < 2 || s[1] != '\n') ? '\n' : char(c);
             else *out++ = ' ';
             ++s;
         } else if (c < 0x80) {  // the other C0 controls and DEL
@@ -41,9 +41,9 @@ template <bool keepLines> char* putEscaped(char* out, std::string_view text) {
     return out;
 }
 
-template <bool keepLines> QByteArray escaped(std::string_view text) {
+template <bool KeepLines> QByteArray escaped(std::string_view text) {
     QByteArray result(qsizetype(text.size() * kEscapedBytesPerByte), Qt::Uninitialized);
-    result.truncate(putEscaped<keepLines>(result.data(), text) - result.data());
+    result.truncate(putEscaped<KeepLines>(result.data(), text) - result.data());
     return result;
 }
 

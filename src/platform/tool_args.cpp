@@ -53,7 +53,7 @@ QString shownArgument(QStringView text) {
 
 QString toolArgument(const char* argument) {
     const QByteArrayView bytes(argument);
-    const QString text = QFile::decodeName(argument);
+    QString text = QFile::decodeName(argument);
     if (QFile::encodeName(text) == bytes) return text;
     QString kept;
     const auto* s = reinterpret_cast<const unsigned char*>(bytes.data());

@@ -32,8 +32,18 @@ struct VerbSyntax {
     int maxPositional;
     bool output;
     const char* needs;  // the message when positional arguments or -o OUT are off
-    QSet<QString> valueOptions = {};
-    QSet<QString> flags = {};
+    // Up to four option names each ("--sort"); plain char arrays, so that a
+    // syntax is a constant made before main() without running code.
+    struct Names {
+        const char* names[4] = {};
+        bool contains(QStringView option) const {
+            for (const char* n : names)
+                if (n && option == QLatin1String(n)) return true;
+            return false;
+        }
+    };
+    Names valueOptions = {};
+    Names flags = {};
 };
 
 struct ParsedArgs {

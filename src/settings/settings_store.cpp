@@ -284,8 +284,11 @@ void SettingsStore::setColor(SettingsKey key, const SettingsColor& c) { setValue
 
 void SettingsStore::remove(SettingsKey key) {
     m_pending = true;
-    if (m_settings) m_settings->remove(key.toString());
-    else m_memory.remove(key.toString());
+    if (m_settings) {
+        m_settings->remove(key.toString());
+    } else {
+        m_memory.remove(key.toString());
+    }
     emit valueChanged(key.toString());
 }
 

@@ -227,15 +227,14 @@ void fillScriptEmulatorInputs(ScriptInputs& in, const SettingsStore& settings, O
 }
 
 int runMakeScriptVerb(const QStringList& args, QTextStream& out, QTextStream& err) {
-    static const VerbSyntax syntax{
-        "make-script",
-        kMakeScriptUsage,
-        1,
-        1,
-        true,
-        "needs SETNAME, --format, --emulator, --filename and -o DIR",
-        {QStringLiteral("--format"), QStringLiteral("--emulator"), QStringLiteral("--filename")},
-        {QStringLiteral("--no-options")}};
+    static const VerbSyntax syntax{"make-script",
+                                   kMakeScriptUsage,
+                                   1,
+                                   1,
+                                   true,
+                                   "needs SETNAME, --format, --emulator, --filename and -o DIR",
+                                   {"--format", "--emulator", "--filename"},
+                                   {"--no-options"}};
     const auto p = parseToolArgs(syntax, args, err);
     if (!p) return 2;
     // Each of the three menus' positions: needed, and within the menu.

@@ -30,7 +30,7 @@ const VerbSyntax kImportCatalogue{
     0,
     true,
     "needs -o OUT",
-    {QStringLiteral("--emulator"), QStringLiteral("--japanese"), QStringLiteral("--time-limit")}};
+    {"--emulator", "--japanese", "--time-limit"}};
 const VerbSyntax kExistenceReport{
     "existence-report", "existence-report LISTFULL ROMDIR -o OUT", 2, 2, true, "needs LISTFULL, ROMDIR and -o OUT"};
 const VerbSyntax kSeparateRoms{"separate-roms",
@@ -40,14 +40,10 @@ const VerbSyntax kSeparateRoms{"separate-roms",
                                false,
                                "needs LISTFULL, ROMDIR and MOVEDIR",
                                {},
-                               {QStringLiteral("--dry-run")}};
-const VerbSyntax kConvertVerifyroms{"convert-verifyroms",
-                                    "convert-verifyroms INPUT -o OUT [--category KEY ...]",
-                                    1,
-                                    1,
-                                    true,
-                                    "needs INPUT and -o OUT",
-                                    {QStringLiteral("--category")}};
+                               {"--dry-run"}};
+const VerbSyntax kConvertVerifyroms{
+    "convert-verifyroms", "convert-verifyroms INPUT -o OUT [--category KEY ...]", 1, 1, true, "needs INPUT and -o OUT",
+    {"--category"}};
 
 void printWarnings(QTextStream& err, const QStringList& warnings) {
     for (const QString& w : warnings) err << w << '\n';

@@ -901,6 +901,13 @@ TEST_F(AppTest, ContentsAreOpaqueAndTheMainWindowCanBeDark) {
             EXPECT_EQ(viewport->palette().color(viewport->backgroundRole()).alpha(), 255)
                 << area->objectName().toStdString();
         }
+        for (QTabWidget* tabs : window->findChildren<QTabWidget*>())
+            for (int i = 0; i < tabs->count(); ++i) {
+                QWidget* page = tabs->widget(i);
+                EXPECT_TRUE(page->autoFillBackground()) << page->objectName().toStdString();
+                EXPECT_EQ(page->palette().color(page->backgroundRole()).alpha(), 255)
+                    << page->objectName().toStdString();
+            }
         EXPECT_EQ(window->windowOpacity(), 1.0) << int(id);
     }
     // The help window's own background stays white at 90 %, around the text.
