@@ -183,10 +183,15 @@ void CatalogueImport::start() {
     // In the child, before the emulator starts: a process group of its own;
     // SIGKILL when this process ends (a check after the request covers an
     // end just before it); no file larger than the cap (SIGXFSZ ends the
-    // emulator there), and no core file of it.
+    // emulator there), and no core file of it. The termination signals,
+    // held back in this process while it starts (below), reach it as usual.
     const pid_t parent = ::getpid();
     const rlim_t fileCap = rlim_t(m_maxListBytes) + 1;
-    m_process->setChildProcessModifier([parent, fileCap] {
+    sigset_t termination;
+    sigemptyset(&termination);
+    for (int signal : {SIGTERM, SIGINT, SIGHUP, SIGQUIT}) sigaddset(&termination, signal);
+    m_process->setChildProcessModifier([parent, fileCap, termination] {
+        ::pthread_sigmask(SIG_UNBLOCK, &termination, nullptr);
         ::setpgid(0, 0);
         ::prctl(PR_SET_PDEATHSIG, SIGKILL);
         if (::getppid() != parent) ::_exit(127);
@@ -236,12 +241,16 @@ void CatalogueImport::start() {
     });
     connect(m_process, &QProcess::finished, this, &CatalogueImport::onProcessFinished);
     connect(m_process, &QProcess::errorOccurred, this, &CatalogueImport::onProcessError);
+    // A termination signal that comes while the emulator starts waits until
+    // its group is known to the handler (endEmulatorOnTerminationSignals).
+    sigset_t previous;
+    ::pthread_sigmask(SIG_BLOCK, &termination, &previous);
     m_process->start();
-    // Known at once, before the event loop tells of the start.
     if (m_process && m_process->processId() > 0) {
         m_group = m_process->processId();
         g_runningGroup.store(m_group);
     }
+    ::pthread_sigmask(SIG_SETMASK, &previous, nullptr);
 }
 
 void CatalogueImport::cancel() {
