@@ -5,6 +5,7 @@
 #include "settings/settings_keys.h"
 #include "settings/settings_store.h"
 
+#include <pthread.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -56,6 +57,11 @@ void endGroupAndThisProcess(int signal) {
     if (group > 0) ::kill(pid_t(-group), SIGKILL);
     ::signal(signal, SIG_DFL);
     ::raise(signal);  // delivered when the handler returns
+}
+
+void terminationSignals(sigset_t* set) {
+    sigemptyset(set);
+    for (int signal : {SIGTERM, SIGINT, SIGHUP, SIGQUIT}) sigaddset(set, signal);
 }
 
 // "vorlane-listxml-<pid>-XXXXXX.xml": the pid tells whether its import is gone.
@@ -183,14 +189,14 @@ void CatalogueImport::start() {
     // In the child, before the emulator starts: a process group of its own;
     // SIGKILL when this process ends (a check after the request covers an
     // end just before it); no file larger than the cap (SIGXFSZ ends the
-    // emulator there), and no core file of it. The termination signals,
-    // held back in this process while it starts (below), reach it as usual.
+    // emulator there), and no core file of it.
     const pid_t parent = ::getpid();
     const rlim_t fileCap = rlim_t(m_maxListBytes) + 1;
-    sigset_t termination;
-    sigemptyset(&termination);
-    for (int signal : {SIGTERM, SIGINT, SIGHUP, SIGQUIT}) sigaddset(&termination, signal);
-    m_process->setChildProcessModifier([parent, fileCap, termination] {
+    m_process->setChildProcessModifier([parent, fileCap] {
+        // The parent blocks the termination signals around the start; the
+        // emulator gets them back.
+        sigset_t termination;
+        terminationSignals(&termination);
         ::pthread_sigmask(SIG_UNBLOCK, &termination, nullptr);
         ::setpgid(0, 0);
         ::prctl(PR_SET_PDEATHSIG, SIGKILL);
@@ -241,11 +247,14 @@ void CatalogueImport::start() {
     });
     connect(m_process, &QProcess::finished, this, &CatalogueImport::onProcessFinished);
     connect(m_process, &QProcess::errorOccurred, this, &CatalogueImport::onProcessError);
-    // A termination signal that comes while the emulator starts waits until
-    // its group is known to the handler (endEmulatorOnTerminationSignals).
-    sigset_t previous;
+    // A termination signal that comes while the emulator is being started
+    // waits until its group is known, so the handler can end the group (the
+    // emulator may run and start children of its own before start() returns).
+    sigset_t termination, previous;
+    terminationSignals(&termination);
     ::pthread_sigmask(SIG_BLOCK, &termination, &previous);
     m_process->start();
+    // Known at once, before the event loop tells of the start.
     if (m_process && m_process->processId() > 0) {
         m_group = m_process->processId();
         g_runningGroup.store(m_group);
