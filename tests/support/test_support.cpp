@@ -9,6 +9,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -153,6 +154,20 @@ void FullFileSystem::fill() {
         const qint64 size = QFileInfo(QFile::decodeName(filler)).size();
         ::truncate(filler.constData(), std::max<qint64>(0, size - m_free));
     }
+}
+
+std::string caseName(const char* description) {
+    std::string name;
+    bool upper = true;
+    for (const char* c = description; *c; ++c) {
+        if (std::isalnum(static_cast<unsigned char>(*c))) {
+            name += upper ? char(std::toupper(static_cast<unsigned char>(*c))) : *c;
+            upper = false;
+        } else {
+            upper = true;
+        }
+    }
+    return name;
 }
 
 QString installedMame() {

@@ -10,6 +10,7 @@
 #include <QString>
 #include <QTemporaryDir>
 #include <memory>
+#include <string>
 
 namespace vorlane::test {
 
@@ -97,6 +98,10 @@ private:
     QString m_reason;
     qint64 m_free;
 };
+
+// A parameterised case's name from its description: "program is a folder"
+// becomes "ProgramIsAFolder" (letters and digits only, as GoogleTest wants).
+std::string caseName(const char* description);
 
 // The real emulator, when installed: /usr/games/mame or `mame` on PATH.
 QString installedMame();
