@@ -45,6 +45,7 @@
 #include <QFileOpenEvent>
 #include <QFontDialog>
 #include <QGuiApplication>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeySequence>
 #include <QLabel>
@@ -59,6 +60,7 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTableView>
+#include <QToolButton>
 #include <QUndoStack>
 #include <QVBoxLayout>
 #include <QWindow>
@@ -391,10 +393,21 @@ void Application::applyMainWindowLook() {
 void Application::createPictureArea() {
     QWidget* container = m_mainWindow->snapContainer();
     if (!container->layout()) new QVBoxLayout(container);
+    // The folder's name, and the button that steps to the next folder.
+    auto* folderRow = new QWidget(container);
+    auto* row = new QHBoxLayout(folderRow);
+    row->setContentsMargins(0, 0, 0, 0);
     auto* label = new QLabel(container);
     label->setObjectName(QStringLiteral("shotTextField"));
     label->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-    container->layout()->addWidget(label);
+    row->addWidget(label);
+    auto* next = new QToolButton(container);
+    next->setObjectName(QStringLiteral("buttonShot"));
+    next->setText(QStringLiteral("Next"));
+    next->setToolTip(QStringLiteral("Show the next picture folder: snapshots, title screens, flyers"));
+    connect(next, &QToolButton::clicked, m_snapshot.get(), &SnapshotController::showNextPictureFolder);
+    row->addWidget(next);
+    container->layout()->addWidget(folderRow);
     m_snapshot->setFolderLabel(label);
     m_snapshot->attach(container, m_mainWindow->aspectPopUp(), m_aspectMenu);
     auto* bar = new QProgressBar(container);

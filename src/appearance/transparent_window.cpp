@@ -160,7 +160,12 @@ RoundedView2* dressAsRoundedWindow(QWidget* window, const SettingsStore& setting
     window->setContentsMargins(m.left(), top, m.right(), m.bottom());
     if (window->minimumHeight() == window->maximumHeight() && window->minimumHeight() > 0)
         window->setFixedHeight(window->minimumHeight() + top - m.top());
+    // The resize rule works with the window's own limits (a maximum that
+    // Qt leaves open is none).
     borderless->setMinimumFrameSize(QSizeF(window->minimumSize()));
+    const QSize maximum = window->maximumSize();
+    borderless->setMaximumFrameSize(QSizeF(maximum.width() < QWIDGETSIZE_MAX ? maximum.width() : 0,
+                                           maximum.height() < QWIDGETSIZE_MAX ? maximum.height() : 0));
     window->setPalette(hudPalette(window->palette()));
     return body;
 }

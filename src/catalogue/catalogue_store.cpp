@@ -4,9 +4,11 @@
 
 #include "catalogue/catalogue_file.h"
 #include "catalogue/sort_index.h"
+#include "platform/files.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QStandardPaths>
 #include <QUndoCommand>
 #include <algorithm>
@@ -30,6 +32,7 @@ struct CatalogueStore::Impl {
     QString error;
     bool damaged = false;
     QString uuid;
+    FileStamp stamp;  // the file as it was read or last written here
 
     // All records in file order (then insertion order), with a serial per
     // record that stays the same through undo and redo, and its selection.
@@ -317,6 +320,8 @@ CatalogueStore::~CatalogueStore() {
 }
 
 CatalogueStore::OpenResult CatalogueStore::open(const QString& path) {
+    // Stamped before the read: a change while it reads makes a save refuse.
+    d->stamp = FileStamp::of(path);
     CatalogueReadResult read = readCatalogueFile(path);
     d->undo.clear();
     d->path = path;
@@ -353,11 +358,26 @@ bool CatalogueStore::save() {
                        .arg(d->path);
         return false;
     }
+    QDir().mkpath(QFileInfo(d->path).absolutePath());
+    QLockFile lock(d->path + QStringLiteral(".lock"));
+    // A lock that cannot even be made (a full disk) is held by no one: the
+    // write then fails with the system's reason.
+    if (!takeFileLock(lock, 60000) && lock.error() == QLockFile::LockFailedError) {
+        d->error = tr("The catalogue could not be saved to “%1”: another program is writing it.").arg(d->path);
+        return false;
+    }
+    if (FileStamp::of(d->path) != d->stamp) {
+        d->error = tr("The catalogue file “%1” was changed by another program since it was read, so it is not "
+                      "overwritten; reopen it to see that catalogue.")
+                       .arg(d->path);
+        return false;
+    }
     QString why;
     if (!writeCatalogueFile(d->path, d->records, d->uuid, &why)) {
         d->error = tr("The catalogue could not be saved to “%1”: %2.").arg(d->path, why);
         return false;
     }
+    d->stamp = FileStamp::of(d->path);
     d->error.clear();
     d->undo.setClean();
     return true;

@@ -38,8 +38,11 @@ public:
     // True after opening a file that could not be read: save() refuses.
     bool isDamaged() const;
 
-    // Saves every record to filePath(), atomically. false with
-    // errorString() set on failure (or when the file could not be read).
+    // Saves every record to filePath(), atomically, holding the file's lock
+    // ("<file>.lock", which every program that writes the catalogue takes).
+    // false with errorString() set on failure, when the file could not be
+    // read, and when another program replaced or changed the file since it
+    // was opened or last saved here: its catalogue is never written over.
     bool save();
     bool hasChanges() const;
 

@@ -11,14 +11,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #include <QCryptographicHash>
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
-#include <QRandomGenerator>
 #include <QStandardPaths>
-#include <QThread>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -112,18 +109,6 @@ bool readRegularFile(const QString& path, QByteArray& bytes, QString& why, bool&
     }
     ::close(fd);
     return true;
-}
-
-// Tries the lock every few milliseconds until `wait` has passed. (The
-// waiting of QLockFile::tryLock doubles its pauses up to seconds, so that
-// among many programs taking turns one may never find the lock free.)
-bool takeLock(QLockFile& lock, int wait) {
-    QDeadlineTimer deadline(wait);
-    for (;;) {
-        if (lock.tryLock(0)) return true;
-        if (lock.error() != QLockFile::LockFailedError || deadline.hasExpired()) return false;
-        QThread::msleep(2 + QRandomGenerator::global()->bounded(10));
-    }
 }
 
 QByteArray digest(const QByteArray& bytes) { return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256); }
@@ -247,7 +232,7 @@ bool FavoritesFile::save(FavoritesList& list) {
     // new files) is held by no one: the write then fails on its own, with
     // the system's reason, and leaves the file as it was.
     QLockFile lock(lockPath());
-    if (!takeLock(lock, m_lockWait) && lock.error() == QLockFile::LockFailedError) {
+    if (!takeFileLock(lock, m_lockWait) && lock.error() == QLockFile::LockFailedError) {
         qint64 pid = 0;
         QString host, application;
         m_error =

@@ -55,7 +55,8 @@ public:
     // atomically, creating the folder, and forgets the unsaved changes. When
     // the file at path() cannot be read, it is moved aside first (and the
     // move logged) and the list is written as it is. False with
-    // errorString() set when the lock could not be had within lockWait() or
+    // errorString() set when the lock could not be had within lockWait() (a
+    // minute: others finish their change in milliseconds) or
     // the file could not be written; the old file is then as it was.
     bool save(FavoritesList& list);
     // Whether the next save moves the file at path() aside: it could not be
@@ -80,7 +81,7 @@ private:
     QString m_movedAside;
     bool m_damagedAtPath = false;
     QByteArray m_seen;  // a digest of the bytes last read or written
-    int m_lockWait = 20000;
+    int m_lockWait = 60000;
 };
 
 // A free name beside `path` for a file that could not be read:

@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QWidget>
 
 namespace vorlane {
@@ -15,13 +16,16 @@ namespace vorlane {
 HistoryWindowController::HistoryWindowController(SettingsStore& settings, Platform& platform, QObject* parent)
     : QObject(parent), m_settings(settings), m_platform(platform), m_ui(new Ui::HistoryWindow), m_window(new QWidget) {
     m_ui->setupUi(m_window.get());
-    connect(m_ui->titleSearchField, &QLineEdit::returnPressed, this, &HistoryWindowController::searchTypedName);
+    connect(m_ui->titleSearchField2, &QLineEdit::returnPressed, this, &HistoryWindowController::searchTypedName);
     m_showWindow = new QAction(QStringLiteral("History Window"), this);
     m_showWindow->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_H));
     connect(m_showWindow, &QAction::triggered, this, &HistoryWindowController::toggleWindow);
     m_lookUp = new QAction(QStringLiteral("Look Up History"), this);
     m_lookUp->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
     connect(m_lookUp, &QAction::triggered, this, &HistoryWindowController::lookUpRequested);
+    // The window's own look-up: with the history window in front, the set
+    // of its Parent field.
+    connect(m_ui->historyUpdate, &QPushButton::clicked, this, &HistoryWindowController::lookUpRequested);
     // An 8-point margin round the text.
     m_ui->historyinfoTextView->document()->setDocumentMargin(8);
 }
@@ -29,7 +33,7 @@ HistoryWindowController::HistoryWindowController(SettingsStore& settings, Platfo
 HistoryWindowController::~HistoryWindowController() = default;
 
 QPlainTextEdit* HistoryWindowController::textView() const { return m_ui->historyinfoTextView; }
-QLineEdit* HistoryWindowController::searchField() const { return m_ui->titleSearchField; }
+QLineEdit* HistoryWindowController::searchField() const { return m_ui->titleSearchField2; }
 QLineEdit* HistoryWindowController::parentField() const { return m_ui->parentTextField; }
 
 void HistoryWindowController::setPreferenceFields(QLineEdit* historyTextField, QLineEdit* mameinfoTextField) {
@@ -45,7 +49,7 @@ QString HistoryWindowController::mameinfoPath() const {
     return m_mameinfoTextField ? m_mameinfoTextField->text() : m_settings.stringOrInitial(Key::mameinfoPath);
 }
 
-void HistoryWindowController::searchTypedName() { showEntries(m_ui->titleSearchField->text()); }
+void HistoryWindowController::searchTypedName() { showEntries(m_ui->titleSearchField2->text()); }
 
 void HistoryWindowController::showEntries(const QString& key) {
     if (key.isEmpty()) m_platform.beep();
@@ -79,7 +83,7 @@ void HistoryWindowController::lookUpFrontGame(HistoryFront front, const HistoryS
         m_platform.beep();
         return;
     }
-    m_ui->titleSearchField->setText(choice.setName);
+    m_ui->titleSearchField2->setText(choice.setName);
     m_ui->parentTextField->setText(choice.parentText);
     showEntries(choice.key);
     if (!m_window->isVisible() && !choice.key.isEmpty()) {

@@ -3,8 +3,11 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <QDeadlineTimer>
 #include <QFile>
+#include <QLockFile>
 #include <QRandomGenerator>
+#include <QThread>
 #include <cerrno>
 #include <cstring>
 
@@ -52,6 +55,28 @@ bool resolveTarget(const QString& path, QByteArray* target) {
 void setFileWriteFunctions(FileWriteFunction write, FileSyncFunction sync) {
     g_write = write;
     g_sync = sync;
+}
+
+FileStamp FileStamp::of(const QString& path) {
+    FileStamp stamp;
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0) return stamp;
+    stamp.exists = true;
+    stamp.device = quint64(st.st_dev);
+    stamp.inode = quint64(st.st_ino);
+    stamp.size = qint64(st.st_size);
+    stamp.modifiedSeconds = qint64(st.st_mtim.tv_sec);
+    stamp.modifiedNanoseconds = qint64(st.st_mtim.tv_nsec);
+    return stamp;
+}
+
+bool takeFileLock(QLockFile& lock, int waitMs) {
+    QDeadlineTimer deadline(waitMs);
+    for (;;) {
+        if (lock.tryLock(0)) return true;
+        if (lock.error() != QLockFile::LockFailedError || deadline.hasExpired()) return false;
+        QThread::msleep(2 + QRandomGenerator::global()->bounded(10));
+    }
 }
 
 QString systemErrorText(int error) { return QString::fromLocal8Bit(std::strerror(error)); }

@@ -9,6 +9,8 @@
 #include <optional>
 #include <string_view>
 
+class QLockFile;
+
 namespace vorlane {
 
 // Writes `data` to `path` through a temporary file in the same folder that
@@ -58,6 +60,25 @@ private:
 using FileWriteFunction = long (*)(int fd, const void* data, unsigned long size);
 using FileSyncFunction = int (*)(int fd);
 void setFileWriteFunctions(FileWriteFunction write, FileSyncFunction sync);
+
+// How a file on disk stands (device, inode, size, modification time to the
+// nanosecond; `exists` false when there is none): a program that read a file
+// compares its stamp before it replaces it, so as not to write over what
+// another program wrote meanwhile.
+struct FileStamp {
+    bool exists = false;
+    quint64 device = 0, inode = 0;
+    qint64 size = 0, modifiedSeconds = 0, modifiedNanoseconds = 0;
+    static FileStamp of(const QString& path);
+    bool operator==(const FileStamp&) const = default;
+};
+
+// Takes `lock` (a QLockFile, by custom "<file>.lock" beside the file a
+// program reads and then replaces), trying every few milliseconds until
+// `waitMs` has passed. QLockFile::tryLock doubles its pauses up to seconds,
+// so that among many programs taking turns one might never find it free.
+// False when it could not be had (lock.error() tells why).
+bool takeFileLock(QLockFile& lock, int waitMs);
 
 // The text of an errno value ("No space left on device").
 QString systemErrorText(int error);

@@ -6,6 +6,7 @@
 #include "utility/text_scan.h"
 
 #include <QFileInfo>
+#include <QLockFile>
 #include <algorithm>
 #include <cctype>
 #include <charconv>
@@ -474,6 +475,13 @@ CatalogueBuildResult buildCatalogueRequiringJapanese(const QString& listxmlPath,
 
 bool saveCatalogue(const QString& path, const QByteArray& bytes, QString* statusText) {
     QString reason;
+    // The catalogue's lock, which a store saving its edits holds while it
+    // checks the file and replaces it.
+    QLockFile lock(path + QStringLiteral(".lock"));
+    if (!takeFileLock(lock, 60000) && lock.error() == QLockFile::LockFailedError) {
+        if (statusText) *statusText = BuilderText::writeError(path, QStringLiteral("another program is writing it"));
+        return false;
+    }
     if (writeFileAtomically(path, bytes, &reason)) return true;
     if (statusText) *statusText = BuilderText::writeError(path, reason);
     return false;

@@ -15,6 +15,7 @@
 #include "emulator/log_pane.h"
 #include "emulator/preferences_controller.h"
 #include "favorites/mini_window_controller.h"
+#include "media/history_window_controller.h"
 #include "media/snapshot_controller.h"
 #include "platform/version.h"
 #include "settings/settings_color_qt.h"
@@ -25,6 +26,8 @@
 #include <gtest/gtest.h>
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
+#include <QAbstractSlider>
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -36,6 +39,7 @@
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
@@ -1297,4 +1301,115 @@ TEST_F(AppTest, EmptyCatalogueHintStartsTheImport) {
     button->click();
     // The utility window comes up on its import (no emulator here: its status says so).
     EXPECT_TRUE(app->windowFor(WindowId::Utility)->isVisible());
+}
+
+namespace {
+
+// The controls of `parent` that take clicks, outermost first: buttons,
+// fields, pop-ups, sliders and scroll bars, tab bars and whole scroll areas
+// (a list or text view with its scroll bars), not the frame's own buttons.
+void collectControls(QWidget* parent, QWidget* window, QList<QWidget*>& out) {
+    for (QObject* o : parent->children()) {
+        auto* c = qobject_cast<QWidget*>(o);
+        if (!c || c->isWindow() || !c->isVisibleTo(window) || qobject_cast<FrameButton*>(c) ||
+            qobject_cast<HudResizeGrip*>(c))
+            continue;
+        const bool control = qobject_cast<QAbstractButton*>(c) || qobject_cast<QLineEdit*>(c) ||
+                             qobject_cast<QComboBox*>(c) || qobject_cast<QAbstractSpinBox*>(c) ||
+                             qobject_cast<QAbstractSlider*>(c) || qobject_cast<QTabBar*>(c) ||
+                             qobject_cast<QAbstractScrollArea*>(c);
+        if (control) out << c;
+        else collectControls(c, window, out);
+    }
+}
+
+// The part of the window a press resizes: the HUD grip, or the borderless
+// window's spot near its bottom-right corner. Empty for other windows.
+QRect resizeArea(QWidget* w) {
+    if (auto* grip = w->findChild<HudResizeGrip*>(QString(), Qt::FindDirectChildrenOnly)) return grip->geometry();
+    if (w->findChild<TransparentWindow*>(QString(), Qt::FindDirectChildrenOnly)) {
+        // W - 18 <= x < W - 2 and 2 <= y < 18 from the bottom left.
+        return QRect(QPoint(w->width() - 18, w->height() - 17), QPoint(w->width() - 3, w->height() - 2));
+    }
+    return {};
+}
+
+}  // namespace
+
+TEST_F(AppTest, NoControlLiesUnderAResizeGripOrSpot) {
+    // A press on a grip resizes: a control there cannot be clicked. Every
+    // framed window, every page of its tab views, at its size now and at
+    // its smallest.
+    writeCatalogue();
+    start();
+    QList<WindowId> framed;
+    for (WindowId id : {WindowId::Main, WindowId::Mini, WindowId::Preferences, WindowId::Log, WindowId::Edit,
+                        WindowId::Help, WindowId::History, WindowId::Favorites, WindowId::Utility}) {
+        QWidget* w = app->windowFor(id);
+        if (!w || resizeArea(w).isEmpty()) continue;
+        framed << id;
+        w->show();
+        QList<QTabWidget*> tabs = w->findChildren<QTabWidget*>();
+        for (const QSize size : {w->size(), w->minimumSize()}) {
+            w->resize(size);
+            for (int page = 0; page == 0 || (!tabs.isEmpty() && page < tabs.first()->count()); ++page) {
+                if (!tabs.isEmpty()) tabs.first()->setCurrentIndex(page);
+                if (w->layout()) w->layout()->activate();
+                QCoreApplication::processEvents();
+                const QRect hot = resizeArea(w);
+                QList<QWidget*> controls;
+                collectControls(w, w, controls);
+                for (QWidget* c : controls) {
+                    const QRect r(c->mapTo(w, QPoint(0, 0)), c->size());
+                    EXPECT_FALSE(r.intersects(hot))
+                        << w->objectName().toStdString() << " " << size.width() << "x" << size.height() << " page "
+                        << page << ": " << c->metaObject()->className() << " " << c->objectName().toStdString()
+                        << " at " << r.x() << "," << r.y() << " " << r.width() << "x" << r.height();
+                }
+            }
+        }
+        w->hide();
+    }
+    EXPECT_EQ(framed, (QList<WindowId>{WindowId::Mini, WindowId::Log, WindowId::History, WindowId::Favorites,
+                                       WindowId::Utility}));
+}
+
+TEST_F(AppTest, EveryFocusRingFreeNameIsAControlOfAWindow) {
+    // Names that match nothing would leave the rule silently without effect.
+    // In field order: 2 search fields, 8 text fields, 17 buttons.
+    start();
+    const QStringList& names = focusRingFreeControls();
+    ASSERT_EQ(names.size(), 27);
+    for (int i = 0; i < names.size(); ++i) {
+        QList<QWidget*> found;
+        for (WindowId id : {WindowId::Main, WindowId::Mini, WindowId::Preferences, WindowId::Log, WindowId::Edit,
+                            WindowId::Help, WindowId::History, WindowId::Favorites, WindowId::Utility})
+            if (QWidget* w = app->windowFor(id)) found << w->findChildren<QWidget*>(names[i]);
+        ASSERT_FALSE(found.isEmpty()) << names[i].toStdString();
+        const bool field = i == 0 || (i >= 2 && i <= 9) || i == 13;
+        for (QWidget* w : found) {
+            if (field) EXPECT_NE(qobject_cast<QLineEdit*>(w), nullptr) << names[i].toStdString();
+            else EXPECT_NE(qobject_cast<QAbstractButton*>(w), nullptr) << names[i].toStdString();
+            EXPECT_TRUE(FocusRingStyle::isFocusRingFree(w)) << names[i].toStdString();
+        }
+    }
+
+    // The two buttons given a place for the rule do their part: the picture
+    // folder steps on, the history window looks its parent set up again.
+    auto* shot = app->mainWindow().window()->findChild<QAbstractButton*>(QStringLiteral("buttonShot"));
+    auto* label = app->mainWindow().window()->findChild<QLabel*>(QStringLiteral("shotTextField"));
+    ASSERT_TRUE(shot && label);
+    shot->click();
+    EXPECT_EQ(label->text(), QStringLiteral("Title Snapshot"));
+    EXPECT_TRUE(fake->sounds.contains(QStringLiteral("typing")));
+    QWidget* history = app->windowFor(WindowId::History);
+    settings->setString(Key::historyPath,
+                        test::writeFile(QDir(settings.dir.path()).filePath(QStringLiteral("history.dat")),
+                                        "$info=dkong\r\n$bio\r\n\r\nDonkey Kong story.\r\n\r\n$end\r\n"));
+    history->findChild<QLineEdit*>(QStringLiteral("parentTextField"))->setText(QStringLiteral("dkong"));
+    history->show();
+    QApplication::setActiveWindow(history);
+    history->findChild<QAbstractButton*>(QStringLiteral("historyUpdate"))->click();
+    EXPECT_TRUE(app->history().text().contains(QStringLiteral("Donkey Kong story.")))
+        << app->history().text().toStdString();
 }

@@ -96,6 +96,27 @@ TEST(RoundedView2, ButtonsAndShortcutsActOnTheWindow) {
     EXPECT_FALSE(window.isVisible());
 }
 
+TEST(RoundedView2, TheDressedWindowsLimitsReachTheResizeRule) {
+    // Its maximum height less 23 stops a resize from the bottom-right spot,
+    // the top edge staying where it was.
+    QWidget window;
+    window.setMinimumSize(120, 60);
+    window.setMaximumSize(500, 200);
+    TempSettings settings;
+    dressAsRoundedWindow(&window, *settings);
+    auto* borderless = window.findChild<TransparentWindow*>();
+    ASSERT_NE(borderless, nullptr);
+    EXPECT_EQ(borderless->frameLimits().maximum, QSizeF(500, 200));
+    EXPECT_EQ(borderless->frameLimits().minimum, QSizeF(120, 60));
+    window.setGeometry(200, 300, 240, 100);
+    window.show();
+    const QPointF spot(window.width() - 10, window.height() - 5);
+    press(&window, spot);
+    move(&window, spot + QPointF(0, 1000));
+    EXPECT_EQ(window.geometry(), QRect(200, 300, 240, 177));
+    release(&window, spot);
+}
+
 TEST(RoundedView2, FillsARoundedRectangleOverWhatLiesBeneath) {
     QWidget window;
     (new TransparentWindow(&window))->setTranslucent(true);

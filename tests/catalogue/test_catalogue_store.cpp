@@ -5,11 +5,13 @@
 
 #include <gtest/gtest.h>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <functional>
 
 using namespace vorlane;
 
@@ -82,6 +84,46 @@ TEST(CatalogueStore, DamagedFileIsNeverOverwritten) {
     EXPECT_FALSE(store.save());
     EXPECT_TRUE(store.errorString().contains(QStringLiteral("not overwritten")));
     EXPECT_EQ(test::readFile(file.path), bytes);
+}
+
+TEST(CatalogueStore, ACatalogueAnotherProgramWroteMeanwhileIsNeverOverwritten) {
+    struct Case {
+        const char* name;
+        bool existsAtOpen;
+        std::function<void(const QString& path)> otherProgram;
+    };
+    auto importAnother = [](const QString& path) {
+        std::vector<GameRecord> imported{record(QStringLiteral("galaga"), QStringLiteral("Galaga"))};
+        QString uuid;
+        ASSERT_TRUE(writeCatalogueFile(path, imported, uuid));
+    };
+    const Case cases[] = {
+        {"replaced by an import", true, importAnother},
+        {"created by an import", false, importAnother},
+        {"removed", true, [](const QString& path) { QFile::remove(path); }},
+    };
+    for (const Case& c : cases) {
+        TempCatalogue file;
+        if (c.existsAtOpen) QFile::copy(test::fixturePath(kFixture), file.path);
+        CatalogueStore store;
+        store.open(file.path);
+        store.insertRecord(record(QStringLiteral("pong"), QStringLiteral("Pong")));
+        c.otherProgram(file.path);
+        const QByteArray theirs = QFileInfo::exists(file.path) ? test::readFile(file.path) : QByteArray();
+        EXPECT_FALSE(store.save()) << c.name;
+        EXPECT_TRUE(store.errorString().contains(QStringLiteral("changed by another program")))
+            << c.name << ": " << store.errorString().toStdString();
+        EXPECT_EQ(QFileInfo::exists(file.path) ? test::readFile(file.path) : QByteArray(), theirs) << c.name;
+        EXPECT_TRUE(store.hasChanges()) << c.name;
+        // Read again, the store saves over the file as it now is.
+        store.open(file.path);
+        store.insertRecord(record(QStringLiteral("pong"), QStringLiteral("Pong")));
+        EXPECT_TRUE(store.save()) << c.name << ": " << store.errorString().toStdString();
+        // Its own saves follow one another.
+        store.insertRecord(record(QStringLiteral("sf2"), QStringLiteral("Street Fighter II")));
+        EXPECT_TRUE(store.save()) << c.name << ": " << store.errorString().toStdString();
+        EXPECT_FALSE(QFileInfo::exists(file.path + QStringLiteral(".lock"))) << c.name;
+    }
 }
 
 TEST(CatalogueStore, SaveKeepsIdsAndUuidAndNumbersNewRecords) {
