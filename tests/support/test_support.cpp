@@ -6,6 +6,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFont>
+#include <QGuiApplication>
 #include <QProcess>
 #include <QStandardPaths>
 #include <algorithm>
@@ -59,6 +61,17 @@ void removeContents(const QByteArray& folder) {
 
 TempDir::~TempDir() {
     if (isValid() && autoRemove()) removeContents(QFile::encodeName(path()));
+}
+
+InitialFonts applicationFonts() {
+    InitialFonts fonts;
+    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
+        QFont f = QGuiApplication::font();
+        fonts.plain = f.toString();
+        f.setBold(true);
+        fonts.table = f.toString();
+    }
+    return fonts;
 }
 
 TempSettings::TempSettings(const InitialFonts& fonts)

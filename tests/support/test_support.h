@@ -44,11 +44,15 @@ public:
 // links; the folder itself stays.
 void removeContents(const QByteArray& folder);
 
+// The two initial font names from the running application's font, as the
+// program installs them (screenInitialFonts(), which is on the gui side).
+InitialFonts applicationFonts();
+
 // A settings store over a fresh file in its own temporary folder, with the
 // initial values installed (with `fonts` for the two font names).
 class TempSettings {
 public:
-    explicit TempSettings(const InitialFonts& fonts = {});
+    explicit TempSettings(const InitialFonts& fonts = applicationFonts());
     SettingsStore& operator*() { return *store; }
     SettingsStore* operator->() { return store.get(); }
     QTemporaryDir dir;
