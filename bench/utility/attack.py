@@ -3,7 +3,11 @@
 file-reading verbs, the real -listxml cut short, kills in the middle of
 writes, full and read-only output folders, FIFOs, ROM separation with bad
 lists, imports from stub emulators, damaged settings files and set names
-that are no file name. Prints one line per kind of attack and a table of
+that are no file name; then the faults of the last independent attack
+(deep and concurrent favorites files, shrinking inputs, unwritable standard
+output, tab-separated lists, killed imports and separations, control
+characters, names that are no UTF-8, link chains, huge sparse inputs, the
+emulator found by name, scripts whose cd fails). Prints one line per kind of attack and a table of
 cases tried and failures (a failure is a crash, a hang, a success reported
 for bad input, or a file lost or damaged).
 
@@ -32,10 +36,11 @@ def note(kind, ok, detail=""):
         print(f"  FAIL {kind}: {detail}", file=sys.stderr)
 
 
-def run(args, timeout=60, extra_env=None):
+def run(args, timeout=60, extra_env=None, cwd=None, stdout=None):
     e = dict(env, **(extra_env or {}))
     try:
-        p = subprocess.run([tool] + args, capture_output=True, timeout=timeout, env=e, stdin=subprocess.DEVNULL)
+        p = subprocess.run([tool] + args, timeout=timeout, env=e, stdin=subprocess.DEVNULL, cwd=cwd,
+                           stdout=stdout if stdout is not None else subprocess.PIPE, stderr=subprocess.PIPE)
         return p.returncode, p.stdout, p.stderr
     except subprocess.TimeoutExpired:
         return "hang", b"", b""
@@ -255,6 +260,293 @@ lf = write(os.path.join(work, "dots.txt"), b"Name: Description:\n.  \"x\"\n.. \"
 rc, so, se = run(["existence-report", lf, good, "-o", os.path.join(work, "dots-report.txt")])
 report = read(os.path.join(work, "dots-report.txt")) or b""
 note("set names with path separators", b"Found: 0" in report, f"existence report: {report[:120]!r}")
+
+# 9. The faults of the last independent attack, each where the tool shows it.
+mame = "/usr/games/mame"
+big_catalogue = os.path.join(work, "big/Vorlane.xml")
+os.makedirs(os.path.dirname(big_catalogue))
+if os.path.exists(listxml):
+    run(["build-catalogue", listxml, os.path.join(good, "mame32jp.lst"), "-o", big_catalogue], timeout=300)
+if not os.path.exists(big_catalogue):  # the fixture's few sets
+    write(big_catalogue, seeds["catalogue"])
+big_sets = [l.split(b"\t")[0].decode() for l in run(["list", big_catalogue, "--sort", "romid"])[1].splitlines()]
+
+
+def fav_cfg(name):
+    cfg = os.path.join(work, "fav", name)
+    os.makedirs(os.path.join(cfg, "Vorlane"), exist_ok=True)
+    return cfg, os.path.join(cfg, "Vorlane/org.vorlane.Vorlane_Favorites.xml")
+
+
+def fav_names(cfg):
+    rc, so, se = run(["favorites", "list"], extra_env={"XDG_CONFIG_HOME": cfg})
+    return rc, sorted(l.split(b"\t")[0].decode() for l in so.splitlines())
+
+
+def start(args, cfg=None, cwd=None, extra_env=None):
+    e = dict(env, **(extra_env or {}))
+    if cfg:
+        e["XDG_CONFIG_HOME"] = cfg
+    return subprocess.Popen([tool] + args, env=e, cwd=cwd, stdin=subprocess.DEVNULL,
+                            stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+
+
+# Deeply nested favorites file: refused as damaged, never a crash.
+cfg, fav = fav_cfg("deep")
+deep = b'<?xml version="1.0" encoding="UTF-8"?>\n<plist version="1.0">\n' + b"<array>" * 200000 + b"</array>" * 200000 + b"</plist>\n"
+write(fav, deep)
+rc, so, se = run(["favorites", "list"], extra_env={"XDG_CONFIG_HOME": cfg})
+note("deeply nested favorites file", rc == 1 and se.strip(), f"list: rc={rc} {se[:120]!r}")
+rc, so, se = run(["favorites", "add", big_sets[0], "--catalogue", big_catalogue], extra_env={"XDG_CONFIG_HOME": cfg})
+aside = [n for n in os.listdir(os.path.dirname(fav)) if ".damaged" in n]
+note("deeply nested favorites file", rc == 0 and aside and fav_names(cfg)[1] == [big_sets[0]], f"add: rc={rc} aside={aside} {se[:120]!r}")
+
+# Concurrent adds and removes: none is lost.
+if len(big_sets) >= 20:
+    for rnd in range(3):
+        cfg, fav = fav_cfg(f"many{rnd}")
+        names = rng.sample(big_sets, 20)
+        procs = [start(["favorites", "add", n, "--catalogue", big_catalogue], cfg) for n in names]
+        rcs = [p.wait(timeout=120) for p in procs]
+        got = fav_names(cfg)[1]
+        note("concurrent favorites adds and removes", rcs == [0] * 20 and got == sorted(names), f"adds: rcs={set(rcs)} kept {len(got)} of 20")
+        procs = [start(["favorites", "remove", n], cfg) for n in names[:10]]
+        rcs = [p.wait(timeout=120) for p in procs]
+        got = fav_names(cfg)[1]
+        note("concurrent favorites adds and removes", rcs == [0] * 10 and got == sorted(names[10:]), f"removes: rcs={set(rcs)} left {len(got)} of 10")
+
+# The favorites file as a FIFO, a link to one, a link to /dev/zero: no wait.
+for kind in ("fifo", "link to fifo", "link to /dev/zero"):
+    cfg, fav = fav_cfg("special-" + kind.replace(" ", "-").replace("/", ""))
+    if kind == "fifo":
+        os.mkfifo(fav)
+    elif kind == "link to fifo":
+        os.mkfifo(fav + ".fifo")
+        os.symlink(fav + ".fifo", fav)
+    else:
+        os.symlink("/dev/zero", fav)
+    for args in (["favorites", "list"], ["favorites", "add", big_sets[0], "--catalogue", big_catalogue]):
+        t = time.time()
+        rc, so, se = run(args, timeout=20, extra_env={"XDG_CONFIG_HOME": cfg})
+        note("favorites file that is no regular file", rc in (0, 1) and time.time() - t < 10, f"{kind} {args[1]}: rc={rc} {se[:100]!r}")
+
+# Inputs that become shorter while they are read: an error, never SIGBUS.
+if os.path.exists(listxml):
+    shrink = os.path.join(work, "shrink.xml")
+    for k in range(8):
+        shutil.copyfile(listxml, shrink)
+        p = start(["build-catalogue", shrink, os.path.join(good, "mame32jp.lst"), "-o", os.path.join(work, "shrink-out.xml")])
+        time.sleep(rng.uniform(0.05, 0.6))
+        os.truncate(shrink, os.path.getsize(shrink) // 3)
+        rc = p.wait(timeout=300)
+        note("inputs that shrink while read", rc in (0, 1), f"build-catalogue {k}: rc={rc}")
+    for k in range(8):
+        shutil.copyfile(big_catalogue, shrink)
+        p = start(["list", shrink])
+        time.sleep(rng.uniform(0.0, 0.05))
+        os.truncate(shrink, os.path.getsize(shrink) // 3)
+        rc = p.wait(timeout=120)
+        note("inputs that shrink while read", rc in (0, 1), f"list {k}: rc={rc}")
+    os.remove(shrink)
+
+# Standard output that cannot be written: one line on stderr, status 1.
+cfg, fav = fav_cfg("full")
+run(["favorites", "add", big_sets[0], "--catalogue", big_catalogue], extra_env={"XDG_CONFIG_HOME": cfg})
+with open("/dev/full", "wb") as full:
+    for args in (["list", big_catalogue], ["favorites", "list"],
+                 ["history", "pacman", "--history", os.path.join(good, "history.dat"), "--mameinfo", os.path.join(good, "mameinfo.dat")],
+                 ["launch-args", "pong"]):
+        rc, so, se = run(args, extra_env={"XDG_CONFIG_HOME": cfg}, stdout=full)
+        note("standard output that cannot be written", rc == 1 and b"No space left on device" in se, f"{args[0]}: rc={rc} {se[:120]!r}")
+
+# -listfull texts with tabs, CR LF and leading blanks: the listed sets stay.
+for n, text in enumerate([b"Name:\tDescription:\npacman\t\"Pac-Man\"\n", b"Name:  Description:\r\npacman  \"Pac-Man\"\r\n",
+                          b"Name: Description:\n \t pacman\t \"Pac-Man\" \n", b"Name: Description:\npacman\nabc\nxyz \"Xyz\"\n"]):
+    roms = os.path.join(work, f"tabs{n}/roms")
+    moved = os.path.join(work, f"tabs{n}/moved")
+    write(os.path.join(roms, "pacman.zip"), b"zip")
+    write(os.path.join(roms, "junk.zip"), b"zip")
+    os.makedirs(moved)
+    rc, so, se = run(["separate-roms", write(os.path.join(work, f"tabs{n}/lf.txt"), text), roms, moved])
+    left = sorted(os.listdir(roms))
+    expect = ["junk.zip", "pacman.zip"] if n == 3 else ["pacman.zip"]  # the last list mostly does not read
+    note("separation lists with tabs and CR LF", left == expect and rc == (1 if n == 3 else 0), f"list {n}: rc={rc} left {left}")
+
+# Killed imports: the emulator (and what it started) ends with the tool.
+def running(pid_file):
+    """The processes named in `pid_file` that still run (zombies are gone)."""
+    alive = []
+    for x in (read(pid_file) or b"").split():
+        try:
+            with open(f"/proc/{int(x)}/stat") as f:
+                if not f.read().split(") ")[1].startswith("Z"):
+                    alive.append(int(x))
+        except OSError:
+            pass
+    return alive
+
+
+
+stub = write(os.path.join(work, "stubs/mame"), b"#!/bin/sh\nsleep 300 &\necho $! >> \"$PIDS\"\necho $$ >> \"$PIDS\"\nwait\n")
+os.chmod(stub, 0o755)
+for k, sig in enumerate([signal.SIGKILL] * 4 + [signal.SIGTERM] * 4):
+    pids = os.path.join(work, f"stubs/pids{k}")
+    p = start(["import-catalogue", "--emulator", stub, "-o", os.path.join(work, "stubs/out.xml")], extra_env={"PIDS": pids})
+    for _ in range(100):
+        if len((read(pids) or b"").split()) >= 2:
+            break
+        time.sleep(0.05)
+    p.send_signal(sig)
+    p.wait(timeout=30)
+    for _ in range(60):
+        alive = running(pids)
+        if not alive:
+            break
+        time.sleep(0.05)
+    # The file holds the process the script started, then the script (the
+    # emulator) itself. A -9 leaves the tool no time to end the emulator's
+    # group: the emulator's parent-death signal ends the emulator only.
+    started, emulator = [int(x) for x in (read(pids) or b"0 0").split()][:2]
+    note("killed imports leave no emulator", emulator not in alive and (sig == signal.SIGKILL or not alive),
+         f"kill {k} ({sig.name}): alive {alive}")
+    if sig == signal.SIGKILL:
+        note("children of a -9-killed import's emulator", started not in alive, f"kill {k}: alive {alive}")
+    for x in alive:
+        os.kill(x, signal.SIGKILL)
+# An emulator that never stops printing: the import stops it with a message
+# (the run is cut at 120 s, and the printer killed, where it does not).
+chatty_pid = os.path.join(work, "stubs/chatty.pid")
+chatty = write(os.path.join(work, "stubs/chatty"), b"#!/bin/sh\necho $$ > \"$PIDS\"\nexec yes '<machine name=\"a\">'\n")
+os.chmod(chatty, 0o755)
+t = time.time()
+rc, so, se = run(["import-catalogue", "--emulator", chatty, "-o", os.path.join(work, "stubs/out.xml")], timeout=120,
+                 extra_env={"PIDS": chatty_pid})
+for x in (read(chatty_pid) or b"").split():
+    try:
+        os.kill(int(x), signal.SIGKILL)
+    except OSError:
+        pass
+note("killed imports leave no emulator", rc == 1 and se.strip() and not os.listdir(env["TMPDIR"]),
+     f"endless output: rc={rc} after {time.time() - t:.0f} s {se[-160:]!r}")
+for n in os.listdir(env["TMPDIR"]):
+    os.remove(os.path.join(env["TMPDIR"], n))
+# One printing a line every second never falls silent: the time limit ends
+# it, and what it started goes with it.
+trickle_pids = os.path.join(work, "stubs/trickle.pids")
+trickle = write(os.path.join(work, "stubs/trickle"),
+                b"#!/bin/sh\nsleep 300 &\necho $! >> \"$PIDS\"\necho $$ >> \"$PIDS\"\n"
+                b"while :; do echo '<machine name=\"a\">'; sleep 1; done\n")
+os.chmod(trickle, 0o755)
+t = time.time()
+rc, so, se = run(["import-catalogue", "--emulator", trickle, "--time-limit", "5", "-o", os.path.join(work, "stubs/out.xml")],
+                 timeout=60, extra_env={"PIDS": trickle_pids})
+time.sleep(0.5)
+alive = running(trickle_pids)
+note("killed imports leave no emulator", rc == 1 and time.time() - t < 30 and not alive,
+     f"output every second: rc={rc} after {time.time() - t:.0f} s, alive {alive} {se[-160:]!r}")
+for x in alive:
+    os.kill(x, signal.SIGKILL)
+
+# A cross-file-system separation killed midway: its leftover goes at the next run.
+if os.access("/dev/shm", os.W_OK):
+    other = tempfile.mkdtemp(prefix="vorlane-attack-", dir="/dev/shm")
+    try:
+        for k in range(4):
+            roms = os.path.join(work, f"xfs{k}/roms")
+            write(os.path.join(roms, "big.zip"), b"\1" * (256 << 20))
+            lf = write(os.path.join(work, f"xfs{k}/lf.txt"), seeds["listfull"])
+            p = start(["separate-roms", lf, roms, other])
+            time.sleep(rng.uniform(0.1, 0.4))
+            p.send_signal(signal.SIGKILL)
+            p.wait()
+            rc, so, se = run(["separate-roms", lf, roms, other])
+            hidden = [n for n in os.listdir(other) if n.startswith(".")]
+            note("killed cross-file-system separations", not hidden and rc in (0, 1), f"kill {k}: left {hidden} {se[:120]!r}")
+            for n in os.listdir(other):
+                path = os.path.join(other, n)
+                shutil.rmtree(path) if os.path.isdir(path) else os.remove(path)
+            shutil.rmtree(os.path.join(work, f"xfs{k}"))
+    finally:
+        shutil.rmtree(other, ignore_errors=True)
+
+# Control characters from files never reach the terminal raw.
+raw = (b"\x1b", b"\x07", b"\x00")
+cfg, fav = fav_cfg("evil")
+evil_cat = seeds["catalogue"].replace(b"Pac-Man (Midway)", b"Pac\x1b[2J\x07-Man (Midway)", 1)
+evil_path = write(os.path.join(work, "evil/Vorlane.xml"), evil_cat)
+rc, so, se = run(["favorites", "add", "pacman", "--catalogue", evil_path], extra_env={"XDG_CONFIG_HOME": cfg})
+import xml.dom.minidom
+try:
+    xml.dom.minidom.parseString(read(fav) or b"")
+    well_formed = True
+except Exception:
+    well_formed = False
+note("control characters on the terminal and in XML", rc == 0 and well_formed, f"favorites add: rc={rc} well-formed={well_formed}")
+rc, so, se = run(["favorites", "list"], extra_env={"XDG_CONFIG_HOME": cfg})
+note("control characters on the terminal and in XML", rc == 0 and so and not any(c in so for c in raw), f"favorites list: {so[:100]!r}")
+evil_history = write(os.path.join(work, "evil/history.dat"), b"$info=pacman\r\n$bio\r\n\r\nRed \x1b[31m\x07 \x00!\r\n\r\n$end\r\n")
+rc, so, se = run(["history", "pacman", "--history", evil_history, "--mameinfo", evil_history])
+note("control characters on the terminal and in XML", rc == 0 and not any(c in so for c in raw), f"history: {so[:100]!r}")
+roms = os.path.join(work, "evil/roms")
+write(os.path.join(roms, "evil\x1b[2J\x07.zip"), b"zip")
+rc, so, se = run(["separate-roms", write(os.path.join(work, "evil/lf.txt"), seeds["listfull"]), roms, good + "/moved", "--dry-run"])
+note("control characters on the terminal and in XML", rc == 0 and not any(c in so + se for c in raw), f"separate-roms: {so[:100]!r}")
+
+# Names that are no UTF-8: refused, never another file.
+odd = os.path.join(work, "odd")
+write(os.path.join(odd, "in\ufffd.xml"), seeds["catalogue"])
+v = write(os.path.join(odd, "v.txt"), seeds["verifyroms"])
+for args, wrong in ((["list", os.fsencode(odd) + b"/in\xff.xml"], None),
+                    (["convert-verifyroms", v, "-o", os.fsencode(odd) + b"/out\xff.xml"], "out\ufffd.xml"),
+                    (["history", "pacman", "--history=" + good + "/history.dat", "--mameinfo", os.fsencode(good) + b"/mameinfo\xff.dat"], None)):
+    rc, so, se = run(args)
+    note("names that are no UTF-8", rc not in (0, "hang") and se.strip() and not (wrong and os.path.exists(os.path.join(odd, wrong))),
+         f"{args[0]}: rc={rc} {se[:120]!r}")
+
+# A chain of links as the output: every link stays, the file at its end is replaced.
+chain = os.path.join(work, "chain")
+os.makedirs(chain)
+write(os.path.join(chain, "file"), b"old")
+os.symlink("l2", os.path.join(chain, "l1"))
+os.symlink("file", os.path.join(chain, "l2"))
+rc, so, se = run(["convert-verifyroms", v, "-o", os.path.join(chain, "l1")])
+links = [os.readlink(os.path.join(chain, n)) if os.path.islink(os.path.join(chain, n)) else None for n in ("l1", "l2")]
+note("link chains as output", rc == 0 and links == ["l2", "file"] and read(os.path.join(chain, "file")) != b"old",
+     f"rc={rc} links {links} {se[:100]!r}")
+
+# A 4 GB sparse input: refused at once, not read whole.
+sparse = os.path.join(work, "sparse.txt")
+with open(sparse, "wb") as f:
+    f.truncate(4 << 30)
+t = time.time()
+rc, so, se = run(["convert-verifyroms", sparse, "-o", os.path.join(work, "sparse-out.txt")], timeout=120)
+note("huge sparse inputs", rc == 1 and time.time() - t < 5 and se.strip(), f"rc={rc} after {time.time() - t:.1f} s {se[:120]!r}")
+os.remove(sparse)
+
+# --emulator NAME without a folder: the NAME in the current folder is checked and started.
+here = os.path.join(work, "emu/here")
+on_path = os.path.join(work, "emu/path")
+lister = b"#!/bin/sh\ncat '" + os.fsencode(os.path.join(fixtures, "game.xml")) + b"'\n"
+os.chmod(write(os.path.join(here, "fakemame"), lister), 0o755)
+os.chmod(write(os.path.join(on_path, "fakemame"), b"#!/bin/sh\nexit 7\n"), 0o755)
+rc, so, se = run(["import-catalogue", "--emulator", "fakemame", "-o", os.path.join(work, "emu/out.xml")], cwd=here,
+                 extra_env={"PATH": on_path + ":" + os.environ.get("PATH", "")})
+note("the emulator named without a folder", rc == 0, f"rc={rc} {se[-120:]!r}")
+
+# A generated SDLMAME script whose cd fails runs nothing from the caller's folder.
+cfg = os.path.join(work, "script-cfg")
+write(os.path.join(cfg, "Vorlane/Vorlane.conf"), b"[General]\nExecutionPath=/no/such/folder/mame\n")
+scripts = os.path.join(work, "scripts")
+os.makedirs(scripts)
+caller = os.path.join(work, "caller")
+os.chmod(write(os.path.join(caller, "mame"), b"#!/bin/sh\ntouch ran\n"), 0o755)
+for fmt in (0, 1):
+    rc, so, se = run(["make-script", "pacman", "--format", str(fmt), "--emulator", "0", "--filename", "0", "-o", scripts],
+                     extra_env={"XDG_CONFIG_HOME": cfg})
+    script = so.decode().strip()
+    sh = subprocess.run(["/bin/sh", script], cwd=caller, capture_output=True) if rc == 0 else None
+    note("scripts whose cd fails", rc == 0 and sh.returncode != 0 and not os.path.exists(os.path.join(caller, "ran")),
+         f"format {fmt}: rc={rc} {se[:100]!r}")
 
 shutil.rmtree(work, ignore_errors=True)
 print(f"{'attack':45s} {'cases':>7s} {'failures':>9s}")

@@ -13,6 +13,7 @@
 #include "catalogue/catalogue_store.h"
 #include "catalogue/catalogue_summary.h"
 #include "catalogue/edit_window_controller.h"
+#include "catalogue/filter_panel_controller.h"
 #include "catalogue/game_table_controller.h"
 #include "emulator/emulator_controller.h"
 #include "emulator/emulator_paths.h"
@@ -116,6 +117,10 @@ Application::Application(SettingsStore& settings, QObject* parent)
     openCatalogue();
     // 2. The main window with its game table and the record edit window.
     m_mainWindow = std::make_unique<MainWindowController>(m_settings, *m_catalogue, m_selection, platform());
+    //    The filter panel beside the game table and the Views menu.
+    m_filters = std::make_unique<FilterPanelController>(*m_catalogue, m_settings, platform());
+    m_filters->setSources(&m_sources.facts, &m_sources.categories, m_sources.present, factsNote());
+    m_mainWindow->addFilterPanel(m_filters->panel(), m_filters->showPanelAction());
     // 3. The emulator control: the preferences and log windows. Its log pane
     //    is the log every later controller writes to.
     m_emulator = std::make_unique<EmulatorController>(m_settings, m_selection, platform());
@@ -191,6 +196,7 @@ Application::~Application() {
     m_history.reset();
     m_snapshot.reset();
     m_emulator.reset();
+    m_filters.reset();
     m_mainWindow.reset();
     m_catalogue.reset();
 }
@@ -285,6 +291,16 @@ void Application::connectControllers() {
     // The status line and the ROM check.
     connect(m_catalogue.get(), &CatalogueStore::arrangedChanged, this, &Application::updateStatusLine);
     connect(m_catalogue.get(), &CatalogueStore::playableChanged, this, &Application::updateStatusLine);
+    connect(m_filters.get(), &FilterPanelController::filterChanged, this, &Application::updateStatusLine);
+    connect(m_filters.get(), &FilterPanelController::categoryFolderChanged, this, [this] {
+        QSet<QString> names;
+        for (const GameRecord& r : m_catalogue->records()) names.insert(r.romid);
+        m_sources.categories = readCategoryFolders(categoryFolders(m_settings),
+                                                   [&names](const QString& set) { return names.contains(set); });
+        m_sourceLog = m_sources.categories.logLines;
+        updateFilterSources();
+        reportFactsProblem();
+    });
     connect(main, &MainWindowController::romCheckCancelRequested, m_playable.get(), &PlayableCheck::cancel);
     connect(m_playable.get(), &PlayableCheck::progressChanged, main, &MainWindowController::setRomCheckProgress);
     auto checkEnded = [this] {
@@ -310,6 +326,10 @@ void Application::updateStatusLine() {
     s.emulator = m_emulatorName;
     s.playable = m_catalogue->playableCount();
     s.japaneseTitles = m_mainWindow->japaneseTitles();
+    if (m_filters && !m_filters->selection().isEmpty()) {
+        s.view = m_filters->currentViewName();
+        if (s.view.isEmpty()) s.view = QStringLiteral("Filtered");
+    }
     m_mainWindow->setStatusLineText(statusLineText(s));
     m_mainWindow->setPlayableKnown(m_catalogue->playableKnown());
 }
@@ -319,6 +339,7 @@ void Application::setUpPlayableCheck() {
     QString version;
     if (auto known = OptionTranslator::shared().programOptions(program)) version = known->version;
     m_emulatorName = emulatorDisplayName(version);
+    if (m_filters && m_filters->note() != factsNote()) m_filters->setNote(factsNote());
     // The folder a launch passes to the emulator, else its own rompath.
     const QString roms = m_settings.storedString(Key::romsPath);
     const bool useRoms = m_settings.storedBool(Key::romsPathCheckButton) && isRomsFolder(roms);
@@ -453,20 +474,34 @@ void Application::openCatalogue() {
     if (m_catalogue->open(path) == CatalogueStore::OpenResult::Damaged)
         platform().presentError(m_catalogue->errorString());
     // A damaged facts file is moved aside by the load; the next import
-    // writes a new one.
-    if (m_facts.load(MachineFactsTable::pathForCatalogue(path), &m_factsProblem) !=
-        MachineFactsTable::LoadResult::Damaged)
-        m_factsProblem.clear();
+    // writes a new one. Category files name sets the catalogue may not hold.
+    QSet<QString> names;
+    names.reserve(qsizetype(m_catalogue->records().size()));
+    for (const GameRecord& r : m_catalogue->records()) names.insert(r.romid);
+    loadFilterSources(m_sources, path, m_settings, [&names](const QString& set) { return names.contains(set); });
+    m_sourceLog = m_sources.categories.logLines;
+    if (!m_sources.factsProblem.isEmpty()) m_sourceLog.prepend(m_sources.factsProblem);
 }
 
 void Application::reportFactsProblem() {
-    if (m_factsProblem.isEmpty() || !m_emulator) return;
-    logPane().appendText(m_factsProblem + QLatin1Char('\n'));
-    m_factsProblem.clear();
+    if (m_sourceLog.isEmpty() || !m_emulator) return;
+    for (const QString& line : m_sourceLog) logPane().appendText(line + QLatin1Char('\n'));
+    m_sourceLog.clear();
+}
+
+QString Application::factsNote() const {
+    if (m_catalogue->records().empty()) return QString();
+    return machineFactsNote(m_sources.factsResult, m_sources.facts, emulatorVersionNumber(m_emulatorName));
+}
+
+void Application::updateFilterSources() {
+    if (!m_filters) return;
+    m_filters->setSources(&m_sources.facts, &m_sources.categories, m_sources.present, factsNote());
 }
 
 void Application::reloadCatalogue() {
     openCatalogue();
+    updateFilterSources();
     reportFactsProblem();
     emit machineFactsChanged();
     m_mainWindow->noteJapaneseTitles();
@@ -777,6 +812,9 @@ void Application::createMenus() {
     m_aspectMenu = picture->addMenu(QStringLiteral("Aspect Ratio"));
     m_aspectMenu->setObjectName(QStringLiteral("Menu_aspect"));
 
+    QMenu* views = m_filters->viewsMenu();
+    bar->addMenu(views);
+
     QMenu* windows = bar->addMenu(QStringLiteral("Window"));
     windows->addAction(a.mainWindow);
     windows->addAction(a.miniWindow);
@@ -810,11 +848,11 @@ void Application::createMenus() {
     help->addSeparator();
     help->addAction(a.about);
 
-    m_menus = {{AppMenu::File, file},       {AppMenu::Edit, edit},      {AppMenu::Game, game},
-               {AppMenu::Picture, picture}, {AppMenu::Window, windows}, {AppMenu::Help, help}};
+    m_menus = {{AppMenu::File, file},   {AppMenu::Edit, edit},      {AppMenu::Game, game}, {AppMenu::Picture, picture},
+               {AppMenu::Views, views}, {AppMenu::Window, windows}, {AppMenu::Help, help}};
     // The mini window stands in for the main window, whose menu bar is
     // hidden with it: every command with a shortcut answers there too.
-    for (QMenu* menu : {file, edit, game, picture, windows, help})
+    for (QMenu* menu : {file, edit, game, picture, views, windows, help})
         for (QAction* action : menu->actions())
             if (!action->menu() && !action->shortcut().isEmpty()) m_mini->window()->addAction(action);
 }

@@ -8,6 +8,7 @@
 
 #include "app/window_id.h"
 #include "catalogue/current_selection.h"
+#include "catalogue/game_filter.h"
 #include "catalogue/machine_facts.h"
 #include "favorites/favorites_file.h"
 #include "favorites/favorites_list.h"
@@ -32,6 +33,7 @@ namespace vorlane {
 class CatalogueStore;
 class EmulatorController;
 class FavoritesWindowController;
+class FilterPanelController;
 class HudFrame;
 class HelpWindowController;
 class HistoryWindowController;
@@ -47,7 +49,7 @@ enum class HistoryFront;
 struct HistorySources;
 
 // The menu bar's menus, in their order.
-enum class AppMenu { File, Edit, Game, Picture, Window, Help };
+enum class AppMenu { File, Edit, Game, Picture, Views, Window, Help };
 
 class Application : public QObject {
     Q_OBJECT
@@ -75,7 +77,9 @@ public:
     // The machine facts kept beside the catalogue file by its import (empty
     // for a catalogue imported before they were kept); read again with the
     // catalogue.
-    const MachineFactsTable& machineFacts() const { return m_facts; }
+    const MachineFactsTable& machineFacts() const { return m_sources.facts; }
+    // The filter panel and the Views menu over the catalogue.
+    FilterPanelController& filters() { return *m_filters; }
     // The log window's text view.
     LogSink& logPane();
 
@@ -158,8 +162,11 @@ private:
     void createActions();
     void createMenus();
     void openCatalogue();
-    // Writes what went wrong reading the facts file to the log, once.
+    // Writes what reading the facts and category files said to the log, once.
     void reportFactsProblem();
+    // What the filter panel says about the facts ("" when they are fine).
+    QString factsNote() const;
+    void updateFilterSources();
     void applyTableColors();
     // The main, preferences and record windows light or dark ("DarkMainWindow").
     void applyMainWindowLook();
@@ -180,8 +187,11 @@ private:
 
     SettingsStore& m_settings;
     std::unique_ptr<CatalogueStore> m_catalogue;
-    MachineFactsTable m_facts;
-    QString m_factsProblem;
+    // The facts file, the category files and the ROM folder's sets the
+    // filters use; what went wrong reading them waits for the log.
+    FilterSources m_sources;
+    QStringList m_sourceLog;
+    std::unique_ptr<FilterPanelController> m_filters;
     CatalogueSelection m_selection;
     std::unique_ptr<MainWindowController> m_mainWindow;
     std::unique_ptr<EmulatorController> m_emulator;

@@ -24,6 +24,7 @@
 #include <QComboBox>
 #include <QDateTime>
 #include <QDialogButtonBox>
+#include <QDockWidget>
 #include <QFontDialog>
 #include <QGuiApplication>
 #include <QItemSelectionModel>
@@ -351,6 +352,27 @@ QWidget* MainWindowController::snapContainer() const { return m_ui->snapContaine
 QComboBox* MainWindowController::aspectPopUp() const { return m_ui->PopUpButton_aspect; }
 QComboBox* MainWindowController::languagePopUp() const { return m_ui->PopUpButton_language; }
 QLabel* MainWindowController::statusMark() const { return m_ui->rogoView; }
+
+void MainWindowController::addFilterPanel(QWidget* panel, QAction* toggle) {
+    auto* dock = new QDockWidget(QStringLiteral("Filters"), m_window);
+    dock->setObjectName(QStringLiteral("filterDock"));
+    dock->setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable);
+    dock->setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);
+    dock->setWidget(panel);
+    m_window->addDockWidget(Qt::LeftDockWidgetArea, dock);
+    const bool visible = m_settings.storedBool(Key::filterPanelVisible);
+    dock->setVisible(visible);
+    toggle->setChecked(visible);
+    connect(toggle, &QAction::toggled, dock, [this, dock](bool on) {
+        dock->setVisible(on);
+        if (m_settings.storedBool(Key::filterPanelVisible) != on) m_settings.setBool(Key::filterPanelVisible, on);
+    });
+    // The dock's own close button unticks the command.
+    connect(dock, &QDockWidget::visibilityChanged, toggle, [toggle, dock] {
+        if (!dock->isHidden() != toggle->isChecked() && dock->window()->isVisible())
+            toggle->setChecked(!dock->isHidden());
+    });
+}
 
 void MainWindowController::setBusy(bool busy) {
     m_ui->progressInd->setVisible(busy);

@@ -75,6 +75,9 @@ public:
     QComboBox* aspectPopUp() const;    // PopUpButton_aspect, filled by the pictures
     QComboBox* languagePopUp() const;  // PopUpButton_language
     QLabel* statusMark() const;        // rogoView, the driver-status mark
+    // Puts the filter panel in a dock beside the game table; `toggle` shows
+    // and hides it ("FilterPanelVisible" keeps the choice).
+    void addFilterPanel(QWidget* panel, QAction* toggle);
     // The spinning progress indicator of the window (progressInd).
     void setBusy(bool busy);
 

@@ -43,6 +43,8 @@ struct CatalogueStore::Impl {
 
     QString sortKey;
     bool ascending = true;
+    RecordFilter* recordFilter = nullptr;
+    quint64 revision = 1;
     QString filter;
     QSet<QString> playable;
     bool playableKnown = false;
@@ -77,6 +79,7 @@ struct CatalogueStore::Impl {
     }
 
     void insertAt(int index, const GameRecord& r, quint64 serial, bool select) {
+        ++revision;
         records.insert(records.begin() + index, r);
         serials.insert(serials.begin() + index, serial);
         selected.insert(selected.begin() + index, char(select));
@@ -84,6 +87,7 @@ struct CatalogueStore::Impl {
             if (sortIndexes[slot].isValid()) sortIndexes[slot].insertRecord(index, valueOf(slot));
     }
     void eraseAt(int index) {
+        ++revision;
         for (SortIndex& sortIndex : sortIndexes)
             if (sortIndex.isValid()) sortIndex.removeRecord(index);
         records.erase(records.begin() + index);
@@ -99,6 +103,7 @@ struct CatalogueStore::Impl {
     // Removes the records at `indexes` (ascending). Many at once are taken
     // out in one pass; the sort indexes are then worked out afresh when needed.
     void eraseMany(const std::vector<int>& indexes) {
+        ++revision;
         if (indexes.size() <= size_t(kIncrementalLimit)) {
             for (auto it = indexes.rbegin(); it != indexes.rend(); ++it) eraseAt(*it);
             return;
@@ -124,6 +129,7 @@ struct CatalogueStore::Impl {
 
     // Puts removed records back at their positions (ascending), selected.
     void insertMany(const std::vector<RemovedRecord>& back) {
+        ++revision;
         if (back.size() <= size_t(kIncrementalLimit)) {
             for (const RemovedRecord& r : back)
                 insertAt(std::min(r.index, int(records.size())), r.record, r.serial, true);
@@ -159,6 +165,7 @@ struct CatalogueStore::Impl {
     void setRecordValue(int index, const QString& attribute, const QString& value) {
         const int slot = gameAttributeIndex(attribute);
         if (slot < 0) return;
+        ++revision;
         records[size_t(index)].setAttribute(attribute, value);
         if (sortIndexes[slot].isValid()) sortIndexes[slot].updateRecord(index, valueOf(slot));
     }
@@ -178,14 +185,15 @@ struct CatalogueStore::Impl {
         arranged.clear();
         arranged.reserve(records.size());
         const bool onlyPlayable = playableOnly && playableKnown;
-        if (filter.isEmpty() && !onlyPlayable) {
+        const bool byFilter = recordFilter && recordFilter->isActive();
+        if (byFilter) recordFilter->prepare(records, revision);
+        if (filter.isEmpty() && !onlyPlayable && !byFilter) {
             for (int i = 0; i < int(records.size()); ++i) arranged.push_back(i);
         } else {
             for (int i = 0; i < int(records.size()); ++i) {
                 const GameRecord& r = records[size_t(i)];
-                const bool matches = filter.isEmpty() || r.romid.contains(filter, Qt::CaseInsensitive) ||
-                                     r.title.contains(filter, Qt::CaseInsensitive) ||
-                                     r.titlejp.contains(filter, Qt::CaseInsensitive);
+                const bool matches =
+                    (!byFilter || recordFilter->accepts(i)) && (filter.isEmpty() || matchesFilterText(r, filter));
                 if (matches && (!onlyPlayable || playable.contains(r.romid))) {
                     arranged.push_back(i);
                 } else {
@@ -329,6 +337,7 @@ CatalogueStore::OpenResult CatalogueStore::open(const QString& path) {
     d->error = d->damaged ? catalogueDamagedMessage(path, read.error) : QString();
     d->uuid = read.uuid;
     d->records = std::move(read.records);
+    ++d->revision;
     d->dropSortIndexes();
     d->serials.resize(d->records.size());
     for (quint64& s : d->serials) s = d->nextSerial++;
@@ -403,6 +412,18 @@ void CatalogueStore::setFilterText(const QString& text) {
 }
 
 QString CatalogueStore::filterText() const { return d->filter; }
+
+void CatalogueStore::setRecordFilter(RecordFilter* filter) {
+    const bool wasActive = d->recordFilter && d->recordFilter->isActive();
+    d->recordFilter = filter;
+    if (wasActive || (filter && filter->isActive())) d->rearrangeAndNotify();
+}
+
+void CatalogueStore::refilter() { d->rearrangeAndNotify(); }
+
+quint64 CatalogueStore::recordsRevision() const { return d->revision; }
+
+QString CatalogueStore::uuid() const { return d->uuid; }
 
 void CatalogueStore::setPlayableSets(const QSet<QString>& sets) {
     d->playable = sets;

@@ -16,10 +16,22 @@ namespace vorlane {
 // "The catalogue file “PATH” could not be read: WHY."
 QString catalogueDamagedMessage(const QString& path, const QString& why);
 
-class CatalogueStore : public QObject {
+class CatalogueStore : public QObject, public RecordSource {
     Q_OBJECT
 public:
     enum class OpenResult { Opened, Missing, Damaged };
+
+    // A filter over the records beside the filter text and "Playable only".
+    // prepare() comes before each pass over the records; `revision` changes
+    // whenever the records do (recordsRevision()).
+    class RecordFilter {
+    public:
+        virtual ~RecordFilter() = default;
+        virtual void prepare(const std::vector<GameRecord>& records, quint64 revision) = 0;
+        // An inactive filter passes every record (and is not prepared).
+        virtual bool isActive() const = 0;
+        virtual bool accepts(int index) const = 0;
+    };
 
     explicit CatalogueStore(QObject* parent = nullptr);
     ~CatalogueStore() override;
@@ -47,7 +59,7 @@ public:
     bool hasChanges() const;
 
     // --- all records, in file order (then insertion order) ---
-    const std::vector<GameRecord>& records() const;
+    const std::vector<GameRecord>& records() const override;
     // Whether a record has the set name `romid`.
     bool hasSet(const QString& romid) const;
 
@@ -59,7 +71,16 @@ public:
     // `text` (case-insensitive); "" shows every record. Selected records that
     // the filter hides are deselected.
     void setFilterText(const QString& text);
-    QString filterText() const;
+    QString filterText() const override;
+    // The record filter (not owned; nullptr for none; the list is arranged
+    // again when an active one comes or goes), and arranging again after its
+    // state changed.
+    void setRecordFilter(RecordFilter* filter);
+    void refilter();
+    // Changes whenever a record is opened, inserted, removed or edited.
+    quint64 recordsRevision() const override;
+    // The UUID of the catalogue file as read.
+    QString uuid() const;
     int arrangedCount() const;
     const GameRecord& arrangedRecord(int row) const;
 
@@ -68,13 +89,13 @@ public:
     // every set and the playable-only filter hides nothing.
     void setPlayableSets(const QSet<QString>& sets);
     void clearPlayableSets();
-    bool playableKnown() const;
-    bool isPlayable(const QString& romid) const;
+    bool playableKnown() const override;
+    bool isPlayable(const QString& romid) const override;
     // Records of the catalogue that are playable; -1 while not known.
     int playableCount() const;
     // Shows only playable records (together with the filter text).
     void setPlayableOnly(bool on);
-    bool playableOnly() const;
+    bool playableOnly() const override;
 
     // --- selection: rows of the arranged view ---
     void setSelectedRows(const std::vector<int>& rows);

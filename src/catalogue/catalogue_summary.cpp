@@ -26,6 +26,7 @@ QString count(int n) { return QLocale(QLocale::English).toString(n); }
 QString statusLineText(const CatalogueSummary& s) {
     QStringList parts;
     if (!s.emulator.isEmpty()) parts << s.emulator;
+    if (!s.view.isEmpty()) parts << s.view;
     const QString games = s.total == 1 ? QStringLiteral("game") : QStringLiteral("games");
     if (s.shown == s.total) parts << QStringLiteral("%1 %2").arg(count(s.total), games);
     else parts << QStringLiteral("%1 of %2 %3").arg(count(s.shown), count(s.total), games);

@@ -24,10 +24,12 @@ struct CatalogueSummary {
     QString emulator;   // emulatorDisplayName(); "" = not known
     int playable = -1;  // sets that can run; -1 = not checked yet
     bool japaneseTitles = true;
+    QString view;  // the filter's view ("" without a filter)
 };
 
 // "MAME 0.251 • 39,446 games • 197 playable"; with a filter
-// "MAME 0.251 • 12 of 39,446 games • 197 playable"; the parts that are not
+// "MAME 0.251 • 12 of 39,446 games • 197 playable", with a view
+// "MAME 0.251 • Recently added • 12 of 39,446 games"; the parts that are not
 // known are left out, and a catalogue without Japanese titles says so.
 QString statusLineText(const CatalogueSummary& s);
 

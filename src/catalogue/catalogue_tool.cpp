@@ -2,6 +2,7 @@
 
 #include "catalogue/catalogue_file.h"
 #include "catalogue/catalogue_store.h"
+#include "catalogue/game_filter.h"
 #include "platform/terminal_text.h"
 #include "platform/tool_verbs.h"
 #include "settings/settings_keys.h"
@@ -11,6 +12,7 @@
 #include <algorithm>
 #include <cstring>
 #include <numeric>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -38,8 +40,79 @@ bool precedesInUtf16(std::string_view a, std::string_view b) {
     return weight(*ia) < weight(*ib);
 }
 
-const VerbSyntax kListSyntax{"list", "list [CATALOGUE] [--sort KEY]", 0,         1,
-                             false,  "takes at most one CATALOGUE",   {"--sort"}};
+const VerbSyntax kListSyntax{"list",
+                             "list [CATALOGUE] [--sort KEY] [--facet FACET]... [--view VIEW]",
+                             0,
+                             1,
+                             false,
+                             "takes at most one CATALOGUE",
+                             {"--sort", "--facet", "--view"}};
+
+// The records a view and facets let through, by their position in the file;
+// nothing (after a message on `err`) when the filter cannot be used.
+std::optional<std::vector<char>> filteredRecords(const ParsedArgs& p, const QString& file, QTextStream& err,
+                                                 int& status) {
+    FilterSelection selection;
+    if (p.has(QStringLiteral("--view"))) {
+        const QString name = p.value(QStringLiteral("--view"));
+        const std::vector<SavedView> views = allViews(SettingsStore::shared().storedString(Key::savedViews));
+        auto it = std::find_if(views.begin(), views.end(),
+                               [&](const SavedView& v) { return v.name.compare(name, Qt::CaseInsensitive) == 0; });
+        if (it == views.end()) {
+            QStringList names;
+            for (const SavedView& v : views) names << v.name;
+            err << "vorlane-tool list: no view named '" << name << "' (views: " << names.join(QStringLiteral(", "))
+                << ")\n";
+            status = 1;
+            return std::nullopt;
+        }
+        selection = it->selection;
+    }
+    for (const QString& facet : p.options.value(QStringLiteral("--facet"))) {
+        const qsizetype eq = facet.indexOf(QLatin1Char('='));
+        if (eq <= 0) {
+            status = toolUsageError(err, kListSyntax, QStringLiteral("--facet takes KEY=VALUE, not '%1'").arg(facet));
+            return std::nullopt;
+        }
+        selection.add(facet.left(eq).trimmed(), facet.mid(eq + 1).trimmed());
+    }
+    // The records as the window reads them, without the store (and Qt GUI).
+    struct Records : RecordSource {
+        CatalogueReadResult read;
+        const std::vector<GameRecord>& records() const override { return read.records; }
+        quint64 recordsRevision() const override { return 1; }
+        QString filterText() const override { return QString(); }
+        bool playableOnly() const override { return false; }
+        bool playableKnown() const override { return false; }
+        bool isPlayable(const QString&) const override { return false; }
+    } store;
+    store.read = readCatalogueFile(file);
+    if (store.read.status != CatalogueReadResult::Status::Ok) {
+        err << "vorlane-tool list: " << catalogueDamagedMessage(file, store.read.error) << '\n';
+        status = 1;
+        return std::nullopt;
+    }
+    QSet<QString> names;
+    for (const GameRecord& r : store.records()) names.insert(r.romid);
+    FilterSources sources;
+    loadFilterSources(sources, file, SettingsStore::shared(), [&names](const QString& s) { return names.contains(s); });
+    if (!sources.factsProblem.isEmpty()) err << "vorlane-tool list: " << sources.factsProblem << '\n';
+    GameFilter filter(store);
+    filter.setMachineFacts(&sources.facts);
+    filter.setCategories(&sources.categories);
+    filter.setPresentSets(sources.present);
+    const QString problem = filter.check(selection);
+    if (!problem.isEmpty()) {
+        err << "vorlane-tool list: " << problem << '\n';
+        status = 1;
+        return std::nullopt;
+    }
+    filter.setSelection(selection);
+    filter.prepare(store.records(), store.recordsRevision());
+    std::vector<char> pass(store.records().size());
+    for (size_t i = 0; i < pass.size(); ++i) pass[i] = !filter.isActive() || filter.accepts(int(i));
+    return pass;
+}
 
 int runList(const QStringList& args, QTextStream& out, QTextStream& err) {
     const auto p = parseToolArgs(kListSyntax, args, err);
@@ -70,6 +143,17 @@ int runList(const QStringList& args, QTextStream& out, QTextStream& err) {
     const std::string_view* values = read.values.data();
     std::vector<int> order(read.recordCount());
     std::iota(order.begin(), order.end(), 0);
+    if (p->has(QStringLiteral("--facet")) || p->has(QStringLiteral("--view"))) {
+        int status = 0;
+        const auto pass = filteredRecords(*p, file, err, status);
+        if (!pass) return status;
+        if (pass->size() != order.size()) {
+            err << "vorlane-tool list: " << file << " changed while it was read\n";
+            return 1;
+        }
+        order.erase(std::remove_if(order.begin(), order.end(), [&](int i) { return !(*pass)[std::size_t(i)]; }),
+                    order.end());
+    }
     std::stable_sort(order.begin(), order.end(), [values, slot](int a, int b) {
         return precedesInUtf16(values[std::size_t(a) * 7 + slot], values[std::size_t(b) * 7 + slot]);
     });

@@ -25,4 +25,9 @@ bool GameRecord::setAttribute(const QString& name, const QString& value) {
     return true;
 }
 
+bool matchesFilterText(const GameRecord& r, const QString& text) {
+    return r.romid.contains(text, Qt::CaseInsensitive) || r.title.contains(text, Qt::CaseInsensitive) ||
+           r.titlejp.contains(text, Qt::CaseInsensitive);
+}
+
 }  // namespace vorlane

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringView>
 #include <string_view>
+#include <vector>
 
 namespace vorlane {
 
@@ -44,5 +45,22 @@ inline int gameAttributeIndex(std::string_view name) {
     }
 }
 int gameAttributeIndex(QStringView name);
+
+// Whether a record matches the table's filter text: its set name or either
+// title contains the text, without regard to case.
+bool matchesFilterText(const GameRecord& record, const QString& text);
+
+// What the game filters see of a catalogue: its records (in file order), a
+// revision that changes with them, and the table's own filters.
+class RecordSource {
+public:
+    virtual ~RecordSource() = default;
+    virtual const std::vector<GameRecord>& records() const = 0;
+    virtual quint64 recordsRevision() const = 0;
+    virtual QString filterText() const = 0;
+    virtual bool playableOnly() const = 0;
+    virtual bool playableKnown() const = 0;
+    virtual bool isPlayable(const QString& romid) const = 0;
+};
 
 }  // namespace vorlane

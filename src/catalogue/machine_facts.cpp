@@ -338,8 +338,8 @@ QByteArray MachineFactsTable::toBytes() const {
                                               quint32(m.coins),
                                               flags,
                                               quint32(controls.size()),
-                                              quint32(lists.size()),
-                                              quint32(devices.size()),
+                                              quint32(lists.size() / 3),
+                                              quint32(devices.size() / 5),
                                               quint32(m.controlTypes.size()),
                                               quint32(m.softwareLists.size()),
                                               quint32(m.devices.size())};

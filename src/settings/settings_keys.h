@@ -137,6 +137,13 @@ inline constexpr SettingsKey mameosxIdentifier{"MameosxIdentifier"};
 inline constexpr SettingsKey importOffered{"ImportOffered"};
 inline constexpr SettingsKey arcadehitsHost{"ArcadehitsHost"};
 inline constexpr SettingsKey mawsHost{"MawsHost"};
+// The game filters: the folder of category files chosen in the preferences
+// ("" = the emulator's categorypath), the user's views (one "name<TAB>query"
+// a line), the filter in use (a query) and whether the filter panel shows.
+inline constexpr SettingsKey categoryFolder{"CategoryFolder"};
+inline constexpr SettingsKey savedViews{"SavedViews"};
+inline constexpr SettingsKey currentFilter{"CurrentFilter"};
+inline constexpr SettingsKey filterPanelVisible{"FilterPanelVisible"};
 // The other windows' geometry when they were last closed, in the form of
 // "MainWindow".
 inline constexpr SettingsKey miniWindowFrame{"MiniWindowFrame"};

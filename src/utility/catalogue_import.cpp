@@ -5,6 +5,7 @@
 #include "settings/settings_keys.h"
 #include "settings/settings_store.h"
 
+#include <pthread.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -56,6 +57,11 @@ void endGroupAndThisProcess(int signal) {
     if (group > 0) ::kill(pid_t(-group), SIGKILL);
     ::signal(signal, SIG_DFL);
     ::raise(signal);  // delivered when the handler returns
+}
+
+void terminationSignals(sigset_t* set) {
+    sigemptyset(set);
+    for (int signal : {SIGTERM, SIGINT, SIGHUP, SIGQUIT}) sigaddset(set, signal);
 }
 
 // "vorlane-listxml-<pid>-XXXXXX.xml": the pid tells whether its import is gone.
@@ -187,6 +193,11 @@ void CatalogueImport::start() {
     const pid_t parent = ::getpid();
     const rlim_t fileCap = rlim_t(m_maxListBytes) + 1;
     m_process->setChildProcessModifier([parent, fileCap] {
+        // The parent blocks the termination signals around the start; the
+        // emulator gets them back.
+        sigset_t termination;
+        terminationSignals(&termination);
+        ::pthread_sigmask(SIG_UNBLOCK, &termination, nullptr);
         ::setpgid(0, 0);
         ::prctl(PR_SET_PDEATHSIG, SIGKILL);
         if (::getppid() != parent) ::_exit(127);
@@ -236,12 +247,19 @@ void CatalogueImport::start() {
     });
     connect(m_process, &QProcess::finished, this, &CatalogueImport::onProcessFinished);
     connect(m_process, &QProcess::errorOccurred, this, &CatalogueImport::onProcessError);
+    // A termination signal that comes while the emulator is being started
+    // waits until its group is known, so the handler can end the group (the
+    // emulator may run and start children of its own before start() returns).
+    sigset_t termination, previous;
+    terminationSignals(&termination);
+    ::pthread_sigmask(SIG_BLOCK, &termination, &previous);
     m_process->start();
     // Known at once, before the event loop tells of the start.
     if (m_process && m_process->processId() > 0) {
         m_group = m_process->processId();
         g_runningGroup.store(m_group);
     }
+    ::pthread_sigmask(SIG_SETMASK, &previous, nullptr);
 }
 
 void CatalogueImport::cancel() {

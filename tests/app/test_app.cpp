@@ -830,6 +830,17 @@ Picture
     6 : 4 ( )
     8 : 3 ( )
     12 : 3 ( )
+Views #viewsMenu
+  Show Filters [Ctrl+Alt+F] ( ) #showFiltersAction
+  Save View… #saveViewAction
+  Clear Filter #clearFilterAction
+  ---
+  All games (x)
+  Arcade games: working parents ( )
+  Consoles and computers ( )
+  Recently added ( )
+  ---
+  Delete View disabled #deleteViewMenu
 Window
   Main Window [Ctrl+1 app]
   Mini Window [Ctrl+2 app]

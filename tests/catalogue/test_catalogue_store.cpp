@@ -350,11 +350,13 @@ TEST(CatalogueSummary, StatusLineNamesEmulatorGamesAndPlayable) {
         const char16_t* text;
     };
     const Case cases[] = {
-        {{39446, 39446, "MAME 0.251", 197, true}, u"MAME 0.251 \u2022 39,446 games \u2022 197 playable"},
-        {{12, 39446, "MAME 0.251", 197, true}, u"MAME 0.251 \u2022 12 of 39,446 games \u2022 197 playable"},
-        {{1, 1, "", -1, true}, u"1 game"},
-        {{0, 0, "MAME 0.251", -1, false}, u"MAME 0.251 \u2022 0 games"},
-        {{2, 2, "MAME 0.251", -1, false}, u"MAME 0.251 \u2022 2 games \u2022 no Japanese titles"},
+        {{39446, 39446, "MAME 0.251", 197, true, ""}, u"MAME 0.251 \u2022 39,446 games \u2022 197 playable"},
+        {{12, 39446, "MAME 0.251", 197, true, ""}, u"MAME 0.251 \u2022 12 of 39,446 games \u2022 197 playable"},
+        {{1, 1, "", -1, true, ""}, u"1 game"},
+        {{0, 0, "MAME 0.251", -1, false, ""}, u"MAME 0.251 \u2022 0 games"},
+        {{2, 2, "MAME 0.251", -1, false, ""}, u"MAME 0.251 \u2022 2 games \u2022 no Japanese titles"},
+        {{4362, 39446, "MAME 0.251", -1, true, "Arcade games: working parents"},
+         u"MAME 0.251 \u2022 Arcade games: working parents \u2022 4,362 of 39,446 games"},
     };
     for (const Case& c : cases) EXPECT_EQ(statusLineText(c.s), QString::fromUtf16(c.text));
 }

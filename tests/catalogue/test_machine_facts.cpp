@@ -67,6 +67,10 @@ const char kList[] = R"xml(<?xml version="1.0"?>
 		<softwarelist tag="cart_list" name="gx4000" status="original"/>
 		<softwarelist tag="cass_list" name="cpc_cass" status="compatible" filter="PAL &amp; co"/>
 	</machine>
+	<machine name="gx4000" sourcefile="amstrad/amstrad.cpp" cloneof="cpc464p" romof="cpc464p">
+		<device type="cartridge" tag="cartslot" interface="gx4000_cart"><instance name="cartridge" briefname="cart"/></device>
+		<softwarelist tag="cart_list" name="gx4000" status="original"/>
+	</machine>
 </mame>
 )xml";
 
@@ -149,6 +153,13 @@ std::vector<MachineFacts> expectedFacts() {
                  {"cassette", "cassette", "cpc_cass", "cassette", "cass"},
                  {"printer", "printer", "", "", ""}};
     m.softwareLists = {{"gx4000", "original", ""}, {"cpc_cass", "compatible", "PAL & co"}};
+    e.push_back(m);
+
+    m = facts("gx4000");
+    m.sourceFile = "amstrad/amstrad.cpp";
+    m.cloneOf = m.romOf = "cpc464p";
+    m.devices = {{"cartridge", "cartslot", "gx4000_cart", "cartridge", "cart"}};
+    m.softwareLists = {{"gx4000", "original", ""}};
     e.push_back(m);
     return e;
 }

@@ -58,5 +58,8 @@ expect "favorites add x " ""
 expect "favorites --catalogue r" "romlist.txt roms romsmoved"  # FILE: a file
 expect "favorites --catalogue c.xml " "add list remove"  # values are not arguments
 expect "favorites list -" "--catalogue"
+expect "list -" "--facet --sort --view"
+expect "list --facet s" "samples= screen= screenless= softlist= source= status="  # FACET: the filter's keys
+expect "list --view " ""                                   # VIEW: a name
 expect "no-such-verb " ""
 exit $status

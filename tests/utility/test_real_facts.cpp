@@ -104,7 +104,15 @@ TEST(RealImport, MachineFactsAgreeWithTheEmulatorsList) {
     // Every set of the catalogue is a machine that is not a device.
     EXPECT_EQ(r.games, facts.machines - facts.devices);
 
+    // The facts file written beside the catalogue gives the same facts back.
     TempDir dir;
+    QString text;
+    ASSERT_TRUE(saveCatalogueWithFacts(dir.filePath("Vorlane.xml"), r, &text)) << text.toStdString();
+    MachineFactsTable saved;
+    ASSERT_EQ(saved.load(dir.filePath("Vorlane.facts"), &text), MachineFactsTable::LoadResult::Loaded)
+        << text.toStdString();
+    EXPECT_TRUE(saved.machines() == r.facts->machines());
+
     const QString list = dir.filePath("listxml.xml");
     QProcess emulator;
     emulator.setStandardOutputFile(list);
