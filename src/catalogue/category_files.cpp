@@ -279,14 +279,11 @@ CategoryData readCategoryFolders(const QStringList& folders, const std::function
                 dropUnknown(f.versionAdded, known, gone);
                 dropUnknown(f.players, known, gone);
                 dropUnknown(f.folders, known, gone);
-                for (auto it = f.mature.begin(); it != f.mature.end();) {
-                    if (known(*it)) {
-                        ++it;
-                    } else {
-                        gone.insert(*it);
-                        it = f.mature.erase(it);
-                    }
-                }
+                f.mature.removeIf([&](const QString& set) {
+                    if (known(set)) return false;
+                    gone.insert(set);
+                    return true;
+                });
             }
             const int sets = int(f.names().size());
             data.logLines << logLine(path, f, sets, int(gone.size()));
