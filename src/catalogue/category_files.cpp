@@ -39,6 +39,17 @@ CategoryValue parseCategoryValue(QStringView text) {
     return v;
 }
 
+int CategoryFile::setCount() const {
+    QSet<QString> all;
+    all.reserve(category.size() + versionAdded.size() + players.size() + folders.size());
+    for (auto it = category.cbegin(); it != category.cend(); ++it) all.insert(it.key());
+    for (const QString& s : mature) all.insert(s);
+    for (auto it = versionAdded.cbegin(); it != versionAdded.cend(); ++it) all.insert(it.key());
+    for (auto it = players.cbegin(); it != players.cend(); ++it) all.insert(it.key());
+    for (auto it = folders.cbegin(); it != folders.cend(); ++it) all.insert(it.key());
+    return int(all.size());
+}
+
 QStringList CategoryFile::names() const {
     QSet<QString> all;
     for (auto it = category.cbegin(); it != category.cend(); ++it) all.insert(it.key());
@@ -97,18 +108,21 @@ QString sectionName(const QString& line) {
 
 CategoryFile parseCategoryFile(QByteArrayView bytes, const QString& fileName) {
     CategoryFile file;
-    // The kind follows from the sections the file has.
+    // The kind follows from the sections the file has: only the lines that
+    // start with '[' are looked at.
     bool folderLike = false;
-    forEachLine(bytes, [&](const QString& line, bool) {
-        const QString section = sectionName(line);
-        if (section.isNull()) return;
-        if (section.compare(u"Category", Qt::CaseInsensitive) == 0 ||
-            section.compare(u"VerAdded", Qt::CaseInsensitive) == 0)
-            file.kind = CategoryFile::Kind::Catver;
-        else if (section.compare(u"NPlayers", Qt::CaseInsensitive) == 0 && file.kind != CategoryFile::Kind::Catver)
-            file.kind = CategoryFile::Kind::NPlayers;
+    for (qsizetype at = 0; at < bytes.size();) {
+        qsizetype end = bytes.indexOf('\n', at);
+        if (end < 0) end = bytes.size();
+        const QByteArrayView line = bytes.sliced(at, end - at).trimmed();
+        at = end + 1;
+        if (line.size() < 2 || line.front() != '[' || line.back() != ']' || line.size() > kMaxCategoryLine) continue;
+        const QByteArrayView section = line.sliced(1, line.size() - 2).trimmed();
+        auto is = [&section](const char* name) { return section.compare(name, Qt::CaseInsensitive) == 0; };
+        if (is("Category") || is("VerAdded")) file.kind = CategoryFile::Kind::Catver;
+        else if (is("NPlayers") && file.kind != CategoryFile::Kind::Catver) file.kind = CategoryFile::Kind::NPlayers;
         else folderLike = true;
-    });
+    }
     if (file.kind == CategoryFile::Kind::Unknown && folderLike) {
         file.kind = CategoryFile::Kind::Folder;
         QString base = QFileInfo(fileName).fileName();
@@ -124,6 +138,8 @@ CategoryFile parseCategoryFile(QByteArrayView bytes, const QString& fileName) {
     In in = In::Nothing;
     QString folder;
     QHash<QString, QString> rawCategory;  // the category lines' values, for telling duplicates
+    QHash<QString, QList<PlayerCount>> playerTexts;
+    QHash<QString, CategoryValue> categoryTexts;  // one string per distinct category
     forEachLine(bytes, [&](const QString& line, bool bad) {
         if (bad) {
             ++file.malformed;
@@ -174,7 +190,10 @@ CategoryFile parseCategoryFile(QByteArrayView bytes, const QString& fileName) {
         }
         const QStringView value = QStringView(line).mid(eq + 1).trimmed();
         if (in == In::Category) {
-            const CategoryValue v = parseCategoryValue(value);
+            const QString valueText = value.toString();
+            auto parsed = categoryTexts.constFind(valueText);
+            if (parsed == categoryTexts.cend()) parsed = categoryTexts.insert(valueText, parseCategoryValue(valueText));
+            const CategoryValue& v = *parsed;
             const auto before = rawCategory.constFind(key);
             if (before != rawCategory.cend() && *before != value) ++file.duplicates;
             rawCategory.insert(key, value.toString());
@@ -188,7 +207,10 @@ CategoryFile parseCategoryFile(QByteArrayView bytes, const QString& fileName) {
             if (before != file.versionAdded.cend() && *before != value) ++file.duplicates;
             file.versionAdded.insert(key, value.toString());
         } else if (in == In::NPlayers) {
-            const QList<PlayerCount> counts = parsePlayerCounts(value);
+            // The same few texts stand on most lines.
+            auto known = playerTexts.constFind(value.toString());
+            if (known == playerTexts.cend()) known = playerTexts.insert(value.toString(), parsePlayerCounts(value));
+            const QList<PlayerCount>& counts = *known;
             const auto before = file.players.constFind(key);
             if (before != file.players.cend() && *before != counts) ++file.duplicates;
             if (counts.isEmpty()) file.players.remove(key);
@@ -285,7 +307,7 @@ CategoryData readCategoryFolders(const QStringList& folders, const std::function
                     return true;
                 });
             }
-            const int sets = int(f.names().size());
+            const int sets = f.setCount();
             data.logLines << logLine(path, f, sets, int(gone.size()));
             if (!f.problem.isEmpty()) continue;
             data.files << path;

@@ -55,7 +55,8 @@ struct CategoryFile {
     int malformed = 0;                    // lines skipped
     int duplicates = 0;                   // sets named again with another value
     QString problem;                      // why nothing was read ("" when read)
-    QStringList names() const;            // every set the file names
+    QStringList names() const;            // every set the file names, sorted
+    int setCount() const;                 // how many sets the file names
 };
 
 // Files larger than this are not read (the community's largest is a few MB).

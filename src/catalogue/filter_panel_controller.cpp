@@ -103,10 +103,6 @@ FilterPanelController::FilterPanelController(CatalogueStore& store, SettingsStor
 
     connect(&m_store, &CatalogueStore::filterTextChanged, this, [this] { refreshCounts(); });
     connect(&m_store, &CatalogueStore::playableChanged, this, [this] { refreshAvailability(); });
-
-    // The filter of the last run.
-    const FilterSelection stored = FilterSelection::fromQuery(m_settings.storedString(Key::currentFilter));
-    if (!stored.isEmpty()) setSelection(stored);
 }
 
 FilterPanelController::~FilterPanelController() {
@@ -178,7 +174,7 @@ void FilterPanelController::buildPanel() {
     layout->addStretch(1);
     scroll->setWidget(content);
     m_panel = scroll;
-    rebuildSections();
+    // The sections come with the sources (setSources).
 }
 
 void FilterPanelController::rebuildSections() {
@@ -328,9 +324,13 @@ void FilterPanelController::setSources(const MachineFactsTable* facts, const Cat
     m_filter.setCategories(categories);
     m_filter.setPresentSets(std::move(present));
     setNote(note);
+    if (!m_restored) {
+        // The filter of the last run, once its facets are known.
+        m_restored = true;
+        m_filter.setSelection(FilterSelection::fromQuery(m_settings.storedString(Key::currentFilter)));
+    }
     rebuildSections();
     m_store.refilter();
-    refreshCounts();
     emit filterChanged();
 }
 

@@ -44,7 +44,8 @@ public:
     GameFilter& filter() { return m_filter; }
 
     // What the facets are made of; `note` is said at the top of the panel
-    // (facts that are not known or come from another emulator version).
+    // (facts that are not known or come from another emulator version). The
+    // first call also brings back the filter of the last run.
     void setSources(const MachineFactsTable* facts, const CategoryData* categories,
                     std::optional<QSet<QString>> present, const QString& note);
     // The ROM check's result changed.
@@ -100,6 +101,7 @@ private:
     std::vector<Section*> m_sections;
     QString m_noteText;
     bool m_updating = false;
+    bool m_restored = false;
 };
 
 }  // namespace vorlane

@@ -105,14 +105,20 @@ int yearNumber(const QString& year) {
 }
 
 // The parts of a category as the panel offers them: "Shooter / Flying"
-// gives "Shooter" and "Shooter / Flying".
-void addCategory(ValueTable& t, const QString& category) {
-    qsizetype at = 0;
-    while ((at = category.indexOf(QLatin1String(" / "), at)) > 0) {
-        t.add(category.left(at).trimmed());
-        at += 3;
+// gives "Shooter" and "Shooter / Flying" (worked out once per category).
+void addCategory(ValueTable& t, const QString& category, QHash<QString, QStringList>& parts) {
+    auto it = parts.constFind(category);
+    if (it == parts.cend()) {
+        QStringList list;
+        qsizetype at = 0;
+        while ((at = category.indexOf(QLatin1String(" / "), at)) > 0) {
+            list << category.left(at).trimmed();
+            at += 3;
+        }
+        list << category.trimmed();
+        it = parts.insert(category, list);
     }
-    t.add(category.trimmed());
+    for (const QString& p : *it) t.add(p);
 }
 
 enum Kind { kYesNo, kFixed, kNumeric, kText };
@@ -251,6 +257,7 @@ void GameFilter::rebuild() {
         kManufacturer,
         kSource
     };
+    QHash<QString, QStringList> categoryParts;
     for (size_t r = 0; r < rows; ++r) {
         const GameRecord& g = records[r];
         const MachineFacts* m = facts ? m_facts->find(g.romid) : nullptr;
@@ -279,11 +286,11 @@ void GameFilter::rebuild() {
         }
         if (cats) {
             const auto c = cats->category.constFind(g.romid);
-            if (c != cats->category.cend()) addCategory(tables[kCategory], *c);
+            if (c != cats->category.cend()) addCategory(tables[kCategory], *c, categoryParts);
             if (categoryFolder) {
                 const auto f = categoryFolder->constFind(g.romid);
                 if (f != categoryFolder->cend())
-                    for (const QString& section : *f) addCategory(tables[kCategory], section);
+                    for (const QString& section : *f) addCategory(tables[kCategory], section, categoryParts);
             }
             if (catver) tables[kMature].add(yesNo(cats->mature.contains(g.romid)));
         }

@@ -10,8 +10,10 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFileSystemModel>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QProcess>
 #include <QPushButton>
 #include <QSettings>
@@ -86,13 +88,53 @@ bool isBundleFolder(const QString& path) {
 }
 
 // An open panel that takes an application bundle ("X.app" folder) as one
-// item: Open on it chooses it instead of going into it.
+// item: Open on it, a double-click and Return choose it instead of going
+// into it.
 class PackageFileDialog : public QFileDialog {
 public:
     PackageFileDialog(QWidget* parent, const QString& title, const QString& folder, bool packagesAsItems)
         : QFileDialog(parent, title, folder), m_packagesAsItems(packagesAsItems) {}
     QStringList chosen() const { return m_chosen.isEmpty() ? selectedFiles() : m_chosen; }
 
+protected:
+    void showEvent(QShowEvent* event) override {
+        // The file views exist once the dialog's own widgets are made.
+        if (m_packagesAsItems && !m_watching)
+            for (const char* name : {"listView", "treeView"})
+                if (auto* view = findChild<QAbstractItemView*>(QLatin1String(name))) {
+                    view->installEventFilter(this);
+                    view->viewport()->installEventFilter(this);
+                    m_watching = true;
+                }
+        QFileDialog::showEvent(event);
+    }
+
+    // A double-click or Return on a bundle would open it as a folder (the
+    // views' activation): it is chosen instead.
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (fileMode() == QFileDialog::Directory) return QFileDialog::eventFilter(watched, event);
+        QModelIndex index;
+        if (event->type() == QEvent::MouseButtonDblClick &&
+            static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+            if (auto* view = qobject_cast<QAbstractItemView*>(watched->parent()))
+                if (view->viewport() == watched)
+                    index = view->indexAt(static_cast<QMouseEvent*>(event)->position().toPoint());
+        } else if (event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (auto* view = qobject_cast<QAbstractItemView*>(watched);
+                view && (key == Qt::Key_Return || key == Qt::Key_Enter))
+                index = view->currentIndex();
+        }
+        const QString path = index.data(QFileSystemModel::FilePathRole).toString();
+        if (!path.isEmpty() && isBundleFolder(path)) {
+            m_chosen = {path};
+            QDialog::accept();  // NOLINT(bugprone-parent-virtual-call): a bundle is chosen, not entered
+            return true;
+        }
+        return QFileDialog::eventFilter(watched, event);
+    }
+
+public:
     void accept() override {
         if (m_packagesAsItems && fileMode() != QFileDialog::Directory) {
             const QStringList files = pickedEntries();
@@ -132,6 +174,7 @@ private:
     }
 
     bool m_packagesAsItems;
+    bool m_watching = false;
     QStringList m_chosen;
 };
 
@@ -266,11 +309,8 @@ void QtPlatform::noteRecentDocument(const QString& path) {
     l.removeAll(path);
     l.prepend(path);
     while (l.size() > kRecentMax) l.removeLast();
-    if (m_recentInMemory) {
-        *m_recentInMemory = l;
-    } else {
-        s.setValue(kRecentKey, l);
-    }
+    if (m_recentInMemory) *m_recentInMemory = l;
+    else s.setValue(kRecentKey, l);
     emit recentDocumentsChanged();
 }
 
@@ -281,11 +321,8 @@ QStringList QtPlatform::recentDocuments() const {
 void QtPlatform::clearRecentDocuments() {
     QSettings s;
     if (!m_recentInMemory && !settingsFileWritable(s)) m_recentInMemory = QStringList();
-    if (m_recentInMemory) {
-        m_recentInMemory->clear();
-    } else {
-        s.remove(kRecentKey);
-    }
+    if (m_recentInMemory) m_recentInMemory->clear();
+    else s.remove(kRecentKey);
     emit recentDocumentsChanged();
 }
 

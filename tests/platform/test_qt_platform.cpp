@@ -20,10 +20,12 @@ using namespace vorlane;
 
 namespace {
 
-// Runs the panel; once `name` shows in its list, selects it there as a click
-// does and presses Open (and gives up after three seconds, so a panel that
-// stays open fails the test).
-QStringList chooseInPanel(const OpenPanelRequest& r, const QString& name) {
+// How the user picks an entry of the panel's list.
+enum class Pick { ClickAndOpen, DoubleClick, Return };
+
+// Runs the panel; once `name` shows in its list, picks it there (and gives
+// up after three seconds, so a panel that stays open fails the test).
+QStringList chooseInPanel(const OpenPanelRequest& r, const QString& name, Pick pick = Pick::ClickAndOpen) {
     QtPlatform platform;
     QTimer poll;
     poll.setInterval(50);
@@ -35,16 +37,27 @@ QStringList chooseInPanel(const OpenPanelRequest& r, const QString& name) {
         const QModelIndexList found = view->model()->match(
             view->rootIndex().isValid() ? view->model()->index(0, 0, view->rootIndex()) : view->model()->index(0, 0),
             Qt::DisplayRole, name, 1, Qt::MatchExactly);
-        if (found.isEmpty()) return;
+        // Shown where a click would find it (the list fills in the background).
+        if (found.isEmpty() || view->indexAt(view->visualRect(found.first()).center()) != found.first()) return;
         poll.stop();
         view->setCurrentIndex(found.first());
         view->selectionModel()->select(found.first(), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-        QMetaObject::invokeMethod(dlg, "accept");
+        switch (pick) {
+        case Pick::ClickAndOpen: QMetaObject::invokeMethod(dlg, "accept"); break;
+        case Pick::DoubleClick:
+            QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(found.first()).center());
+            break;
+        case Pick::Return: QTest::keyClick(view, Qt::Key_Return); break;
+        }
     });
     poll.start();
-    QTimer::singleShot(3000, [] {
+    // Ends with this call: a later panel is not given up on by it.
+    QTimer giveUp;
+    giveUp.setSingleShot(true);
+    QObject::connect(&giveUp, &QTimer::timeout, [] {
         if (auto* dlg = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) dlg->reject();
     });
+    giveUp.start(3000);
     return platform.runOpenPanel(r);
 }
 
@@ -58,11 +71,14 @@ TEST(OpenPanel, ChoosesAnApplicationBundleAsOneItem) {
     r.startFolder = dir.path();
     r.canChooseFiles = true;
     r.treatsPackagesAsItems = true;
-    EXPECT_EQ(chooseInPanel(r, QStringLiteral("MAME OS X.app")), QStringList{app});
-
-    // An ordinary folder is still gone into, not chosen.
     ASSERT_TRUE(QDir().mkpath(dir.filePath(QStringLiteral("plain"))));
-    EXPECT_TRUE(chooseInPanel(r, QStringLiteral("plain")).isEmpty());
+    // Open, a double-click and Return alike choose the bundle; an ordinary
+    // folder is still gone into, not chosen.
+    for (const Pick pick : {Pick::ClickAndOpen, Pick::DoubleClick, Pick::Return}) {
+        SCOPED_TRACE(int(pick));
+        EXPECT_EQ(chooseInPanel(r, QStringLiteral("MAME OS X.app"), pick), QStringList{app});
+        EXPECT_TRUE(chooseInPanel(r, QStringLiteral("plain"), pick).isEmpty());
+    }
 }
 
 TEST(FileManager, WithoutOneShowingAFileIsReportedAsNotDone) {
