@@ -191,8 +191,8 @@ CategoryFile parseCategoryFile(QByteArrayView bytes, const QString& fileName) {
         const QStringView value = QStringView(line).mid(eq + 1).trimmed();
         if (in == In::Category) {
             const QString valueText = value.toString();
-            auto parsed = categoryTexts.constFind(valueText);
-            if (parsed == categoryTexts.cend()) parsed = categoryTexts.insert(valueText, parseCategoryValue(valueText));
+            auto parsed = categoryTexts.find(valueText);
+            if (parsed == categoryTexts.end()) parsed = categoryTexts.insert(valueText, parseCategoryValue(valueText));
             const CategoryValue& v = *parsed;
             const auto before = rawCategory.constFind(key);
             if (before != rawCategory.cend() && *before != value) ++file.duplicates;
@@ -208,8 +208,8 @@ CategoryFile parseCategoryFile(QByteArrayView bytes, const QString& fileName) {
             file.versionAdded.insert(key, value.toString());
         } else if (in == In::NPlayers) {
             // The same few texts stand on most lines.
-            auto known = playerTexts.constFind(value.toString());
-            if (known == playerTexts.cend()) known = playerTexts.insert(value.toString(), parsePlayerCounts(value));
+            auto known = playerTexts.find(value.toString());
+            if (known == playerTexts.end()) known = playerTexts.insert(value.toString(), parsePlayerCounts(value));
             const QList<PlayerCount>& counts = *known;
             const auto before = file.players.constFind(key);
             if (before != file.players.cend() && *before != counts) ++file.duplicates;

@@ -107,8 +107,8 @@ int yearNumber(const QString& year) {
 // The parts of a category as the panel offers them: "Shooter / Flying"
 // gives "Shooter" and "Shooter / Flying" (worked out once per category).
 void addCategory(ValueTable& t, const QString& category, QHash<QString, QStringList>& parts) {
-    auto it = parts.constFind(category);
-    if (it == parts.cend()) {
+    auto it = parts.find(category);
+    if (it == parts.end()) {
         QStringList list;
         qsizetype at = 0;
         while ((at = category.indexOf(QLatin1String(" / "), at)) > 0) {
