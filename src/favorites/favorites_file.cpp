@@ -88,6 +88,8 @@ bool readRegularFile(const QString& path, QByteArray& bytes, QString& why, bool&
     else if (!S_ISREG(st.st_mode)) {
         why = S_ISDIR(st.st_mode) ? QStringLiteral("Is a directory") : QStringLiteral("Not a regular file");
         regular = false;
+    } else if (st.st_size > InputLimit::favorites) {
+        why = fileTooLargeText(st.st_size, InputLimit::favorites);  // never read into memory
     }
     if (!why.isEmpty()) {
         ::close(fd);

@@ -98,8 +98,13 @@ inline constexpr qint64 catalogue = 256 * kMiB;   // Vorlane.xml: about 20 MB fo
 inline constexpr qint64 gameList = 64 * kMiB;     // -listfull: 2.5 MB; mame32jp.lst: under 2 MB
 inline constexpr qint64 verifyroms = 256 * kMiB;  // -verifyroms, every ROM reported: about 30 MB (336,504 ROMs)
 inline constexpr qint64 infoFile = 256 * kMiB;    // history.dat / .xml: 42 MB; mameinfo.dat: under 20 MB
-inline constexpr qint64 smallFile = 64 * kMiB;    // settings, favorites, caches: under a few MB
+inline constexpr qint64 favorites = 256 * kMiB;   // 100,000 favorites: about 40 MB as XML
+inline constexpr qint64 smallFile = 64 * kMiB;    // settings, bundles' Info.plist, caches: under a few MB
 }  // namespace InputLimit
+
+// "File too large (4096.0 MB; at most 256 MB)": why a file of `size` bytes
+// is refused under a limit of `maxSize`.
+QString fileTooLargeText(qint64 size, qint64 maxSize);
 
 // A read-only view of a whole file (memory-mapped; empty files give an empty
 // view). ok() is false when the file could not be opened or mapped, for

@@ -98,13 +98,6 @@ int guard(const void* data, size_t size) {
     return -1;
 }
 
-// "File too large (4096.0 MB; at most 256 MB)".
-QString tooLargeText(qint64 size, qint64 maxSize) {
-    return QStringLiteral("%1 (%2 MB; at most %3 MB)")
-        .arg(systemErrorText(EFBIG), QString::number(double(size) / double(1 << 20), 'f', 1))
-        .arg(maxSize >> 20);
-}
-
 // Opens `path` for reading when it is a regular file of at most `maxSize`
 // bytes; -1 with `error` set otherwise. Non-blocking, so that a FIFO does
 // not wait for a writer.
@@ -117,7 +110,7 @@ int openRegularFile(const QString& path, qint64 maxSize, struct stat& st, QStrin
     if (::fstat(fd, &st) != 0) error = systemErrorText(errno);
     else if (S_ISDIR(st.st_mode)) error = systemErrorText(EISDIR);
     else if (!S_ISREG(st.st_mode)) error = QStringLiteral("Not a regular file");
-    else if (maxSize >= 0 && st.st_size > maxSize) error = tooLargeText(st.st_size, maxSize);
+    else if (maxSize >= 0 && st.st_size > maxSize) error = fileTooLargeText(st.st_size, maxSize);
     if (error.isEmpty()) return fd;
     ::close(fd);
     return -1;
@@ -126,6 +119,12 @@ int openRegularFile(const QString& path, qint64 maxSize, struct stat& st, QStrin
 }  // namespace
 
 void setMappedFileHook(MappedFileHook hook) { g_hook = hook; }
+
+QString fileTooLargeText(qint64 size, qint64 maxSize) {
+    return QStringLiteral("%1 (%2 MB; at most %3 MB)")
+        .arg(systemErrorText(EFBIG), QString::number(double(size) / double(1 << 20), 'f', 1))
+        .arg(maxSize >> 20);
+}
 
 QString MappedFile::changedText() { return QStringLiteral("it became shorter while it was read"); }
 

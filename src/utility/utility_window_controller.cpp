@@ -70,9 +70,7 @@ UtilityWindowController::UtilityWindowController(SettingsStore& settings, const 
         scroll->setObjectName(page->objectName() + QStringLiteral("Scroll"));
         scroll->setFrameShape(QFrame::NoFrame);
         scroll->setWidgetResizable(true);
-        scroll->viewport()->setAutoFillBackground(false);
         tabs->removeTab(i);
-        page->setAutoFillBackground(false);
         scroll->setWidget(page);
         tabs->insertTab(i, scroll, title);
     }

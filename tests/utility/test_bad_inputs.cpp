@@ -196,6 +196,18 @@ TEST(BadSettings, ASettingsFileFarLargerThanAnyRealOneIsRefusedUnread) {
     EXPECT_TRUE(r.err.contains("could not be read (File too large (4096.0 MB; at most 64 MB))")) << r.err.toStdString();
 }
 
+TEST(BadFavorites, AFavoritesFileFarLargerThanAnyRealOneIsRefusedUnread) {
+    TempDir config;
+    QDir().mkpath(config.filePath("Vorlane"));
+    QFile f(config.filePath("Vorlane/org.vorlane.Vorlane_Favorites.xml"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(f.resize(qint64(4) << 30));
+    f.close();
+    const ToolRun r = runToolProgram({"favorites", "list"}, config.path(), 20000);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_TRUE(r.err.contains("File too large (4096.0 MB; at most 256 MB)")) << r.err.toStdString();
+}
+
 INSTANTIATE_TEST_SUITE_P(Verbs, BadInputs, ::testing::ValuesIn(kVerbs), [](const auto& testCase) {
     std::string n = testCase.param.name;
     for (char& c : n)
