@@ -110,7 +110,7 @@ std::optional<std::vector<char>> filteredRecords(const ParsedArgs& p, const QStr
     filter.setSelection(selection);
     filter.prepare(store.records(), store.recordsRevision());
     std::vector<char> pass(store.records().size());
-    for (size_t i = 0; i < pass.size(); ++i) pass[i] = !filter.isActive() || filter.accepts(int(i));
+    for (size_t i = 0; i < pass.size(); ++i) pass[i] = char(!filter.isActive() || filter.accepts(int(i)));
     return pass;
 }
 

@@ -191,8 +191,8 @@ CategoryFile parseCategoryFile(QByteArrayView bytes, const QString& fileName) {
         const QStringView value = QStringView(line).mid(eq + 1).trimmed();
         if (in == In::Category) {
             const QString valueText = value.toString();
-            auto parsed = categoryTexts.constFind(valueText);
-            if (parsed == categoryTexts.cend()) parsed = categoryTexts.insert(valueText, parseCategoryValue(valueText));
+            auto parsed = categoryTexts.find(valueText);
+            if (parsed == categoryTexts.end()) parsed = categoryTexts.insert(valueText, parseCategoryValue(valueText));
             const CategoryValue& v = *parsed;
             const auto before = rawCategory.constFind(key);
             if (before != rawCategory.cend() && *before != value) ++file.duplicates;
@@ -208,8 +208,8 @@ CategoryFile parseCategoryFile(QByteArrayView bytes, const QString& fileName) {
             file.versionAdded.insert(key, value.toString());
         } else if (in == In::NPlayers) {
             // The same few texts stand on most lines.
-            auto known = playerTexts.constFind(value.toString());
-            if (known == playerTexts.cend()) known = playerTexts.insert(value.toString(), parsePlayerCounts(value));
+            auto known = playerTexts.find(value.toString());
+            if (known == playerTexts.end()) known = playerTexts.insert(value.toString(), parsePlayerCounts(value));
             const QList<PlayerCount>& counts = *known;
             const auto before = file.players.constFind(key);
             if (before != file.players.cend() && *before != counts) ++file.duplicates;
@@ -301,14 +301,11 @@ CategoryData readCategoryFolders(const QStringList& folders, const std::function
                 dropUnknown(f.versionAdded, known, gone);
                 dropUnknown(f.players, known, gone);
                 dropUnknown(f.folders, known, gone);
-                for (auto it = f.mature.begin(); it != f.mature.end();) {
-                    if (known(*it)) {
-                        ++it;
-                    } else {
-                        gone.insert(*it);
-                        it = f.mature.erase(it);
-                    }
-                }
+                f.mature.removeIf([&](const QString& set) {
+                    if (known(set)) return false;
+                    gone.insert(set);
+                    return true;
+                });
             }
             const int sets = f.setCount();
             data.logLines << logLine(path, f, sets, int(gone.size()));

@@ -265,9 +265,7 @@ void FilterPanelController::rebuildSections() {
             connect(s->range, &QLineEdit::editingFinished, this, [this, s] {
                 FilterSelection sel = m_filter.selection();
                 QStringList years = sel.values(QStringLiteral("year"));
-                years.erase(std::remove_if(years.begin(), years.end(),
-                                           [](const QString& y) { return y.contains(QLatin1Char('-')); }),
-                            years.end());
+                years.removeIf([](const QString& y) { return y.contains(QLatin1Char('-')); });
                 const QString range = s->range->text().trimmed();
                 if (!range.isEmpty()) years << range;
                 FilterSelection next = sel;
@@ -301,11 +299,7 @@ void FilterPanelController::rebuildSections() {
                 sel.add(key, value);
             } else {
                 QStringList values = sel.values(key);
-                values.erase(std::remove_if(values.begin(), values.end(),
-                                            [&](const QString& chosen) {
-                                                return chosen.compare(value, Qt::CaseInsensitive) == 0;
-                                            }),
-                             values.end());
+                values.removeIf([&](const QString& chosen) { return chosen.compare(value, Qt::CaseInsensitive) == 0; });
                 sel.set(key, values);
             }
             setSelection(sel);

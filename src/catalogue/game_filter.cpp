@@ -26,7 +26,7 @@ void FilterSelection::remove(const QString& key, const QString& value) {
     auto it = m_values.find(key);
     if (it == m_values.end()) return;
     it->removeAll(value);
-    if (it->isEmpty()) m_values.erase(it);
+    if (it->isEmpty()) m_values.remove(key);
 }
 
 void FilterSelection::set(const QString& key, const QStringList& values) {
@@ -77,13 +77,12 @@ struct ValueTable {
 
     void add(const QString& value) {
         if (value.isEmpty()) return;
-        auto it = ids.constFind(value);
-        if (it == ids.constEnd()) {
+        if (!ids.contains(value)) {
             if (values.size() >= 0xFFFF) return;
-            it = ids.insert(value, quint16(values.size()));
+            ids.insert(value, quint16(values.size()));
             values.append(value);
         }
-        const quint16 id = *it;
+        const quint16 id = ids.value(value);
         for (size_t k = start.back(); k < list.size(); ++k)
             if (list[k] == id) return;
         list.push_back(id);
@@ -108,8 +107,8 @@ int yearNumber(const QString& year) {
 // The parts of a category as the panel offers them: "Shooter / Flying"
 // gives "Shooter" and "Shooter / Flying" (worked out once per category).
 void addCategory(ValueTable& t, const QString& category, QHash<QString, QStringList>& parts) {
-    auto it = parts.constFind(category);
-    if (it == parts.cend()) {
+    auto it = parts.find(category);
+    if (it == parts.end()) {
         QStringList list;
         qsizetype at = 0;
         while ((at = category.indexOf(QLatin1String(" / "), at)) > 0) {
@@ -235,77 +234,77 @@ void GameFilter::rebuild() {
     for (const QString& k : folderKeys) folderData.push_back(&cats->folders.find(k).value());
 
     enum Slot {
-        sPresent,
-        sPlayable,
-        sStatus,
-        sParent,
-        sBios,
-        sDevice,
-        sMechanical,
-        sScreenless,
-        sChd,
-        sSamples,
-        sArcade,
-        sSoftlist,
-        sAdded,
-        sCategory,
-        sMature,
-        sPlayers,
-        sControl,
-        sScreen,
-        sRotation,
-        sYear,
-        sManufacturer,
-        sSource
+        kPresent,
+        kPlayable,
+        kStatus,
+        kParent,
+        kBios,
+        kDevice,
+        kMechanical,
+        kScreenless,
+        kChd,
+        kSamples,
+        kArcade,
+        kSoftlist,
+        kAdded,
+        kCategory,
+        kMature,
+        kPlayers,
+        kControl,
+        kScreen,
+        kRotation,
+        kYear,
+        kManufacturer,
+        kSource
     };
     QHash<QString, QStringList> categoryParts;
     for (size_t r = 0; r < rows; ++r) {
         const GameRecord& g = records[r];
         const MachineFacts* m = facts ? m_facts->find(g.romid) : nullptr;
-        if (m_present) tables[sPresent].add(yesNo(m_present->contains(g.romid)));
-        if (playableKnown) tables[sPlayable].add(yesNo(m_store.isPlayable(g.romid)));
-        tables[sStatus].add(g.status.toLower());
-        tables[sParent].add(yesNo(g.parentid.isEmpty() || g.parentid == g.romid));
+        if (m_present) tables[kPresent].add(yesNo(m_present->contains(g.romid)));
+        if (playableKnown) tables[kPlayable].add(yesNo(m_store.isPlayable(g.romid)));
+        tables[kStatus].add(g.status.toLower());
+        tables[kParent].add(yesNo(g.parentid.isEmpty() || g.parentid == g.romid));
         if (m) {
-            tables[sBios].add(yesNo(m->isBios));
-            tables[sDevice].add(yesNo(m->isDevice));
-            tables[sMechanical].add(yesNo(m->isMechanical));
-            tables[sScreenless].add(yesNo(m->screenCount == 0));
-            tables[sChd].add(yesNo(m->needsChd));
-            tables[sSamples].add(yesNo(m->needsSamples));
-            tables[sArcade].add(yesNo(m->coins > 0));
-            tables[sSoftlist].add(yesNo(!m->softwareLists.isEmpty()));
-            for (const QString& c : m->controlTypes) tables[sControl].add(c);
-            tables[sScreen].add(m->screenCount == 0 ? QStringLiteral("none") : m->screenType);
-            if (m->screenCount > 0) tables[sRotation].add(QString::number(m->rotation));
-            tables[sSource].add(m->sourceFile);
+            tables[kBios].add(yesNo(m->isBios));
+            tables[kDevice].add(yesNo(m->isDevice));
+            tables[kMechanical].add(yesNo(m->isMechanical));
+            tables[kScreenless].add(yesNo(m->screenCount == 0));
+            tables[kChd].add(yesNo(m->needsChd));
+            tables[kSamples].add(yesNo(m->needsSamples));
+            tables[kArcade].add(yesNo(m->coins > 0));
+            tables[kSoftlist].add(yesNo(!m->softwareLists.isEmpty()));
+            for (const QString& c : m->controlTypes) tables[kControl].add(c);
+            tables[kScreen].add(m->screenCount == 0 ? QStringLiteral("none") : m->screenType);
+            if (m->screenCount > 0) tables[kRotation].add(QString::number(m->rotation));
+            tables[kSource].add(m->sourceFile);
         }
         if (addedKnown) {
             const bool added = !newest.isEmpty() ? cats->versionAdded.value(g.romid) == newest
                                                  : m_facts->addedSinceLastImport().contains(g.romid);
-            tables[sAdded].add(yesNo(added));
+            tables[kAdded].add(yesNo(added));
         }
         if (cats) {
             const auto c = cats->category.constFind(g.romid);
-            if (c != cats->category.cend()) addCategory(tables[sCategory], *c, categoryParts);
+            if (c != cats->category.cend()) addCategory(tables[kCategory], *c, categoryParts);
             if (categoryFolder) {
                 const auto f = categoryFolder->constFind(g.romid);
                 if (f != categoryFolder->cend())
-                    for (const QString& section : *f) addCategory(tables[sCategory], section, categoryParts);
+                    for (const QString& section : *f) addCategory(tables[kCategory], section, categoryParts);
             }
-            if (catver) tables[sMature].add(yesNo(cats->mature.contains(g.romid)));
+            if (catver) tables[kMature].add(yesNo(cats->mature.contains(g.romid)));
         }
         bool counted = false;
         if (nplayers) {
             const auto p = cats->players.constFind(g.romid);
             if (p != cats->players.cend()) {
-                for (const PlayerCount& c : *p) tables[sPlayers].add(QString::number(c.players));
+                for (const PlayerCount& c : *p) tables[kPlayers].add(QString::number(c.players));
                 counted = true;
             }
         }
-        if (!counted && m && m->players > 0) tables[sPlayers].add(QString::number(m->players));
-        tables[sYear].add(g.year);
-        tables[sManufacturer].add(g.oem);
+        if (!counted && m && m->players > 0) tables[kPlayers].add(QString::number(m->players));
+        tables[kYear].add(g.year);
+        tables[kManufacturer].add(g.oem);
         for (size_t k = 0; k < folderData.size(); ++k) {
             const auto f = folderData[k]->constFind(g.romid);
             if (f != folderData[k]->cend())
@@ -367,14 +366,13 @@ void GameFilter::rebuild() {
             else if (info.key == QLatin1String("rotation")) info.labels << v + QStringLiteral("°");
             else info.labels << v;
         }
-        if (c == sPresent) info.available = m_present.has_value();
-        else if (c == sPlayable) info.available = playableKnown;
-        else if (c == sAdded) info.available = addedKnown;
-        else if (c == sCategory || c == sMature) info.available = !t.list.empty();
-        else if (c == sPlayers) info.available = !t.list.empty();
+        if (c == kPresent) info.available = m_present.has_value();
+        else if (c == kPlayable) info.available = playableKnown;
+        else if (c == kAdded) info.available = addedKnown;
+        else if (c == kCategory || c == kMature || c == kPlayers) info.available = !t.list.empty();
         else if (info.needsFacts) info.available = facts;
         Column& col = m_columns[c];
-        col.match = c == sYear ? Column::Match::Year : Column::Match::Exact;
+        col.match = c == kYear ? Column::Match::Year : Column::Match::Exact;
         col.start = std::move(t.start);
         col.ids = std::move(t.list);
         col.selected.assign(size_t(order.size()), 0);
@@ -484,8 +482,8 @@ void GameFilter::refreshBase() {
     m_base.assign(records.size(), 1);
     if (text.isEmpty() && !playable) return;
     for (size_t r = 0; r < records.size(); ++r)
-        m_base[r] = (text.isEmpty() || matchesFilterText(records[r], text)) &&
-                    (!playable || m_store.isPlayable(records[r].romid));
+        m_base[r] = char((text.isEmpty() || matchesFilterText(records[r], text)) &&
+                         (!playable || m_store.isPlayable(records[r].romid)));
 }
 
 std::vector<std::vector<int>> GameFilter::counts() {

@@ -304,15 +304,6 @@ QAction* findItemBreadthFirst(const QString& title, const QList<QAction*>& top) 
 }
 }  // namespace
 
-QAction* EmulatorController::findMenuItem(const QString& title, QMenu* menu) {
-    return menu ? findItemBreadthFirst(title, menu->actions()) : nullptr;
-}
-
-QAction* EmulatorController::findMenuItem(const QString& title, QMenuBar* bar) {
-    // The main menu is searched as one menu whose items are the menu titles.
-    return bar ? findItemBreadthFirst(title, bar->actions()) : nullptr;
-}
-
 QAction* EmulatorController::launchUsingMenuItem(int kind) const {
     return kind >= 0 && kind < m_launchUsingItems.size() ? m_launchUsingItems[kind].data() : nullptr;
 }

@@ -83,9 +83,6 @@ public:
     void showRomInFileManager();
     void showPictureInFileManager();
     void announceLaunchUsing();
-    // Breadth-first search of a menu tree for the first item titled `title`.
-    static QAction* findMenuItem(const QString& title, QMenuBar* bar);
-    static QAction* findMenuItem(const QString& title, QMenu* menu);
     QAction* launchUsingMenuItem(int kind) const;
     QAction* checkedLaunchUsingItem() const { return m_checkedLaunchUsingItem; }
 

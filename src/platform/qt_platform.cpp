@@ -309,8 +309,11 @@ void QtPlatform::noteRecentDocument(const QString& path) {
     l.removeAll(path);
     l.prepend(path);
     while (l.size() > kRecentMax) l.removeLast();
-    if (m_recentInMemory) *m_recentInMemory = l;
-    else s.setValue(kRecentKey, l);
+    if (m_recentInMemory) {
+        *m_recentInMemory = l;
+    } else {
+        s.setValue(kRecentKey, l);
+    }
     emit recentDocumentsChanged();
 }
 
@@ -321,8 +324,11 @@ QStringList QtPlatform::recentDocuments() const {
 void QtPlatform::clearRecentDocuments() {
     QSettings s;
     if (!m_recentInMemory && !settingsFileWritable(s)) m_recentInMemory = QStringList();
-    if (m_recentInMemory) m_recentInMemory->clear();
-    else s.remove(kRecentKey);
+    if (m_recentInMemory) {
+        m_recentInMemory->clear();
+    } else {
+        s.remove(kRecentKey);
+    }
     emit recentDocumentsChanged();
 }
 

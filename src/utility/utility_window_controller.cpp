@@ -19,6 +19,9 @@
 #include <QEvent>
 #include <QFileInfo>
 #include <QHeaderView>
+#include <QLabel>
+#include <QScrollArea>
+#include <QTabWidget>
 
 namespace vorlane {
 
@@ -54,6 +57,24 @@ UtilityWindowController::UtilityWindowController(SettingsStore& settings, const 
     for (QPushButton* b : m_window->findChildren<QPushButton*>()) quiet << b;
     for (QCheckBox* b : m_window->findChildren<QCheckBox*>()) quiet << b;
     for (QWidget* w : quiet) w->setAttribute(Qt::WA_MacShowFocusRect, false);
+
+    // Each page scrolls when the window is smaller than it needs (the layout
+    // reset gives the window 488 x 388 points of content).
+    for (QLabel* note : {u.builderNote, u.scriptNote}) note->setWordWrap(true);
+    QTabWidget* tabs = u.utilityTabView;
+    const int current = tabs->currentIndex();
+    for (int i = 0; i < tabs->count(); ++i) {
+        QWidget* page = tabs->widget(i);
+        const QString title = tabs->tabText(i);
+        auto* scroll = new QScrollArea;
+        scroll->setObjectName(page->objectName() + QStringLiteral("Scroll"));
+        scroll->setFrameShape(QFrame::NoFrame);
+        scroll->setWidgetResizable(true);
+        tabs->removeTab(i);
+        scroll->setWidget(page);
+        tabs->insertTab(i, scroll, title);
+    }
+    tabs->setCurrentIndex(current);
 
     m_showAction = new QAction(QStringLiteral("Utility"), this);
     connect(m_showAction, &QAction::triggered, this, &UtilityWindowController::showWindow);

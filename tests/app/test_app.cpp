@@ -580,6 +580,8 @@ TEST_F(AppTest, WindowLayoutResetAndPreferencesReset) {
     start();
     LogPane& log = *app->emulator().logPane();
     log.appendText(QStringLiteral("earlier output\n"));
+    QWidget* utility = app->windowFor(WindowId::Utility);
+    utility->show();
     app->resetWindowLayout();
     EXPECT_EQ(app->mainWindow().window()->size(), QSize(520, 300));
     EXPECT_EQ(app->windowFor(WindowId::Edit)->size(), QSize(488, 260));
@@ -587,6 +589,11 @@ TEST_F(AppTest, WindowLayoutResetAndPreferencesReset) {
     // right, the 22-point title bar on top).
     EXPECT_EQ(app->windowFor(WindowId::Log)->size(), QSize(402, 422));
     EXPECT_EQ(app->windowFor(WindowId::History)->size(), QSize(452, 422));
+    // The utility window takes its 488 x 388 content even when shown (its
+    // pages scroll where they need more), so on a 900-point screen its
+    // bottom edge stays on the screen.
+    EXPECT_EQ(utility->size(), QSize(490, 410));
+    EXPECT_LE(find(WindowId::Utility).topLeft.y() + utility->height(), 900);
     EXPECT_EQ(log.text(), "Window size and position:  initialization\n");
     settings->setString(Key::romsPath, QStringLiteral("/roms"));
     settings->setFloat(Key::language, 0);

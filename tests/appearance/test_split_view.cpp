@@ -80,9 +80,9 @@ TEST_F(SplitViewTest, ButtonSitsAtTheMiddlePanesLeftEdgeAndFollowsItWhenHidden) 
     delegate->secondAction();
     EXPECT_TRUE(secondSplit->isHidden());
     EXPECT_EQ(middleItem.text(), "Show Middle Split");
-    QTest::qWait(10);
     // The third pane follows the first directly; the button goes with it.
-    EXPECT_EQ(thirdSplit->x(), first->geometry().right() + 1 + outer->handleWidth());
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return thirdSplit->x() == first->geometry().right() + 1 + outer->handleWidth(); }, 5000));
     EXPECT_EQ(button->x(), thirdSplit->x());
     delegate->secondAction();
     EXPECT_FALSE(secondSplit->isHidden());
@@ -97,7 +97,7 @@ TEST_F(SplitViewTest, CollapseWithShiftTakesOneSecondAndDisablesMenuAndButtonMea
     delegate->firstAction();
     EXPECT_EQ(outer->animationDuration(), 1000);
     EXPECT_EQ(outer->status(first), int(PaneState::Collapsing));
-    QTest::qWait(150);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return firstWidth() < 150; }, 5000));  // under way
     EXPECT_FALSE(delegate->validateMenuItem(&collapseItem));
     EXPECT_FALSE(collapseItem.isEnabled());
     EXPECT_EQ(collapseItem.text(), "Collapse First Split");

@@ -172,7 +172,7 @@ TEST_P(EmulatorAlerts, CheckShowsTheKindsAlertAndSelectPicksTheProgram) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, EmulatorAlerts, ::testing::ValuesIn(kAlertCases),
-                         [](const auto& testCase) { return "case" + std::to_string(testCase.index); });
+                         [](const auto& testCase) { return vorlane::test::caseName(testCase.param.name); });
 
 TEST(EmulatorAlerts, MacMameWithoutItsRomShowsAlert4AndOpensNothing) {
     LaunchFixture f;
@@ -210,22 +210,6 @@ TEST(LaunchUsing, MenuChoiceAndPopUpChoiceStayInStep) {
     EXPECT_TRUE(sdl->isChecked());
     EXPECT_FALSE(osx->isChecked());
     EXPECT_EQ(f.app->mainWindow().window()->windowTitle(), QStringLiteral("Vorlane  |  SDLMAME"));
-}
-
-TEST(LaunchUsing, MenuSearchIsBreadthFirst) {
-    QMenuBar bar;
-    QMenu* a = bar.addMenu(QStringLiteral("A"));
-    QMenu* deep = a->addMenu(QStringLiteral("Deep"));
-    QMenu* deeper = deep->addMenu(QStringLiteral("Deeper"));
-    QAction* deepest = deeper->addAction(QStringLiteral("Target"));
-    EXPECT_EQ(EmulatorController::findMenuItem(QStringLiteral("Target"), &bar), deepest);
-    QMenu* b = bar.addMenu(QStringLiteral("B"));
-    QMenu* shallow = b->addMenu(QStringLiteral("Shallow"));
-    QAction* nearer = shallow->addAction(QStringLiteral("Target"));
-    // Two levels below B is reached before three levels below A.
-    EXPECT_EQ(EmulatorController::findMenuItem(QStringLiteral("Target"), &bar), nearer);
-    EXPECT_EQ(EmulatorController::findMenuItem(QStringLiteral("None"), &bar), nullptr);
-    EXPECT_EQ(EmulatorController::findMenuItem(QStringLiteral("Target"), static_cast<QMenuBar*>(nullptr)), nullptr);
 }
 
 TEST(Pickers, PlaybackFileStoresOnlyItsNameAndStartsBesideTheProgram) {

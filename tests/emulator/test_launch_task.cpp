@@ -3,6 +3,7 @@
 
 #include "emulator/emulator_task.h"
 #include "emulator/log_pane.h"
+#include "test_support.h"
 
 #include <gtest/gtest.h>
 #include <QCoreApplication>
@@ -56,7 +57,7 @@ TEST_P(TaskOutput, AppendsDecodedChunksInOrder) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, TaskOutput, ::testing::ValuesIn(kOutputCases),
-                         [](const auto& testCase) { return "case" + std::to_string(testCase.index); });
+                         [](const auto& testCase) { return vorlane::test::caseName(testCase.param.name); });
 
 TEST(EmulatorTask, ReportsNonZeroExitStatus) {
     ScriptRun run(QStringLiteral("echo failing; exit 3"));

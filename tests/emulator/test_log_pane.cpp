@@ -44,7 +44,7 @@ TEST(LogPane, ReplaceDropsPendingTextAndTextIncludesIt) {
     EXPECT_EQ(pane.text(), QStringLiteral("old output"));
     pane.appendText(QStringLiteral(" more"));
     pane.replaceText(QStringLiteral("new\n"));
-    QTest::qWait(LogPane::kFlushIntervalMs * 3);
+    pane.flushPendingText();  // what the flush timer does
     EXPECT_EQ(pane.toPlainText(), QStringLiteral("new\n"));
 }
 

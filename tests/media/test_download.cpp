@@ -51,6 +51,7 @@ public:
             while (QTcpSocket* s = server.nextPendingConnection()) {
                 connect(s, &QTcpSocket::readyRead, this, [this, s] { onData(s); });
                 connect(s, &QTcpSocket::disconnected, s, &QObject::deleteLater);
+                connect(s, &QTcpSocket::disconnected, this, [this] { ++closedConnections; });
             }
         });
         server.listen(QHostAddress::LocalHost, 0);
@@ -58,7 +59,8 @@ public:
     QString base() const { return QStringLiteral("http://127.0.0.1:%1").arg(server.serverPort()); }
 
     QByteArray body;
-    QStringList paths;  // requested paths
+    QStringList paths;          // requested paths
+    int closedConnections = 0;  // connections the other side has closed
 
 private:
     void onData(QTcpSocket* s) {
@@ -299,7 +301,10 @@ TEST_F(DownloadTest, CancelLeavesNothing) {
     EXPECT_FALSE(download.isDownloading());
     EXPECT_EQ(log.lines.last(), "Snap Download:  Cancel.\n");
     const int linesAtCancel = log.lines.size();
-    QTest::qWait(500);
+    // Once the server has seen the connection closed, the download has no
+    // more events to deliver.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return server.closedConnections == 1; }, 5000));
+    QCoreApplication::processEvents();
     EXPECT_EQ(log.lines.size(), linesAtCancel);  // no further events
     EXPECT_TRUE(folderEntries().isEmpty()) << folderEntries().join(' ').toStdString();
     EXPECT_TRUE(fake->alerts.isEmpty());

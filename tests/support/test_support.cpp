@@ -6,9 +6,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFont>
+#include <QGuiApplication>
 #include <QProcess>
 #include <QStandardPaths>
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -58,6 +61,17 @@ void removeContents(const QByteArray& folder) {
 
 TempDir::~TempDir() {
     if (isValid() && autoRemove()) removeContents(QFile::encodeName(path()));
+}
+
+InitialFonts applicationFonts() {
+    InitialFonts fonts;
+    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
+        QFont f = QGuiApplication::font();
+        fonts.plain = f.toString();
+        f.setBold(true);
+        fonts.table = f.toString();
+    }
+    return fonts;
 }
 
 TempSettings::TempSettings(const InitialFonts& fonts)
@@ -153,6 +167,20 @@ void FullFileSystem::fill() {
         const qint64 size = QFileInfo(QFile::decodeName(filler)).size();
         ::truncate(filler.constData(), std::max<qint64>(0, size - m_free));
     }
+}
+
+std::string caseName(const char* description) {
+    std::string name;
+    bool upper = true;
+    for (const char* c = description; *c; ++c) {
+        if (std::isalnum(static_cast<unsigned char>(*c))) {
+            name += upper ? char(std::toupper(static_cast<unsigned char>(*c))) : *c;
+            upper = false;
+        } else {
+            upper = true;
+        }
+    }
+    return name;
 }
 
 QString installedMame() {

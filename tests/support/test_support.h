@@ -10,6 +10,7 @@
 #include <QString>
 #include <QTemporaryDir>
 #include <memory>
+#include <string>
 
 namespace vorlane::test {
 
@@ -43,11 +44,15 @@ public:
 // links; the folder itself stays.
 void removeContents(const QByteArray& folder);
 
+// The two initial font names from the running application's font, as the
+// program installs them (screenInitialFonts(), which is on the gui side).
+InitialFonts applicationFonts();
+
 // A settings store over a fresh file in its own temporary folder, with the
 // initial values installed (with `fonts` for the two font names).
 class TempSettings {
 public:
-    explicit TempSettings(const InitialFonts& fonts = {});
+    explicit TempSettings(const InitialFonts& fonts = applicationFonts());
     SettingsStore& operator*() { return *store; }
     SettingsStore* operator->() { return store.get(); }
     QTemporaryDir dir;
@@ -97,6 +102,10 @@ private:
     QString m_reason;
     qint64 m_free;
 };
+
+// A parameterised case's name from its description: "program is a folder"
+// becomes "ProgramIsAFolder" (letters and digits only, as GoogleTest wants).
+std::string caseName(const char* description);
 
 // The real emulator, when installed: /usr/games/mame or `mame` on PATH.
 QString installedMame();
