@@ -223,14 +223,16 @@ TEST(MachineFacts, ADamagedFileIsMovedAsideAndNeverRewritten) {
     flipped[flipped.size() / 2] = char(flipped[flipped.size() / 2] ^ 0x40);
     QByteArray badCount = good;
     badCount[20] = char(badCount[20] + 1);  // one machine more than the file holds
+    // An executable's header with NULs inside: the length comes from the array.
+    static const char kGarbage[] =
+        "\x7f"
+        "ELF\x02\x01\x01\0\0\0 not facts at all";
     const struct {
         const char* what;
         QByteArray bytes;
     } cases[] = {
         {"empty", QByteArray()},
-        {"garbage", QByteArray("\x7f"
-                               "ELF\x02\x01\x01\0\0\0 not facts at all",
-                               30)},
+        {"garbage", QByteArray(kGarbage, sizeof kGarbage - 1)},
         {"cut short", good.left(good.size() - 100)},
         {"one byte changed", flipped},
         {"a count that does not fit", badCount},
