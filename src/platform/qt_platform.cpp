@@ -182,11 +182,10 @@ private:
 
 namespace {
 
-// Whether the desktop names a program that opens folders (a file manager).
-bool hasFolderHandler() {
+// Whether the desktop names a default program for a MIME type (xdg-mime).
+bool hasMimeHandler(const QString& mimeType) {
     QProcess p;
-    p.start(QStringLiteral("xdg-mime"),
-            {QStringLiteral("query"), QStringLiteral("default"), QStringLiteral("inode/directory")});
+    p.start(QStringLiteral("xdg-mime"), {QStringLiteral("query"), QStringLiteral("default"), mimeType});
     if (!p.waitForFinished(3000)) {
         p.kill();
         p.waitForFinished(1000);
@@ -196,6 +195,9 @@ bool hasFolderHandler() {
            !p.readAllStandardOutput().trimmed().isEmpty();
 }
 
+// Whether the desktop names a program that opens folders (a file manager).
+bool hasFolderHandler() { return hasMimeHandler(QStringLiteral("inode/directory")); }
+
 // Whether xdg-open finds a program for web addresses: the desktop's handler
 // for the scheme, $BROWSER, or one of the browsers it tries itself.
 bool hasWebBrowser(const QString& scheme) {
@@ -203,16 +205,7 @@ bool hasWebBrowser(const QString& scheme) {
     for (const char* browser : {"x-www-browser", "firefox", "firefox-esr", "chromium", "chromium-browser",
                                 "google-chrome", "epiphany", "konqueror", "seamonkey"})
         if (!QStandardPaths::findExecutable(QString::fromLatin1(browser)).isEmpty()) return true;
-    QProcess p;
-    p.start(QStringLiteral("xdg-mime"),
-            {QStringLiteral("query"), QStringLiteral("default"), QStringLiteral("x-scheme-handler/") + scheme});
-    if (!p.waitForFinished(3000)) {
-        p.kill();
-        p.waitForFinished(1000);
-        return false;
-    }
-    return p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0 &&
-           !p.readAllStandardOutput().trimmed().isEmpty();
+    return hasMimeHandler(QStringLiteral("x-scheme-handler/") + scheme);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include "app/application.h"
 #include "app/window_id.h"
+#include "app_fixture.h"
 #include "catalogue/catalogue_store.h"
 #include "test_support.h"
 
@@ -64,21 +65,8 @@ QStringList unnamedControls(QWidget* window, int& walked) {
     return unnamed;
 }
 
-class AccessibleNamesTest : public ::testing::Test {
+class AccessibleNamesTest : public AppFixture {
 protected:
-    void SetUp() override {
-        path = CatalogueStore::defaultCatalogueFile();
-        QDir().mkpath(QFileInfo(path).path());
-        QFile::remove(path);
-    }
-    void TearDown() override {
-        app.reset();
-        QFile::remove(path);
-    }
-    ScopedFakePlatform fake;
-    test::TempSettings settings;
-    QString path;
-    std::unique_ptr<Application> app;
 };
 
 TEST_F(AccessibleNamesTest, EveryControlOfEveryWindowHasAName) {

@@ -4,6 +4,7 @@
 #include "app/application.h"
 #include "app/main_window_controller.h"
 #include "app/window_frame.h"
+#include "app_fixture.h"
 #include "appearance/hud_window.h"
 #include "appearance/main_split_body.h"
 #include "appearance/small_views.h"
@@ -86,17 +87,8 @@ const GameRecord kGames[] = {
     record("xevious", "Xevious", "ゼビウス", "1982", "Namco", "protection"),
 };
 
-class AppTest : public ::testing::Test {
+class AppTest : public AppFixture {
 protected:
-    void SetUp() override {
-        path = CatalogueStore::defaultCatalogueFile();
-        QDir().mkpath(QFileInfo(path).path());
-        QFile::remove(path);
-    }
-    void TearDown() override {
-        app.reset();
-        QFile::remove(path);
-    }
     void writeCatalogue() {
         CatalogueStore store;
         store.open(path);
@@ -124,11 +116,6 @@ protected:
         return -1;
     }
     QString mark() const { return app->mainWindow().statusMark()->property("imageName").toString(); }
-
-    ScopedFakePlatform fake;
-    test::TempSettings settings;
-    QString path;
-    std::unique_ptr<Application> app;
 };
 
 TEST_F(AppTest, AccessorsReadTheTopmostSelectedRow) {

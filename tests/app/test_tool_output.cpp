@@ -50,16 +50,7 @@ protected:
         p.setProcessEnvironment(env);
         if (!output.isEmpty()) p.setStandardOutputFile(output);
         p.start(toolPath(), args);
-        ToolRun r;
-        if (!p.waitForFinished(60000)) {
-            p.kill();
-            p.waitForFinished();
-            return r;
-        }
-        r.status = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-        r.out = QString::fromUtf8(p.readAllStandardOutput());
-        r.err = QString::fromUtf8(p.readAllStandardError());
-        return r;
+        return finishToolRun(p, 60000);
     }
 
     // The arguments of every verb that prints on standard output.

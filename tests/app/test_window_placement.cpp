@@ -5,6 +5,7 @@
 #include "app/main_window_controller.h"
 #include "app/window_frame.h"
 #include "app/window_placement.h"
+#include "app_fixture.h"
 #include "catalogue/catalogue_store.h"
 #include "settings/settings_keys.h"
 #include "test_support.h"
@@ -125,27 +126,13 @@ TEST(WindowPlacement, PlacedFrameKeepsEveryWindowInsideTheScreen) {
     }
 }
 
-class PlacementAppTest : public ::testing::Test {
+class PlacementAppTest : public AppFixture {
 protected:
-    void SetUp() override {
-        path = CatalogueStore::defaultCatalogueFile();
-        QDir().mkpath(QFileInfo(path).path());
-        QFile::remove(path);
-    }
-    void TearDown() override {
-        app.reset();
-        QFile::remove(path);
-    }
     void start() {
         app = std::make_unique<Application>(*settings);
         app->prepareWindows();
     }
     QRect available() const { return QGuiApplication::primaryScreen()->availableGeometry(); }
-
-    ScopedFakePlatform fake;
-    test::TempSettings settings;
-    QString path;
-    std::unique_ptr<Application> app;
 };
 
 TEST_F(PlacementAppTest, EveryWindowOpensInsideTheScreenAndComesBackWhereItWasClosed) {

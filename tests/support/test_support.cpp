@@ -87,6 +87,10 @@ ToolRun runToolProgram(const QStringList& args, const QString& configHome, int t
         p.setProcessEnvironment(env);
     }
     p.start(toolPath(), args);
+    return finishToolRun(p, timeoutMs);
+}
+
+ToolRun finishToolRun(QProcess& p, int timeoutMs) {
     ToolRun r;
     if (!p.waitForFinished(timeoutMs)) {
         p.kill();

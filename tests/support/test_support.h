@@ -7,6 +7,7 @@
 #include "settings/settings_store.h"
 
 #include <QByteArray>
+#include <QProcess>
 #include <QString>
 #include <QTemporaryDir>
 #include <memory>
@@ -66,6 +67,9 @@ struct ToolRun {
     QString out, err;
 };
 ToolRun runToolProgram(const QStringList& args, const QString& configHome = {}, int timeoutMs = 60000);
+// Waits for a started tool process (killed after `timeoutMs`) and collects
+// its exit code and output.
+ToolRun finishToolRun(QProcess& p, int timeoutMs);
 
 // While alive, every write of the atomic writers fails with ENOSPC once
 // `budget` bytes have been written (a short write first, as on a real disk);

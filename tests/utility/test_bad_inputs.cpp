@@ -96,16 +96,7 @@ ToolRun runWithByteFF(const QStringList& args, const QString& configHome) {
     const QString script =
         QStringLiteral(R"(ff=$'\xff'; a=(); for x in "$@"; do a+=("${x//@FF@/$ff}"); done; exec "${a[@]}")");
     p.start(QStringLiteral("/bin/bash"), QStringList{"-c", script, "bash", toolPath()} + args);
-    ToolRun r;
-    if (!p.waitForFinished(20000)) {
-        p.kill();
-        p.waitForFinished();
-        return r;
-    }
-    r.status = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-    r.out = QString::fromUtf8(p.readAllStandardOutput());
-    r.err = QString::fromUtf8(p.readAllStandardError());
-    return r;
+    return finishToolRun(p, 20000);
 }
 
 // The message for an argument that cannot name a file exactly.
