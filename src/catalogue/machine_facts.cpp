@@ -493,15 +493,6 @@ bool MachineFactsTable::fromBytes(const QByteArray& bytes, QString* error) {
     return true;
 }
 
-namespace {
-QString damagedName(const QString& path) {
-    QString candidate = path + QStringLiteral(".damaged");
-    for (int n = 1; QFileInfo::exists(candidate) || QFileInfo(candidate).isSymLink(); ++n)
-        candidate = path + QStringLiteral(".damaged.%1").arg(n);
-    return candidate;
-}
-}  // namespace
-
 MachineFactsTable::LoadResult MachineFactsTable::load(const QString& path, QString* error) {
     *this = MachineFactsTable();
     const QFileInfo info(path);
@@ -520,7 +511,7 @@ MachineFactsTable::LoadResult MachineFactsTable::load(const QString& path, QStri
         if (fromBytes(*bytes, &why)) return LoadResult::Loaded;
         *this = MachineFactsTable();
     }
-    const QString aside = damagedName(path);
+    const QString aside = damagedFileName(path);
     const bool moved = info.isFile() && QFile::rename(path, aside);
     if (error)
         *error = moved ? QStringLiteral("The machine facts file “%1” could not be read (%2); it was moved to “%3”.")

@@ -140,13 +140,6 @@ FavoritesFile::FavoritesFile() : FavoritesFile(defaultPath(), carriedOverPath())
 FavoritesFile::FavoritesFile(const QString& path, const QString& carriedOverPath)
     : m_path(path), m_carriedOver(carriedOverPath) {}
 
-QString damagedFileName(const QString& path) {
-    QString candidate = path + QStringLiteral(".damaged");
-    for (int n = 1; QFileInfo::exists(candidate) || QFileInfo(candidate).isSymLink(); ++n)
-        candidate = path + QStringLiteral(".damaged.%1").arg(n);
-    return candidate;
-}
-
 FavoritesFile::Read FavoritesFile::read() const {
     Read r;
     if (QFileInfo::exists(m_path)) r.source = m_path;

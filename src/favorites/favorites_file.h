@@ -84,8 +84,4 @@ private:
     int m_lockWait = 60000;
 };
 
-// A free name beside `path` for a file that could not be read:
-// "<path>.damaged", else "<path>.damaged.1", ".2", ...
-QString damagedFileName(const QString& path);
-
 }  // namespace vorlane

@@ -1,4 +1,5 @@
 #include "favorites/favorites_window_controller.h"
+#include "platform/files.h"
 
 #include "favorites/favorites_table_model.h"
 #include "media/aspect_view.h"

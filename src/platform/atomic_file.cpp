@@ -5,6 +5,7 @@
 #include <unistd.h>
 #include <QDeadlineTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QLockFile>
 #include <QRandomGenerator>
 #include <QThread>
@@ -80,6 +81,13 @@ bool takeFileLock(QLockFile& lock, int waitMs) {
 }
 
 QString systemErrorText(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
+
+QString damagedFileName(const QString& path, int firstNumber) {
+    QString candidate = path + QStringLiteral(".damaged");
+    for (int n = firstNumber; QFileInfo::exists(candidate) || QFileInfo(candidate).isSymLink(); ++n)
+        candidate = path + QStringLiteral(".damaged.%1").arg(n);
+    return candidate;
+}
 
 AtomicFileWriter::AtomicFileWriter(const QString& path) : m_path(path) {}
 

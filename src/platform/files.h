@@ -80,6 +80,10 @@ struct FileStamp {
 // False when it could not be had (lock.error() tells why).
 bool takeFileLock(QLockFile& lock, int waitMs);
 
+// A free name beside `path` for a file that could not be read:
+// "<path>.damaged", else "<path>.damaged.N" counting from `firstNumber`.
+QString damagedFileName(const QString& path, int firstNumber = 1);
+
 // The text of an errno value ("No space left on device").
 QString systemErrorText(int error);
 

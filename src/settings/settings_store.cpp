@@ -73,14 +73,6 @@ QString settingsTextDamage(const QByteArray& bytes) {
     return {};
 }
 
-// The first free name of "<path>.damaged", "<path>.damaged.2", ...
-QString damagedName(const QString& path) {
-    QString name = path + QStringLiteral(".damaged");
-    for (int n = 2; QFileInfo::exists(name) || QFileInfo(name).isSymLink(); ++n)
-        name = path + QStringLiteral(".damaged.%1").arg(n);
-    return name;
-}
-
 constexpr qsizetype kMaxFontName = 512;
 constexpr qsizetype kMaxNumberText = 64;
 constexpr qsizetype kMaxText = qsizetype(64) * 1024;
@@ -116,7 +108,7 @@ void SettingsStore::openFile(const QString& path, QSettings::Format format) {
         const QString damage = settingsTextDamage(*text);
         if (!damage.isEmpty()) {
             // Kept aside before anything is written over it.
-            const QString aside = damagedName(path);
+            const QString aside = damagedFileName(path, 2);  // .damaged, .damaged.2, ...
             if (!QFile::rename(path, aside)) {
                 m_loadProblem = QStringLiteral("The settings file %1 is damaged (%2) and could not be kept aside; %3")
                                     .arg(path, damage, notSaved);
