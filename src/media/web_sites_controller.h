@@ -4,6 +4,7 @@
 // own-template field (rominfoTextField), and the download-site pop-up
 // (snapdownsitePop) with the three download template fields.
 
+#include "catalogue/game_source.h"
 #include "media/history_lookup.h"
 
 #include <QObject>
@@ -45,8 +46,9 @@ public:
     // Opens the free address; a beep when it is empty or cannot
     // be opened.
     void openWebPage();
-    // The game of the window in front on the chosen site.
-    void openInformationSite(HistoryFront front, const HistorySources& sources);
+    // The game of the window in front (`front`) on the chosen site; a beep
+    // when no window with a game is in front or it has none.
+    void openInformationSite(const GameSource* front);
     // "Open Information Site" asks for the look-up (informationSiteRequested);
     // "Open Web Page" opens the free address.
     QAction* informationSiteAction() const { return m_informationSite; }
