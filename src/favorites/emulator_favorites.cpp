@@ -25,8 +25,8 @@ std::vector<RawLine> splitLines(const QByteArray& bytes) {
         qsizetype textEnd = end;
         // The emulator takes off every CR and LF at the end of a line.
         while (textEnd > at && bytes.at(textEnd - 1) == '\r') --textEnd;
-        lines.push_back({QByteArrayView(bytes.constData() + at, next - at),
-                         QByteArrayView(bytes.constData() + at, textEnd - at)});
+        lines.push_back(
+            {QByteArrayView(bytes.constData() + at, next - at), QByteArrayView(bytes.constData() + at, textEnd - at)});
         at = next;
     }
     return lines;
@@ -115,8 +115,9 @@ EmulatorFavoritesFile EmulatorFavoritesFile::parse(const QByteArray& bytes,
     return file;
 }
 
-std::optional<EmulatorFavoritesFile> EmulatorFavoritesFile::read(
-    const QString& path, const std::function<bool(const QString&)>& knowsDriver, QString* error, bool* missing) {
+std::optional<EmulatorFavoritesFile> EmulatorFavoritesFile::read(const QString& path,
+                                                                 const std::function<bool(const QString&)>& knowsDriver,
+                                                                 QString* error, bool* missing) {
     if (missing) *missing = false;
     if (!QFileInfo::exists(path)) {
         if (missing) *missing = true;

@@ -30,8 +30,22 @@ namespace vorlane {
 
 struct EmulatorFavorite {
     enum Line {
-        ShortName, LongName, ParentName, Year, Publisher, Supported, Part, Driver,
-        ListName, Interface, Instance, StartEmpty, ParentLongName, Usage, DeviceType, Available,
+        ShortName,
+        LongName,
+        ParentName,
+        Year,
+        Publisher,
+        Supported,
+        Part,
+        Driver,
+        ListName,
+        Interface,
+        Instance,
+        StartEmpty,
+        ParentLongName,
+        Usage,
+        DeviceType,
+        Available,
     };
     static constexpr int kLineCount = 16;
     std::array<QString, kLineCount> lines;
@@ -41,8 +55,7 @@ struct EmulatorFavorite {
     // What the emulator writes for a machine: its set name as short name
     // and driver, started empty, available.
     static EmulatorFavorite machine(const QString& setName, const QString& title, const QString& parent,
-                                    const QString& year, const QString& manufacturer,
-                                    const QString& parentTitle = {});
+                                    const QString& year, const QString& manufacturer, const QString& parentTitle = {});
 };
 
 class EmulatorFavoritesFile {

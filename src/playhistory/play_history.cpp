@@ -3,6 +3,7 @@
 #include "catalogue/catalogue_store.h"
 #include "platform/files.h"
 
+#include <unistd.h>
 #include <QAtomicInteger>
 #include <QDir>
 #include <QFile>
@@ -12,7 +13,6 @@
 #include <QUrl>
 #include <QVariant>
 #include <array>
-#include <unistd.h>
 
 namespace vorlane {
 
@@ -130,8 +130,8 @@ QString sessionEndingName(SessionEnding ending) {
 }
 
 std::optional<SessionEnding> sessionEndingFromName(const QString& name) {
-    for (SessionEnding e : {SessionEnding::Open, SessionEnding::Exited, SessionEnding::Crashed,
-                            SessionEnding::Stopped, SessionEnding::Unknown})
+    for (SessionEnding e : {SessionEnding::Open, SessionEnding::Exited, SessionEnding::Crashed, SessionEnding::Stopped,
+                            SessionEnding::Unknown})
         if (sessionEndingName(e) == name) return e;
     return std::nullopt;
 }
@@ -258,7 +258,7 @@ bool PlayHistory::open(const QString& path, int busyTimeoutMs) {
     q.exec(QStringLiteral("PRAGMA journal_mode=WAL"));
     q.exec(QStringLiteral("PRAGMA synchronous=NORMAL"));
     if (m_foundVersion > kSchemaVersion) return true;  // a later Vorlane's: read what it can
-    if (!migrate()) return true;                        // read-only or locked: reads still work
+    if (!migrate()) return true;                       // read-only or locked: reads still work
     repairSchema();
     return true;
 }
@@ -369,7 +369,8 @@ int PlayHistory::closeAbandonedSessions(const std::function<bool(const QString&)
     q.finish();
     int closed = 0;
     for (const QString& owner : std::as_const(gone)) {
-        q.prepare(QStringLiteral("UPDATE session SET ending = 'unknown', owner = '' WHERE ending = 'open' AND owner = ?"));
+        q.prepare(
+            QStringLiteral("UPDATE session SET ending = 'unknown', owner = '' WHERE ending = 'open' AND owner = ?"));
         q.addBindValue(owner);
         if (!q.exec()) {
             fail(QStringLiteral("The play history could not be updated"), q.lastError());

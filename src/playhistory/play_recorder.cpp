@@ -64,9 +64,9 @@ private:
     void flush() {
         while (!m_unwritten.empty()) {
             const Pending& p = m_unwritten.front();
-            const bool ok = p.id ? m_history.endSession(*p.id, p.session.ending, p.session.exitCode,
-                                                        p.session.durationMs)
-                                 : m_history.addSession(p.session);
+            const bool ok =
+                p.id ? m_history.endSession(*p.id, p.session.ending, p.session.exitCode, p.session.durationMs)
+                     : m_history.addSession(p.session);
             if (!ok) {
                 report(m_history.errorString());
                 return;
@@ -116,8 +116,7 @@ PlayRecorder::~PlayRecorder() {
     m_thread->wait();
 }
 
-void PlayRecorder::gameStarted(const LaunchSubject& game, const QString& emulatorKind,
-                               const QString& emulatorVersion) {
+void PlayRecorder::gameStarted(const LaunchSubject& game, const QString& emulatorKind, const QString& emulatorVersion) {
     if (m_playing) gameStopped();
     PlaySession s;
     s.game = game;
@@ -139,9 +138,8 @@ void PlayRecorder::endSession(int ending, int exitCode) {
     if (!m_playing) return;
     m_playing = false;
     const qint64 duration = qMax<qint64>(0, m_clock.monotonicMs() - m_startedMonotonic);
-    QMetaObject::invokeMethod(m_worker, [w = m_worker, ending, exitCode, duration] {
-        w->end(SessionEnding(ending), exitCode, duration);
-    });
+    QMetaObject::invokeMethod(
+        m_worker, [w = m_worker, ending, exitCode, duration] { w->end(SessionEnding(ending), exitCode, duration); });
 }
 
 bool PlayRecorder::waitUntilWritten(int timeoutMs) {

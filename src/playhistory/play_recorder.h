@@ -26,7 +26,7 @@ class PlayRecorder : public QObject {
     Q_OBJECT
 public:
     struct Clock {
-        std::function<qint64()> utcMs;       // wall clock, ms since the epoch (UTC)
+        std::function<qint64()> utcMs;        // wall clock, ms since the epoch (UTC)
         std::function<qint64()> monotonicMs;  // steady clock, ms
     };
     static Clock systemClock();

@@ -49,11 +49,12 @@ TEST_P(EmulatorFavoritesLineEnds, AFileTheEmulatorWroteReadsAndWritesBackByteFor
 
     // An entry added to it takes the file's line ends.
     EmulatorFavoritesFile more = read;
-    more.append(EmulatorFavorite::machine(QStringLiteral("pacman"), QStringLiteral("Pac-Man (Midway)"),
-                                          QStringLiteral("puckman"), QStringLiteral("1980"),
-                                          QStringLiteral("Namco (Midway license)"), QStringLiteral("PuckMan (Japan set 1)")));
+    more.append(EmulatorFavorite::machine(
+        QStringLiteral("pacman"), QStringLiteral("Pac-Man (Midway)"), QStringLiteral("puckman"), QStringLiteral("1980"),
+        QStringLiteral("Namco (Midway license)"), QStringLiteral("PuckMan (Japan set 1)")));
     QByteArray pacman =
-        "pacman\nPac-Man (Midway)\npuckman\n1980\nNamco (Midway license)\n0\n\npacman\n\n\n\n1\nPuckMan (Japan set 1)\n\n\n1\n";
+        "pacman\nPac-Man (Midway)\npuckman\n1980\nNamco (Midway license)\n0\n\npacman\n\n\n\n1\nPuckMan (Japan set "
+        "1)\n\n\n1\n";
     if (GetParam()) pacman = withCrlf(pacman);
     EXPECT_EQ(more.bytes(), file + pacman);
     const EmulatorFavoritesFile again = EmulatorFavoritesFile::parse(more.bytes(), knowsPongAndNes);
@@ -85,7 +86,8 @@ TEST_P(EmulatorFavoritesBadInput, TheRestIsReadAndEveryByteKept) {
     const BadFileCase& c = GetParam();
     const EmulatorFavoritesFile read = EmulatorFavoritesFile::parse(c.file, knowsPongAndNes);
     std::vector<std::string> names;
-    for (const EmulatorFavorite& e : read.entries()) names.push_back(e.value(EmulatorFavorite::ShortName).toStdString());
+    for (const EmulatorFavorite& e : read.entries())
+        names.push_back(e.value(EmulatorFavorite::ShortName).toStdString());
     EXPECT_EQ(names, std::vector<std::string>(c.readNames.begin(), c.readNames.end()));
     ASSERT_EQ(read.skipped().size(), 1);
     EXPECT_TRUE(read.skipped()[0].contains(QString::fromUtf8(c.skippedText))) << read.skipped()[0].toStdString();
@@ -95,9 +97,13 @@ TEST_P(EmulatorFavoritesBadInput, TheRestIsReadAndEveryByteKept) {
 const QByteArray kLongLine = QByteArray(10 * 1024 * 1024, 'x');
 const BadFileCase kBadFiles[] = {
     {"truncated last entry", kHeader + kPong + kSmb.left(40), {"pong"}, "cut short (5 of 16 lines)"},
-    {"unknown driver", kHeader + QByteArray(kPong).replace("\npong\n", "\nnosuchdriver\n") + kSmb, {"smb"},
+    {"unknown driver",
+     kHeader + QByteArray(kPong).replace("\npong\n", "\nnosuchdriver\n") + kSmb,
+     {"smb"},
      "unknown driver \u201cnosuchdriver\u201d"},
-    {"ten megabyte line", kHeader + QByteArray(kPong).replace("Pong (Rev E) [TTL]", kLongLine) + kSmb, {"smb"},
+    {"ten megabyte line",
+     kHeader + QByteArray(kPong).replace("Pong (Rev E) [TTL]", kLongLine) + kSmb,
+     {"smb"},
      "line 5: longer than the emulator reads"},
 };
 INSTANTIATE_TEST_SUITE_P(EmulatorFavorites, EmulatorFavoritesBadInput, ::testing::ValuesIn(kBadFiles),

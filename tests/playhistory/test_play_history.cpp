@@ -6,6 +6,7 @@
 #include "test_support.h"
 
 #include <gtest/gtest.h>
+#include <sys/mount.h>
 #include <QFile>
 #include <QProcess>
 #include <QSignalSpy>
@@ -13,7 +14,6 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QThread>
-#include <sys/mount.h>
 
 using namespace vorlane;
 
@@ -98,9 +98,7 @@ TEST_P(SessionLife, EndsAsRecordedAndIsCounted) {
         EXPECT_EQ(first.figures(kPong).sessions, 1);
         ASSERT_EQ(first.sessions(kPong).size(), 1u);
         EXPECT_EQ(first.sessions(kPong)[0].ending, SessionEnding::Open);
-        if (c.ending) {
-            ASSERT_TRUE(first.endSession(*id, *c.ending, c.exitCode, c.durationMs));
-        }
+        if (c.ending) { ASSERT_TRUE(first.endSession(*id, *c.ending, c.exitCode, c.durationMs)); }
     }
     PlayHistory next;
     ASSERT_TRUE(next.open(path));
@@ -126,7 +124,9 @@ const LifeCase kLifeCases[] = {
     {"killed Vorlane", std::nullopt, 0, -1, SessionEnding::Unknown, -1},
 };
 INSTANTIATE_TEST_SUITE_P(PlayHistory, SessionLife, ::testing::ValuesIn(kLifeCases),
-                         [](const ::testing::TestParamInfo<LifeCase>& param) { return test::caseName(param.param.name); });
+                         [](const ::testing::TestParamInfo<LifeCase>& param) {
+                             return test::caseName(param.param.name);
+                         });
 
 TEST(PlayHistory, ARunningCopysOpenSessionIsLeftOpenByAnotherCopy) {
     test::TempDir dir;
