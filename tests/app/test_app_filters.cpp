@@ -23,6 +23,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QTest>
 #include <memory>
 
 using namespace vorlane;
@@ -79,9 +80,14 @@ protected:
         QFile::remove(path);
         QFile::remove(MachineFactsTable::pathForCatalogue(path));
     }
+    // As the program starts: the filters' files are read, and the filter of
+    // the last run applied, once the main window is on the screen.
     void start() {
         app = std::make_unique<Application>(*settings);
         app->prepareWindows();
+        ASSERT_FALSE(app->filtersLoaded());
+        app->mainWindow().window()->show();
+        ASSERT_TRUE(QTest::qWaitFor([this] { return app->filtersLoaded(); }));
     }
     QStringList rows() const {
         QStringList names;
