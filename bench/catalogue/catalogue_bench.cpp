@@ -4,6 +4,7 @@
 //
 // catalogue_bench [--records N] [--runs N] [--keep DIR]
 
+#include "platform/null_platform.h"
 #include "../bench_timing.h"
 #include "catalogue/catalogue_file.h"
 #include "catalogue/catalogue_store.h"
@@ -181,7 +182,8 @@ int main(int argc, char** argv) {
         if (i % 3 == 0) QFile(roms + QLatin1Char('/') + name + QStringLiteral(".zip")).open(QIODevice::WriteOnly);
         else if (i % 3 == 1) QDir().mkpath(roms + QLatin1Char('/') + name);
     }
-    SettingsStore settings(folder + QStringLiteral("/settings.conf"));
+    NullPlatform platform;
+    SettingsStore settings(folder + QStringLiteral("/settings.conf"), platform);
     settings.setBool(Key::romsPathCheckButton, true);
     settings.setString(Key::romsPath, roms);
     const ColorTransformer transformer(settings);

@@ -4,6 +4,7 @@
 // against the table's own re-arranging without a filter in the same run.
 // usage: filter_bench CATALOGUE CATEGORY_DIR [RUNS]
 
+#include "platform/null_platform.h"
 #include "../bench_timing.h"
 #include "catalogue/catalogue_store.h"
 #include "catalogue/game_filter.h"
@@ -25,7 +26,8 @@ int main(int argc, char** argv) {
     const QString catalogue = QString::fromLocal8Bit(argv[1]);
     const int runs = argc > 3 ? std::atoi(argv[3]) : 20;
     QTemporaryDir dir;
-    SettingsStore settings(dir.filePath("settings.conf"));
+    NullPlatform platform;
+    SettingsStore settings(dir.filePath("settings.conf"), platform);
     installInitialValues(settings, InitialFonts{});
     settings.setString(Key::categoryFolder, QString::fromLocal8Bit(argv[2]));
 

@@ -136,7 +136,7 @@ Application::Application(SettingsStore& settings, QObject* parent)
     m_mini = std::make_unique<MiniWindowController>(platform());
     m_help = std::make_unique<HelpWindowController>(platform());
     // 7. The ROM check that tells which games can really run.
-    m_playable = std::make_unique<PlayableCheck>(*m_catalogue);
+    m_playable = std::make_unique<PlayableCheck>(*m_catalogue, platform());
 
     const std::pair<WindowId, QWidget*> windows[] = {
         {WindowId::Main, m_mainWindow->window()},

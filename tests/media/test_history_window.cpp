@@ -30,24 +30,24 @@ protected:
     }
     QTemporaryDir dir;
     test::TempSettings settings;
-    ScopedFakePlatform fake;
+    FakePlatform fake;
     QString history, mameinfo;
 };
 
 TEST_F(HistoryWindowTest, LookupShowsTheComposedTextAndPlaysTheSound) {
-    HistoryWindowController h(*settings, platform());
+    HistoryWindowController h(*settings, fake);
     h.showEntries(QStringLiteral("mslugb"));
     const QString expected = QStringLiteral("\r\nMetal Slug (c) 1996 Nazca.\r\nRun and gun.\r\n\r\nNo MAME Info.\r\n");
     EXPECT_EQ(h.text(), expected);
     QString shown = expected;
     EXPECT_EQ(h.textView()->toPlainText(), shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
-    EXPECT_EQ(fake->sounds, QStringList{QStringLiteral("sound_page")});
-    EXPECT_EQ(fake->beeps, 0);
+    EXPECT_EQ(fake.sounds, QStringList{QStringLiteral("sound_page")});
+    EXPECT_EQ(fake.beeps, 0);
     EXPECT_EQ(h.textView()->document()->documentMargin(), 8);
 
     // The tool prints the same text for the stored paths.
     ToolVerbs verbs;
-    registerMediaVerbs(verbs);
+    registerMediaVerbs(verbs, *settings);
     QString outText, errText;
     QTextStream out(&outText), err(&errText);
     for (const ToolVerb& v : verbs)
@@ -62,7 +62,7 @@ TEST_F(HistoryWindowTest, LookupShowsTheComposedTextAndPlaysTheSound) {
 // The main window shows the same look-up in two panes: the history part and
 // the mameinfo part, as the window shows them.
 TEST_F(HistoryWindowTest, LookupReportsTheTextInItsTwoParts) {
-    HistoryWindowController h(*settings, platform());
+    HistoryWindowController h(*settings, fake);
     QStringList parts;
     QObject::connect(&h, &HistoryWindowController::textChanged,
                      [&](const QString& historyPart, const QString& mameinfoPart) {
@@ -78,15 +78,15 @@ TEST_F(HistoryWindowTest, LookupReportsTheTextInItsTwoParts) {
 }
 
 TEST_F(HistoryWindowTest, EmptyKeyBeepsAndSaysSo) {
-    HistoryWindowController h(*settings, platform());
+    HistoryWindowController h(*settings, fake);
     h.showEntries(QString());
     EXPECT_EQ(h.textView()->toPlainText(), QStringLiteral("The game has not been selected."));
-    EXPECT_EQ(fake->beeps, 1);
-    EXPECT_TRUE(fake->sounds.isEmpty());
+    EXPECT_EQ(fake.beeps, 1);
+    EXPECT_TRUE(fake.sounds.isEmpty());
 }
 
 TEST_F(HistoryWindowTest, SearchFieldLooksUpExactlyTheTypedNameAndLeavesTheParent) {
-    HistoryWindowController h(*settings, platform());
+    HistoryWindowController h(*settings, fake);
     h.parentField()->setText(QStringLiteral("kept"));
     h.searchField()->setText(QStringLiteral("mslugb"));
     h.searchTypedName();
@@ -96,7 +96,7 @@ TEST_F(HistoryWindowTest, SearchFieldLooksUpExactlyTheTypedNameAndLeavesTheParen
 }
 
 TEST_F(HistoryWindowTest, PreferenceFieldsGiveThePaths) {
-    HistoryWindowController h(*settings, platform());
+    HistoryWindowController h(*settings, fake);
     QLineEdit historyField, mameinfoField;
     historyField.setText(dir.filePath(QStringLiteral("gone.dat")));
     mameinfoField.setText(mameinfo);
@@ -114,14 +114,14 @@ TEST_F(HistoryWindowTest, WindowInFrontDecidesTheGame) {
     s.miniSetName = QStringLiteral("mslugb");
     s.historyParentText = QStringLiteral("mslug");
 
-    HistoryWindowController h(*settings, platform());
+    HistoryWindowController h(*settings, fake);
     // Main window: set name in the search field, the parent looked up.
     h.lookUpFrontGame(HistoryFront::Main, s);
     EXPECT_EQ(h.searchField()->text(), QStringLiteral("mslugb"));
     EXPECT_EQ(h.parentField()->text(), QStringLiteral("mslug"));
     EXPECT_TRUE(h.text().endsWith(QStringLiteral("Neo-Geo.")));
     EXPECT_TRUE(h.window()->isVisible());
-    EXPECT_EQ(fake->beeps, 0);
+    EXPECT_EQ(fake.beeps, 0);
 
     // Mini window: the set name itself, "????" as parent.
     h.lookUpFrontGame(HistoryFront::Mini, s);
@@ -138,13 +138,13 @@ TEST_F(HistoryWindowTest, WindowInFrontDecidesTheGame) {
     HistorySources none;
     h.lookUpFrontGame(HistoryFront::Main, none);
     h.lookUpFrontGame(HistoryFront::None, s);
-    EXPECT_EQ(fake->beeps, 2);
+    EXPECT_EQ(fake.beeps, 2);
     EXPECT_EQ(h.text(), before);
     EXPECT_EQ(h.searchField()->text(), QStringLiteral("fav"));
 }
 
 TEST_F(HistoryWindowTest, ShowHistoryinfoToggles) {
-    HistoryWindowController h(*settings, platform());
+    HistoryWindowController h(*settings, fake);
     h.toggleWindow();
     EXPECT_TRUE(h.window()->isVisible());
     h.toggleWindow();

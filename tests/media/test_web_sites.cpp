@@ -95,13 +95,13 @@ protected:
         emit pop->activated(i);
     }
     test::TempSettings settings;
-    ScopedFakePlatform fake;
+    FakePlatform fake;
     QWidget prefs;
 };
 
 TEST_F(WebSitesTest, InformationSitePopUpAndOwnTemplate) {
     settings->setString(Key::visitedRomPath, QStringLiteral("https://own.example/{$gamename}"));
-    WebSitesController w(*settings, platform());
+    WebSitesController w(*settings, fake);
     w.attach(controls());
     QComboBox* pop = w.informationSitePopUp();
     ASSERT_EQ(pop->count(), kInfositeCount);
@@ -118,8 +118,8 @@ TEST_F(WebSitesTest, InformationSitePopUpAndOwnTemplate) {
 
     w.openInformationSite(HistoryFront::Favorites,
                           HistorySources{QStringLiteral("table"), {}, {}, QStringLiteral("fav one"), {}, {}});
-    ASSERT_EQ(fake->openedUrls.size(), 1);
-    EXPECT_EQ(fake->openedUrls[0].toString(QUrl::FullyEncoded), QStringLiteral("https://own.example/fav%20one"));
+    ASSERT_EQ(fake.openedUrls.size(), 1);
+    EXPECT_EQ(fake.openedUrls[0].toString(QUrl::FullyEncoded), QStringLiteral("https://own.example/fav%20one"));
 
     // An empty own template, no window, no set name, a failing system: beeps.
     field("rominfoTextField")->setText(QString());
@@ -127,17 +127,17 @@ TEST_F(WebSitesTest, InformationSitePopUpAndOwnTemplate) {
     choose(pop, 0);
     w.openInformationSite(HistoryFront::History, HistorySources{QStringLiteral("pacman"), {}, {}, {}, {}, {}});
     w.openInformationSite(HistoryFront::Mini, HistorySources{});
-    EXPECT_EQ(fake->beeps, 3);
-    EXPECT_EQ(fake->openedUrls.size(), 1);
-    fake->workspaceSucceeds = false;
+    EXPECT_EQ(fake.beeps, 3);
+    EXPECT_EQ(fake.openedUrls.size(), 1);
+    fake.workspaceSucceeds = false;
     w.openInformationSite(HistoryFront::Mini, HistorySources{{}, {}, {}, {}, {}, QStringLiteral("mslug")});
-    EXPECT_EQ(fake->beeps, 4);
-    EXPECT_EQ(fake->openedUrls.last(), QUrl(QStringLiteral("https://mame.spludlow.co.uk/Machine.aspx?name=mslug")));
+    EXPECT_EQ(fake.beeps, 4);
+    EXPECT_EQ(fake.openedUrls.last(), QUrl(QStringLiteral("https://mame.spludlow.co.uk/Machine.aspx?name=mslug")));
     // ... and says why nothing opened, naming the address.
-    ASSERT_EQ(fake->alerts.size(), 1);
-    EXPECT_EQ(fake->alerts[0].message, QStringLiteral("The page cannot be opened."));
-    EXPECT_TRUE(fake->alerts[0].informative.contains(QLatin1String("No web browser answered")));
-    EXPECT_TRUE(fake->alerts[0].informative.contains(QLatin1String("Machine.aspx?name=mslug")));
+    ASSERT_EQ(fake.alerts.size(), 1);
+    EXPECT_EQ(fake.alerts[0].message, QStringLiteral("The page cannot be opened."));
+    EXPECT_TRUE(fake.alerts[0].informative.contains(QLatin1String("No web browser answered")));
+    EXPECT_TRUE(fake.alerts[0].informative.contains(QLatin1String("Machine.aspx?name=mslug")));
 }
 
 TEST_F(WebSitesTest, StartUpWithOtherSiteStoredForBothLists) {
@@ -146,7 +146,7 @@ TEST_F(WebSitesTest, StartUpWithOtherSiteStoredForBothLists) {
     settings->setString(Key::visitedRomPath, QStringLiteral("own info"));
     settings->setString(Key::snapdownloadPath, QStringLiteral("own snaps"));
     settings->setString(Key::flyersdownloadPath, QStringLiteral("own flyers"));
-    WebSitesController w(*settings, platform());
+    WebSitesController w(*settings, fake);
     w.attach(controls());
     EXPECT_TRUE(field("rominfoTextField")->isEnabled());
     EXPECT_EQ(field("rominfoTextField")->text(), QStringLiteral("own info"));
@@ -159,7 +159,7 @@ TEST_F(WebSitesTest, StartUpWithOtherSiteStoredForBothLists) {
 
 TEST_F(WebSitesTest, DownloadSiteSwitchingReplacesAndRestoresTheFields) {
     settings->setString(Key::snapdownloadPath, QStringLiteral("http://mine/{$gamename}"));
-    WebSitesController w(*settings, platform());
+    WebSitesController w(*settings, fake);
     w.attach(controls());
     QComboBox* pop = w.downloadSitePopUp();
     ASSERT_EQ(pop->count(), kDownloadsiteCount);
@@ -189,18 +189,18 @@ TEST_F(WebSitesTest, DownloadSiteSwitchingReplacesAndRestoresTheFields) {
 }
 
 TEST_F(WebSitesTest, FreeAddress) {
-    WebSitesController w(*settings, platform());
+    WebSitesController w(*settings, fake);
     w.attach(controls());
     field("urlTextField")->setText(QStringLiteral("https://www.mamedev.org/"));
     w.openWebPage();
-    ASSERT_EQ(fake->openedUrls.size(), 1);
-    EXPECT_EQ(fake->openedUrls[0], QUrl(QStringLiteral("https://www.mamedev.org/")));
+    ASSERT_EQ(fake.openedUrls.size(), 1);
+    EXPECT_EQ(fake.openedUrls[0], QUrl(QStringLiteral("https://www.mamedev.org/")));
     field("urlTextField")->setText(QString());
     w.openWebPage();
     field("urlTextField")->setText(QStringLiteral("not an address"));
     w.openWebPage();
-    EXPECT_EQ(fake->beeps, 2);
-    EXPECT_EQ(fake->openedUrls.size(), 1);
+    EXPECT_EQ(fake.beeps, 2);
+    EXPECT_EQ(fake.openedUrls.size(), 1);
 }
 
 }  // namespace
