@@ -4,10 +4,10 @@
 //
 // catalogue_bench [--records N] [--runs N] [--keep DIR]
 
-#include "platform/null_platform.h"
 #include "../bench_timing.h"
 #include "catalogue/catalogue_file.h"
 #include "catalogue/catalogue_store.h"
+#include "platform/null_platform.h"
 #include "settings/color_transformer.h"
 #include "settings/settings_color.h"
 #include "settings/settings_keys.h"

@@ -4,10 +4,10 @@
 // against the table's own re-arranging without a filter in the same run.
 // usage: filter_bench CATALOGUE CATEGORY_DIR [RUNS]
 
-#include "platform/null_platform.h"
 #include "../bench_timing.h"
 #include "catalogue/catalogue_store.h"
 #include "catalogue/game_filter.h"
+#include "platform/null_platform.h"
 #include "settings/settings_keys.h"
 #include "settings/settings_store.h"
 

@@ -4,10 +4,10 @@
 // the build.
 // usage: facts_bench LISTXML LISTXML_MS
 
-#include "platform/null_platform.h"
 #include "../bench_timing.h"
 #include "catalogue/machine_facts.h"
 #include "platform/files.h"
+#include "platform/null_platform.h"
 #include "utility/catalogue_builder.h"
 
 #include <QCoreApplication>

@@ -121,8 +121,7 @@ int runList(const QStringList& args, QTextStream& out, QTextStream& err, const S
     QString sortKey = p->has(QStringLiteral("--sort")) ? p->value(QStringLiteral("--sort")) : QString();
     if (sortKey.isNull()) {
         // The title column of the game table: 0 English, 1 Japanese.
-        sortKey =
-            settings.indexOrInitial(Key::language) == 1 ? QStringLiteral("titlejp") : QStringLiteral("title");
+        sortKey = settings.indexOrInitial(Key::language) == 1 ? QStringLiteral("titlejp") : QStringLiteral("title");
     } else if (!isAttributeName(sortKey)) {
         err << "vorlane-tool list: unknown sort key '" << sortKey
             << "' (use romid, parentid, title, titlejp, year, oem or status)\n";

@@ -108,8 +108,8 @@ private:
     bool hasStored(SettingsKey key) const;
     QVariant stored(SettingsKey key) const;  // invalid when absent or not plausible
     Platform& m_platform;
-    std::unique_ptr<QSettings> m_settings;   // null: the file is not written
-    QVariantMap m_memory;                    // the values while the file is not written
+    std::unique_ptr<QSettings> m_settings;  // null: the file is not written
+    QVariantMap m_memory;                   // the values while the file is not written
     QString m_path;
     QString m_loadProblem;
     mutable QSet<QString> m_reportedImplausible;

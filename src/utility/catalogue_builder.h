@@ -77,7 +77,8 @@ CatalogueBuildResult buildCatalogue(Platform& platform, const QString& listxmlPa
 // The same with the Japanese list required (the builder tab and
 // `vorlane-tool build-catalogue`): an empty mame32jp path is "not found".
 CatalogueBuildResult buildCatalogueRequiringJapanese(Platform& platform, const QString& listxmlPath,
-                                                     const QString& mame32jpPath, const ProgressCallback& progress = {});
+                                                     const QString& mame32jpPath,
+                                                     const ProgressCallback& progress = {});
 
 // Step 10: writes atomically. On failure returns false and sets `statusText`
 // to "Error writing file at PATH - REASON".

@@ -123,7 +123,6 @@ QStringList removeLeftoverCopies(const QString& moveFolder);
 // temporary name in moveFolder and renamed when complete, so an interrupted
 // copy never stands under the final name. Returns "" on success, else the reason; failures are also
 // written to `platform`'s system log.
-QString movefile(Platform& platform, const QString& romFolder, const QString& moveFolder,
-                 const QByteArray& nativeName);
+QString movefile(Platform& platform, const QString& romFolder, const QString& moveFolder, const QByteArray& nativeName);
 
 }  // namespace vorlane

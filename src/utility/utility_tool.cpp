@@ -193,12 +193,11 @@ int runConvertVerifyroms(const QStringList& args, QTextStream& out, QTextStream&
 void registerUtilityVerbs(ToolVerbs& verbs, const SettingsStore& settings, Platform& platform) {
     const VerbServices with{settings, platform};
     using Run = int (*)(const QStringList&, QTextStream&, QTextStream&, const VerbServices&);
-    const std::pair<const VerbSyntax*, Run> tools[] = {
-        {&kBuildCatalogue, runBuildCatalogue},
-        {&kImportCatalogue, runImportCatalogue},
-        {&kExistenceReport, runExistenceReport},
-        {&kSeparateRoms, runSeparateRoms},
-        {&kConvertVerifyroms, runConvertVerifyroms}};
+    const std::pair<const VerbSyntax*, Run> tools[] = {{&kBuildCatalogue, runBuildCatalogue},
+                                                       {&kImportCatalogue, runImportCatalogue},
+                                                       {&kExistenceReport, runExistenceReport},
+                                                       {&kSeparateRoms, runSeparateRoms},
+                                                       {&kConvertVerifyroms, runConvertVerifyroms}};
     for (const auto& [syntax, run] : tools)
         verbs.push_back(toolVerb(*syntax, [with, run = run](const QStringList& args, QTextStream& out,
                                                             QTextStream& err) { return run(args, out, err, with); }));
