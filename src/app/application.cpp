@@ -121,7 +121,7 @@ Application::Application(SettingsStore& settings, QObject* parent)
     // 2. The main window with its game table and the record edit window.
     m_mainWindow = std::make_unique<MainWindowController>(m_settings, *m_catalogue, m_selection, platform());
     //    The filter panel beside the game table and the Views menu.
-    m_filters = std::make_unique<FilterPanelController>(*m_catalogue, m_settings, platform());
+    m_filters = std::make_unique<FilterPanelController>(*m_catalogue, m_settings);
     m_filters->setSources(&m_sources.facts, &m_sources.categories, m_sources.present, factsNote());
     m_mainWindow->addFilterPanel(m_filters->panel(), m_filters->showPanelAction());
     // 3. The log window, whose pane is the log every later controller writes
@@ -305,7 +305,7 @@ void Application::connectControllers() {
     connect(m_catalogue.get(), &CatalogueStore::arrangedChanged, this, &Application::updateStatusLine);
     connect(m_catalogue.get(), &CatalogueStore::playableChanged, this, &Application::updateStatusLine);
     connect(m_filters.get(), &FilterPanelController::filterChanged, this, &Application::updateStatusLine);
-    connect(m_filters.get(), &FilterPanelController::categoryFolderChanged, this, [this] {
+    connect(m_preferences.get(), &PreferencesWindowController::categoryFolderChanged, this, [this] {
         QSet<QString> names;
         for (const GameRecord& r : m_catalogue->records()) names.insert(r.romid);
         m_sources.categories = readCategoryFolders(categoryFolders(m_settings),

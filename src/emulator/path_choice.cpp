@@ -22,6 +22,7 @@ constexpr PathChoice kPathChoices[] = {
     {PreferencePath::MameinfoFile, Key::mameinfoPath, PathMode::File, "", false},
     {PreferencePath::PlaybackFile, Key::playbackfilename, PathMode::FileNameIn, "inp", false},
     {PreferencePath::EffectFile, Key::effectname, PathMode::FileNameIn, "artwork", false},
+    {PreferencePath::CategoryFolder, Key::categoryFolder, PathMode::Folder, "", false},
 };
 
 }  // namespace

@@ -26,6 +26,7 @@ enum class PreferencePath {
     MameinfoFile,        // mameinfoTextField, "MameinfoPath"
     PlaybackFile,        // textfildPlayback, "Playbackfilename"
     EffectFile,          // effectTextField, "Effectname"
+    CategoryFolder,      // categoryTextField, "CategoryFolder"
 };
 
 enum class PathMode {

@@ -232,7 +232,7 @@ void PreferencesWindowController::connectButtons() {
         {u.buttonsnap, PreferencePath::SnapshotFolder},    {u.buttontitle, PreferencePath::TitleScreenFolder},
         {u.buttonflayer, PreferencePath::FlyerFolder},     {u.buttonhistory, PreferencePath::HistoryFile},
         {u.buttonmameinfo, PreferencePath::MameinfoFile},  {u.buttonplayback, PreferencePath::PlaybackFile},
-        {u.buttoneffect, PreferencePath::EffectFile},
+        {u.buttoneffect, PreferencePath::EffectFile},      {u.buttoncategory, PreferencePath::CategoryFolder},
     };
     for (const auto& [button, path] : selects)
         connect(button, &QPushButton::clicked, this, [this, p = path] { choosePath(p); });
@@ -246,11 +246,22 @@ void PreferencesWindowController::connectButtons() {
     connect(u.returnButton, &QPushButton::clicked, this, &PreferencesWindowController::runCommandRequested);
     connect(u.exportButton, &QPushButton::clicked, this, &PreferencesWindowController::exportRequested);
     connect(u.defaultButton, &QPushButton::clicked, this, &PreferencesWindowController::resetRequested);
+    // A typed folder counts once it is finished, not at every key.
+    m_categoryFolder = m_settings.storedString(Key::categoryFolder);
+    connect(u.categoryTextField, &QLineEdit::editingFinished, this, &PreferencesWindowController::noteCategoryFolder);
+}
+
+void PreferencesWindowController::noteCategoryFolder() {
+    const QString folder = m_settings.storedString(Key::categoryFolder);
+    if (folder == m_categoryFolder) return;
+    m_categoryFolder = folder;
+    emit categoryFolderChanged();
 }
 
 void PreferencesWindowController::choosePath(PreferencePath path) {
-    if (vorlane::choosePath(path, m_settings, m_platform) && pathChoice(path).refreshesPictures)
-        emit pictureFoldersChanged();
+    if (!vorlane::choosePath(path, m_settings, m_platform)) return;
+    if (pathChoice(path).refreshesPictures) emit pictureFoldersChanged();
+    if (path == PreferencePath::CategoryFolder) noteCategoryFolder();
 }
 
 void PreferencesWindowController::setExportRunning(bool running) { m_ui->exportButton->setEnabled(!running); }
@@ -372,6 +383,7 @@ void PreferencesWindowController::bindControls() {
         {u.snapdownTextField, Key::snapdownloadPath},
         {u.titlesdownTextField, Key::titlessdownloadPath},
         {u.flyersdownTextField, Key::flyersdownloadPath},
+        {u.categoryTextField, Key::categoryFolder},
     };
     for (const auto& [edit, key] : texts) bindLineEdit(edit, s, key);
     const QList<QPair<QLineEdit*, SettingsKey>> reals = {

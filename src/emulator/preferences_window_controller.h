@@ -76,6 +76,9 @@ signals:
     void resetRequested();
     // A picture folder was chosen.
     void pictureFoldersChanged();
+    // Another folder of category files was chosen or typed ("CategoryFolder";
+    // "" for the emulator's own categorypath).
+    void categoryFolderChanged();
     // "Visit" beside the free address, or Return in it.
     void webPageRequested();
     // "Visit" beside the information site.
@@ -92,12 +95,15 @@ private:
     void applyDownloadSite();
 
     void connectButtons();
+    // Reports a category folder other than the one last reported.
+    void noteCategoryFolder();
 
     SettingsStore& m_settings;
     Platform& m_platform;
     QPointer<QWidget> m_window;
     Ui::PreferencesWindow* m_ui;
     QToolButton* m_macosSection = nullptr;  // owned by the General page
+    QString m_categoryFolder;               // the one last reported
 };
 
 }  // namespace vorlane

@@ -412,3 +412,28 @@ TEST(PreferencesWindow, SelectButtonsStoreTheirPaths) {
     control<QPushButton>(prefs, "buttonroms")->click();
     EXPECT_EQ(settings->storedString(Key::romsPath), QStringLiteral("/chosen/buttonroms/pick.x"));
 }
+
+// The category folder counts when it is chosen or when its typed text is
+// finished, once per new folder.
+TEST(PreferencesWindow, CategoryFolderIsReportedOncePerNewFolder) {
+    TempSettings settings;
+    ScopedFakePlatform fake;
+    PreferencesWindowController prefs(*settings, platform());
+    QSignalSpy changed(&prefs, &PreferencesWindowController::categoryFolderChanged);
+    QLineEdit* field = control<QLineEdit>(prefs, "categoryTextField");
+    EXPECT_FALSE(field->placeholderText().isEmpty());  // says what an empty field means
+    fake->openPanelAnswers = {{QStringLiteral("/data/cats")}};
+    control<QPushButton>(prefs, "buttoncategory")->click();
+    EXPECT_EQ(changed.count(), 1);
+    EXPECT_EQ(settings->storedString(Key::categoryFolder), QStringLiteral("/data/cats"));
+
+    field->setFocus();
+    field->selectAll();
+    QTest::keyClicks(field, QStringLiteral("/other"));
+    EXPECT_EQ(settings->storedString(Key::categoryFolder), QStringLiteral("/other"));
+    EXPECT_EQ(changed.count(), 1);
+    emit field->editingFinished();
+    EXPECT_EQ(changed.count(), 2);
+    emit field->editingFinished();  // nothing new
+    EXPECT_EQ(changed.count(), 2);
+}
