@@ -5,6 +5,7 @@
 #include "app/application.h"
 #include "app/main_window_controller.h"
 #include "app/window_id.h"
+#include "app/window_manager.h"
 #include "catalogue/catalogue_store.h"
 #include "catalogue/filter_panel_controller.h"
 #include "settings/settings_keys.h"
@@ -216,7 +217,7 @@ TEST_F(AppFiltersTest, CategoryFolderChosenInThePreferencesReadsTheFilesAgain) {
     start();
     auto* category = app->filters().panel()->findChild<QListWidget*>("filterList_category");
     EXPECT_TRUE(!category || category->count() == 0);
-    QWidget* prefs = app->windowFor(WindowId::Preferences);
+    QWidget* prefs = app->windows().window(WindowId::Preferences);
     ASSERT_TRUE(prefs);
     auto* field = prefs->findChild<QLineEdit*>(QStringLiteral("categoryTextField"));
     ASSERT_TRUE(field);
