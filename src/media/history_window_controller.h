@@ -2,12 +2,14 @@
 // The history window's controller: shows, for one set name, its history and
 // mameinfo entries as one plain text (composeHistoryText), and the
 // two history commands (toggle the window, look up the game of
-// the window in front).
+// the window in front). The two files are the stored "HistoryPath" and
+// "MameinfoPath" at each look-up; the text lies on the tables' background
+// ("WindowColor") in their text colour ("TableViewTextColor").
 
+#include "catalogue/game_source.h"
 #include "media/history_lookup.h"
 
 #include <QObject>
-#include <QPointer>
 #include <QString>
 #include <memory>
 
@@ -25,7 +27,7 @@ namespace vorlane {
 class Platform;
 class SettingsStore;
 
-class HistoryWindowController : public QObject {
+class HistoryWindowController : public QObject, public GameSource {
     Q_OBJECT
 public:
     // Builds the history window (hidden) from its layout.
@@ -37,10 +39,8 @@ public:
     QPlainTextEdit* textView() const;
     QLineEdit* searchField() const;
     QLineEdit* parentField() const;
-    // The preference fields with the two paths; while they are not set the
-    // paths are read from "HistoryPath" and "MameinfoPath" (the fields are
-    // bound to those keys, so both show the same text).
-    void setPreferenceFields(QLineEdit* historyTextField, QLineEdit* mameinfoTextField);
+    // What the Parent field holds (the set the window's own look-up uses).
+    QString parentText() const;
 
     // The exact text last composed (CR LF line breaks); the text view shows
     // the same text.
@@ -57,12 +57,20 @@ public:
     // Closes the window when visible, else brings it to the front and makes
     // it key.
     void toggleWindow();
-    // Looks up the game of the window in front.
-    void lookUpFrontGame(HistoryFront front, const HistorySources& sources);
+    // Looks up the game of the window in front (`front`); a beep when no
+    // window with a game is in front or it has none.
+    void lookUpGame(const GameSource* front);
     QAction* showWindowAction() const { return m_showWindow; }
     // Asks for the look-up (lookUpRequested); the application knows which
     // window is in front.
     QAction* lookUpAction() const { return m_lookUp; }
+
+    // As the window in front, its game is the set of its parent field; its
+    // text pages by the scroll commands.
+    QString gameSetName() const override { return QString(); }
+    std::optional<QString> gameParentSetName() const override;
+    bool scrollToTop() override;
+    bool scrollToEnd() override;
 
 signals:
     void lookUpRequested();
@@ -71,15 +79,12 @@ signals:
     void textChanged(const QString& historyPart, const QString& mameinfoPart);
 
 private:
-    QString historyPath() const;
-    QString mameinfoPath() const;
+    void applyTableColors();
 
     SettingsStore& m_settings;
     Platform& m_platform;
     std::unique_ptr<Ui::HistoryWindow> m_ui;
     std::unique_ptr<QWidget> m_window;
-    QPointer<QLineEdit> m_historyTextField;
-    QPointer<QLineEdit> m_mameinfoTextField;
     QString m_text;
     QAction* m_showWindow = nullptr;
     QAction* m_lookUp = nullptr;
