@@ -150,8 +150,7 @@ Application::Application(SettingsStore& settings, QObject* parent)
     w.addWindow(WindowId::Mini, m_mini->window(), {Key::miniWindowFrame, PlacementKind::Centred, false, true});
     w.addWindow(WindowId::Edit, m_mainWindow->editWindowController()->window(),
                 {Key::editWindowFrame, PlacementKind::Centred, false, true});
-    w.addWindow(WindowId::Preferences, m_preferences->window(),
-                {Key::preferencesWindowFrame, PlacementKind::Centred});
+    w.addWindow(WindowId::Preferences, m_preferences->window(), {Key::preferencesWindowFrame, PlacementKind::Centred});
     w.addWindow(WindowId::Log, m_logWindow->window(), {Key::logWindowFrame, PlacementKind::Beside, true});
     w.addWindow(WindowId::Utility, m_utility->window(), {Key::utilityWindowFrame, PlacementKind::Centred, true});
     w.addWindow(WindowId::Help, m_help->window(), {Key::helpWindowFrame, PlacementKind::Beside});
