@@ -51,7 +51,8 @@ int main(int argc, char** argv) {
     // `list --facet playable=...` sees what the main window shows: the ROM
     // check's result kept for the stored emulator and ROM folder.
     registerCatalogueVerbs(verbs, settings, [&settings](QString* error) {
-        return keptPlayableSets(settings, OptionTranslator::shared(), CatalogueStore::applicationSupportFolder(), error);
+        return keptPlayableSets(settings, OptionTranslator::shared(), CatalogueStore::applicationSupportFolder(),
+                                error);
     });
     registerEmulatorVerbs(verbs, settings);
     registerMediaVerbs(verbs, settings);

@@ -51,9 +51,8 @@ const VerbSyntax kListSyntax{"list",
 // The records a view and facets let through, by their position in the file;
 // nothing (after a message on `err`) when the filter cannot be used.
 std::optional<std::vector<char>> filteredRecords(const ParsedArgs& p, const QString& file,
-                                                 const SettingsStore& settings,
-                                                 const PlayableSetsSource& playableSets, QTextStream& err,
-                                                 int& status) {
+                                                 const SettingsStore& settings, const PlayableSetsSource& playableSets,
+                                                 QTextStream& err, int& status) {
     FilterSelection selection;
     if (p.has(QStringLiteral("--view"))) {
         const QString name = p.value(QStringLiteral("--view"));

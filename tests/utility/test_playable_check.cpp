@@ -75,10 +75,10 @@ TEST(PlayableCheck, TheToolsPlayableFacetShowsTheKeptResult) {
     ASSERT_TRUE(settings.synchronize());
     const QString catalogue = test::fixturePath(QStringLiteral("catalogue/fixtures/builder_four.xml"));
     auto listed = [&](const char* facet) {
-        const test::ToolRun r = test::runToolProgram(
-            {QStringLiteral("list"), catalogue, QStringLiteral("--sort"), QStringLiteral("romid"),
-             QStringLiteral("--facet"), QString::fromLatin1(facet)},
-            config.path());
+        const test::ToolRun r =
+            test::runToolProgram({QStringLiteral("list"), catalogue, QStringLiteral("--sort"), QStringLiteral("romid"),
+                                  QStringLiteral("--facet"), QString::fromLatin1(facet)},
+                                 config.path());
         QStringList sets;
         for (const QString& line : r.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
             sets << line.section(QLatin1Char('\t'), 0, 0);
