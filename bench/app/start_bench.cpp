@@ -54,7 +54,7 @@ int main(int argc, char** argv) {
         QElapsedTimer clock;
         clock.start();
         {
-            Application application(settings);
+            Application application(settings, platform);
             application.prepareWindows();
             QMainWindow* w = application.mainWindow().window();
             w->resize(1200, 800);

@@ -85,7 +85,7 @@ protected:
     // As the program starts: the filters' files are read, and the filter of
     // the last run applied, once the main window is on the screen.
     void start() {
-        app = std::make_unique<Application>(*settings);
+        app = std::make_unique<Application>(*settings, fake.fake);
         app->prepareWindows();
         ASSERT_FALSE(app->filtersLoaded());
         app->mainWindow().window()->show();
