@@ -43,6 +43,7 @@
 #include <QComboBox>
 #include <QDateTime>
 #include <QDialog>
+#include <QFileInfo>
 #include <QFileOpenEvent>
 #include <QFontDialog>
 #include <QGuiApplication>
@@ -417,6 +418,11 @@ void Application::createPictureArea() {
     next->setToolTip(QStringLiteral("Show the next picture folder: snapshots, title screens, flyers"));
     connect(next, &QToolButton::clicked, m_snapshot.get(), &SnapshotController::showNextPictureFolder);
     row->addWidget(next);
+    // The picture kinds the selected game has.
+    auto* kinds = new QComboBox(container);
+    kinds->setObjectName(QStringLiteral("PopUpButton_pictureKind"));
+    row->addWidget(kinds, 1);
+    m_snapshot->setKindPopUp(kinds);
     container->layout()->addWidget(folderRow);
     m_snapshot->setFolderLabel(label);
     m_snapshot->attach(container, m_mainWindow->aspectPopUp(), m_aspectMenu);
@@ -437,6 +443,15 @@ void Application::connectPreferenceControls() {
     connect(prefs, &PreferencesController::webPageRequested, m_webSites.get(), &WebSitesController::openWebPage);
     connect(prefs, &PreferencesController::informationSiteRequested, m_webSites.get(),
             [this] { m_webSites->openInformationSite(frontWindow(), historySources()); });
+    connect(prefs, &PreferencesController::findPictureFoldersRequested, this, &Application::findPictureFolders);
+}
+
+void Application::findPictureFolders() {
+    const QString program = sdlmameProgram(m_settings);
+    const auto known = OptionTranslator::shared().programOptions(program);
+    m_snapshot->findPictureFolders(known ? known->options : QHash<QString, QString>(),
+                                   QFileInfo(program).absolutePath());
+    m_settings.setBool(Key::pictureFoldersSought, true);
 }
 
 LogSink& Application::logPane() { return *m_emulator->logPane(); }
@@ -839,6 +854,7 @@ void Application::finishLaunching() {
     // The favorites window comes back when it was open at the last quit.
     if (m_settings.storedBool(Key::favoritesVisible)) m_favorites->showWindow();
     m_emulator->checkEmulatorAtStart();  // first-run mame and ROM folder, emulator check
+    if (!m_settings.storedBool(Key::pictureFoldersSought)) findPictureFolders();  // first run: the art folders
     // The kept ROM check of this emulator and folder, and the status line.
     setUpPlayableCheck();
     m_playable->restore();

@@ -177,6 +177,9 @@ private:
     void showMainWindowIfNoneRemains();
     // The ROM check's emulator, its version and the ROM folder a launch uses.
     void setUpPlayableCheck();
+    // The emulator's art folders taken (first start, or asked for in the
+    // preferences).
+    void findPictureFolders();
     void showTableMenu(const QPoint& globalPos);
     // The window in front for the game commands: the key window when it can
     // be one, else the last one that was.

@@ -82,6 +82,7 @@ PreferencesController::PreferencesController(SettingsStore& settings, QObject* p
     connect(m_ui->buttonviso, &QPushButton::clicked, this, &PreferencesController::webPageRequested);
     connect(m_ui->urlTextField, &QLineEdit::returnPressed, this, &PreferencesController::webPageRequested);
     connect(m_ui->buttonvisr, &QPushButton::clicked, this, &PreferencesController::informationSiteRequested);
+    connect(m_ui->buttonFindPictures, &QPushButton::clicked, this, &PreferencesController::findPictureFoldersRequested);
 }
 
 void PreferencesController::connectSitePopUps() {
