@@ -24,8 +24,10 @@
 #include "favorites/help_window_controller.h"
 #include "favorites/mini_window_controller.h"
 #include "media/aspect_view.h"
+#include "media/game_icons.h"
 #include "media/history_window_controller.h"
 #include "media/snapshot_controller.h"
+#include "media/video_snap_controller.h"
 #include "media/web_sites_controller.h"
 #include "platform/platform.h"
 #include "platform/version.h"
@@ -43,6 +45,7 @@
 #include <QComboBox>
 #include <QDateTime>
 #include <QDialog>
+#include <QDir>
 #include <QFileOpenEvent>
 #include <QFontDialog>
 #include <QGuiApplication>
@@ -126,6 +129,17 @@ Application::Application(SettingsStore& settings, QObject* parent)
     m_emulator = std::make_unique<EmulatorController>(m_settings, m_selection, platform());
     // 4. The picture area, the history window and the web-site commands.
     m_snapshot = std::make_unique<SnapshotController>(m_settings, logPane(), m_selection, platform());
+    //    The video snaps over the picture and the game table's icons.
+    m_videoSnaps = std::make_unique<VideoSnapController>(m_settings, m_selection, QDir::homePath());
+    m_icons = std::make_unique<GameIcons>();
+    m_mainWindow->gameTable()->model()->setRowIcons(m_icons.get());
+    auto findIcons = [this] {
+        m_icons->setFolder(findIconsFolder(m_settings.storedString(Key::snapPath), QDir::homePath()));
+    };
+    findIcons();
+    connect(&m_settings, &SettingsStore::valueChanged, m_icons.get(), [findIcons](const QString& key) {
+        if (key == Key::snapPath) findIcons();
+    });
     m_history = std::make_unique<HistoryWindowController>(m_settings, platform());
     m_webSites = std::make_unique<WebSitesController>(m_settings, platform());
     // 5. The utility window.
@@ -194,6 +208,8 @@ Application::~Application() {
     m_utility.reset();
     m_webSites.reset();
     m_history.reset();
+    m_icons.reset();
+    m_videoSnaps.reset();
     m_snapshot.reset();
     m_emulator.reset();
     m_filters.reset();
@@ -234,6 +250,9 @@ void Application::connectControllers() {
     // window and the web sites act on the window in front.
     connect(main, &MainWindowController::selectionChanged, m_snapshot.get(),
             [this] { m_snapshot->showPicture(m_selection.selectedSetName()); });
+    connect(main, &MainWindowController::selectionChanged, m_videoSnaps.get(), &VideoSnapController::followSelection);
+    connect(m_videoSnaps.get(), &VideoSnapController::videoFailed, this,
+            [this](const QString& message) { logPane().appendText(message + QLatin1Char('\n')); });
     connect(m_history.get(), &HistoryWindowController::lookUpRequested, this,
             [this] { m_history->lookUpFrontGame(frontWindow(), historySources()); });
     connect(m_webSites.get(), &WebSitesController::informationSiteRequested, this,
@@ -428,6 +447,7 @@ void Application::createPictureArea() {
     next->setToolTip(QStringLiteral("Show the next picture folder: snapshots, title screens, flyers"));
     connect(next, &QToolButton::clicked, m_snapshot.get(), &SnapshotController::showNextPictureFolder);
     row->addWidget(next);
+    row->addWidget(m_videoSnaps->soundButton(folderRow));
     container->layout()->addWidget(folderRow);
     m_snapshot->setFolderLabel(label);
     m_snapshot->attach(container, m_mainWindow->aspectPopUp(), m_aspectMenu);
@@ -438,6 +458,7 @@ void Application::createPictureArea() {
     container->layout()->addWidget(bar);
     m_snapshot->setProgressBar(bar);
     m_snapshot->addPictureView(m_favorites->pictureView());
+    m_videoSnaps->setView(m_snapshot->imageView());
     PreferencesController& prefs = m_emulator->preferences();
     m_snapshot->setDownloadTemplateFields(prefs.downloadTemplateField(0), prefs.downloadTemplateField(1),
                                           prefs.downloadTemplateField(2));

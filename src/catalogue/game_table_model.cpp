@@ -84,6 +84,17 @@ QFont GameTableModel::fontFromSettings(const SettingsStore& settings) {
     return font;
 }
 
+void GameTableModel::setRowIcons(RowIcons* icons) {
+    if (m_icons) disconnect(m_icons, nullptr, this, nullptr);
+    m_icons = icons;
+    auto redrawIcons = [this] {
+        if (rowCount() > 0 && !m_columns.isEmpty())
+            emit dataChanged(index(0, 0), index(rowCount() - 1, 0), {Qt::DecorationRole});
+    };
+    if (m_icons) connect(m_icons, &RowIcons::iconsArrived, this, redrawIcons);
+    redrawIcons();
+}
+
 void GameTableModel::refreshFont() {
     const QFont font = fontFromSettings(m_settings);
     if (font == m_font && font.pointSizeF() == m_font.pointSizeF()) return;
@@ -143,6 +154,13 @@ QVariant GameTableModel::data(const QModelIndex& index, int role) const {
         return *colour;
     }
     case Qt::FontRole: return m_font;
+    case Qt::DecorationRole: {
+        if (index.column() != 0 || !m_icons) return {};
+        const GameRecord& record = m_store->arrangedRecord(index.row());
+        const QImage icon = m_icons->rowIcon(record.romid, record.parentid);
+        if (icon.isNull()) return {};
+        return icon;
+    }
     default: return {};
     }
 }

@@ -1,0 +1,29 @@
+#pragma once
+// What the game table asks of the game icons: the picture to draw before a
+// set's name. The table knows nothing of files; an implementation decodes
+// icons in the background and says when new ones have arrived.
+
+#include <QImage>
+#include <QObject>
+#include <QString>
+
+namespace vorlane {
+
+class RowIcons : public QObject {
+    Q_OBJECT
+public:
+    using QObject::QObject;
+
+    // The icon of `set` (or, without one, of its `parent`). Null when icons
+    // are not shown at all; while an icon is being decoded, and for sets
+    // without one, a transparent picture of the icons' size, so that the
+    // names stay aligned. Never waits for a file.
+    virtual QImage rowIcon(const QString& set, const QString& parent) = 0;
+
+signals:
+    // Icons asked for earlier have arrived (or the icon folder changed):
+    // the rows shown should be drawn again.
+    void iconsArrived();
+};
+
+}  // namespace vorlane
