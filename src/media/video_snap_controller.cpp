@@ -60,6 +60,7 @@ QToolButton* VideoSnapController::soundButton(QWidget* parent) {
     m_soundButton->setObjectName(QStringLiteral("videoSoundButton"));
     m_soundButton->setCheckable(true);
     m_soundButton->setAutoRaise(true);
+    m_soundButton->setAccessibleName(QStringLiteral("Video snap sound"));
     connect(m_soundButton, &QToolButton::toggled, this,
             [this](bool on) { m_settings.setBool(Key::videoSnapSound, on); });
     showSoundState();

@@ -17,8 +17,9 @@ void VideoSnapPlayer::chooseMediaBackend() {
 }
 
 VideoSnapPlayer::VideoSnapPlayer(QObject* parent) : QObject(parent) {
+    // The player is made when the first video plays: a program that never
+    // shows one never starts the media backend.
     chooseMediaBackend();
-    makePlayer();
 }
 
 void VideoSnapPlayer::makePlayer() {
@@ -61,6 +62,7 @@ void VideoSnapPlayer::makePlayer() {
 
 VideoSnapPlayer::~VideoSnapPlayer() {
     ++m_generation;
+    if (!m_player) return;
     disconnect(m_sink.get(), nullptr, m_sink.get(), nullptr);
     m_player->stop();
     m_player->setVideoSink(nullptr);
@@ -69,7 +71,7 @@ VideoSnapPlayer::~VideoSnapPlayer() {
 void VideoSnapPlayer::play(const QString& path) {
     if (!m_path.isEmpty()) stop();
     if (path.isEmpty()) return;
-    if (m_failed) makePlayer();
+    if (!m_player || m_failed) makePlayer();
     m_path = path;
     ++m_generation;
     attachAudio();
@@ -96,6 +98,7 @@ void VideoSnapPlayer::setSoundOn(bool on) {
 }
 
 void VideoSnapPlayer::attachAudio() {
+    if (!m_player) return;
     // Without sound no audio output is attached at all: nothing is decoded
     // for it and no device is opened.
     const QAudioDevice device = m_soundOn ? QMediaDevices::defaultAudioOutput() : QAudioDevice();
