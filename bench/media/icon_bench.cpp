@@ -112,6 +112,7 @@ void print(const char* name, const Frames& f) {
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);  // each figure as soon as it is known
     int rows = 1000, repeatMs = 30, iconCount = 40000;
     const QStringList args = app.arguments();
     for (int i = 1; i + 1 < args.size(); ++i) {
@@ -133,7 +134,10 @@ int main(int argc, char** argv) {
     }
     const QString catalogueFile = tmp.filePath(QStringLiteral("Vorlane.xml"));
     QString uuid;
-    if (!writeCatalogueFile(catalogueFile, records, uuid)) return 1;
+    if (!writeCatalogueFile(catalogueFile, records, uuid)) {
+        std::fprintf(stderr, "could not write the catalogue\n");
+        return 1;
+    }
     // The icons: 64 different files, each under many set names (hard links).
     const QString icons = tmp.filePath(QStringLiteral("icons"));
     QDir().mkpath(icons);
@@ -144,14 +148,20 @@ int main(int argc, char** argv) {
     for (int i = 0; i < iconCount; ++i) {
         const QByteArray from = QFile::encodeName(tmp.filePath(QStringLiteral("source%1.ico").arg(i % 64)));
         const QByteArray to = QFile::encodeName(icons + QLatin1Char('/') + setName(i) + QStringLiteral(".ico"));
-        if (::link(from.constData(), to.constData()) != 0) return 1;
+        if (::link(from.constData(), to.constData()) != 0) {
+            std::perror("link");
+            return 1;
+        }
     }
 
     SettingsStore settings(tmp.filePath(QStringLiteral("settings.conf")));
     installInitialValues(settings);
     CatalogueStore store;
     store.setSortKey(QStringLiteral("romid"));
-    if (store.open(catalogueFile) != CatalogueStore::OpenResult::Opened) return 1;
+    if (store.open(catalogueFile) != CatalogueStore::OpenResult::Opened) {
+        std::fprintf(stderr, "could not open the catalogue: %s\n", qPrintable(store.errorString()));
+        return 1;
+    }
     QTableView table;
     GameTableController controller(&table, &store, settings);
     table.resize(900, 640);

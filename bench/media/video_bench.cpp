@@ -59,6 +59,7 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     VideoSnapPlayer::chooseMediaBackend();
     QApplication app(argc, argv);
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);  // each figure as soon as it is known
     int runs = 10;
     QString size = QStringLiteral("640x480");
     const QStringList args = app.arguments();

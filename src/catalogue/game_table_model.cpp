@@ -157,7 +157,7 @@ QVariant GameTableModel::data(const QModelIndex& index, int role) const {
     case Qt::DecorationRole: {
         if (index.column() != 0 || !m_icons) return {};
         const GameRecord& record = m_store->arrangedRecord(index.row());
-        const QImage icon = m_icons->rowIcon(record.romid, record.parentid);
+        const QIcon icon = m_icons->rowIcon(record.romid, record.parentid);
         if (icon.isNull()) return {};
         return icon;
     }

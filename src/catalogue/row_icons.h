@@ -3,7 +3,7 @@
 // set's name. The table knows nothing of files; an implementation decodes
 // icons in the background and says when new ones have arrived.
 
-#include <QImage>
+#include <QIcon>
 #include <QObject>
 #include <QString>
 
@@ -16,9 +16,10 @@ public:
 
     // The icon of `set` (or, without one, of its `parent`). Null when icons
     // are not shown at all; while an icon is being decoded, and for sets
-    // without one, a transparent picture of the icons' size, so that the
-    // names stay aligned. Never waits for a file.
-    virtual QImage rowIcon(const QString& set, const QString& parent) = 0;
+    // without one, a transparent icon of the icons' size, so that the names
+    // stay aligned. Never waits for a file. The same set gives the same
+    // icon object each time, so the table's drawing of it is cached too.
+    virtual QIcon rowIcon(const QString& set, const QString& parent) = 0;
 
 signals:
     // Icons asked for earlier have arrived (or the icon folder changed):

@@ -6,6 +6,7 @@
 #include <QDirIterator>
 #include <QFileInfo>
 #include <QMetaObject>
+#include <QPixmap>
 #include <algorithm>
 #include <vector>
 
@@ -45,8 +46,9 @@ void GameIcons::setSide(int pixels) {
     pixels = std::clamp(pixels, 8, 64);
     if (pixels == m_side && !m_blank.isNull()) return;
     m_side = pixels;
-    m_blank = QImage(m_side, m_side, QImage::Format_ARGB32_Premultiplied);
-    m_blank.fill(Qt::transparent);
+    QImage blank(m_side, m_side, QImage::Format_ARGB32_Premultiplied);
+    blank.fill(Qt::transparent);
+    m_blank = QIcon(QPixmap::fromImage(blank));
     if (!m_folder.isEmpty()) setFolder(QString(m_folder));  // decoded again at the new size
 }
 
@@ -90,7 +92,12 @@ void GameIcons::takeList(int generation, const QHash<QString, QString>& files) {
     emit iconsArrived();
 }
 
-QImage GameIcons::rowIcon(const QString& set, const QString& parent) {
+QImage GameIcons::iconImage(const QString& set, const QString& parent) {
+    const QIcon icon = rowIcon(set, parent);
+    return icon.isNull() ? QImage() : icon.pixmap(m_side, m_side).toImage();
+}
+
+QIcon GameIcons::rowIcon(const QString& set, const QString& parent) {
     if (m_folder.isEmpty() || (m_listed && m_files.isEmpty())) return {};
     if (!m_listed) return m_blank;
     QString key = set.toLower();
@@ -144,7 +151,7 @@ void GameIcons::takeBatch(int generation, const std::shared_ptr<Batch>& batch) {
             m_refused.insert(key);
             m_lastError = icon.error;
         } else {
-            m_icons.insert(key, std::move(icon.image));
+            m_icons.insert(key, QIcon(QPixmap::fromImage(std::move(icon.image))));
         }
     }
     emit iconsArrived();

@@ -44,12 +44,15 @@ public:
     // decoded again when their rows show.
     void setMaxKept(int icons) { m_maxKept = icons; }
 
-    QImage rowIcon(const QString& set, const QString& parent) override;
+    QIcon rowIcon(const QString& set, const QString& parent) override;
+    // The decoded picture of the icon rowIcon() gives (null for none yet).
+    QImage iconImage(const QString& set, const QString& parent);
 
     // Whether the folder's list has arrived and names at least one icon.
     bool hasIcons() const { return m_listed && !m_files.isEmpty(); }
     bool isListed() const { return m_listed; }
-    // Icons decoded and kept; files refused (with the last reason).
+    // Icons decoded and kept (made into icons on the main thread, where
+    // pixmaps live); files refused (with the last reason).
     int decodedCount() const { return int(m_icons.size()); }
     int refusedCount() const { return int(m_refused.size()); }
     QString lastError() const { return m_lastError; }
@@ -73,11 +76,11 @@ private:
     int m_generation = 0;
     bool m_listed = false;
     QHash<QString, QString> m_files;  // set name -> file name in the folder
-    QHash<QString, QImage> m_icons;   // set name -> decoded icon
+    QHash<QString, QIcon> m_icons;    // set name -> decoded icon
     QSet<QString> m_refused;
     QSet<QString> m_inFlight;
     std::deque<QString> m_waiting;  // newest at the back
-    QImage m_blank;
+    QIcon m_blank;
     int m_maxKept = 65536;  // decoded icons kept at most (about 1.4 KB each at 16 px)
     QString m_lastError;
     int m_running = 0;

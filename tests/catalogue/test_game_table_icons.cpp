@@ -56,7 +56,9 @@ TEST(GameTableIcons, TheFirstColumnDrawsTheSetsIconOnceDecoded) {
     const int other = dkong == 0 ? 1 : 0;
     ASSERT_GE(dkong, 0);
     auto decoration = [&](int row, int column) {
-        return controller.model()->data(controller.model()->index(row, column), Qt::DecorationRole).value<QImage>();
+        const QIcon icon =
+            controller.model()->data(controller.model()->index(row, column), Qt::DecorationRole).value<QIcon>();
+        return icon.isNull() ? QImage() : icon.pixmap(16, 16).toImage();
     };
     // The table is drawn again as icons arrive, until dkong's is red.
     ASSERT_TRUE(QTest::qWaitFor([&] { return decoration(dkong, 0).pixel(8, 8) == qRgb(255, 0, 0); }, 5000));

@@ -224,7 +224,7 @@ TEST(IconFile, OnlyRegularFilesAreRead) {
 // --- the table's icons -----------------------------------------------------
 
 bool waitForIcon(GameIcons& icons, const QString& set, const QString& parent) {
-    return QTest::qWaitFor([&] { return icons.rowIcon(set, parent).pixel(8, 8) == qRgb(255, 0, 0); }, 5000);
+    return QTest::qWaitFor([&] { return icons.iconImage(set, parent).pixel(8, 8) == qRgb(255, 0, 0); }, 5000);
 }
 
 TEST(GameIcons, DecodesInTheBackgroundWithTheParentsIconForAClone) {
@@ -235,14 +235,14 @@ TEST(GameIcons, DecodesInTheBackgroundWithTheParentsIconForAClone) {
     QSignalSpy listed(&icons, &GameIcons::folderListed);
     icons.setFolder(dir.path());
     // Before the folder's list is in: a blank of the icon size, at once.
-    const QImage first = icons.rowIcon(QStringLiteral("pacman"), QString());
+    const QImage first = icons.iconImage(QStringLiteral("pacman"), QString());
     EXPECT_EQ(first.size(), QSize(16, 16));
     ASSERT_TRUE(listed.wait(5000));
     EXPECT_EQ(listed.first().first().toInt(), 2);
     EXPECT_TRUE(waitForIcon(icons, QStringLiteral("pacman"), QString()));
     EXPECT_TRUE(waitForIcon(icons, QStringLiteral("pacmanf"), QStringLiteral("pacman")));  // clone
     EXPECT_TRUE(waitForIcon(icons, QStringLiteral("galaga"), QString()));                  // any case
-    const QImage none = icons.rowIcon(QStringLiteral("dkong"), QStringLiteral("dkong"));
+    const QImage none = icons.iconImage(QStringLiteral("dkong"), QStringLiteral("dkong"));
     EXPECT_EQ(none.size(), QSize(16, 16));
     EXPECT_EQ(qAlpha(none.pixel(8, 8)), 0);
     EXPECT_EQ(icons.decodedCount(), 2);  // the clone shares its parent's
@@ -255,10 +255,10 @@ TEST(GameIcons, AHostileFileIsRefusedOnceAndShowsBlank) {
     QSignalSpy listed(&icons, &GameIcons::folderListed);
     icons.setFolder(dir.path());
     ASSERT_TRUE(listed.wait(5000));
-    icons.rowIcon(QStringLiteral("bad"), QString());
+    icons.iconImage(QStringLiteral("bad"), QString());
     ASSERT_TRUE(QTest::qWaitFor([&] { return icons.refusedCount() == 1; }, 5000));
     EXPECT_TRUE(icons.lastError().contains(QStringLiteral("bad.ico")));
-    EXPECT_EQ(qAlpha(icons.rowIcon(QStringLiteral("bad"), QString()).pixel(8, 8)), 0);
+    EXPECT_EQ(qAlpha(icons.iconImage(QStringLiteral("bad"), QString()).pixel(8, 8)), 0);
     icons.waitForDone();
     QCoreApplication::processEvents();
     EXPECT_EQ(icons.refusedCount(), 1);  // not tried again
