@@ -10,7 +10,7 @@ mode=${1:-run}
 # ffmpeg makes the tests' video snaps; libqt6multimedia6 holds Qt Multimedia's
 # FFmpeg backend, which plays them (with the FFmpeg libraries it depends on).
 packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qt6-svg-dev
-          libqt6opengl6-dev libpugixml-dev libplist-dev libgtest-dev libgmock-dev mame xvfb xauth
+          libqt6opengl6-dev libpugixml-dev libplist-dev libzip-dev libgtest-dev libgmock-dev mame xvfb xauth
           libxml2-utils clang clang-tidy clang-format libclang-rt-14-dev python3 qt6-qpa-plugins
           fonts-ipafont-gothic
           desktop-file-utils appstream help2man dpkg-dev librsvg2-bin librsvg2-common
