@@ -81,7 +81,9 @@ struct Frames {
 };
 
 // Holds the down arrow from `firstRow` for `rows` rows, one key every
-// `repeatMs` (the keyboard's repeat), timing each frame.
+// `repeatMs` (the keyboard's repeat), timing each frame: the key, then the
+// events that came meanwhile (decoded icons among them) and the repaint they
+// ask for, in one pass of the event loop as the application has it.
 Frames holdDown(QTableView& table, int firstRow, int rows, int repeatMs) {
     table.selectRow(firstRow);
     table.scrollTo(table.model()->index(firstRow, 0));
@@ -94,7 +96,6 @@ Frames holdDown(QTableView& table, int firstRow, int rows, int repeatMs) {
         QKeyEvent press(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
         QApplication::sendEvent(&table, &press);
         QCoreApplication::processEvents();
-        table.viewport()->repaint();
         const double ms = double(t.nsecsElapsed()) / 1e6;
         f.ms.push_back(ms);
         if (ms < repeatMs) QThread::usleep((unsigned long)((repeatMs - ms) * 1000));
@@ -185,6 +186,9 @@ int main(int argc, char** argv) {
     const Frames withIcons = holdDown(table, rows + 100, rows, repeatMs);
     print("with icons (cold)", withIcons);
     std::printf("icons decoded while scrolling: %d\n", gameIcons.decodedCount());
+    // The same rows again: every icon kept, only drawn.
+    const Frames warm = holdDown(table, rows + 100, rows, repeatMs);
+    print("with icons (kept)", warm);
 
     // Every set's icon decoded and kept.
     controller.model()->setRowIcons(nullptr);
@@ -203,6 +207,8 @@ int main(int argc, char** argv) {
     std::printf("worst frame with icons / without: %.2f (%.2f ms / %.2f ms); every frame under 16 ms: %s\n",
                 withIcons.max() / std::max(plain.max(), 0.001), withIcons.max(), plain.max(),
                 withIcons.max() < 16.0 ? "yes" : "no");
+    std::printf("mean frame with icons / without: %.2f cold, %.2f kept\n",
+                withIcons.mean() / std::max(plain.mean(), 0.001), warm.mean() / std::max(plain.mean(), 0.001));
     std::printf("memory above the table without icons: %.1f MiB = %.2f of the 100 MiB allowed\n", rssIcons - rssTable,
                 (rssIcons - rssTable) / 100.0);
     return 0;

@@ -26,6 +26,7 @@
 #include "media/aspect_view.h"
 #include "media/game_icons.h"
 #include "media/history_window_controller.h"
+#include "media/picture_kinds.h"
 #include "media/snapshot_controller.h"
 #include "media/video_snap_controller.h"
 #include "media/web_sites_controller.h"
@@ -133,12 +134,19 @@ Application::Application(SettingsStore& settings, QObject* parent)
     m_videoSnaps = std::make_unique<VideoSnapController>(m_settings, m_selection, QDir::homePath());
     m_icons = std::make_unique<GameIcons>();
     m_mainWindow->gameTable()->model()->setRowIcons(m_icons.get());
+    //    The icons kind's folders and archives, else "icons" beside the
+    //    snapshots or in ~/.mame.
     auto findIcons = [this] {
-        m_icons->setFolder(findIconsFolder(m_settings.storedString(Key::snapPath), QDir::homePath()));
+        PictureLibrary library;
+        loadPictureLibrary(library, m_settings);
+        QStringList roots = library.roots(QStringLiteral("icons"));
+        if (roots.isEmpty()) roots << findIconsFolder(m_settings.storedString(Key::snapPath), QDir::homePath());
+        roots.removeAll(QString());
+        m_icons->setRoots(roots);
     };
     findIcons();
     connect(&m_settings, &SettingsStore::valueChanged, m_icons.get(), [findIcons](const QString& key) {
-        if (key == Key::snapPath) findIcons();
+        if (key == Key::snapPath || key == Key::pictureKindFolders) findIcons();
     });
     m_history = std::make_unique<HistoryWindowController>(m_settings, platform());
     m_webSites = std::make_unique<WebSitesController>(m_settings, platform());

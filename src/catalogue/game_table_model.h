@@ -15,6 +15,7 @@
 #include <QAbstractTableModel>
 #include <QFont>
 #include <QPointer>
+#include <QSet>
 #include <QStringList>
 #include <optional>
 
@@ -71,6 +72,9 @@ private:
     bool m_inPaintPass = false;
     mutable int m_memoRow = -1;
     mutable std::optional<QColor> m_memoColour;
+    // Rows drawn with a blank while their icon is decoded: only their first
+    // cells are drawn again when icons arrive.
+    mutable QSet<int> m_pendingIconRows;
 };
 
 }  // namespace vorlane

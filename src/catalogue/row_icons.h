@@ -19,12 +19,17 @@ public:
     // without one, a transparent icon of the icons' size, so that the names
     // stay aligned. Never waits for a file. The same set gives the same
     // icon object each time, so the table's drawing of it is cached too.
-    virtual QIcon rowIcon(const QString& set, const QString& parent) = 0;
+    // `pending`, when given, says whether the blank stands for an icon still
+    // being decoded.
+    virtual QIcon rowIcon(const QString& set, const QString& parent, bool* pending = nullptr) = 0;
 
 signals:
-    // Icons asked for earlier have arrived (or the icon folder changed):
-    // the rows shown should be drawn again.
+    // Icons asked for earlier (those that were pending) have arrived: the
+    // rows that showed a blank for them should be drawn again.
     void iconsArrived();
+    // What every row shows may have changed (the icon folder changed, its
+    // list arrived).
+    void iconsReset();
 };
 
 }  // namespace vorlane

@@ -29,10 +29,23 @@ QString findIconsFolder(const QString& snapFolder, const QString& home) {
 
 struct GameIcons::Batch {
     std::vector<QString> sets;
+    std::vector<Source> sources;
     std::vector<DecodedIcon> icons;
 };
 
-GameIcons::GameIcons(QObject* parent) : RowIcons(parent) {
+struct GameIcons::Listing {
+    QHash<QString, Source> files;
+    std::vector<std::shared_ptr<const ZipArchive>> archives;
+    int count = 0;
+    QString error;
+};
+
+namespace {
+bool isZipPath(const QString& path) { return path.endsWith(QLatin1String(".zip"), Qt::CaseInsensitive); }
+QString memberName(const QString& key) { return key + QStringLiteral(".ico"); }
+}  // namespace
+
+GameIcons::GameIcons(ZipShelf& shelf, QObject* parent) : RowIcons(parent), m_shelf(shelf) {
     m_pool.setMaxThreadCount(kMaxRunning + 1);  // one more for the listing
     setSide(16);
 }
@@ -49,47 +62,88 @@ void GameIcons::setSide(int pixels) {
     QImage blank(m_side, m_side, QImage::Format_ARGB32_Premultiplied);
     blank.fill(Qt::transparent);
     m_blank = QIcon(QPixmap::fromImage(blank));
-    if (!m_folder.isEmpty()) setFolder(QString(m_folder));  // decoded again at the new size
+    if (!m_roots.isEmpty()) setRoots(QStringList(m_roots));  // decoded again at the new size
 }
 
-void GameIcons::setFolder(const QString& folder) {
+void GameIcons::setRoots(const QStringList& roots) {
     ++m_generation;
-    m_folder = folder;
+    m_roots = roots;
     m_listed = false;
     m_files.clear();
+    m_archives.clear();
+    m_absent.clear();
     m_icons.clear();
     m_refused.clear();
     m_inFlight.clear();
     m_waiting.clear();
-    m_running = 0;  // the old folder's tasks answer into nothing
+    m_running = 0;  // the old roots' tasks answer into nothing
     m_lastError.clear();
-    if (folder.isEmpty() || !QFileInfo(folder).isDir()) {
+    // The roots that exist (a few file names looked at here; the listing
+    // itself runs in the background).
+    QStringList all;
+    for (const QString& root : roots) {
+        if (QFileInfo::exists(root)) all << root;
+        if (!isZipPath(root) && QFileInfo(root + QStringLiteral(".zip")).isFile()) all << root + QStringLiteral(".zip");
+    }
+    if (all.isEmpty()) {
         m_listed = true;  // nothing to list: no icons
-        emit iconsArrived();
+        emit iconsReset();
         return;
     }
     const int generation = m_generation;
-    // Listed off the main thread: a folder of 200,000 files takes a while.
-    m_pool.start([this, folder, generation] {
-        QHash<QString, QString> files;
-        QDirIterator it(folder, QDir::Files | QDir::Readable);
-        while (it.hasNext()) {
-            it.next();
-            const QString name = it.fileName();
-            if (name.size() > 4 && name.endsWith(QLatin1String(".ico"), Qt::CaseInsensitive))
-                files.insert(name.left(name.size() - 4).toLower(), name);
+    // Listed off the main thread: a folder of 200,000 files, or an archive
+    // of 40,000 members, takes a while.
+    m_pool.start([this, all, generation] {
+        auto listing = std::make_shared<Listing>();
+        for (const QString& root : std::as_const(all)) {
+            const QFileInfo info(root);
+            if (isZipPath(root) && info.isFile()) {
+                QString error;
+                if (auto archive = m_shelf.archive(root, &error)) {
+                    listing->count += int(archive->memberCount());
+                    listing->archives.push_back(std::move(archive));
+                } else {
+                    listing->error = error;
+                }
+                continue;
+            }
+            if (!info.isDir()) continue;
+            QDirIterator it(root, QDir::Files | QDir::Readable);
+            while (it.hasNext()) {
+                it.next();
+                const QString name = it.fileName();
+                if (name.size() <= 4 || !name.endsWith(QLatin1String(".ico"), Qt::CaseInsensitive)) continue;
+                const QString key = name.left(name.size() - 4).toLower();
+                if (listing->files.contains(key)) continue;  // an earlier root gives it
+                listing->files.insert(key, Source{it.filePath(), nullptr});
+                ++listing->count;
+            }
         }
         QMetaObject::invokeMethod(
-            this, [this, generation, files] { takeList(generation, files); }, Qt::QueuedConnection);
+            this, [this, generation, listing] { takeList(generation, listing); }, Qt::QueuedConnection);
     });
 }
 
-void GameIcons::takeList(int generation, const QHash<QString, QString>& files) {
+void GameIcons::takeList(int generation, const std::shared_ptr<Listing>& listing) {
     if (generation != m_generation) return;
-    m_files = files;
+    m_files = std::move(listing->files);
+    m_archives = std::move(listing->archives);
+    m_lastError = listing->error;
     m_listed = true;
-    emit folderListed(int(m_files.size()));
-    emit iconsArrived();
+    emit folderListed(listing->count);
+    emit iconsReset();
+}
+
+const GameIcons::Source* GameIcons::sourceOf(const QString& key) {
+    if (key.isEmpty()) return nullptr;
+    if (const auto it = m_files.constFind(key); it != m_files.constEnd()) return &it.value();
+    if (m_archives.empty() || m_absent.contains(key)) return nullptr;
+    const QString member = memberName(key);
+    for (const auto& archive : m_archives) {
+        if (archive->contains(member)) return &m_files.insert(key, Source{member, archive}).value();
+    }
+    m_absent.insert(key);
+    return nullptr;
 }
 
 QImage GameIcons::iconImage(const QString& set, const QString& parent) {
@@ -97,16 +151,19 @@ QImage GameIcons::iconImage(const QString& set, const QString& parent) {
     return icon.isNull() ? QImage() : icon.pixmap(m_side, m_side).toImage();
 }
 
-QIcon GameIcons::rowIcon(const QString& set, const QString& parent) {
-    if (m_folder.isEmpty() || (m_listed && m_files.isEmpty())) return {};
-    if (!m_listed) return m_blank;
+QIcon GameIcons::rowIcon(const QString& set, const QString& parent, bool* pending) {
+    if (pending) *pending = false;
+    if (!m_listed) return m_roots.isEmpty() ? QIcon() : m_blank;  // iconsReset() follows the list
+    if (!hasIcons()) return {};
     QString key = set.toLower();
-    if (!m_files.contains(key)) {
+    if (!sourceOf(key)) {
         key = parent.toLower();
-        if (parent.isEmpty() || !m_files.contains(key)) return m_blank;
+        if (parent.isEmpty() || !sourceOf(key)) return m_blank;
     }
     if (const auto it = m_icons.constFind(key); it != m_icons.constEnd()) return it.value();
-    if (m_refused.contains(key) || m_inFlight.contains(key)) return m_blank;
+    if (m_refused.contains(key)) return m_blank;
+    if (pending) *pending = true;
+    if (m_inFlight.contains(key)) return m_blank;
     // Asked again: it becomes the newest.
     if (const auto w = std::find(m_waiting.begin(), m_waiting.end(), key); w != m_waiting.end()) m_waiting.erase(w);
     m_waiting.push_back(key);
@@ -118,21 +175,32 @@ QIcon GameIcons::rowIcon(const QString& set, const QString& parent) {
 void GameIcons::startNext() {
     while (m_running < kMaxRunning && !m_waiting.empty()) {
         auto batch = std::make_shared<Batch>();
-        std::vector<QString> paths;
         while (!m_waiting.empty() && int(batch->sets.size()) < kBatchSize) {
             const QString key = m_waiting.back();  // newest first
             m_waiting.pop_back();
             m_inFlight.insert(key);
             batch->sets.push_back(key);
-            paths.push_back(m_folder + QLatin1Char('/') + m_files.value(key));
+            batch->sources.push_back(m_files.value(key));
         }
         ++m_running;
         const int generation = m_generation;
         const int side = m_side;
         // The destructor waits for the pool, so `this` outlives the task.
-        m_pool.start([this, batch, paths = std::move(paths), generation, side] {
-            batch->icons.reserve(paths.size());
-            for (const QString& path : paths) batch->icons.push_back(readIconFile(path, side));
+        m_pool.start([this, batch, generation, side] {
+            batch->icons.reserve(batch->sources.size());
+            for (const Source& source : batch->sources) {
+                if (!source.archive) {
+                    batch->icons.push_back(readIconFile(source.path, side));
+                    continue;
+                }
+                // Refused by its announced size before a byte is inflated.
+                QString error;
+                const auto bytes = source.archive->read(source.path, kMaxIconFileBytes, &error);
+                DecodedIcon icon = bytes ? decodeIcon(*bytes, side) : DecodedIcon{QImage(), error};
+                if (!icon.error.isEmpty())
+                    icon.error = QStringLiteral("%1 in %2: %3").arg(source.path, source.archive->path(), icon.error);
+                batch->icons.push_back(std::move(icon));
+            }
             QMetaObject::invokeMethod(
                 this, [this, generation, batch] { takeBatch(generation, batch); }, Qt::QueuedConnection);
         });

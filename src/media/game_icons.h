@@ -1,16 +1,18 @@
 #pragma once
-// The game table's icons: `<folder>/<set>.ico` for each set (a clone
-// without one shows its parent's), decoded on a thread pool and kept
-// decoded, so that a table scrolled through 40,000 rows reads every file
-// once and never waits on one while it paints.
+// The game table's icons: `<root>/<set>.ico` in an icons folder or
+// `<set>.ico` in an icons.zip archive, for each set (a clone without one
+// shows its parent's), decoded on a thread pool and kept decoded, so that a
+// table scrolled through 40,000 rows reads every file once and never waits
+// on one while it paints.
 //
-// The folder is listed once in the background when it is set; until the
-// list has arrived, and while an icon is being decoded, rows get a
-// transparent picture of the icon size. Requests are served newest first,
+// The folders are listed and the archives' central directories read once,
+// in the background, when the roots are set; until then, and while an icon
+// is being decoded, rows get a transparent icon of the icon size. Requests are served newest first,
 // and of the requests waiting only the newest few hundred are kept: rows
 // scrolled past are asked for again when they show again.
 
 #include "catalogue/row_icons.h"
+#include "media/zip_archive.h"
 
 #include <QCache>
 #include <QHash>
@@ -30,13 +32,16 @@ QString findIconsFolder(const QString& snapFolder, const QString& home);
 class GameIcons : public RowIcons {
     Q_OBJECT
 public:
-    explicit GameIcons(QObject* parent = nullptr);
+    explicit GameIcons(ZipShelf& shelf = ZipShelf::shared(), QObject* parent = nullptr);
     ~GameIcons() override;
 
-    // The icons folder ("" or a folder that does not exist: no icons). A
-    // change drops the icons decoded so far.
-    void setFolder(const QString& folder);
-    QString folder() const { return m_folder; }
+    // Where the icons are: folders and .zip archives, the first holding a
+    // set's icon giving it (a folder "…/icons" also brings "…/icons.zip").
+    // None, or none that exists: no icons. A change drops the icons decoded
+    // so far.
+    void setRoots(const QStringList& roots);
+    void setFolder(const QString& folder) { setRoots(folder.isEmpty() ? QStringList() : QStringList{folder}); }
+    QStringList roots() const { return m_roots; }
     // The side of the icons drawn, in pixels (16 at first).
     void setSide(int pixels);
     int side() const { return m_side; }
@@ -44,12 +49,12 @@ public:
     // decoded again when their rows show.
     void setMaxKept(int icons) { m_maxKept = icons; }
 
-    QIcon rowIcon(const QString& set, const QString& parent) override;
+    QIcon rowIcon(const QString& set, const QString& parent, bool* pending = nullptr) override;
     // The decoded picture of the icon rowIcon() gives (null for none yet).
     QImage iconImage(const QString& set, const QString& parent);
 
-    // Whether the folder's list has arrived and names at least one icon.
-    bool hasIcons() const { return m_listed && !m_files.isEmpty(); }
+    // Whether the roots' lists have arrived and name at least one icon.
+    bool hasIcons() const { return m_listed && (!m_files.isEmpty() || !m_archives.empty()); }
     bool isListed() const { return m_listed; }
     // Icons decoded and kept (made into icons on the main thread, where
     // pixmaps live); files refused (with the last reason).
@@ -61,22 +66,33 @@ public:
     void waitForDone();
 
 signals:
-    // The folder's list has arrived (`icons` files with an icon name).
+    // The roots' lists have arrived (`icons` files with an icon name in the
+    // folders, and the members of the archives).
     void folderListed(int icons);
 
 private:
     struct Batch;
+    struct Listing;
+    // Where a set's icon is read from: a file, or a member of an archive.
+    struct Source {
+        QString path;
+        std::shared_ptr<const ZipArchive> archive;
+    };
     void startNext();
-    void takeList(int generation, const QHash<QString, QString>& files);
+    void takeList(int generation, const std::shared_ptr<Listing>& listing);
+    const Source* sourceOf(const QString& key);
     void takeBatch(int generation, const std::shared_ptr<Batch>& batch);
 
+    ZipShelf& m_shelf;
     QThreadPool m_pool;
-    QString m_folder;
+    QStringList m_roots;
     int m_side = 16;
     int m_generation = 0;
     bool m_listed = false;
-    QHash<QString, QString> m_files;  // set name -> file name in the folder
-    QHash<QString, QIcon> m_icons;    // set name -> decoded icon
+    QHash<QString, Source> m_files;  // set name -> where its icon is (folders, and archive hits)
+    std::vector<std::shared_ptr<const ZipArchive>> m_archives;
+    QSet<QString> m_absent;         // looked for in the archives without a hit
+    QHash<QString, QIcon> m_icons;  // set name -> decoded icon
     QSet<QString> m_refused;
     QSet<QString> m_inFlight;
     std::deque<QString> m_waiting;  // newest at the back

@@ -49,6 +49,7 @@ TEST(GameTableIcons, TheFirstColumnDrawsTheSetsIconOnceDecoded) {
     table.show();
     GameIcons gameIcons;
     controller.model()->setRowIcons(&gameIcons);
+    QSignalSpy reset(&gameIcons, &RowIcons::iconsReset);
     QSignalSpy arrived(&gameIcons, &RowIcons::iconsArrived);
     gameIcons.setFolder(icons.path());
 
@@ -62,7 +63,8 @@ TEST(GameTableIcons, TheFirstColumnDrawsTheSetsIconOnceDecoded) {
     };
     // The table is drawn again as icons arrive, until dkong's is red.
     ASSERT_TRUE(QTest::qWaitFor([&] { return decoration(dkong, 0).pixel(8, 8) == qRgb(255, 0, 0); }, 5000));
-    EXPECT_GE(arrived.size(), 2);  // the list, then the decoded icon
+    EXPECT_EQ(reset.size(), 1);    // the list
+    EXPECT_GE(arrived.size(), 1);  // the decoded icon
     const QImage drawn = table.viewport()->grab().toImage();
     const QRect cell = table.visualRect(controller.model()->index(dkong, 0));
     bool red = false;

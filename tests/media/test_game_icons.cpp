@@ -5,6 +5,7 @@
 #include "media/game_icons.h"
 #include "media/icon_file.h"
 #include "test_support.h"
+#include "zip_fixture.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -286,6 +287,35 @@ TEST(GameIcons, AnotherFolderDropsWhatTheFirstDecoded) {
     icons.setFolder(b.path());
     ASSERT_TRUE(listed.wait(5000));
     EXPECT_TRUE(icons.rowIcon(QStringLiteral("pacman"), QString()).isNull());
+}
+
+TEST(GameIcons, AnArchiveBesideTheFolderGivesWhatTheFolderLacks) {
+    test::TempDir dir;
+    const QString folder = dir.filePath(QStringLiteral("icons"));
+    test::writeFile(folder + QStringLiteral("/pacman.ico"), redSquareIcon());
+    ZipShelf shelf;
+    ASSERT_TRUE(
+        test::writeZip(folder + QStringLiteral(".zip"), {{"pacman.ico", iconFile({})},  // the folder's comes first
+                                                         {"galaga.ico", redSquareIcon()},
+                                                         {"bomb.ico", "", qint64(10) << 30},
+                                                         {"../dkong.ico", redSquareIcon()}}));
+    GameIcons icons(shelf);
+    QSignalSpy listed(&icons, &GameIcons::folderListed);
+    icons.setFolder(folder);
+    ASSERT_TRUE(listed.wait(5000));
+    EXPECT_TRUE(waitForIcon(icons, QStringLiteral("pacman"), QString()));
+    EXPECT_TRUE(waitForIcon(icons, QStringLiteral("galaga"), QString()));
+    // A member announcing 10 GB is refused by its size; a name climbing out
+    // of the archive names nothing.
+    icons.iconImage(QStringLiteral("bomb"), QString());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return icons.refusedCount() == 1; }, 5000));
+    EXPECT_TRUE(icons.lastError().contains(QStringLiteral("bomb.ico")));
+    bool pending = true;
+    icons.rowIcon(QStringLiteral("../dkong"), QString(), &pending);
+    EXPECT_FALSE(pending);
+    icons.rowIcon(QStringLiteral("dkong"), QString(), &pending);
+    EXPECT_FALSE(pending);
+    EXPECT_EQ(shelf.opens(), 1);  // the central directory read once
 }
 
 TEST(IconsFolder, BesideTheSnapshotsElseInTheEmulatorsFolder) {
