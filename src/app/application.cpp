@@ -1,7 +1,9 @@
 #include "app/application.h"
 
+#include "app/game_commands.h"
 #include "app/main_window_controller.h"
 #include "app/window_frame.h"
+#include "app/window_manager.h"
 #include "app/window_placement.h"
 #include "appearance/frame_colors.h"
 #include "appearance/frame_rules.h"
@@ -15,11 +17,14 @@
 #include "catalogue/edit_window_controller.h"
 #include "catalogue/filter_panel_controller.h"
 #include "catalogue/game_table_controller.h"
-#include "emulator/emulator_controller.h"
 #include "emulator/emulator_paths.h"
+#include "emulator/emulator_runner.h"
+#include "emulator/info_commands_controller.h"
+#include "emulator/launch_controller.h"
 #include "emulator/log_pane.h"
+#include "emulator/log_window_controller.h"
 #include "emulator/option_translation.h"
-#include "emulator/preferences_controller.h"
+#include "emulator/preferences_window_controller.h"
 #include "favorites/favorites_window_controller.h"
 #include "favorites/help_window_controller.h"
 #include "favorites/mini_window_controller.h"
@@ -79,42 +84,28 @@ namespace vorlane {
 
 namespace {
 
-// Passes files the system asks the application to open to the emulator
-// control, which launches them.
+// Passes files the system asks the application to open to the launcher,
+// which launches them.
 class FileOpenFilter : public QObject {
 public:
-    FileOpenFilter(EmulatorController* emulator, QObject* parent) : QObject(parent), m_emulator(emulator) {}
+    FileOpenFilter(LaunchController* launcher, QObject* parent) : QObject(parent), m_launcher(launcher) {}
     bool eventFilter(QObject* o, QEvent* e) override {
         if (e->type() == QEvent::FileOpen) {
-            m_emulator->launchFile(static_cast<QFileOpenEvent*>(e)->file());
+            m_launcher->launchFile(static_cast<QFileOpenEvent*>(e)->file());
             return true;
         }
         return QObject::eventFilter(o, e);
     }
 
 private:
-    EmulatorController* m_emulator;
-};
-
-// The windows that can be the window in front for the game commands, in the
-// order in which the commands look at them; panels (preferences, log,
-// utility) never are, so a command run from a panel acts on the window that
-// was in front before it.
-struct FrontCandidate {
-    WindowId window;
-    HistoryFront front;
-};
-const FrontCandidate kFrontCandidates[] = {
-    {WindowId::Main, HistoryFront::Main},           {WindowId::History, HistoryFront::History},
-    {WindowId::Favorites, HistoryFront::Favorites}, {WindowId::Mini, HistoryFront::Mini},
-    {WindowId::Edit, HistoryFront::Edit},
+    LaunchController* m_launcher;
 };
 
 }  // namespace
 
 Application::Application(SettingsStore& settings, QObject* parent)
-    : QObject(parent), m_settings(settings), m_catalogue(std::make_unique<CatalogueStore>()), m_selection(*m_catalogue),
-      m_random(std::mt19937::result_type(QDateTime::currentMSecsSinceEpoch())) {
+    : QObject(parent), m_settings(settings), m_catalogue(std::make_unique<CatalogueStore>()),
+      m_selection(*m_catalogue) {
     static const bool resourcesReady = (initVorlaneResources(), true);
     Q_UNUSED(resourcesReady);
     // 1. The catalogue opens before any window shows it.
@@ -122,12 +113,19 @@ Application::Application(SettingsStore& settings, QObject* parent)
     // 2. The main window with its game table and the record edit window.
     m_mainWindow = std::make_unique<MainWindowController>(m_settings, *m_catalogue, m_selection, platform());
     //    The filter panel beside the game table and the Views menu.
-    m_filters = std::make_unique<FilterPanelController>(*m_catalogue, m_settings, platform());
+    m_filters = std::make_unique<FilterPanelController>(*m_catalogue, m_settings);
     m_filters->setSources(&m_sources.facts, &m_sources.categories, m_sources.present, factsNote());
     m_mainWindow->addFilterPanel(m_filters->panel(), m_filters->showPanelAction());
-    // 3. The emulator control: the preferences and log windows. Its log pane
-    //    is the log every later controller writes to.
-    m_emulator = std::make_unique<EmulatorController>(m_settings, m_selection, platform());
+    // 3. The log window, whose pane is the log every later controller writes
+    //    to; the preferences window; launching and the information commands
+    //    on the one emulator process they share.
+    m_logWindow = std::make_unique<LogWindowController>(m_settings, platform());
+    m_runner = std::make_unique<EmulatorRunner>(*m_logWindow->logPane(), platform());
+    m_preferences = std::make_unique<PreferencesWindowController>(m_settings, platform());
+    m_launcher =
+        std::make_unique<LaunchController>(m_settings, m_selection, *m_logWindow->logPane(), *m_runner, platform());
+    m_infoCommands = std::make_unique<InfoCommandsController>(m_settings, m_selection, *m_logWindow->logPane(),
+                                                              *m_runner, platform());
     // 4. The picture area, the history window and the web-site commands.
     m_snapshot = std::make_unique<SnapshotController>(m_settings, logPane(), m_selection, platform());
     //    The video snaps over the picture and the game table's icons.
@@ -158,39 +156,33 @@ Application::Application(SettingsStore& settings, QObject* parent)
     m_mini = std::make_unique<MiniWindowController>(platform());
     m_help = std::make_unique<HelpWindowController>(platform());
     // 7. The ROM check that tells which games can really run.
-    m_playable = std::make_unique<PlayableCheck>(*m_catalogue);
+    m_playable = std::make_unique<PlayableCheck>(*m_catalogue, platform());
 
-    const std::pair<WindowId, QWidget*> windows[] = {
-        {WindowId::Main, m_mainWindow->window()},
-        {WindowId::Edit, m_mainWindow->editWindowController()->window()},
-        {WindowId::Preferences, m_emulator->prefsWindow()},
-        {WindowId::Log, m_emulator->logWindow()},
-        {WindowId::History, m_history->window()},
-        {WindowId::Utility, m_utility->window()},
-        {WindowId::Favorites, m_favorites->window()},
-        {WindowId::Mini, m_mini->window()},
-        {WindowId::Help, m_help->window()},
-    };
-    for (const auto& [id, window] : windows) m_windows.insert(id, window);
-    // Each window opens where it was last closed, or the first time beside
-    // or centred on the main window; always inside the screen.
-    m_placer = new WindowPlacer(m_settings, m_mainWindow->window(), this);
-    const struct {
-        WindowId window;
-        SettingsKey key;
-        PlacementKind kind;
-    } placements[] = {
-        {WindowId::Main, Key::mainWindow, PlacementKind::Centred},
-        {WindowId::Edit, Key::editWindowFrame, PlacementKind::Centred},
-        {WindowId::Preferences, Key::preferencesWindowFrame, PlacementKind::Centred},
-        {WindowId::Log, Key::logWindowFrame, PlacementKind::Beside},
-        {WindowId::History, Key::historyWindowFrame, PlacementKind::Beside},
-        {WindowId::Utility, Key::utilityWindowFrame, PlacementKind::Centred},
-        {WindowId::Favorites, Key::favoritesWindowFrame, PlacementKind::Beside},
-        {WindowId::Mini, Key::miniWindowFrame, PlacementKind::Centred},
-        {WindowId::Help, Key::helpWindowFrame, PlacementKind::Beside},
-    };
-    for (const auto& p : placements) m_placer->manage(windowFor(p.window), p.key, p.kind);
+    // 8. The window commands over every window, and the game commands
+    //    over the windows with a game of their own. Each window opens where
+    //    it was last closed, or the first time beside or centred on the
+    //    main window; always inside the screen.
+    using Spec = WindowManager::WindowSpec;
+    m_windows = std::make_unique<WindowManager>(m_settings, platform(), m_mainWindow->window(),
+                                                Spec{Key::mainWindow, PlacementKind::Centred, false, true});
+    WindowManager& w = *m_windows;
+    w.addWindow(WindowId::History, m_history->window(), {Key::historyWindowFrame, PlacementKind::Beside, true, true});
+    w.addWindow(WindowId::Favorites, m_favorites->window(),
+                {Key::favoritesWindowFrame, PlacementKind::Beside, true, true});
+    w.addWindow(WindowId::Mini, m_mini->window(), {Key::miniWindowFrame, PlacementKind::Centred, false, true});
+    w.addWindow(WindowId::Edit, m_mainWindow->editWindowController()->window(),
+                {Key::editWindowFrame, PlacementKind::Centred, false, true});
+    w.addWindow(WindowId::Preferences, m_preferences->window(), {Key::preferencesWindowFrame, PlacementKind::Centred});
+    w.addWindow(WindowId::Log, m_logWindow->window(), {Key::logWindowFrame, PlacementKind::Beside, true});
+    w.addWindow(WindowId::Utility, m_utility->window(), {Key::utilityWindowFrame, PlacementKind::Centred, true});
+    w.addWindow(WindowId::Help, m_help->window(), {Key::helpWindowFrame, PlacementKind::Beside});
+    m_games = std::make_unique<GameCommands>(w, platform());
+    m_games->addSource(WindowId::Main, m_mainWindow.get());
+    m_games->addSource(WindowId::Edit, &m_selection);
+    m_games->addSource(WindowId::History, m_history.get());
+    m_games->addSource(WindowId::Favorites, m_favorites.get());
+    m_games->addSource(WindowId::Mini, m_mini.get());
+    m_games->addTextWindow(WindowId::Log, m_logWindow->logPane());
 
     connectControllers();
     createActions();
@@ -199,7 +191,7 @@ Application::Application(SettingsStore& settings, QObject* parent)
     connectPreferenceControls();
     dressWindows();
 
-    // 8. The favorites are read as the windows load, in the order of the
+    // 9. The favorites are read as the windows load, in the order of the
     //    current title language (the stored selection is a position in it).
     m_favorites->applyTitleLanguage(m_settings.indexOrInitial(Key::language));
     m_favorites->loadFavorites();
@@ -208,7 +200,8 @@ Application::Application(SettingsStore& settings, QObject* parent)
 Application::~Application() {
     // The controllers go in the reverse order of their making.
     m_mainWindow->window()->removeEventFilter(this);
-    m_mini->window()->removeEventFilter(this);
+    m_games.reset();
+    m_windows.reset();
     m_help.reset();
     m_playable.reset();
     m_mini.reset();
@@ -219,7 +212,11 @@ Application::~Application() {
     m_icons.reset();
     m_videoSnaps.reset();
     m_snapshot.reset();
-    m_emulator.reset();
+    m_infoCommands.reset();
+    m_launcher.reset();
+    m_preferences.reset();
+    m_runner.reset();
+    m_logWindow.reset();
     m_filters.reset();
     m_mainWindow.reset();
     m_catalogue.reset();
@@ -227,32 +224,38 @@ Application::~Application() {
 
 void Application::connectControllers() {
     MainWindowController* main = m_mainWindow.get();
-    EmulatorController* emulator = m_emulator.get();
+    LaunchController* launcher = m_launcher.get();
+    PreferencesWindowController* prefs = m_preferences.get();
     // Closing the main window is a quit request, and so is closing the last
     // window (quitting on the last window is off: it would not ask).
     main->window()->installEventFilter(this);
     if (qApp) connect(qApp, &QGuiApplication::lastWindowClosed, this, &Application::requestQuit);
-    // Closing the mini window is no quit request (the platform would make
-    // it one when it was the last window): it gives way to the main window.
-    m_mini->window()->setAttribute(Qt::WA_QuitOnClose, false);
-    m_mini->window()->installEventFilter(this);
     connect(&m_settings, &SettingsStore::valueChanged, this, [this](const QString& key) {
         if (key == Key::windowColor || key == Key::tableViewTextColor) applyTableColors();
         if (key == Key::darkMainWindow) applyMainWindowLook();
     });
 
-    // Launches.
-    connect(main->tableView(), &QTableView::doubleClicked, emulator, [emulator] { emulator->launchSelectedGame(); });
-    connect(emulator, &EmulatorController::launchUsingChanged, main->window(), [main](const QString& title) {
+    // Launches and the information commands; the preferences window's
+    // buttons for them.
+    connect(main->tableView(), &QTableView::doubleClicked, launcher, [launcher] { launcher->launchSelectedGame(); });
+    connect(launcher, &LaunchController::launchUsingChanged, main->window(), [main](const QString& title) {
         main->window()->setWindowTitle(QStringLiteral("Vorlane  |  %1").arg(title));
     });
-    connect(emulator, &EmulatorController::busyChanged, main, &MainWindowController::setBusy);
-    connect(emulator, &EmulatorController::runRequested, this, &Application::launchFrontGame);
-    connect(emulator, &EmulatorController::preferencesResetRequested, this, &Application::resetPreferences);
-    connect(emulator, &EmulatorController::pictureFoldersChanged, main, &MainWindowController::refreshFromSelection);
-    // After a reset the launch-using choice is applied again.
-    connect(this, &Application::preferencesReset, emulator, [emulator] { emulator->applyLaunchUsingChoice(); });
-    if (qApp) qApp->installEventFilter(new FileOpenFilter(emulator, this));
+    connect(launcher, &LaunchController::runRequested, m_games.get(), &GameCommands::runKeyGame);
+    connect(m_games.get(), &GameCommands::launchRequested, launcher, &LaunchController::launchGame);
+    connect(m_infoCommands.get(), &InfoCommandsController::busyChanged, main, &MainWindowController::setBusy);
+    connect(m_infoCommands.get(), &InfoCommandsController::exportRunningChanged, prefs,
+            &PreferencesWindowController::setExportRunning);
+    connect(prefs, &PreferencesWindowController::showInFileManagerRequested, launcher,
+            &LaunchController::showInFileManager);
+    connect(prefs, &PreferencesWindowController::runCommandRequested, m_infoCommands.get(),
+            &InfoCommandsController::runCommand);
+    connect(prefs, &PreferencesWindowController::exportRequested, m_infoCommands.get(),
+            &InfoCommandsController::exportList);
+    connect(prefs, &PreferencesWindowController::resetRequested, this, &Application::resetPreferences);
+    connect(prefs, &PreferencesWindowController::pictureFoldersChanged, main,
+            &MainWindowController::refreshFromSelection);
+    if (qApp) qApp->installEventFilter(new FileOpenFilter(launcher, this));
 
     // The picture follows the selection; the game commands of the history
     // window and the web sites act on the window in front.
@@ -262,22 +265,31 @@ void Application::connectControllers() {
     connect(m_videoSnaps.get(), &VideoSnapController::videoFailed, this,
             [this](const QString& message) { logPane().appendText(message + QLatin1Char('\n')); });
     connect(m_history.get(), &HistoryWindowController::lookUpRequested, this,
-            [this] { m_history->lookUpFrontGame(frontWindow(), historySources()); });
+            [this] { m_history->lookUpGame(m_games->frontSource()); });
     connect(m_webSites.get(), &WebSitesController::informationSiteRequested, this,
-            [this] { m_webSites->openInformationSite(frontWindow(), historySources()); });
-    connect(qApp, &QGuiApplication::focusWindowChanged, this, [this] { noteFocusWindow(); });
+            [this] { m_webSites->openInformationSite(m_games->frontSource()); });
 
-    // The favorites and the mini window launch through the emulator control
+    // The favorites and the mini window launch through the launcher
     // with the main window's emulator choice; the mini window is named after
     // that choice; the favorites table follows the title language.
-    connect(m_favorites.get(), &FavoritesWindowController::launchRequested, emulator, &EmulatorController::launchGame);
-    connect(m_mini.get(), &MiniWindowController::launchRequested, emulator, &EmulatorController::launchGame);
+    connect(m_favorites.get(), &FavoritesWindowController::launchRequested, launcher, &LaunchController::launchGame);
+    connect(m_mini.get(), &MiniWindowController::launchRequested, launcher, &LaunchController::launchGame);
     // A set name is known when the game list has it (or has no games yet).
     auto knowsSet = [this](const QString& set) { return m_catalogue->records().empty() || m_catalogue->hasSet(set); };
     m_mini->setKnownSets(knowsSet);
-    emulator->setKnownSets(knowsSet);
-    connect(m_mini.get(), &MiniWindowController::mainWindowRequested, this, &Application::showMainWindow);
-    connect(emulator, &EmulatorController::launchUsingChanged, m_mini.get(), &MiniWindowController::setEmulatorTitle);
+    launcher->setKnownSets(knowsSet);
+    connect(m_mini.get(), &MiniWindowController::mainWindowRequested, m_windows.get(), &WindowManager::showMainWindow);
+    connect(m_windows.get(), &WindowManager::mainWindowShowing, main, &MainWindowController::refreshFromSelection);
+    // Random Pick in the mini window picks in the game table and types the set.
+    connect(m_mini.get(), &MiniWindowController::randomGameRequested, this, [this] {
+        m_mainWindow->selectRandomGame();
+        m_mini->setSetName(m_selection.selectedSetName());
+    });
+    connect(m_windows.get(), &WindowManager::layoutReset, this, [this] {
+        logPane().replaceText(QStringLiteral("Window size and position:  initialization\n"));
+        platform().playSound(QStringLiteral("Bottle"));
+    });
+    connect(launcher, &LaunchController::launchUsingChanged, m_mini.get(), &MiniWindowController::setEmulatorTitle);
     connect(main, &MainWindowController::titleLanguageChanged, m_favorites.get(),
             [this] { m_favorites->applyTitleLanguage(m_settings.indexOrInitial(Key::language)); });
     // The favorites and the mini window have a shadow while the application is active.
@@ -290,8 +302,7 @@ void Application::connectControllers() {
     // The main window's middle pane shows the history window's look-ups;
     // without files its note opens the page where they are chosen.
     connect(m_history.get(), &HistoryWindowController::textChanged, main, &MainWindowController::showHistoryText);
-    connect(main, &MainWindowController::historyFilesRequested, &m_emulator->preferences(),
-            &PreferencesController::showHistoryFiles);
+    connect(main, &MainWindowController::historyFilesRequested, prefs, &PreferencesWindowController::showHistoryFiles);
 
     // The import installs a new catalogue, which is then checked against the
     // ROM folder in the background; the empty catalogue's button imports.
@@ -303,14 +314,14 @@ void Application::connectControllers() {
     });
 
     // Return in the game table launches; its context menu has the game commands.
-    connect(main, &MainWindowController::launchRequested, emulator, [emulator] { emulator->launchSelectedGame(); });
+    connect(main, &MainWindowController::launchRequested, launcher, [launcher] { launcher->launchSelectedGame(); });
     connect(main, &MainWindowController::tableMenuRequested, this, &Application::showTableMenu);
 
     // The status line and the ROM check.
     connect(m_catalogue.get(), &CatalogueStore::arrangedChanged, this, &Application::updateStatusLine);
     connect(m_catalogue.get(), &CatalogueStore::playableChanged, this, &Application::updateStatusLine);
     connect(m_filters.get(), &FilterPanelController::filterChanged, this, &Application::updateStatusLine);
-    connect(m_filters.get(), &FilterPanelController::categoryFolderChanged, this, [this] {
+    connect(m_preferences.get(), &PreferencesWindowController::categoryFolderChanged, this, [this] {
         QSet<QString> names;
         for (const GameRecord& r : m_catalogue->records()) names.insert(r.romid);
         m_sources.categories = readCategoryFolders(categoryFolders(m_settings),
@@ -379,13 +390,13 @@ void Application::showTableMenu(const QPoint& globalPos) {
     QMenu menu(m_mainWindow->tableView());
     menu.setObjectName(QStringLiteral("gameTableMenu"));
     QAction* run = menu.addAction(QStringLiteral("Run"));
-    connect(run, &QAction::triggered, m_emulator.get(), [this] { m_emulator->launchSelectedGame(); });
+    connect(run, &QAction::triggered, m_launcher.get(), [this] { m_launcher->launchSelectedGame(); });
     menu.addAction(m_actions.addFavorite);
     menu.addSeparator();
     menu.addAction(m_history->lookUpAction());
     menu.addAction(m_webSites->informationSiteAction());
     menu.addAction(m_snapshot->downloadPictureAction());
-    menu.addAction(m_emulator->showRomAction());
+    menu.addAction(m_launcher->showRomAction());
     menu.addSeparator();
     menu.addAction(m_mainWindow->actions().editRecord);
     menu.addAction(m_mainWindow->actions().removeRecord);
@@ -395,13 +406,13 @@ void Application::showTableMenu(const QPoint& globalPos) {
 void Application::dressWindows() {
     const HudColors colors = hudColorsFromSettings(m_settings);
     const unsigned plain = ClosableStyle | MiniaturizableStyle | ResizableStyle;
-    m_frames.insert(WindowId::History, new HudFrame(m_history->window(), plain, colors));
-    m_frames.insert(WindowId::Log, new HudFrame(m_emulator->logWindow(), plain, colors));
-    m_frames.insert(WindowId::Favorites, new HudFrame(m_favorites->window(), plain, colors));
-    m_frames.insert(WindowId::Utility, new HudFrame(m_utility->window(), plain | TexturedBackgroundStyle, colors));
+    new HudFrame(m_history->window(), plain, colors);
+    new HudFrame(m_logWindow->window(), plain, colors);
+    new HudFrame(m_favorites->window(), plain, colors);
+    new HudFrame(m_utility->window(), plain | TexturedBackgroundStyle, colors);
     // The mini window: borderless, its visible body the rounded view, kept
     // in the colour of its well, also after the preferences reset.
-    PreferencesController& prefs = m_emulator->preferences();
+    PreferencesWindowController& prefs = *m_preferences;
     RoundedView2* body = dressAsRoundedWindow(m_mini->window(), m_settings);
     auto* bodyColor = new BodyColorController(prefs.backgroundColorWell(), body, this);
     connect(this, &Application::preferencesReset, bodyColor, &BodyColorController::changeDefaultColor);
@@ -418,13 +429,14 @@ void Application::dressWindows() {
     // One look: the HUD windows and the mini window dark, the help window
     // its own white, the main, preferences and record windows as chosen.
     for (WindowId id : {WindowId::History, WindowId::Log, WindowId::Favorites, WindowId::Utility, WindowId::Mini})
-        applyWindowLook(windowFor(id), WindowLook::Dark);
+        applyWindowLook(m_windows->window(id), WindowLook::Dark);
     applyMainWindowLook();
 }
 
 void Application::applyMainWindowLook() {
     const WindowLook look = m_settings.storedBool(Key::darkMainWindow) ? WindowLook::Dark : WindowLook::Light;
-    for (WindowId id : {WindowId::Main, WindowId::Preferences, WindowId::Edit}) applyWindowLook(windowFor(id), look);
+    for (WindowId id : {WindowId::Main, WindowId::Preferences, WindowId::Edit})
+        applyWindowLook(m_windows->madeWindow(id), look);
 }
 
 void Application::createPictureArea() {
@@ -462,13 +474,13 @@ void Application::createPictureArea() {
 
 // The "Visit" buttons of the preferences window.
 void Application::connectPreferenceControls() {
-    PreferencesController* prefs = &m_emulator->preferences();
-    connect(prefs, &PreferencesController::webPageRequested, m_webSites.get(), &WebSitesController::openWebPage);
-    connect(prefs, &PreferencesController::informationSiteRequested, m_webSites.get(),
-            [this] { m_webSites->openInformationSite(frontWindow(), historySources()); });
+    PreferencesWindowController* prefs = m_preferences.get();
+    connect(prefs, &PreferencesWindowController::webPageRequested, m_webSites.get(), &WebSitesController::openWebPage);
+    connect(prefs, &PreferencesWindowController::informationSiteRequested, m_webSites.get(),
+            [this] { m_webSites->openInformationSite(m_games->frontSource()); });
 }
 
-LogSink& Application::logPane() { return *m_emulator->logPane(); }
+LogSink& Application::logPane() { return *m_logWindow->logPane(); }
 
 void Application::openCatalogue() {
     const QString path = CatalogueStore::defaultCatalogueFile();
@@ -485,7 +497,7 @@ void Application::openCatalogue() {
 }
 
 void Application::reportFactsProblem() {
-    if (m_sourceLog.isEmpty() || !m_emulator) return;
+    if (m_sourceLog.isEmpty() || !m_logWindow) return;
     for (const QString& line : m_sourceLog) logPane().appendText(line + QLatin1Char('\n'));
     m_sourceLog.clear();
 }
@@ -515,102 +527,7 @@ void Application::reloadCatalogue() {
 
 QMenuBar* Application::menuBar() const { return m_mainWindow->window()->menuBar(); }
 
-QWidget* Application::windowFor(WindowId id) const { return m_windows.value(id); }
-
-std::optional<WindowId> Application::keyWindow() const {
-    QWidget* active = QApplication::activeWindow();
-    if (!active) return std::nullopt;
-    for (auto it = m_windows.cbegin(); it != m_windows.cend(); ++it)
-        if (it.value() == active) return it.key();
-    return std::nullopt;
-}
-
-void Application::noteFocusWindow() {
-    QWindow* focus = QGuiApplication::focusWindow();
-    if (!focus) return;
-    for (const FrontCandidate& c : kFrontCandidates) {
-        QWidget* w = windowFor(c.window);
-        if (w && w->windowHandle() == focus) {
-            m_lastFrontWindow = c.window;
-            return;
-        }
-    }
-}
-
-HistoryFront Application::frontWindow() const {
-    const std::optional<WindowId> key = keyWindow();
-    for (const FrontCandidate& c : kFrontCandidates)
-        if (key == c.window) return c.front;
-    for (const FrontCandidate& c : kFrontCandidates) {
-        if (m_lastFrontWindow != c.window) continue;
-        QWidget* w = windowFor(c.window);
-        return w && w->isVisible() ? c.front : HistoryFront::None;
-    }
-    return HistoryFront::None;
-}
-
-HistorySources Application::historySources() const {
-    HistorySources s;
-    s.selectedSetName = m_selection.selectedSetName();
-    s.selectedParentSetName = m_selection.selectedParentSetName();
-    s.historyParentText = m_history->parentText();
-    s.favoriteSetName = m_favorites->selectedSetName();
-    s.favoriteParentSetName = m_favorites->selectedParentSetName();
-    s.miniSetName = m_mini->setName();
-    return s;
-}
-
 // --- commands on the game of the window in front ----------------------------
-
-void Application::launchFrontGame() {
-    const std::optional<WindowId> key = keyWindow();
-    QString set;
-    if (key == WindowId::Favorites) set = m_favorites->selectedSetName();
-    else if (key == WindowId::Mini) set = m_mini->setName();
-    else if (key == WindowId::Main || key == WindowId::Edit) set = m_selection.selectedSetName();
-    if (set.isEmpty()) {
-        platform().beep();
-        return;
-    }
-    m_emulator->launchGame(set);
-}
-
-void Application::pickRandomGame() {
-    const std::optional<WindowId> key = keyWindow();
-    if (key == WindowId::Main) {
-        m_mainWindow->selectRandomGame();
-    } else if (key == WindowId::Favorites) {
-        m_favorites->pickRandomFavorite(m_random());
-    } else if (key == WindowId::Mini) {
-        m_mainWindow->selectRandomGame();
-        m_mini->setSetName(m_selection.selectedSetName());
-    }
-}
-
-namespace {
-// Scrolls a text view by one page.
-void pageView(QAbstractScrollArea* area, bool down) {
-    if (!area) return;
-    area->verticalScrollBar()->triggerAction(down ? QAbstractSlider::SliderPageStepAdd
-                                                  : QAbstractSlider::SliderPageStepSub);
-}
-}  // namespace
-
-void Application::scrollFrontWindowToTop() {
-    const std::optional<WindowId> key = keyWindow();
-    if (key == WindowId::Main) m_mainWindow->scrollToTop();
-    else if (key == WindowId::Log) pageView(m_emulator->logPane(), false);
-    else if (key == WindowId::History) pageView(m_history->textView(), false);
-    else if (key == WindowId::Favorites) m_favorites->scrollToFirstRow();
-}
-
-void Application::scrollFrontWindowToEnd() {
-    const std::optional<WindowId> key = keyWindow();
-    if (key == WindowId::Main) m_mainWindow->scrollToEnd();
-    else if (key == WindowId::Log) pageView(m_emulator->logPane(), true);
-    else if (key == WindowId::History) pageView(m_history->textView(), true);
-    else if (key == WindowId::Favorites) m_favorites->scrollToLastRow();
-}
 
 void Application::addFavorite() {
     const std::vector<int> rows = m_catalogue->selectedRows();
@@ -627,76 +544,7 @@ void Application::applyTableColors() {
     m_favorites->setBackgroundColor(opaqueContentColor(tables));
 }
 
-// --- window commands ---------------------------------------------------------
-
-void Application::showMainWindow() {
-    m_mainWindow->refreshFromSelection();
-    // The main window first: there is no moment without a visible window.
-    QMainWindow* main = m_mainWindow->window();
-    main->show();
-    main->raise();
-    main->activateWindow();
-    if (QWidget* mini = windowFor(WindowId::Mini)) mini->close();
-}
-
-void Application::showMainWindowIfNoneRemains() {
-    if (m_quitting || m_mainWindow->window()->isVisible()) return;
-    for (const QPointer<QWidget>& w : std::as_const(m_windows))
-        if (w && w->isVisible()) return;
-    showMainWindow();
-}
-
-void Application::showMiniWindow() {
-    QWidget* mini = windowFor(WindowId::Mini);
-    if (!mini) {
-        platform().beep();
-        return;
-    }
-    m_mainWindow->window()->hide();
-    mini->show();
-    mini->raise();
-    mini->activateWindow();
-}
-
-void Application::toggleWindow(WindowId id) {
-    QWidget* w = windowFor(id);
-    if (!w) return;
-    if (w->isVisible()) {
-        w->close();
-        return;
-    }
-    w->show();
-    w->raise();
-    w->activateWindow();
-}
-
-void Application::resetWindowLayout() {
-    QScreen* screen = QGuiApplication::primaryScreen();
-    if (!screen) return;
-    const QSize size = screen->geometry().size();
-    // The main window's new content size first: the centring needs its frame.
-    QMainWindow* main = m_mainWindow->window();
-    const QSize mainDecor = main->frameGeometry().size() - main->size();
-    const QSize mainFrame = QSize(520, 300) + mainDecor;
-    QWidget* prefs = windowFor(WindowId::Preferences);
-    const QSize prefsFrame = prefs ? prefs->frameGeometry().size() : QSize();
-    for (const WindowPlacement& p : windowLayoutReset(size, mainFrame, prefsFrame)) {
-        QWidget* w = windowFor(p.window);
-        if (!w) continue;
-        if (p.contentSize) {
-            // A HUD window's content lies inside its frame.
-            const QSize content = *p.contentSize;
-            w->resize(m_frames.contains(p.window)
-                          ? frameRectForContentRect(QRectF(QPointF(), QSizeF(content))).size().toSize()
-                          : content);
-        }
-        w->move(p.topLeft);
-    }
-    // The reset's places stand until the user moves the windows again.
-    m_placer->markAllPlaced();
-    logPane().replaceText(QStringLiteral("Window size and position:  initialization\n"));
-    platform().playSound(QStringLiteral("Bottle"));
-}
+// --- the preferences reset ----------------------------------------------------
 
 void Application::resetPreferences() {
     m_mainWindow->setBusy(true);
@@ -705,7 +553,7 @@ void Application::resetPreferences() {
     emit preferencesReset();
     applyTableColors();
     logPane().replaceText(QStringLiteral("Preferences was initialized.\n"));
-    if (QWidget* log = windowFor(WindowId::Log)) log->repaint();
+    if (QWidget* log = m_windows->madeWindow(WindowId::Log)) log->repaint();
     m_mainWindow->setBusy(false);
     platform().playSound(QStringLiteral("Tink"));
 }
@@ -722,18 +570,15 @@ void Application::createActions() {
     };
     a.quit = make("Quit Vorlane", QKeySequence(Qt::CTRL | Qt::Key_Q), [this] { requestQuit(); });
     a.quit->setMenuRole(QAction::QuitRole);
-    a.randomPick = make("Random Pick", QKeySequence(Qt::CTRL | Qt::Key_J), [this] { pickRandomGame(); });
-    a.scrollToTop = make("Scroll to Top", QKeySequence(Qt::CTRL | Qt::Key_Home), [this] { scrollFrontWindowToTop(); });
-    a.scrollToEnd = make("Scroll to End", QKeySequence(Qt::CTRL | Qt::Key_End), [this] { scrollFrontWindowToEnd(); });
     a.checkRoms = make("Check ROMs", QKeySequence(), [this] { checkRoms(); });
     a.addFavorite = make("Add to Favorites", QKeySequence(Qt::CTRL | Qt::Key_D), [this] { addFavorite(); });
-    a.mainWindow = make("Main Window", QKeySequence(Qt::CTRL | Qt::Key_1), [this] { showMainWindow(); });
-    a.miniWindow = make("Mini Window", QKeySequence(Qt::CTRL | Qt::Key_2), [this] { showMiniWindow(); });
-    a.preferences = make("Preferences", QKeySequence(), [this] { toggleWindow(WindowId::Preferences); });
-    a.logWindow = make("Log Window", QKeySequence(), [this] { toggleWindow(WindowId::Log); });
+    a.mainWindow = make("Main Window", QKeySequence(Qt::CTRL | Qt::Key_1), [this] { m_windows->showMainWindow(); });
+    a.miniWindow = make("Mini Window", QKeySequence(Qt::CTRL | Qt::Key_2), [this] { m_windows->showMiniWindow(); });
+    a.preferences = make("Preferences", QKeySequence(), [this] { m_windows->toggleWindow(WindowId::Preferences); });
+    a.logWindow = make("Log Window", QKeySequence(), [this] { m_windows->toggleWindow(WindowId::Log); });
     a.favoritesWindow = make("Favorites Window", QKeySequence(), [this] { m_favorites->toggleWindow(); });
     a.helpWindow = make("Help Window", QKeySequence(), [this] { m_help->toggleWindow(); });
-    a.resetLayout = make("Reset Window Layout", QKeySequence(), [this] { resetWindowLayout(); });
+    a.resetLayout = make("Reset Window Layout", QKeySequence(), [this] { m_windows->resetLayout(); });
     a.about = make("About Vorlane", QKeySequence(), [] {
         AlertRequest about;
         about.style = AlertStyle::Informational;
@@ -747,15 +592,14 @@ void Application::createActions() {
     // (the edit window, the preferences...), as a shared menu bar would;
     // Find stays with the main window's search field.
     const MainWindowController::Actions& m = m_mainWindow->actions();
-    for (QAction* action :
-         {m.save, a.quit, m.undo, m.redo, m.editRecord, m.removeRecord, m.showFonts, m.bigger, m.smaller, a.randomPick,
-          a.scrollToTop, a.scrollToEnd, a.addFavorite, a.mainWindow, a.miniWindow})
+    for (QAction* action : {m.save, a.quit, m.undo, m.redo, m.editRecord, m.removeRecord, m.showFonts, m.bigger,
+                            m.smaller, a.addFavorite, a.mainWindow, a.miniWindow})
         action->setShortcutContext(Qt::ApplicationShortcut);
 
     // The game commands of the menu bar also answer in the favorites
     // window, which acts on its own game.
     m_favorites->window()->addActions(
-        {m_emulator->runAction(), m_history->lookUpAction(), m_webSites->informationSiteAction()});
+        {m_launcher->runAction(), m_history->lookUpAction(), m_webSites->informationSiteAction()});
 }
 
 void Application::createMenus() {
@@ -764,9 +608,9 @@ void Application::createMenus() {
     QMenuBar* bar = menuBar();
 
     QMenu* file = bar->addMenu(QStringLiteral("File"));
-    file->addAction(m_emulator->openRomFileAction());
-    file->addMenu(m_emulator->recentMenu());
-    file->addAction(m_emulator->saveLogAction());
+    file->addAction(m_launcher->openRomFileAction());
+    file->addMenu(m_launcher->recentMenu());
+    file->addAction(m_logWindow->saveLogAction());
     file->addSeparator();
     file->addAction(m.save);
     file->addSeparator();
@@ -782,14 +626,14 @@ void Application::createMenus() {
     edit->addActions({m.showFonts, m.bigger, m.smaller});
 
     QMenu* game = bar->addMenu(QStringLiteral("Game"));
-    game->addAction(m_emulator->runAction());
+    game->addAction(m_launcher->runAction());
     game->addSeparator();
-    game->addActions(m_emulator->launchUsingActions());
+    game->addActions(m_launcher->launchUsingActions());
     game->addSeparator();
-    game->addActions(m_emulator->showInFileManagerActions());
-    game->addMenu(m_emulator->commandsMenu());
+    game->addActions(m_launcher->showInFileManagerActions());
+    game->addMenu(m_infoCommands->commandsMenu());
     game->addSeparator();
-    game->addActions({a.randomPick, a.scrollToTop, a.scrollToEnd});
+    game->addActions({m_games->randomPickAction(), m_games->scrollToTopAction(), m_games->scrollToEndAction()});
     game->addAction(a.addFavorite);
     game->addSeparator();
     game->addAction(a.checkRoms);
@@ -827,9 +671,9 @@ void Application::createMenus() {
     });
     windows->addSeparator();
     windows->addAction(a.resetLayout);
-    windows->addAction(m_emulator->bringLogToFrontAction());
+    windows->addAction(m_logWindow->bringLogToFrontAction());
     auto showExisting = [this, optional] {
-        for (const auto& [action, id] : optional) action->setVisible(windowFor(id) != nullptr);
+        for (const auto& [action, id] : optional) action->setVisible(m_windows->hasWindow(id));
     };
     connect(windows, &QMenu::aboutToShow, this, showExisting);
     showExisting();
@@ -852,7 +696,7 @@ void Application::createMenus() {
 
 void Application::prepareWindows() {
     m_mainWindow->restoreFrame();
-    m_placer->markPlaced(m_mainWindow->window());
+    m_windows->markPlaced(WindowId::Main);
     m_mainWindow->applyTitleLanguage();
     applyTableColors();
     m_mainWindow->refreshFromSelection();
@@ -860,14 +704,14 @@ void Application::prepareWindows() {
     // Recording and replay never carry over from one run to the next.
     m_settings.setBool(Key::movierecord, false);
     m_settings.setBool(Key::replaymove, false);
-    m_emulator->applyLaunchUsingChoice();  // launch-using check mark and window title
+    m_launcher->applyLaunchUsingChoice();  // launch-using check mark and window title
     updateStatusLine();
 }
 
 void Application::finishLaunching() {
     // The favorites window comes back when it was open at the last quit.
     if (m_settings.storedBool(Key::favoritesVisible)) m_favorites->showWindow();
-    m_emulator->checkEmulatorAtStart();  // first-run mame and ROM folder, emulator check
+    m_launcher->checkEmulatorAtStart();  // first-run mame and ROM folder, emulator check
     // The kept ROM check of this emulator and folder, and the status line.
     setUpPlayableCheck();
     m_playable->restore();
@@ -898,7 +742,7 @@ bool Application::confirmQuit() {
 }
 
 void Application::storeQuitSettings() {
-    m_placer->storeVisibleFrames();
+    m_windows->storeVisibleFrames();
     m_settings.setString(Key::mainWindow, m_mainWindow->frameString());
     m_settings.setBool(Key::movierecord, false);
     m_settings.setBool(Key::replaymove, false);
@@ -922,6 +766,7 @@ void Application::quitWithoutQuestions(const QString& reason) {
     saveWithoutQuestions();
     emit aboutToQuit();
     m_quitting = true;
+    m_windows->setEnding(true);
     // An open alert or panel ends as if cancelled (its caller goes on
     // without an answer); exit() ends its loop and the main loop alike.
     for (QWidget* w : QApplication::topLevelWidgets())
@@ -933,11 +778,12 @@ void Application::requestQuit() {
     if (m_quitting) return;
     if (!confirmQuit()) {
         // Cancelled after the last window was closed: the main window returns.
-        showMainWindowIfNoneRemains();
+        m_windows->showMainWindowIfNoneRemains();
         return;
     }
     emit aboutToQuit();
     m_quitting = true;
+    m_windows->setEnding(true);
     QCoreApplication::quit();
 }
 
@@ -947,12 +793,6 @@ bool Application::eventFilter(QObject* watched, QEvent* event) {
         event->ignore();
         requestQuit();
         return true;
-    }
-    if (watched == m_mini->window() && event->type() == QEvent::Hide && !event->spontaneous()) {
-        // Closed (its button, Ctrl+W or the window manager), not minimised:
-        // looked at once the hiding is over, when the main window may be
-        // on its way back already.
-        QMetaObject::invokeMethod(this, &Application::showMainWindowIfNoneRemains, Qt::QueuedConnection);
     }
     return QObject::eventFilter(watched, event);
 }

@@ -13,6 +13,7 @@
 #include "favorites/favorites_file.h"
 #include "favorites/favorites_list.h"
 #include "platform/log_sink.h"
+#include "platform/platform.h"
 
 #include <QHash>
 #include <QObject>
@@ -20,7 +21,6 @@
 #include <QString>
 #include <memory>
 #include <optional>
-#include <random>
 
 class QAction;
 class QMenu;
@@ -31,11 +31,15 @@ class QWidget;
 namespace vorlane {
 
 class CatalogueStore;
-class EmulatorController;
+class EmulatorRunner;
+class InfoCommandsController;
+class LaunchController;
+class LogWindowController;
+class PreferencesWindowController;
 class FavoritesWindowController;
+class GameCommands;
 class FilterPanelController;
 class GameIcons;
-class HudFrame;
 class HelpWindowController;
 class HistoryWindowController;
 class MainWindowController;
@@ -46,9 +50,7 @@ class PlayableCheck;
 class UtilityWindowController;
 class VideoSnapController;
 class WebSitesController;
-class WindowPlacer;
-enum class HistoryFront;
-struct HistorySources;
+class WindowManager;
 
 // The menu bar's menus, in their order.
 enum class AppMenu { File, Edit, Game, Picture, Views, Window, Help };
@@ -67,7 +69,11 @@ public:
     CatalogueStore& catalogue() { return *m_catalogue; }
     const CatalogueSelection& selection() const { return m_selection; }
     MainWindowController& mainWindow() { return *m_mainWindow; }
-    EmulatorController& emulator() { return *m_emulator; }
+    LogWindowController& logWindow() { return *m_logWindow; }
+    PreferencesWindowController& preferences() { return *m_preferences; }
+    LaunchController& launcher() { return *m_launcher; }
+    InfoCommandsController& infoCommands() { return *m_infoCommands; }
+    EmulatorRunner& emulatorRunner() { return *m_runner; }
     SnapshotController& snapshot() { return *m_snapshot; }
     HistoryWindowController& history() { return *m_history; }
     WebSitesController& webSites() { return *m_webSites; }
@@ -86,9 +92,10 @@ public:
     LogSink& logPane();
 
     // --- windows and menus ---
-    QWidget* windowFor(WindowId id) const;
-    // The window that receives keyboard input, when it is one of ours.
-    std::optional<WindowId> keyWindow() const;
+    // The window commands and the windows by id.
+    WindowManager& windows() { return *m_windows; }
+    // The commands on the game of the window in front.
+    GameCommands& gameCommands() { return *m_games; }
     QMenuBar* menuBar() const;
     QMenu* menu(AppMenu which) const { return m_menus.value(which); }
 
@@ -103,20 +110,9 @@ public:
     // all, the playable ones (statusLineText()).
     void updateStatusLine();
 
-    // --- window commands ---
-    void showMainWindow();
-    void showMiniWindow();
-    // Closes a visible window, otherwise brings it to the front as key window.
-    void toggleWindow(WindowId id);
-    void resetWindowLayout();
     // Every setting of the initial-values table takes its initial value again.
     void resetPreferences();
 
-    // --- commands on the game of the window in front ---
-    void launchFrontGame();
-    void pickRandomGame();
-    void scrollFrontWindowToTop();
-    void scrollFrontWindowToEnd();
     // Copies the selected game into the favorites ("shutter"); a beep
     // without a selection.
     void addFavorite();
@@ -172,18 +168,9 @@ private:
     void applyTableColors();
     // The main, preferences and record windows light or dark ("DarkMainWindow").
     void applyMainWindowLook();
-    void noteFocusWindow();
-    // When none of the windows is visible any more (the main window hidden
-    // for the mini window, which was then closed), the main window comes
-    // back: the program is never left running without a window and a menu.
-    void showMainWindowIfNoneRemains();
     // The ROM check's emulator, its version and the ROM folder a launch uses.
     void setUpPlayableCheck();
     void showTableMenu(const QPoint& globalPos);
-    // The window in front for the game commands: the key window when it can
-    // be one, else the last one that was.
-    HistoryFront frontWindow() const;
-    HistorySources historySources() const;
     // The main window's frame, recording and replay off, flushed.
     void storeQuitSettings();
 
@@ -196,7 +183,11 @@ private:
     std::unique_ptr<FilterPanelController> m_filters;
     CatalogueSelection m_selection;
     std::unique_ptr<MainWindowController> m_mainWindow;
-    std::unique_ptr<EmulatorController> m_emulator;
+    std::unique_ptr<LogWindowController> m_logWindow;
+    std::unique_ptr<EmulatorRunner> m_runner;
+    std::unique_ptr<PreferencesWindowController> m_preferences;
+    std::unique_ptr<LaunchController> m_launcher;
+    std::unique_ptr<InfoCommandsController> m_infoCommands;
     std::unique_ptr<SnapshotController> m_snapshot;
     std::unique_ptr<VideoSnapController> m_videoSnaps;
     std::unique_ptr<GameIcons> m_icons;
@@ -204,27 +195,20 @@ private:
     std::unique_ptr<WebSitesController> m_webSites;
     std::unique_ptr<UtilityWindowController> m_utility;
     FavoritesList m_favoritesList;
-    FavoritesFile m_favoritesFile;
+    FavoritesFile m_favoritesFile{platform()};
     std::unique_ptr<FavoritesWindowController> m_favorites;
     std::unique_ptr<MiniWindowController> m_mini;
     std::unique_ptr<HelpWindowController> m_help;
 
-    QHash<WindowId, QPointer<QWidget>> m_windows;
-    WindowPlacer* m_placer = nullptr;
-    // The windows wearing a HUD frame; their layout-reset sizes are content sizes.
-    QHash<WindowId, HudFrame*> m_frames;
+    std::unique_ptr<WindowManager> m_windows;
+    std::unique_ptr<GameCommands> m_games;
     QHash<AppMenu, QMenu*> m_menus;
     QMenu* m_aspectMenu = nullptr;
-    std::optional<WindowId> m_lastFrontWindow;
-    std::mt19937 m_random;
     bool m_quitting = false;
 
     // The commands of no single window.
     struct Actions {
         QAction* quit = nullptr;
-        QAction* randomPick = nullptr;
-        QAction* scrollToTop = nullptr;
-        QAction* scrollToEnd = nullptr;
         QAction* addFavorite = nullptr;
         QAction* mainWindow = nullptr;
         QAction* miniWindow = nullptr;

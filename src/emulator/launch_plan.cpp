@@ -8,7 +8,7 @@ namespace vorlane {
 
 namespace {
 
-void fail(LaunchPlan& plan, int alert, const QString& message) {
+void fail(LaunchPlan& plan, EmulatorAlert alert, const QString& message) {
     plan.alert = alert;
     plan.error = message;
 }
@@ -91,7 +91,7 @@ void planMacmame(LaunchPlan& plan, const QString& game, const OptionSnapshot& o,
     const QString name = gameNameOf(game);
     const QString archive = macMameRomArchive(env.homeFolder, name);
     if (archive.isEmpty()) {
-        fail(plan, 4,
+        fail(plan, EmulatorAlert::MacMameRomMissing,
              QStringLiteral("The ROM archive %1.zip is not in %2/ROMs.")
                  .arg(name, macMameUserDataFolder(env.homeFolder)));
         return;

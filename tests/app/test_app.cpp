@@ -2,8 +2,10 @@
 // catalogue, with the scripted platform answering every alert.
 
 #include "app/application.h"
+#include "app/game_commands.h"
 #include "app/main_window_controller.h"
 #include "app/window_frame.h"
+#include "app/window_manager.h"
 #include "app_fixture.h"
 #include "appearance/hud_window.h"
 #include "appearance/main_split_body.h"
@@ -12,9 +14,11 @@
 #include "catalogue/catalogue_store.h"
 #include "catalogue/edit_window_controller.h"
 #include "catalogue/game_table_controller.h"
-#include "emulator/emulator_controller.h"
+#include "emulator/emulator_runner.h"
+#include "emulator/launch_controller.h"
 #include "emulator/log_pane.h"
-#include "emulator/preferences_controller.h"
+#include "emulator/log_window_controller.h"
+#include "emulator/preferences_window_controller.h"
 #include "favorites/mini_window_controller.h"
 #include "media/history_window_controller.h"
 #include "media/snapshot_controller.h"
@@ -173,7 +177,7 @@ TEST_F(AppTest, RandomPickSelectsOneRowAndPlaysSlotEnd) {
     start();
     app->mainWindow().window()->show();
     QApplication::setActiveWindow(app->mainWindow().window());
-    ASSERT_EQ(app->keyWindow(), WindowId::Main);
+    ASSERT_EQ(app->windows().keyWindow(), WindowId::Main);
 
     // The filter leaves one row.
     app->mainWindow()
@@ -183,7 +187,7 @@ TEST_F(AppTest, RandomPickSelectsOneRowAndPlaysSlotEnd) {
     ASSERT_EQ(rows(), 1);
     for (int i = 0; i < 4; ++i) {
         app->mainWindow().tableView()->selectionModel()->clearSelection();
-        app->pickRandomGame();
+        app->gameCommands().pickRandomGame();
         EXPECT_EQ(app->selection().selectedSetName(), "galaga");
     }
     EXPECT_EQ(fake->sounds, QStringList(4, QStringLiteral("slot_end")));
@@ -291,8 +295,8 @@ TEST_F(AppTest, FactsBesideTheCatalogueAreReadAndADamagedFileIsMovedAsideAndLogg
     EXPECT_EQ(rows(), 5);
     EXPECT_EQ(test::readFile(facts + ".damaged"), "damaged");
     EXPECT_FALSE(QFile::exists(facts));
-    EXPECT_TRUE(app->emulator().logPane()->text().contains(facts + ".damaged"))
-        << app->emulator().logPane()->text().toStdString();
+    EXPECT_TRUE(app->logWindow().logPane()->text().contains(facts + ".damaged"))
+        << app->logWindow().logPane()->text().toStdString();
     QFile::remove(facts + ".damaged");
 }
 
@@ -565,17 +569,17 @@ TEST_F(AppTest, WindowLayoutResetAndPreferencesReset) {
     EXPECT_EQ(find(WindowId::Log).contentSize, QSize(400, 400));
 
     start();
-    LogPane& log = *app->emulator().logPane();
+    LogPane& log = *app->logWindow().logPane();
     log.appendText(QStringLiteral("earlier output\n"));
-    QWidget* utility = app->windowFor(WindowId::Utility);
+    QWidget* utility = app->windows().window(WindowId::Utility);
     utility->show();
-    app->resetWindowLayout();
+    app->windows().resetLayout();
     EXPECT_EQ(app->mainWindow().window()->size(), QSize(520, 300));
-    EXPECT_EQ(app->windowFor(WindowId::Edit)->size(), QSize(488, 260));
+    EXPECT_EQ(app->windows().window(WindowId::Edit)->size(), QSize(488, 260));
     // HUD windows: the content size lies inside the frame (1 point left and
     // right, the 22-point title bar on top).
-    EXPECT_EQ(app->windowFor(WindowId::Log)->size(), QSize(402, 422));
-    EXPECT_EQ(app->windowFor(WindowId::History)->size(), QSize(452, 422));
+    EXPECT_EQ(app->windows().window(WindowId::Log)->size(), QSize(402, 422));
+    EXPECT_EQ(app->windows().window(WindowId::History)->size(), QSize(452, 422));
     // The utility window takes its 488 x 388 content even when shown (its
     // pages scroll where they need more), so on a 900-point screen its
     // bottom edge stays on the screen.
@@ -619,7 +623,7 @@ void typeInto(QLineEdit* edit, const QString& text) {
 // "Other site" is stored.
 TEST_F(AppTest, DownloadTemplateFieldShowsWhatTheDownloadUses) {
     start();
-    QWidget* prefs = app->windowFor(WindowId::Preferences);
+    QWidget* prefs = app->windows().window(WindowId::Preferences);
     ASSERT_TRUE(prefs);
     auto* pop = prefs->findChild<QComboBox*>(QStringLiteral("snapdownsitePop"));
     auto* field = prefs->findChild<QLineEdit*>(QStringLiteral("snapdownTextField"));
@@ -678,7 +682,7 @@ TEST_F(AppTest, CommandsNamingWindowsThatDoNotExistDoNoHarm) {
             a->trigger();
             a->trigger();  // toggles back
         }
-    app->resetWindowLayout();
+    app->windows().resetLayout();
     for (QAction* a : game->actions())
         if (a->text() == QLatin1String("Look Up History") || a->text() == QLatin1String("Open Information Site"))
             a->trigger();
@@ -691,7 +695,7 @@ TEST_F(AppTest, CommandsNamingWindowsThatDoNotExistDoNoHarm) {
 // light text colour, and follows both settings.
 TEST_F(AppTest, HistoryTextIsReadableOnTheTableBackground) {
     start();
-    QWidget* history = app->windowFor(WindowId::History);
+    QWidget* history = app->windows().window(WindowId::History);
     ASSERT_TRUE(history);
     QWidget* text = history->findChild<QWidget*>(QStringLiteral("historyinfoTextView"));
     ASSERT_TRUE(text);
@@ -864,7 +868,7 @@ TEST_F(AppTest, WindowsWearTheirLooks) {
     settings->setColor(Key::windowColor, SettingsColor::rgb(0.5, 0.1, 0.1, 0.9));
     start();
     for (WindowId id : {WindowId::History, WindowId::Log, WindowId::Favorites, WindowId::Utility}) {
-        QWidget* w = app->windowFor(id);
+        QWidget* w = app->windows().window(id);
         ASSERT_NE(w, nullptr);
         EXPECT_TRUE(w->windowFlags().testFlag(Qt::FramelessWindowHint));
         auto* frame = w->findChild<HudFrame*>();
@@ -873,9 +877,9 @@ TEST_F(AppTest, WindowsWearTheirLooks) {
         EXPECT_EQ(frame->buttons().size(), 3u);
     }
     // The favorites window's smallest size is its content's inside the frame.
-    EXPECT_EQ(app->windowFor(WindowId::Favorites)->minimumSize(), QSize(242, 269));
+    EXPECT_EQ(app->windows().window(WindowId::Favorites)->minimumSize(), QSize(242, 269));
 
-    QWidget* mini = app->windowFor(WindowId::Mini);
+    QWidget* mini = app->windows().window(WindowId::Mini);
     EXPECT_TRUE(mini->windowFlags().testFlag(Qt::FramelessWindowHint));
     auto* body = mini->findChild<RoundedView2*>();
     ASSERT_NE(body, nullptr);
@@ -884,7 +888,7 @@ TEST_F(AppTest, WindowsWearTheirLooks) {
     app->resetPreferences();
     EXPECT_EQ(body->backgroundColor(), toQColor(SettingsColor::grey(0.0, 0.8)));
 
-    QWidget* prefs = app->windowFor(WindowId::Preferences);
+    QWidget* prefs = app->windows().window(WindowId::Preferences);
     auto* toolbar = prefs->findChild<QToolBar*>(QStringLiteral("ToolbarForTabView"));
     ASSERT_NE(toolbar, nullptr);
     EXPECT_EQ(toolbar->actions().size(), 8);
@@ -902,7 +906,7 @@ TEST_F(AppTest, WindowsWearTheirLooks) {
 TEST_F(AppTest, ContentsAreOpaqueAndTheMainWindowCanBeDark) {
     start();
     for (WindowId id : {WindowId::History, WindowId::Log, WindowId::Favorites, WindowId::Utility, WindowId::Help}) {
-        QWidget* window = app->windowFor(id);
+        QWidget* window = app->windows().window(id);
         for (QAbstractScrollArea* area : window->findChildren<QAbstractScrollArea*>()) {
             if (area->window() != window) continue;  // a pop-up's list
             QWidget* viewport = area->viewport();
@@ -920,16 +924,17 @@ TEST_F(AppTest, ContentsAreOpaqueAndTheMainWindowCanBeDark) {
         EXPECT_EQ(window->windowOpacity(), 1.0) << int(id);
     }
     // The help window's own background stays white at 90 %, around the text.
-    auto* backdrop = app->windowFor(WindowId::Help)->findChild<BackdropView*>();
+    auto* backdrop = app->windows().window(WindowId::Help)->findChild<BackdropView*>();
     ASSERT_NE(backdrop, nullptr);
     EXPECT_NEAR(backdrop->color().alphaF(), 0.9, 0.005);
     EXPECT_EQ(backdrop->color().rgb(), QColor(Qt::white).rgb());
 
-    const QWidget* windows[] = {app->mainWindow().window(), app->windowFor(WindowId::Preferences),
-                                app->windowFor(WindowId::Edit)};
+    const QWidget* windows[] = {app->mainWindow().window(), app->windows().window(WindowId::Preferences),
+                                app->windows().window(WindowId::Edit)};
     const QColor light = QApplication::palette().color(QPalette::Window);
     for (const QWidget* w : windows) EXPECT_EQ(w->palette().color(QPalette::Window), light);
-    auto* dark = app->windowFor(WindowId::Preferences)->findChild<QCheckBox*>(QStringLiteral("checkboxDarkMainWindow"));
+    auto* dark =
+        app->windows().window(WindowId::Preferences)->findChild<QCheckBox*>(QStringLiteral("checkboxDarkMainWindow"));
     ASSERT_NE(dark, nullptr);
     EXPECT_EQ(dark->text(), "Dark main window");
     dark->click();
@@ -1003,8 +1008,8 @@ TEST_F(AppTest, ReturnLaunchesAndTheTableMenuOffersTheGameCommands) {
     selectRom(QStringLiteral("galaga"));
     // Return in the table: the launch (no emulator here: its alert).
     QTest::keyClick(app->mainWindow().tableView(), Qt::Key_Return);
-    EXPECT_TRUE(app->emulator().logPane()->text().contains(QStringLiteral("galaga  Launch...")))
-        << app->emulator().logPane()->text().toStdString();
+    EXPECT_TRUE(app->logWindow().logPane()->text().contains(QStringLiteral("galaga  Launch...")))
+        << app->logWindow().logPane()->text().toStdString();
 
     // The context menu on another row selects it and lists the commands.
     QStringList titles;
@@ -1054,7 +1059,7 @@ TEST_F(AppTest, KeyboardGoesFromTheFilterFieldToTheTable) {
     filter->setText(QStringLiteral("galaga"));
     QTest::keyClick(filter, Qt::Key_Return);
     QTest::keyClick(table, Qt::Key_Return);
-    EXPECT_TRUE(app->emulator().logPane()->text().contains(QStringLiteral("galaga  Launch...")));
+    EXPECT_TRUE(app->logWindow().logPane()->text().contains(QStringLiteral("galaga  Launch...")));
 
     filter->setFocus();
     QTest::keyClick(filter, Qt::Key_Escape);
@@ -1184,13 +1189,13 @@ TEST_F(AppTest, MiddlePaneWithoutHistoryFilesStartsHiddenAndPointsToThePreferenc
     auto* button = note->findChild<QPushButton*>(QStringLiteral("historyFilesNoteButton"));
     ASSERT_TRUE(button);
     button->click();
-    QWidget* prefs = app->windowFor(WindowId::Preferences);
+    QWidget* prefs = app->windows().window(WindowId::Preferences);
     ASSERT_TRUE(prefs && prefs->isVisible());
-    EXPECT_EQ(app->emulator().preferences().preferencesTab()->currentWidget()->objectName(), "general");
+    EXPECT_EQ(app->preferences().preferencesTab()->currentWidget()->objectName(), "general");
     auto* general = prefs->findChild<QAction*>(QStringLiteral("general"));
     ASSERT_TRUE(general);
     EXPECT_TRUE(general->isChecked());  // the toolbar shows the page too
-    EXPECT_TRUE(app->emulator().preferences().field(PreferencesField::History)->isVisibleTo(prefs));
+    EXPECT_TRUE(prefs->findChild<QLineEdit*>(QStringLiteral("historyTextField"))->isVisibleTo(prefs));
 
     // A file is chosen: the note goes; at the next start the pane is shown.
     settings->setString(Key::historyPath, QStringLiteral("/nowhere/history.dat"));
@@ -1220,7 +1225,7 @@ TEST_F(AppTest, TheHelpNamesThePagesThePreferencesAreOn) {
     QSet<QString> pages;
     QHash<QString, QSet<QString>> labelPages;
     for (WindowId id : {WindowId::Preferences, WindowId::Utility}) {
-        QWidget* window = app->windowFor(id);
+        QWidget* window = app->windows().window(id);
         ASSERT_TRUE(window);
         for (QTabWidget* tabs : window->findChildren<QTabWidget*>())
             for (int i = 0; i < tabs->count(); ++i) pages << plain(tabs->tabText(i));
@@ -1264,7 +1269,8 @@ TEST_F(AppTest, TheHelpNamesThePagesThePreferencesAreOn) {
     EXPECT_GT(checked, 0);
     // The ROM folder's check box says both what it does, and the help says
     // it in the same words.
-    const QString romFolderBox = plain(app->emulator().preferences().romsPathCheckBox()->text());
+    const QString romFolderBox = plain(
+        app->windows().window(WindowId::Preferences)->findChild<QCheckBox*>(QStringLiteral("checkboxRompath"))->text());
     EXPECT_TRUE(romFolderBox.contains("colour the rows") && romFolderBox.contains("pass it to the emulator"))
         << romFolderBox.toStdString();
     EXPECT_TRUE(html.simplified().contains(romFolderBox));
@@ -1276,23 +1282,23 @@ TEST_F(AppTest, TheHelpNamesThePagesThePreferencesAreOn) {
 TEST_F(AppTest, UnknownSetNamesAreSaidAndLeaveNoRecentDocument) {
     writeCatalogue();
     start();
-    app->emulator().preferences().field(PreferencesField::Execution)->setText(QStringLiteral("/bin/true"));
+    settings->setString(Key::executionPath, QStringLiteral("/bin/true"));
     MiniWindowController& mini = app->mini();
     mini.setSetName(QStringLiteral("xyzzy"));
     mini.runTypedSet();
     ASSERT_EQ(fake->alerts.size(), 1);
     EXPECT_TRUE(fake->alerts[0].message.contains(QLatin1String("xyzzy"))) << fake->alerts[0].message.toStdString();
-    EXPECT_FALSE(app->emulator().logPane()->text().contains(QLatin1String("xyzzy")));
+    EXPECT_FALSE(app->logWindow().logPane()->text().contains(QLatin1String("xyzzy")));
     EXPECT_TRUE(fake->recent.isEmpty());
 
-    app->emulator().launchGame(QStringLiteral("xyzzy"));  // e.g. from the command line
-    EXPECT_TRUE(app->emulator().logPane()->text().contains(QLatin1String("xyzzy")));
+    app->launcher().launchGame(QStringLiteral("xyzzy"));  // e.g. from the command line
+    EXPECT_TRUE(app->logWindow().logPane()->text().contains(QLatin1String("xyzzy")));
     EXPECT_TRUE(fake->recent.isEmpty());
 
     mini.setSetName(QStringLiteral("galaga"));
     mini.runTypedSet();
     EXPECT_EQ(fake->alerts.size(), 1);
-    EXPECT_TRUE(app->emulator().logPane()->text().contains(QLatin1String("galaga")));
+    EXPECT_TRUE(app->logWindow().logPane()->text().contains(QLatin1String("galaga")));
     EXPECT_EQ(fake->recent, QStringList{QStringLiteral("galaga")});
 }
 
@@ -1305,7 +1311,7 @@ TEST_F(AppTest, EmptyCatalogueHintStartsTheImport) {
     ASSERT_NE(button, nullptr);
     button->click();
     // The utility window comes up on its import (no emulator here: its status says so).
-    EXPECT_TRUE(app->windowFor(WindowId::Utility)->isVisible());
+    EXPECT_TRUE(app->windows().window(WindowId::Utility)->isVisible());
 }
 
 namespace {
@@ -1350,7 +1356,7 @@ TEST_F(AppTest, NoControlLiesUnderAResizeGripOrSpot) {
     QList<WindowId> framed;
     for (WindowId id : {WindowId::Main, WindowId::Mini, WindowId::Preferences, WindowId::Log, WindowId::Edit,
                         WindowId::Help, WindowId::History, WindowId::Favorites, WindowId::Utility}) {
-        QWidget* w = app->windowFor(id);
+        QWidget* w = app->windows().window(id);
         if (!w || resizeArea(w).isEmpty()) continue;
         framed << id;
         w->show();
@@ -1389,7 +1395,7 @@ TEST_F(AppTest, EveryFocusRingFreeNameIsAControlOfAWindow) {
         QList<QWidget*> found;
         for (WindowId id : {WindowId::Main, WindowId::Mini, WindowId::Preferences, WindowId::Log, WindowId::Edit,
                             WindowId::Help, WindowId::History, WindowId::Favorites, WindowId::Utility})
-            if (QWidget* w = app->windowFor(id)) found << w->findChildren<QWidget*>(names[i]);
+            if (QWidget* w = app->windows().window(id)) found << w->findChildren<QWidget*>(names[i]);
         ASSERT_FALSE(found.isEmpty()) << names[i].toStdString();
         const bool field = i == 0 || (i >= 2 && i <= 9) || i == 13;
         for (QWidget* w : found) {
@@ -1407,7 +1413,7 @@ TEST_F(AppTest, EveryFocusRingFreeNameIsAControlOfAWindow) {
     shot->click();
     EXPECT_EQ(label->text(), QStringLiteral("Title Snapshot"));
     EXPECT_TRUE(fake->sounds.contains(QStringLiteral("typing")));
-    QWidget* history = app->windowFor(WindowId::History);
+    QWidget* history = app->windows().window(WindowId::History);
     settings->setString(Key::historyPath,
                         test::writeFile(QDir(settings.dir.path()).filePath(QStringLiteral("history.dat")),
                                         "$info=dkong\r\n$bio\r\n\r\nDonkey Kong story.\r\n\r\n$end\r\n"));

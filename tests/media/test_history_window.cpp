@@ -32,24 +32,24 @@ protected:
     }
     QTemporaryDir dir;
     test::TempSettings settings;
-    ScopedFakePlatform fake;
+    FakePlatform fake;
     QString history, mameinfo;
 };
 
 TEST_F(HistoryWindowTest, LookupShowsTheComposedTextAndPlaysTheSound) {
-    HistoryWindowController h(*settings, platform());
+    HistoryWindowController h(*settings, fake);
     h.showEntries(QStringLiteral("mslugb"));
     const QString expected = QStringLiteral("\r\nMetal Slug (c) 1996 Nazca.\r\nRun and gun.\r\n\r\nNo MAME Info.\r\n");
     EXPECT_EQ(h.text(), expected);
     QString shown = expected;
     EXPECT_EQ(h.textView()->toPlainText(), shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
-    EXPECT_EQ(fake->sounds, QStringList{QStringLiteral("sound_page")});
-    EXPECT_EQ(fake->beeps, 0);
+    EXPECT_EQ(fake.sounds, QStringList{QStringLiteral("sound_page")});
+    EXPECT_EQ(fake.beeps, 0);
     EXPECT_EQ(h.textView()->document()->documentMargin(), 8);
 
     // The tool prints the same text for the stored paths.
     ToolVerbs verbs;
-    registerMediaVerbs(verbs);
+    registerMediaVerbs(verbs, *settings);
     QString outText, errText;
     QTextStream out(&outText), err(&errText);
     for (const ToolVerb& v : verbs)
@@ -64,7 +64,7 @@ TEST_F(HistoryWindowTest, LookupShowsTheComposedTextAndPlaysTheSound) {
 // The main window shows the same look-up in two panes: the history part and
 // the mameinfo part, as the window shows them.
 TEST_F(HistoryWindowTest, LookupReportsTheTextInItsTwoParts) {
-    HistoryWindowController h(*settings, platform());
+    HistoryWindowController h(*settings, fake);
     QStringList parts;
     QObject::connect(&h, &HistoryWindowController::textChanged,
                      [&](const QString& historyPart, const QString& mameinfoPart) {
@@ -80,15 +80,15 @@ TEST_F(HistoryWindowTest, LookupReportsTheTextInItsTwoParts) {
 }
 
 TEST_F(HistoryWindowTest, EmptyKeyBeepsAndSaysSo) {
-    HistoryWindowController h(*settings, platform());
+    HistoryWindowController h(*settings, fake);
     h.showEntries(QString());
     EXPECT_EQ(h.textView()->toPlainText(), QStringLiteral("The game has not been selected."));
-    EXPECT_EQ(fake->beeps, 1);
-    EXPECT_TRUE(fake->sounds.isEmpty());
+    EXPECT_EQ(fake.beeps, 1);
+    EXPECT_TRUE(fake.sounds.isEmpty());
 }
 
 TEST_F(HistoryWindowTest, SearchFieldLooksUpExactlyTheTypedNameAndLeavesTheParent) {
-    HistoryWindowController h(*settings, platform());
+    HistoryWindowController h(*settings, fake);
     h.parentField()->setText(QStringLiteral("kept"));
     h.searchField()->setText(QStringLiteral("mslugb"));
     h.searchTypedName();
@@ -100,7 +100,7 @@ TEST_F(HistoryWindowTest, SearchFieldLooksUpExactlyTheTypedNameAndLeavesTheParen
 // The paths are the stored ones at each look-up, also when they change
 // while the window is open.
 TEST_F(HistoryWindowTest, StoredPathsAreReadAtEachLookUp) {
-    HistoryWindowController h(*settings, platform());
+    HistoryWindowController h(*settings, fake);
     h.showEntries(QStringLiteral("mslug"));
     EXPECT_TRUE(h.text().startsWith(QStringLiteral("\r\nMetal Slug")));
     settings->setString(Key::historyPath, dir.filePath(QStringLiteral("gone.dat")));
@@ -111,7 +111,7 @@ TEST_F(HistoryWindowTest, StoredPathsAreReadAtEachLookUp) {
 // The text lies on the tables' background in the tables' text colour, and
 // follows both settings and their reset.
 TEST_F(HistoryWindowTest, TextFollowsTheTableColours) {
-    HistoryWindowController h(*settings, platform());
+    HistoryWindowController h(*settings, fake);
     const QPalette initial = h.textView()->palette();
     EXPECT_EQ(initial.color(QPalette::Base), opaqueContentColor(toQColor(SettingsColor::grey(0, 0.8))));
     EXPECT_EQ(initial.color(QPalette::Text), toQColor(SettingsColor::grey(1.0, 0.9)));
@@ -127,45 +127,56 @@ TEST_F(HistoryWindowTest, TextFollowsTheTableColours) {
 }
 
 TEST_F(HistoryWindowTest, WindowInFrontDecidesTheGame) {
-    HistorySources s;
-    s.selectedSetName = QStringLiteral("mslugb");
-    s.selectedParentSetName = QStringLiteral("mslug");
-    s.favoriteSetName = QStringLiteral("fav");
-    s.favoriteParentSetName = QStringLiteral("favp");
-    s.miniSetName = QStringLiteral("mslugb");
-    s.historyParentText = QStringLiteral("mslug");
+    // The games of the main, mini and favorites windows as they offer them.
+    struct Game : GameSource {
+        Game(const char* set, std::optional<QString> parent) : set(QString::fromUtf8(set)), parent(std::move(parent)) {}
+        QString gameSetName() const override { return set; }
+        std::optional<QString> gameParentSetName() const override { return parent; }
+        QString set;
+        std::optional<QString> parent;
+    };
+    const Game table("mslugb", QStringLiteral("mslug")), typed("mslugb", std::nullopt),
+        favorite("fav", QStringLiteral("favp"));
 
-    HistoryWindowController h(*settings, platform());
+    HistoryWindowController h(*settings, fake);
     // Main window: set name in the search field, the parent looked up.
-    h.lookUpFrontGame(HistoryFront::Main, s);
+    h.lookUpGame(&table);
     EXPECT_EQ(h.searchField()->text(), QStringLiteral("mslugb"));
     EXPECT_EQ(h.parentText(), QStringLiteral("mslug"));
     EXPECT_TRUE(h.text().endsWith(QStringLiteral("Neo-Geo.")));
     EXPECT_TRUE(h.window()->isVisible());
-    EXPECT_EQ(fake->beeps, 0);
+    EXPECT_EQ(fake.beeps, 0);
 
     // Mini window: the set name itself, "????" as parent.
-    h.lookUpFrontGame(HistoryFront::Mini, s);
+    h.lookUpGame(&typed);
     EXPECT_EQ(h.parentText(), QStringLiteral("????"));
     EXPECT_TRUE(h.text().endsWith(QStringLiteral("No MAME Info.\r\n")));
 
     // Favorites window: its own selection.
-    h.lookUpFrontGame(HistoryFront::Favorites, s);
+    h.lookUpGame(&favorite);
     EXPECT_EQ(h.searchField()->text(), QStringLiteral("fav"));
     EXPECT_EQ(h.parentText(), QStringLiteral("favp"));
 
-    // No game selected in the main window: a beep, nothing changes.
+    // The history window itself: the set of its parent field, in both fields.
+    h.parentField()->setText(QStringLiteral("mslug"));
+    h.lookUpGame(&h);
+    EXPECT_EQ(h.searchField()->text(), QStringLiteral("mslug"));
+    EXPECT_EQ(h.parentText(), QStringLiteral("mslug"));
+    EXPECT_TRUE(h.text().endsWith(QStringLiteral("Neo-Geo.")));
+
+    // No game selected in the main window, no window in front: a beep each,
+    // nothing changes.
     const QString before = h.text();
-    HistorySources none;
-    h.lookUpFrontGame(HistoryFront::Main, none);
-    h.lookUpFrontGame(HistoryFront::None, s);
-    EXPECT_EQ(fake->beeps, 2);
+    const Game nothing("", QString());
+    h.lookUpGame(&nothing);
+    h.lookUpGame(nullptr);
+    EXPECT_EQ(fake.beeps, 2);
     EXPECT_EQ(h.text(), before);
-    EXPECT_EQ(h.searchField()->text(), QStringLiteral("fav"));
+    EXPECT_EQ(h.searchField()->text(), QStringLiteral("mslug"));
 }
 
 TEST_F(HistoryWindowTest, ShowHistoryinfoToggles) {
-    HistoryWindowController h(*settings, platform());
+    HistoryWindowController h(*settings, fake);
     h.toggleWindow();
     EXPECT_TRUE(h.window()->isVisible());
     h.toggleWindow();

@@ -3,6 +3,7 @@
 // installed emulator with its install question.
 
 #include "app/application.h"
+#include "app/window_manager.h"
 #include "catalogue/catalogue_file.h"
 #include "catalogue/catalogue_store.h"
 #include "settings/settings_fonts.h"
@@ -127,7 +128,8 @@ class UtilityWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
         QFile::remove(CatalogueStore::defaultCatalogueFile());
-        store = &SettingsStore::shared();
+        applicationStore = std::make_unique<SettingsStore>(fake.fake);
+        store = applicationStore.get();
         for (SettingsKey k :
              {Key::executionPath, Key::importOffered, Key::listfullPath, Key::romsPath, Key::romsfolderPath,
               Key::movefolderPath, Key::mame32jPath, Key::listxmlPath, Key::verifyromsText})
@@ -147,6 +149,7 @@ protected:
 
     ScopedFakePlatform fake;
     QTemporaryDir dir;
+    std::unique_ptr<SettingsStore> applicationStore;  // over the application's file
     SettingsStore* store = nullptr;
     std::unique_ptr<Application> app;
     UtilityWindowController* utility = nullptr;
@@ -199,7 +202,7 @@ TEST_F(UtilityWindowTest, ClosingEmptiesBothTablesAndTheStatusLinesButKeepsPaths
 TEST_F(UtilityWindowTest, WindowMenuItemOpensTheWindow) {
     app = std::make_unique<Application>(*store);
     UtilityWindowController* u = &app->utility();
-    EXPECT_EQ(app->windowFor(WindowId::Utility), u->window());
+    EXPECT_EQ(app->windows().window(WindowId::Utility), u->window());
     QAction* item = nullptr;
     for (QAction* a : app->menu(AppMenu::Window)->actions())
         if (a->text() == QLatin1String("Utility")) item = a;
