@@ -12,6 +12,7 @@
 #include "catalogue/game_table_model.h"
 #include "media/game_icons.h"
 #include "settings/settings_keys.h"
+#include "platform/null_platform.h"
 #include "settings/settings_store.h"
 
 #include <unistd.h>
@@ -155,7 +156,8 @@ int main(int argc, char** argv) {
         }
     }
 
-    SettingsStore settings(tmp.filePath(QStringLiteral("settings.conf")));
+    NullPlatform platform;
+    SettingsStore settings(tmp.filePath(QStringLiteral("settings.conf")), platform);
     installInitialValues(settings);
     CatalogueStore store;
     store.setSortKey(QStringLiteral("romid"));

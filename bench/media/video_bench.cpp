@@ -10,6 +10,7 @@
 #include "media/aspect_view.h"
 #include "media/picture_loader.h"
 #include "media/video_snap_controller.h"
+#include "platform/null_platform.h"
 #include "settings/settings_store.h"
 
 #include <QApplication>
@@ -93,7 +94,8 @@ int main(int argc, char** argv) {
         img.save(stills.back());
     }
 
-    SettingsStore settings(home.filePath(QStringLiteral("settings.conf")));
+    NullPlatform platform;
+    SettingsStore settings(home.filePath(QStringLiteral("settings.conf")), platform);
     PickedGame picked;
     VideoSnapController controller(settings, picked, home.path());
     AspectView view;
