@@ -11,8 +11,8 @@
 #include "catalogue/game_table_controller.h"
 #include "catalogue/game_table_model.h"
 #include "media/game_icons.h"
-#include "settings/settings_keys.h"
 #include "platform/null_platform.h"
+#include "settings/settings_keys.h"
 #include "settings/settings_store.h"
 
 #include <unistd.h>
