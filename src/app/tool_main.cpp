@@ -1,9 +1,11 @@
 // vorlane-tool: the application's logic from the command line.
 
+#include "emulator/option_translation.h"
 #include "platform/tool_verbs.h"
 #include "platform/version.h"
 #include "settings/settings_keys.h"
 #include "settings/settings_store.h"
+#include "software/software_tool.h"
 
 #include <QCoreApplication>
 #include <QTextStream>
@@ -47,6 +49,7 @@ int main(int argc, char** argv) {
     registerFavoritesVerbs(verbs);
     registerUtilityVerbs(verbs);
     registerAppearanceVerbs(verbs);
+    registerSoftwareVerbs(verbs, SettingsStore::shared(), OptionTranslator::shared());
 
     StandardOutput standardOutput;
     QTextStream out(&standardOutput);

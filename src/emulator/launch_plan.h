@@ -34,6 +34,9 @@ struct LaunchPlan {
     // applies (1 to 3 program missing, 4 MacMAME ROM not found; 0 none).
     QString error;
     int alert = 0;
+    // For a software launch: what it runs ("gx4000:barb2", "LIST:SOFTWARE"
+    // with ":PART" when one part was chosen); "" for a game.
+    QString software;
     bool ok() const { return error.isEmpty(); }
 };
 
@@ -58,6 +61,19 @@ struct LaunchEnvironment {
 //  MacMAME: the ROM archive in MacMAME's ROM folder opened with the
 //    application; alert 4 when it cannot be found.
 LaunchPlan planLaunch(EmulatorKind kind, const QString& game, const OptionSnapshot& options,
+                      const LaunchEnvironment& env = {});
+
+// What a launch runs: a set (name or ROM file path), and for software the
+// device switches with their values that follow the system's name
+// ("-cart", "gx4000:barb2"), the software's identity and its recent
+// document. Media are launched with SDL MAME only.
+struct LaunchTarget {
+    QString game;
+    QStringList media;
+    QString software;
+    QString recentDocument;  // "" = found as for a game
+};
+LaunchPlan planLaunch(EmulatorKind kind, const LaunchTarget& target, const OptionSnapshot& options,
                       const LaunchEnvironment& env = {});
 
 // The program, then every argument, one per line (what launch-args prints).
