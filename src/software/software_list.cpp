@@ -5,9 +5,11 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QtConcurrent/QtConcurrentMap>
+#include <QThread>
 #include <algorithm>
+#include <atomic>
 #include <cstring>
+#include <thread>
 #include <unordered_map>
 
 namespace vorlane {
@@ -100,7 +102,8 @@ private:
     bool decode(std::string_view raw, QString& out, const char* at);
     const QString& intern(std::string_view raw, const char* at, bool& ok);
     // The element text after a start tag ending at `p`, up to the next '<'.
-    bool elementText(const char* p, QString& out);
+    // Repeated values (years, publishers) share one string when `shared`.
+    bool elementText(const char* p, QString& out, bool shared);
     bool startTag(const char* at, std::string_view name, Attributes attrs, bool empty);
     void endItem();
 
@@ -168,14 +171,17 @@ const QString& ListScanner::intern(std::string_view raw, const char* at, bool& o
     return it->second;
 }
 
-bool ListScanner::elementText(const char* p, QString& out) {
+bool ListScanner::elementText(const char* p, QString& out, bool shared) {
     const void* lt = std::memchr(p, '<', size_t(m_end - p));
     if (!lt) return fail(p, QStringLiteral("the file ends inside an element"));
     const auto* close = static_cast<const char*>(lt);
     std::string_view raw(p, size_t(close - p));
     while (!raw.empty() && isSpace(raw.front())) raw.remove_prefix(1);
     while (!raw.empty() && isSpace(raw.back())) raw.remove_suffix(1);
-    return decode(raw, out, p);
+    if (!shared) return decode(raw, out, p);
+    bool ok = true;
+    out = intern(raw, p, ok);
+    return ok;
 }
 
 void ListScanner::endItem() {
@@ -327,14 +333,12 @@ bool ListScanner::run(QString* error) {
         if (text) {
             if (!m_inItem) {
                 if (name == "description" && m_list.description.isEmpty() && !empty)
-                    ok = elementText(p, m_list.description);
+                    ok = elementText(p, m_list.description, false);
                 continue;
             }
             if (empty) continue;
-            QString& target = name == "description" ? m_item.description
-                              : name == "year"      ? m_item.year
-                                                    : m_item.publisher;
-            ok = elementText(p, target);
+            if (name == "description") ok = elementText(p, m_item.description, false);
+            else ok = elementText(p, name == "year" ? m_item.year : m_item.publisher, true);
             continue;
         }
         ok = startTag(at, name, attrs, empty);
@@ -400,7 +404,18 @@ qsizetype SoftwareLists::itemCount() const {
 
 SoftwareLists SoftwareLists::readFiles(const QStringList& files) {
     SoftwareLists result;
-    std::vector<FileRead> reads = QtConcurrent::blockingMapped<std::vector<FileRead>>(files, readListFile);
+    // Each file on its own, by a few threads that take the next file in
+    // turn; every result is made in its place and moved, never copied.
+    std::vector<FileRead> reads(size_t(files.size()));
+    std::atomic<qsizetype> next{0};
+    auto work = [&] {
+        for (qsizetype i; (i = next.fetch_add(1)) < files.size();) reads[size_t(i)] = readListFile(files[i]);
+    };
+    const int threads = std::clamp(QThread::idealThreadCount(), 1, 8);
+    std::vector<std::thread> pool;
+    for (int t = 1; t < threads; ++t) pool.emplace_back(work);
+    work();
+    for (std::thread& t : pool) t.join();
     std::vector<SoftwareList> lists;
     lists.reserve(reads.size());
     QSet<QString> seen;
