@@ -118,7 +118,8 @@ LaunchPlan planLaunch(EmulatorKind kind, const LaunchTarget& target, const Optio
     const QString& game = target.game;
     LaunchPlan plan;
     plan.kind = kind;
-    plan.software = target.software;
+    plan.subject.system = gameNameOf(game);
+    plan.subject.software = target.software;
     const QString what = target.software.isEmpty() ? gameNameOf(game) : game + QLatin1Char(' ') + target.software;
     plan.launchLine = QStringLiteral("%1 :  %2  Launch...\n\n").arg(emulatorTitle(kind), what);
     if (!target.media.isEmpty() && kind != EmulatorKind::SDLMAME) {

@@ -13,8 +13,20 @@ namespace vorlane {
 
 class OptionTranslator;
 
+// What a launch plays, as the play history keys it: the machine's set name
+// and, for a software launch, "LIST:SOFTWARE" ("" when the machine runs by
+// itself). Never a file path: a ROM archive launched by its path plays the
+// set its name stands for, so the figures survive moving the ROM folder.
+struct LaunchSubject {
+    QString system;
+    QString software;
+    bool isEmpty() const { return system.isEmpty(); }
+    bool operator==(const LaunchSubject&) const = default;
+};
+
 struct LaunchPlan {
     EmulatorKind kind = EmulatorKind::SDLMAME;
+    LaunchSubject subject;
     QString program;           // the executable to start ("" when there is none)
     QStringList arguments;     // the process argument vector, translated
     QString workingDirectory;  // the folder of the program (of the bundle for MAME OS X)
@@ -34,9 +46,6 @@ struct LaunchPlan {
     // applies (1 to 3 program missing, 4 MacMAME ROM not found; 0 none).
     QString error;
     int alert = 0;
-    // For a software launch: what it runs ("gx4000:barb2", "LIST:SOFTWARE"
-    // with ":PART" when one part was chosen); "" for a game.
-    QString software;
     bool ok() const { return error.isEmpty(); }
 };
 
@@ -65,8 +74,9 @@ LaunchPlan planLaunch(EmulatorKind kind, const QString& game, const OptionSnapsh
 
 // What a launch runs: a set (name or ROM file path), and for software the
 // device switches with their values that follow the system's name
-// ("-cart", "gx4000:barb2"), the software's identity and its recent
-// document. Media are launched with SDL MAME only.
+// ("-cart", "gx4000:barb2"), the software as the plan's subject names it
+// ("LIST:SOFTWARE") and its recent document. Media are launched with SDL
+// MAME only.
 struct LaunchTarget {
     QString game;
     QStringList media;

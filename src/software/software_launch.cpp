@@ -80,7 +80,6 @@ SoftwareMedia planSoftwareMedia(const MachineFacts& system, const QString& list,
                           .arg(system.name, interfaces.join(QStringLiteral(", ")), media.identity);
         media.arguments.clear();
     }
-    if (!part.isEmpty()) media.identity += QLatin1Char(':') + part;
     return media;
 }
 
@@ -94,7 +93,7 @@ LaunchPlan planSoftwareLaunch(EmulatorKind kind, const MachineFacts& system, con
     if (!media.ok()) {
         LaunchPlan plan;
         plan.kind = kind;
-        plan.software = media.identity;
+        plan.subject = {system.name, media.identity};
         plan.error = media.error;
         return plan;
     }

@@ -33,7 +33,7 @@ struct SoftwareMedia {
     QStringList arguments;    // "-cart", "gx4000:barb2", ...
     QStringList mounted;      // the parts mounted, by name
     QStringList otherParts;   // the item's parts no device takes now
-    QString identity;         // "gx4000:barb2": what the launch runs, for the log and the play records
+    QString identity;         // "gx4000:barb2": the software of the plan's subject (the play records' key)
     QString error;            // why it cannot be launched ("" = it can)
     bool ok() const { return error.isEmpty(); }
 };

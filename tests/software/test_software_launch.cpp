@@ -127,7 +127,7 @@ TEST(SoftwareLaunchPlan, PutsTheMediaAfterTheSystemAndBeforeThePreferencesOption
     const QStringList options = toProcessArguments(argumentsArray(o));
     EXPECT_EQ(plan.arguments, QStringList({"cpc464p", "-cart", "gx4000:barb2"}) + options);
     EXPECT_TRUE(options.contains("-rompath"));
-    EXPECT_EQ(plan.software, "gx4000:barb2");
+    EXPECT_EQ(plan.subject, (LaunchSubject{"cpc464p", "gx4000:barb2"}));
     EXPECT_EQ(plan.recentDocument, archive);
     EXPECT_TRUE(plan.launchLine.contains("cpc464p gx4000:barb2")) << plan.launchLine.toStdString();
 
