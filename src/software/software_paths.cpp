@@ -31,8 +31,10 @@ SoftwarePaths softwarePaths(const SettingsStore& settings, OptionTranslator& tra
     }
 
     const QString roms = settings.storedString(Key::romsPath);
+    if (known) paths.emulatorVersion = known->version;
     if (settings.storedBool(Key::romsPathCheckButton) && isRomsFolder(roms)) {
         paths.romFolders = {roms};
+        paths.auditRomFolder = roms;
     } else {
         QString rompath = known ? known->options.value(QStringLiteral("rompath")) : QString();
         if (rompath.isEmpty()) rompath = QStringLiteral("roms");

@@ -21,6 +21,10 @@ struct SoftwarePaths {
     QString program;  // the emulator asked ("" when there is none)
     QStringList hashFolders;
     QStringList romFolders;
+    // For the audit: the ROM folder it is given ("" = the emulator's own
+    // rompath) and the emulator's version its results are kept under.
+    QString auditRomFolder;
+    QString emulatorVersion;
     // Why there are no hash folders ("" when there are).
     QString problem;
 };

@@ -1,5 +1,5 @@
 // vorlane-tool software lists | list LIST | systems LIST:SOFTWARE |
-// launch-args SYSTEM LIST:SOFTWARE[:PART].
+// launch-args SYSTEM LIST:SOFTWARE[:PART] | verify LIST.
 
 #include "software/software_tool.h"
 
@@ -11,11 +11,15 @@
 #include "emulator/option_translation.h"
 #include "settings/settings_keys.h"
 #include "settings/settings_store.h"
+#include "software/software_audit.h"
 #include "software/software_launch.h"
 #include "software/software_list.h"
 #include "software/software_paths.h"
 #include "software/software_search.h"
 #include "software/software_systems.h"
+
+#include <QEventLoop>
+#include <optional>
 
 namespace vorlane {
 
@@ -23,12 +27,12 @@ namespace {
 
 const VerbSyntax kSoftwareSyntax{
     "software",
-    "software [lists | list LIST | systems LIST:SOFTWARE | launch-args SYSTEM LIST:SOFTWARE[:PART]] "
+    "software [lists | list LIST | systems LIST:SOFTWARE | launch-args SYSTEM LIST:SOFTWARE[:PART] | verify LIST] "
     "[--filter TEXT] [--catalogue FILE]",
     1,
     3,
     false,
-    "takes lists, list LIST, systems LIST:SOFTWARE or launch-args SYSTEM LIST:SOFTWARE[:PART]",
+    "takes lists, list LIST, systems LIST:SOFTWARE, launch-args SYSTEM LIST:SOFTWARE[:PART] or verify LIST",
     {"--filter", "--catalogue"}};
 
 struct Context {
@@ -163,6 +167,42 @@ int printLaunchArgs(Context& c, const QString& system, const QString& text) {
     return 0;
 }
 
+// The emulator's audit of one list: each item it reports, in the list's
+// order, then "N of M available"; the result is kept as the window keeps it.
+int verifyList(Context& c, const QString& listName) {
+    if (!isSafeSoftwareName(listName)) return fail(c.err, QStringLiteral("\"%1\" is no list name").arg(listName));
+    if (!loadLists(c)) return 1;
+    const SoftwareList* list = c.lists.find(listName);
+    if (!list) return fail(c.err, QStringLiteral("there is no software list %1 in the hash folders").arg(listName));
+    const QSet<QString> present = presentSoftware(c.paths.romFolders, listName);
+    SoftwareAudit audit;
+    QEventLoop loop;
+    std::optional<ListAudit> result;
+    QString problem;
+    QObject::connect(&audit, &SoftwareAudit::finished, &loop, [&](const QString&, const ListAudit& r) {
+        result = r;
+        loop.quit();
+    });
+    QObject::connect(&audit, &SoftwareAudit::failed, &loop, [&](const QString&, const QString& why) {
+        problem = why;
+        loop.quit();
+    });
+    if (audit.start(c.paths.program, listName, c.paths.auditRomFolder, int(present.size()))) loop.exec();
+    if (!result) return fail(c.err, problem);
+    for (const SoftwareItem& item : list->items) {
+        if (result->available.contains(item.name)) c.out << item.name << "\tavailable\n";
+        else if (result->bad.contains(item.name)) c.out << item.name << "\tbad\n";
+    }
+    c.out << availabilityText(*list, *result) << '\n';
+    const QString data = CatalogueStore::applicationSupportFolder();
+    QString error;
+    std::optional<SoftwareAudits> kept = loadSoftwareAudits(data, c.paths.emulatorVersion, c.paths.auditRomFolder, &error);
+    if (!kept) return fail(c.err, error);
+    kept->lists.insert(listName, *result);
+    if (!saveSoftwareAudits(data, *kept, &error)) return fail(c.err, error);
+    return 0;
+}
+
 int runSoftware(SettingsStore& settings, OptionTranslator& translator, const QStringList& args, QTextStream& out,
                 QTextStream& err) {
     const auto p = parseToolArgs(kSoftwareSyntax, args, err);
@@ -172,7 +212,8 @@ int runSoftware(SettingsStore& settings, OptionTranslator& translator, const QSt
     const bool fits = (command == QLatin1String("lists") && n == 1) ||
                       (command == QLatin1String("list") && n == 2) ||
                       (command == QLatin1String("systems") && n == 2) ||
-                      (command == QLatin1String("launch-args") && n == 3);
+                      (command == QLatin1String("launch-args") && n == 3) ||
+                      (command == QLatin1String("verify") && n == 2);
     if (!fits) return toolUsageError(err, kSoftwareSyntax, QString::fromLatin1(kSoftwareSyntax.needs));
     if (p->has(QStringLiteral("--filter")) && command != QLatin1String("list"))
         return toolUsageError(err, kSoftwareSyntax, QStringLiteral("--filter goes with list LIST"));
@@ -181,7 +222,8 @@ int runSoftware(SettingsStore& settings, OptionTranslator& translator, const QSt
     if (command == QLatin1String("lists")) return printLists(c);
     if (command == QLatin1String("list")) return printList(c, p->positional[1], p->value(QStringLiteral("--filter")));
     if (command == QLatin1String("systems")) return printSystems(c, p->positional[1]);
-    return printLaunchArgs(c, p->positional[1], p->positional[2]);
+    if (command == QLatin1String("launch-args")) return printLaunchArgs(c, p->positional[1], p->positional[2]);
+    return verifyList(c, p->positional[1]);
 }
 
 }  // namespace
