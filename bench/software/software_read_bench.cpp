@@ -7,11 +7,11 @@
 #include "software/software_list.h"
 #include "software/software_search.h"
 
+#include <sys/resource.h>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QStringList>
 #include <cstdio>
-#include <sys/resource.h>
 
 using namespace vorlane;
 

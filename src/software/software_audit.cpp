@@ -125,8 +125,8 @@ bool SoftwareAudit::start(const QString& program, const QString& list, const QSt
     m_list = list;
     const QFileInfo fi(program);
     if (!fi.isFile() || !fi.isExecutable()) {
-        emit failed(list, QStringLiteral("The software check could not start the emulator: %1 is not a program.")
-                              .arg(program));
+        emit failed(
+            list, QStringLiteral("The software check could not start the emulator: %1 is not a program.").arg(program));
         return false;
     }
     m_result = ListAudit();

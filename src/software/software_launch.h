@@ -30,11 +30,11 @@ struct SoftwareName {
 bool parseSoftwareName(const QString& text, SoftwareName& name);
 
 struct SoftwareMedia {
-    QStringList arguments;    // "-cart", "gx4000:barb2", ...
-    QStringList mounted;      // the parts mounted, by name
-    QStringList otherParts;   // the item's parts no device takes now
-    QString identity;         // "gx4000:barb2": the software of the plan's subject (the play records' key)
-    QString error;            // why it cannot be launched ("" = it can)
+    QStringList arguments;   // "-cart", "gx4000:barb2", ...
+    QStringList mounted;     // the parts mounted, by name
+    QStringList otherParts;  // the item's parts no device takes now
+    QString identity;        // "gx4000:barb2": the software of the plan's subject (the play records' key)
+    QString error;           // why it cannot be launched ("" = it can)
     bool ok() const { return error.isEmpty(); }
 };
 

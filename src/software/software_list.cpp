@@ -201,8 +201,9 @@ bool ListScanner::startTag(const char* at, std::string_view name, Attributes att
         if (ok && empty) m_sawEnd = true;
         return ok;
     }
-    if (!m_sawRoot) return fail(at, QStringLiteral("<%1> before <softwarelist>: this is no software list")
-                                        .arg(QString::fromUtf8(name.data(), qsizetype(name.size()))));
+    if (!m_sawRoot)
+        return fail(at, QStringLiteral("<%1> before <softwarelist>: this is no software list")
+                            .arg(QString::fromUtf8(name.data(), qsizetype(name.size()))));
     if (name == "software") {
         endItem();
         m_inItem = true;
@@ -211,12 +212,14 @@ bool ListScanner::startTag(const char* at, std::string_view name, Attributes att
         m_item.supported = supported == "no"        ? SoftwareSupport::No
                            : supported == "partial" ? SoftwareSupport::Partial
                                                     : SoftwareSupport::Yes;
-        if (ok && (!isSafeSoftwareName(m_item.name) || (!m_item.cloneOf.isEmpty() && !isSafeSoftwareName(m_item.cloneOf)))) {
+        if (ok &&
+            (!isSafeSoftwareName(m_item.name) || (!m_item.cloneOf.isEmpty() && !isSafeSoftwareName(m_item.cloneOf)))) {
             m_skipItem = true;
             if (m_skipped)
-                m_skipped->append(QStringLiteral("line %1: the software \"%2\" is left out: its name cannot name a file")
-                                      .arg(std::count(m_begin, at, '\n') + 1)
-                                      .arg(m_item.name));
+                m_skipped->append(
+                    QStringLiteral("line %1: the software \"%2\" is left out: its name cannot name a file")
+                        .arg(std::count(m_begin, at, '\n') + 1)
+                        .arg(m_item.name));
         }
         if (empty) endItem();
         return ok;
@@ -305,8 +308,8 @@ bool ListScanner::run(QString* error) {
         while (n < m_end && !isSpace(*n) && *n != '>' && *n != '/') ++n;
         const std::string_view name(q, size_t(n - q));
         const bool text = name == "description" || name == "year" || name == "publisher";
-        const bool kept = text || name == "softwarelist" || name == "software" || name == "part" ||
-                          name == "feature" || name == "diskarea" || name == "info" || name == "sharedfeat";
+        const bool kept = text || name == "softwarelist" || name == "software" || name == "part" || name == "feature" ||
+                          name == "diskarea" || name == "info" || name == "sharedfeat";
         if (!kept) {
             p = n;
             continue;
@@ -449,8 +452,7 @@ SoftwareLists SoftwareLists::read(const QStringList& folders) {
 }
 
 void SoftwareLists::add(std::vector<SoftwareList> lists) {
-    std::sort(lists.begin(), lists.end(),
-              [](const SoftwareList& a, const SoftwareList& b) { return a.name < b.name; });
+    std::sort(lists.begin(), lists.end(), [](const SoftwareList& a, const SoftwareList& b) { return a.name < b.name; });
     m_lists = std::move(lists);
     m_index.clear();
     for (int i = 0; i < int(m_lists.size()); ++i) m_index.insert(m_lists[size_t(i)].name, i);

@@ -19,13 +19,17 @@ SoftwarePaths softwarePaths(const SettingsStore& settings, OptionTranslator& tra
         known = translator.programOptions(paths.program);
 
     const QString chosen = settings.storedString(Key::softwareHashPath).trimmed();
-    const QString hashpath = !chosen.isEmpty() ? chosen : known ? known->options.value(QStringLiteral("hashpath")) : QString();
+    const QString hashpath = !chosen.isEmpty() ? chosen
+                             : known           ? known->options.value(QStringLiteral("hashpath"))
+                                               : QString();
     if (hashpath.trimmed().isEmpty()) {
-        paths.problem = known ? QStringLiteral("The emulator %1 names no hash folder (its hashpath is empty) and "
-                                               "none is chosen in the preferences.")
+        paths.problem = known ? QStringLiteral(
+                                    "The emulator %1 names no hash folder (its hashpath is empty) and "
+                                    "none is chosen in the preferences.")
                                     .arg(paths.program)
-                              : QStringLiteral("No emulator can be asked for its hash folder and none is chosen in "
-                                               "the preferences.");
+                              : QStringLiteral(
+                                    "No emulator can be asked for its hash folder and none is chosen in "
+                                    "the preferences.");
     } else {
         paths.hashFolders = hashFolders(hashpath, folder, homeFolder);
     }
@@ -52,8 +56,7 @@ QSet<QString> presentSoftware(const QStringList& romFolders, const QString& list
         for (const QString& name : names) {
             if (name.endsWith(QLatin1String(".zip")) || name.endsWith(QLatin1String(".7z")))
                 present.insert(name.left(name.lastIndexOf(QLatin1Char('.'))));
-            else if (QFileInfo(dir.filePath(name)).isDir())
-                present.insert(name);
+            else if (QFileInfo(dir.filePath(name)).isDir()) present.insert(name);
         }
     }
     return present;

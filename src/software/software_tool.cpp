@@ -61,7 +61,8 @@ bool loadLists(Context& c) {
     c.lists = SoftwareLists::read(c.paths.hashFolders);
     for (const QString& p : c.lists.problems()) c.err << "vorlane-tool software: " << p << '\n';
     if (c.lists.isEmpty()) {
-        fail(c.err, QStringLiteral("there are no software lists in %1").arg(c.paths.hashFolders.join(QLatin1Char(';'))));
+        fail(c.err,
+             QStringLiteral("there are no software lists in %1").arg(c.paths.hashFolders.join(QLatin1Char(';'))));
         return false;
     }
     return true;
@@ -121,8 +122,8 @@ int printList(Context& c, const QString& listName, const QString& filter) {
 // The item a "LIST:SOFTWARE[:PART]" argument names.
 const SoftwareItem* findItem(Context& c, const QString& text, SoftwareName& name) {
     if (!parseSoftwareName(text, name)) {
-        fail(c.err, QStringLiteral("\"%1\" is not LIST:SOFTWARE (names of letters, digits, '_', '-', '.' and '+')")
-                        .arg(text));
+        fail(c.err,
+             QStringLiteral("\"%1\" is not LIST:SOFTWARE (names of letters, digits, '_', '-', '.' and '+')").arg(text));
         return nullptr;
     }
     if (!loadLists(c)) return nullptr;
@@ -141,7 +142,8 @@ int printSystems(Context& c, const QString& text) {
     const SoftwareItem* item = findItem(c, text, name);
     if (!item || !loadFacts(c, true)) return 1;
     const SoftwareSystems systems(c.facts);
-    for (const SoftwareSystem& s : systems.systemsForItem(name.list, *item)) c.out << s.machine << '\t' << s.status << '\n';
+    for (const SoftwareSystem& s : systems.systemsForItem(name.list, *item))
+        c.out << s.machine << '\t' << s.status << '\n';
     return 0;
 }
 
@@ -196,7 +198,8 @@ int verifyList(Context& c, const QString& listName) {
     c.out << availabilityText(*list, *result) << '\n';
     const QString data = CatalogueStore::applicationSupportFolder();
     QString error;
-    std::optional<SoftwareAudits> kept = loadSoftwareAudits(data, c.paths.emulatorVersion, c.paths.auditRomFolder, &error);
+    std::optional<SoftwareAudits> kept =
+        loadSoftwareAudits(data, c.paths.emulatorVersion, c.paths.auditRomFolder, &error);
     if (!kept) return fail(c.err, error);
     kept->lists.insert(listName, *result);
     if (!saveSoftwareAudits(data, *kept, &error)) return fail(c.err, error);
@@ -209,8 +212,7 @@ int runSoftware(SettingsStore& settings, OptionTranslator& translator, const QSt
     if (!p) return 2;
     const QString command = p->positional.value(0);
     const qsizetype n = p->positional.size();
-    const bool fits = (command == QLatin1String("lists") && n == 1) ||
-                      (command == QLatin1String("list") && n == 2) ||
+    const bool fits = (command == QLatin1String("lists") && n == 1) || (command == QLatin1String("list") && n == 2) ||
                       (command == QLatin1String("systems") && n == 2) ||
                       (command == QLatin1String("launch-args") && n == 3) ||
                       (command == QLatin1String("verify") && n == 2);
@@ -229,10 +231,10 @@ int runSoftware(SettingsStore& settings, OptionTranslator& translator, const QSt
 }  // namespace
 
 void registerSoftwareVerbs(ToolVerbs& verbs, SettingsStore& settings, OptionTranslator& translator) {
-    verbs.push_back(toolVerb(kSoftwareSyntax, [&settings, &translator](const QStringList& args, QTextStream& out,
-                                                                         QTextStream& err) {
-        return runSoftware(settings, translator, args, out, err);
-    }));
+    verbs.push_back(toolVerb(kSoftwareSyntax,
+                             [&settings, &translator](const QStringList& args, QTextStream& out, QTextStream& err) {
+                                 return runSoftware(settings, translator, args, out, err);
+                             }));
 }
 
 }  // namespace vorlane

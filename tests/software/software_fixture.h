@@ -19,13 +19,15 @@ inline QByteArray softwareListXml(const QByteArray& name, const QByteArray& desc
            name + "\" description=\"" + description + "\">\n" + items + "</softwarelist>\n";
 }
 
-inline QByteArray softwareItemXml(const QByteArray& name, const QByteArray& interfaceName,
-                                  const QByteArray& extra = {}, const QByteArray& parts = {}) {
+inline QByteArray softwareItemXml(const QByteArray& name, const QByteArray& interfaceName, const QByteArray& extra = {},
+                                  const QByteArray& parts = {}) {
     return "\t<software name=\"" + name + "\"" + extra + ">\n\t\t<description>" + name +
            " title</description>\n\t\t<year>1987</year>\n\t\t<publisher>Someone</publisher>\n" +
            (parts.isEmpty() ? "\t\t<part name=\"cart\" interface=\"" + interfaceName +
                                   "\">\n\t\t\t<dataarea name=\"rom\" size=\"16\">\n"
-                                  "\t\t\t\t<rom name=\"" + name + ".bin\" size=\"16\" crc=\"00000000\"/>\n"
+                                  "\t\t\t\t<rom name=\"" +
+                                  name +
+                                  ".bin\" size=\"16\" crc=\"00000000\"/>\n"
                                   "\t\t\t</dataarea>\n\t\t</part>\n"
                             : parts) +
            "\t</software>\n";
@@ -39,8 +41,7 @@ inline void writeFixtureHashFolder(const QString& folder) {
               softwareListXml("cpc_cass", "Amstrad CPC cassettes", softwareItemXml("barb2", "cpc_cass")));
     writeFile(folder + "/msx1_cart.xml",
               softwareListXml("msx1_cart", "MSX1 cartridges",
-                              softwareItemXml("hero", "msx_cart",
-                                              "",
+                              softwareItemXml("hero", "msx_cart", "",
                                               "\t\t<info name=\"alt_title\" value=\"ヒーロー\"/>\n"
                                               "\t\t<part name=\"cart\" interface=\"msx_cart\">\n"
                                               "\t\t\t<feature name=\"slot\" value=\"nomapper\"/>\n"
@@ -58,16 +59,15 @@ inline void writeFixtureHashFolder(const QString& folder) {
                                               "\t\t</part>\n")));
     writeFile(folder + "/tvgames.xml",
               softwareListXml("tvgames", "TV game cartridges",
-                              softwareItemXml("palonly", "tv_cart",
-                                              "",
+                              softwareItemXml("palonly", "tv_cart", "",
                                               "\t\t<sharedfeat name=\"compatibility\" value=\"PAL\"/>\n"
                                               "\t\t<part name=\"cart\" interface=\"tv_cart\"/>\n") +
                                   softwareItemXml("ntsconly", "tv_cart", "",
                                                   "\t\t<sharedfeat name=\"compatibility\" value=\"NTSC-U,NTSC-J\"/>\n"
                                                   "\t\t<part name=\"cart\" interface=\"tv_cart\"/>\n") +
                                   softwareItemXml("anywhere", "tv_cart")));
-    writeFile(folder + "/orphan.xml", softwareListXml("orphan", "A list no machine names",
-                                                      softwareItemXml("lonely", "none_cart")));
+    writeFile(folder + "/orphan.xml",
+              softwareListXml("orphan", "A list no machine names", softwareItemXml("lonely", "none_cart")));
 }
 
 inline constexpr char kFixtureListxml[] = R"xml(<?xml version="1.0"?>

@@ -102,11 +102,19 @@ INSTANTIATE_TEST_SUITE_P(
                 "echo 'nes:smb : a.prg (32768 bytes) - INCORRECT CHECKSUM:'\necho 'romset nes:smb is bad'\n"
                 "echo 'romset nes:zelda is good'\necho 'romset nes:proto is best available'\n"
                 "echo 'romset other:x is good'\necho '4 romsets found in 1 software lists, 2 were OK.'\nexit 2\n",
-                true, {"proto", "zelda"}, {"smb"}, ""},
+                true,
+                {"proto", "zelda"},
+                {"smb"},
+                ""},
         RunCase{"nothing found", "echo 'no romsets found for software list \"nes\"!'\nexit 2\n", true, {}, {}, ""},
-        RunCase{"killed halfway", "echo 'romset nes:zelda is good'\nkill -9 $$\n", false, {}, {}, "stopped by a signal"},
+        RunCase{
+            "killed halfway", "echo 'romset nes:zelda is good'\nkill -9 $$\n", false, {}, {}, "stopped by a signal"},
         RunCase{"printing nothing", "exit 0\n", false, {}, {}, "printed nothing"},
-        RunCase{"an error of its own", "echo 'Unknown option: -verifysoftlist'\nexit 1\n", false, {}, {},
+        RunCase{"an error of its own",
+                "echo 'Unknown option: -verifysoftlist'\nexit 1\n",
+                false,
+                {},
+                {},
                 "Unknown option: -verifysoftlist"}),
     [](const ::testing::TestParamInfo<RunCase>& c) { return test::caseName(c.param.description); });
 

@@ -134,10 +134,10 @@ TEST(SoftwareLaunchPlan, PutsTheMediaAfterTheSystemAndBeforeThePreferencesOption
     // Without its files the recent document is the qualified name; other
     // emulators do not take software.
     const SoftwareItem& hero = *f.lists.find("msx1_cass")->find("hero");
-    EXPECT_EQ(planSoftwareLaunch(EmulatorKind::SDLMAME, *f.facts.find("hb10"), "msx1_cass", hero, {}, o, {o.romsPath},
-                                 env)
-                  .recentDocument,
-              "msx1_cass:hero");
+    EXPECT_EQ(
+        planSoftwareLaunch(EmulatorKind::SDLMAME, *f.facts.find("hb10"), "msx1_cass", hero, {}, o, {o.romsPath}, env)
+            .recentDocument,
+        "msx1_cass:hero");
     const LaunchPlan macmame =
         planSoftwareLaunch(EmulatorKind::MacMAME, *f.facts.find("cpc464p"), "gx4000", barb2, {}, o, {}, env);
     EXPECT_FALSE(macmame.ok());
@@ -209,25 +209,23 @@ TEST_P(SoftwareLaunchOfTheEmulator, NamesTheSoftwaresFilesInItsList) {
     LaunchEnvironment env;
     env.homeFolder = dir.path();
     env.translate = false;
-    const LaunchPlan plan = planSoftwareLaunch(EmulatorKind::SDLMAME, *table.find(GetParam().system), name.list,
-                                               *item, name.part, o, {o.romsPath}, env);
+    const LaunchPlan plan = planSoftwareLaunch(EmulatorKind::SDLMAME, *table.find(GetParam().system), name.list, *item,
+                                               name.part, o, {o.romsPath}, env);
     ASSERT_TRUE(plan.ok()) << plan.error.toStdString();
     // Only the plan's own words before the options: system, switch, value.
     const QStringList head = plan.arguments.mid(0, 3);
     const QByteArray out = run(plan.program, head + QStringList{"-rompath", o.romsPath, "-video", "none", "-sound",
                                                                 "none", "-seconds_to_run", "1", "-nomouse"});
     EXPECT_TRUE(out.contains(GetParam().named)) << head.join(' ').toStdString() << "\n" << out.toStdString();
-    EXPECT_TRUE(out.contains("(tried in " + name.list.toUtf8() + "/" + name.software.toUtf8()))
-        << out.toStdString();
+    EXPECT_TRUE(out.contains("(tried in " + name.list.toUtf8() + "/" + name.software.toUtf8())) << out.toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, SoftwareLaunchOfTheEmulator,
-    ::testing::Values(RealCase{"cpc464p", "gx4000:barb2", "barb2.bin NOT FOUND"},
-                      RealCase{"hb10", "msx1_cart:hero", "h.e.r.o. (japan).rom NOT FOUND"},
-                      RealCase{"hb10", "msx1_cass:hero", "h.e.r.o. (1984)(activision)(us)"},
-                      RealCase{"a500", "amigaocs_flop:16bitkomix", "komix1.mfm"},
-                      RealCase{"nes", "nes:smb", "pal-sm-0 prg NOT FOUND"}),
-    [](const ::testing::TestParamInfo<RealCase>& c) {
-        return test::caseName((std::string(c.param.system) + " " + c.param.software).c_str());
-    });
+INSTANTIATE_TEST_SUITE_P(Cases, SoftwareLaunchOfTheEmulator,
+                         ::testing::Values(RealCase{"cpc464p", "gx4000:barb2", "barb2.bin NOT FOUND"},
+                                           RealCase{"hb10", "msx1_cart:hero", "h.e.r.o. (japan).rom NOT FOUND"},
+                                           RealCase{"hb10", "msx1_cass:hero", "h.e.r.o. (1984)(activision)(us)"},
+                                           RealCase{"a500", "amigaocs_flop:16bitkomix", "komix1.mfm"},
+                                           RealCase{"nes", "nes:smb", "pal-sm-0 prg NOT FOUND"}),
+                         [](const ::testing::TestParamInfo<RealCase>& c) {
+                             return test::caseName((std::string(c.param.system) + " " + c.param.software).c_str());
+                         });

@@ -41,8 +41,8 @@ TEST(SoftwareLists, ReadsEveryListOfTheFolderWithItsItemsAndParts) {
     test::writeFixtureHashFolder(dir.path());
     const SoftwareLists lists = SoftwareLists::read({dir.path()});
     EXPECT_TRUE(lists.problems().isEmpty()) << lists.problems().join("\n").toStdString();
-    EXPECT_EQ(names(lists), QStringList({"amigaocs_flop", "cpc_cass", "gx4000", "msx1_cart", "msx1_cass", "orphan",
-                                         "tvgames"}));
+    EXPECT_EQ(names(lists),
+              QStringList({"amigaocs_flop", "cpc_cass", "gx4000", "msx1_cart", "msx1_cass", "orphan", "tvgames"}));
     const SoftwareList* amiga = lists.find("amigaocs_flop");
     ASSERT_TRUE(amiga);
     EXPECT_EQ(amiga->description, "Commodore Amiga OCS floppies");
@@ -209,10 +209,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, SoftwareFilter,
                          ::testing::Values(FilterCase{"", "PAL", true}, FilterCase{"PAL", "", true},
                                            FilterCase{"PAL", "PAL", true}, FilterCase{"NTSC", "PAL", false},
                                            FilterCase{"NTSC", "NTSC-U,NTSC-J", false},
-                                           FilterCase{"NTSC-U", "NTSC-U,NTSC-J", true},
-                                           FilterCase{"A,B", "B,M", true}, FilterCase{"2", "A2,A2E", false},
-                                           FilterCase{"A2E", "A2EE,A2C", false}, FilterCase{"!DVC", "DVC", false},
-                                           FilterCase{"!DVC", "NTSC", true}, FilterCase{"!DVC,PAL", "NTSC", false}));
+                                           FilterCase{"NTSC-U", "NTSC-U,NTSC-J", true}, FilterCase{"A,B", "B,M", true},
+                                           FilterCase{"2", "A2,A2E", false}, FilterCase{"A2E", "A2EE,A2C", false},
+                                           FilterCase{"!DVC", "DVC", false}, FilterCase{"!DVC", "NTSC", true},
+                                           FilterCase{"!DVC,PAL", "NTSC", false}));
 
 TEST(SoftwareSystems, OriginalMachinesComeFirstAndTheFilterExcludes) {
     test::TempDir dir;
@@ -259,7 +259,7 @@ TEST(SoftwareSearch, MatchesNameAndBothTitlesAsTheUserTypesAndDeletes) {
     EXPECT_EQ(found("hero"), QStringList({"msx1_cart:hero", "msx1_cass:hero"}));
     EXPECT_EQ(found("heroe"), QStringList());
     EXPECT_EQ(found("her"), QStringList({"msx1_cart:hero", "msx1_cass:hero", "tvgames:anywhere"}));  // widened again
-    EXPECT_EQ(found(QString::fromUtf8("ヒー")), QStringList({"msx1_cart:hero"}));  // the Japanese title
+    EXPECT_EQ(found(QString::fromUtf8("ヒー")), QStringList({"msx1_cart:hero"}));          // the Japanese title
     EXPECT_EQ(found("ONLY TITLE"), QStringList({"tvgames:palonly", "tvgames:ntsconly"}));  // the title
     EXPECT_EQ(found("").size(), qsizetype(lists.itemCount()));
 }
