@@ -25,7 +25,7 @@ bool passesSoftwareFilter(const QString& filter, const QString& compatibility) {
 
 QString partCompatibility(const SoftwareItem& item, const SoftwarePart* part) {
     if (part) {
-        const QString own = part->feature(u"compatibility");
+        QString own = part->feature(u"compatibility");
         if (!own.isEmpty()) return own;
     }
     return item.compatibility;
