@@ -8,7 +8,7 @@ namespace vorlane {
 
 namespace {
 
-void fail(LaunchPlan& plan, int alert, const QString& message) {
+void fail(LaunchPlan& plan, EmulatorAlert alert, const QString& message) {
     plan.alert = alert;
     plan.error = message;
 }
@@ -94,7 +94,7 @@ void planMacmame(LaunchPlan& plan, const QString& game, const OptionSnapshot& o,
     const QString name = gameNameOf(game);
     const QString archive = macMameRomArchive(env.homeFolder, name);
     if (archive.isEmpty()) {
-        fail(plan, 4,
+        fail(plan, EmulatorAlert::MacMameRomMissing,
              QStringLiteral("The ROM archive %1.zip is not in %2/ROMs.")
                  .arg(name, macMameUserDataFolder(env.homeFolder)));
         return;
@@ -123,7 +123,7 @@ LaunchPlan planLaunch(EmulatorKind kind, const LaunchTarget& target, const Optio
     const QString what = target.software.isEmpty() ? gameNameOf(game) : game + QLatin1Char(' ') + target.software;
     plan.launchLine = QStringLiteral("%1 :  %2  Launch...\n\n").arg(emulatorTitle(kind), what);
     if (!target.media.isEmpty() && kind != EmulatorKind::SDLMAME) {
-        fail(plan, 0, QStringLiteral("Software from the software lists is launched with SDL MAME only."));
+        fail(plan, EmulatorAlert::None, QStringLiteral("Software from the software lists is launched with SDL MAME only."));
         return plan;
     }
     plan.recentDocument = target.recentDocument;

@@ -179,7 +179,8 @@ TEST(SoftwareAuditOfTheEmulator, ReportsABadDumpAndTheToolPrintsTheSame) {
     // The tool: the same verdict, the count, and the result kept.
     const QString config = dir.filePath("config");
     {
-        SettingsStore store(config + "/Vorlane/Vorlane.conf");
+        FakePlatform quiet;
+        SettingsStore store(config + "/Vorlane/Vorlane.conf", quiet);
         store.setString(Key::executionPath, mame);
         store.setBool(Key::romsPathCheckButton, true);
         store.setString(Key::romsPath, dir.filePath("roms"));

@@ -30,7 +30,8 @@ struct ToolFixture {
         test::writeFixtureHashFolder(dir.filePath("hash"));
         program = test::writeFile(dir.filePath("bin/mame"), "#!/bin/sh\nexit 0\n");
         QFile::setPermissions(program, QFile::permissions(program) | QFile::ExeOwner);
-        SettingsStore store(config + "/Vorlane/Vorlane.conf");
+        FakePlatform quiet;
+        SettingsStore store(config + "/Vorlane/Vorlane.conf", quiet);
         store.setString(Key::executionPath, program);
         if (withHash) store.setString(Key::softwareHashPath, dir.filePath("hash"));
         store.setBool(Key::romsPathCheckButton, true);
@@ -88,7 +89,8 @@ TEST(SoftwareTool, PrintsTheSystemsOfAnItemAndItsLaunch) {
     const test::ToolRun launch = f.run({"launch-args", "cpc464p", "gx4000:barb2"});
     ASSERT_EQ(launch.status, 0) << launch.err.toStdString();
     // The plan the window launches, from the same settings.
-    SettingsStore store(f.config + "/Vorlane/Vorlane.conf");
+    FakePlatform quiet;
+    SettingsStore store(f.config + "/Vorlane/Vorlane.conf", quiet);
     installInitialValues(store);
     OptionSnapshot o = OptionSnapshot::fromSettings(store);
     o.executionPath = f.program;
