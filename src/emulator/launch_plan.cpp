@@ -123,7 +123,8 @@ LaunchPlan planLaunch(EmulatorKind kind, const LaunchTarget& target, const Optio
     const QString what = target.software.isEmpty() ? gameNameOf(game) : game + QLatin1Char(' ') + target.software;
     plan.launchLine = QStringLiteral("%1 :  %2  Launch...\n\n").arg(emulatorTitle(kind), what);
     if (!target.media.isEmpty() && kind != EmulatorKind::SDLMAME) {
-        fail(plan, EmulatorAlert::None, QStringLiteral("Software from the software lists is launched with SDL MAME only."));
+        fail(plan, EmulatorAlert::None,
+             QStringLiteral("Software from the software lists is launched with SDL MAME only."));
         return plan;
     }
     plan.recentDocument = target.recentDocument;
