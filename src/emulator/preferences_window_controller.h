@@ -68,7 +68,7 @@ public:
 
 signals:
     // A "Show" button.
-    void showInFileManagerRequested(ShownPath path);
+    void showInFileManagerRequested(vorlane::ShownPath path);
     // The command pop-up's "Return" button and the export pop-up's button.
     void runCommandRequested();
     void exportRequested();
