@@ -170,6 +170,9 @@ inline constexpr SettingsKey softwareHashPath{"SoftwareHashPath"};
 inline constexpr SettingsKey softwareSystems{"SoftwareSystems"};
 inline constexpr SettingsKey softwareWindowFrame{"SoftwareWindowFrame"};
 
+// Video snaps play with sound (off when absent).
+inline constexpr SettingsKey videoSnapSound{"VideoSnapSound"};
+
 }  // namespace Key
 
 // The initial-values table. `tableFontName` and `favoriteFontName` are the
