@@ -8,6 +8,7 @@
 #include "platform/version.h"
 #include "settings/settings_keys.h"
 #include "settings/settings_store.h"
+#include "software/software_tool.h"
 
 #include <QCoreApplication>
 #include <QTextStream>
@@ -59,6 +60,7 @@ int main(int argc, char** argv) {
     registerFavoritesVerbs(verbs, settings, platform);
     registerUtilityVerbs(verbs, settings, platform);
     registerAppearanceVerbs(verbs);
+    registerSoftwareVerbs(verbs, settings, OptionTranslator::shared());
 
     StandardOutput standardOutput;
     QTextStream out(&standardOutput);
