@@ -20,6 +20,7 @@
 #include "emulator/log_pane.h"
 #include "emulator/option_translation.h"
 #include "emulator/preferences_controller.h"
+#include "favorites/emulator_favorites_controller.h"
 #include "favorites/favorites_window_controller.h"
 #include "favorites/help_window_controller.h"
 #include "favorites/mini_window_controller.h"
@@ -29,6 +30,8 @@
 #include "media/web_sites_controller.h"
 #include "platform/platform.h"
 #include "platform/version.h"
+#include "playhistory/play_history.h"
+#include "playhistory/play_history_controller.h"
 #include "settings/settings_color_qt.h"
 #include "settings/settings_keys.h"
 #include "settings/settings_store.h"
@@ -133,10 +136,14 @@ Application::Application(SettingsStore& settings, QObject* parent)
     // 6. The favorites window over its list (read from its file below), the
     //    mini window and the help window.
     m_favorites = std::make_unique<FavoritesWindowController>(m_settings, m_favoritesList, m_favoritesFile, platform());
+    m_emulatorFavorites =
+        std::make_unique<EmulatorFavoritesController>(m_settings, *m_catalogue, m_favoritesList, platform());
     m_mini = std::make_unique<MiniWindowController>(platform());
     m_help = std::make_unique<HelpWindowController>(platform());
     // 7. The ROM check that tells which games can really run.
     m_playable = std::make_unique<PlayableCheck>(*m_catalogue);
+    // 8. The play history, which records the emulator control's launches.
+    m_plays = std::make_unique<PlayHistoryController>(m_selection, platform(), PlayHistory::defaultPath());
 
     const std::pair<WindowId, QWidget*> windows[] = {
         {WindowId::Main, m_mainWindow->window()},
@@ -177,10 +184,12 @@ Application::Application(SettingsStore& settings, QObject* parent)
     connectPreferenceControls();
     dressWindows();
 
-    // 8. The favorites are read as the windows load, in the order of the
-    //    current title language (the stored selection is a position in it).
+    // 9. The favorites are read as the windows load, in the order of the
+    //    current title language (the stored selection is a position in it);
+    //    then the play history with its figures.
     m_favorites->applyTitleLanguage(m_settings.indexOrInitial(Key::language));
     m_favorites->loadFavorites();
+    m_plays->open();
 }
 
 Application::~Application() {
@@ -188,8 +197,10 @@ Application::~Application() {
     m_mainWindow->window()->removeEventFilter(this);
     m_mini->window()->removeEventFilter(this);
     m_help.reset();
+    m_plays.reset();
     m_playable.reset();
     m_mini.reset();
+    m_emulatorFavorites.reset();
     m_favorites.reset();
     m_utility.reset();
     m_webSites.reset();
@@ -229,6 +240,17 @@ void Application::connectControllers() {
     // After a reset the launch-using choice is applied again.
     connect(this, &Application::preferencesReset, emulator, [emulator] { emulator->applyLaunchUsingChoice(); });
     if (qApp) qApp->installEventFilter(new FileOpenFilter(emulator, this));
+    // Every launch is a session of the play history; its figures go to the
+    // game table, the facts pane and the filter; its problems to the log.
+    PlayHistoryController* plays = m_plays.get();
+    connect(emulator, &EmulatorController::gameStarted, plays, &PlayHistoryController::recordGameStarted);
+    connect(emulator, &EmulatorController::gameEnded, plays, &PlayHistoryController::recordGameEnded);
+    connect(emulator, &EmulatorController::gameStopped, plays, &PlayHistoryController::recordGameStopped);
+    connect(plays, &PlayHistoryController::figuresChanged, m_catalogue.get(), &CatalogueStore::setPlayFigures);
+    connect(plays, &PlayHistoryController::figuresChanged, m_favorites.get(),
+            &FavoritesWindowController::setPlayFigures);
+    connect(plays, &PlayHistoryController::problemOccurred, this,
+            [this](const QString& message) { logPane().appendText(message + QLatin1Char('\n')); });
 
     // The picture follows the selection; the game commands of the history
     // window and the web sites act on the window in front.
@@ -741,6 +763,8 @@ void Application::createMenus() {
     file->addSeparator();
     file->addAction(m.save);
     file->addSeparator();
+    file->addActions({m_emulatorFavorites->importAction(), m_emulatorFavorites->exportAction()});
+    file->addSeparator();
     file->addAction(a.quit);
 
     QMenu* edit = bar->addMenu(QStringLiteral("Edit"));
@@ -762,6 +786,7 @@ void Application::createMenus() {
     game->addSeparator();
     game->addActions({a.randomPick, a.scrollToTop, a.scrollToEnd});
     game->addAction(a.addFavorite);
+    game->addActions({m_plays->forgetGameAction(), m_plays->forgetAllAction()});
     game->addSeparator();
     game->addAction(a.checkRoms);
     game->addSeparator();

@@ -45,6 +45,7 @@ int main(int argc, char** argv) {
     registerEmulatorVerbs(verbs);
     registerMediaVerbs(verbs);
     registerFavoritesVerbs(verbs);
+    registerPlayHistoryVerbs(verbs);
     registerUtilityVerbs(verbs);
     registerAppearanceVerbs(verbs);
 

@@ -33,6 +33,9 @@ public:
     // Appends a column after the existing ones; false when it is already there.
     bool appendColumn(const QString& identifier);
     bool removeColumnWithIdentifier(const QString& identifier);
+    // Shows or hides a play column (kPlayColumns); shown ones stand after the
+    // fixed columns, in kPlayColumns order, before the title column.
+    void setPlayColumnShown(const QString& identifier, bool shown);
 
     // The table font: face from "TablefontName", size from "fontSize".
     QFont tableFont() const { return m_font; }

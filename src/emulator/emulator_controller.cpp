@@ -414,6 +414,7 @@ void EmulatorController::showPictureInFileManager() {
 // --- launch and capture -------------------------------------------------------------
 
 EmulatorTask* EmulatorController::createTask(bool examineExit) {
+    noteGameStopped();
     m_task = std::make_unique<EmulatorTask>(m_logPane);
     // An export's exit status is not examined: the file holds what it printed.
     if (examineExit) connect(m_task.get(), &EmulatorTask::ended, this, &EmulatorController::reportTaskEnd);
@@ -434,6 +435,7 @@ void EmulatorController::launchGame(const QString& game) {
     if (m_task && m_task->isRunning()) {
         m_task->stopProcess();
         m_task.reset();
+        noteGameStopped();
     }
     const auto chosen = currentKind();
     if (!chosen) {
@@ -481,13 +483,24 @@ void EmulatorController::launchGame(const QString& game) {
     QStringList arguments = plan.arguments;
     if (kind == EmulatorKind::SDLMAME) arguments += m_extraArguments;
     EmulatorTask* task = createTask(true);
-    if (!task->start(plan.program, arguments, plan.workingDirectory))
+    if (!task->start(plan.program, arguments, plan.workingDirectory)) {
         log.appendText(QStringLiteral("The emulator could not be started: %1\n").arg(task->errorString()));
+    } else {
+        m_playing = true;
+        emit gameStarted(plan.subject, emulatorTitle(kind), plan.emulatorVersion);
+    }
     emit launched();
 }
 
 void EmulatorController::stopProcess() {
     if (m_task) m_task->stopProcess();
+    noteGameStopped();
+}
+
+void EmulatorController::noteGameStopped() {
+    if (!m_playing) return;
+    m_playing = false;
+    emit gameStopped();
 }
 
 QString EmulatorController::runRomFolder(EmulatorKind kind, const OptionSnapshot& o) const {
@@ -506,6 +519,10 @@ QString EmulatorController::runRomFolder(EmulatorKind kind, const OptionSnapshot
 }
 
 void EmulatorController::reportTaskEnd(int exitCode, bool crashed) {
+    if (m_playing) {
+        m_playing = false;
+        emit gameEnded(exitCode, crashed);
+    }
     if (crashed) m_logPane->appendText(QStringLiteral("\nThe emulator was stopped by signal %1.\n").arg(exitCode));
     m_failureCause = exitCode != 0 && m_task ? launchFailureCause(m_task->capturedOutput(), m_runRomFolder) : QString();
     if (exitCode != 0) showExitStatusAlert(QString::number(exitCode));

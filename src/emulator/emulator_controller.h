@@ -7,6 +7,7 @@
 
 #include "emulator/emulator_paths.h"
 #include "emulator/info_commands.h"
+#include "emulator/launch_plan.h"
 
 #include <QObject>
 #include <QPointer>
@@ -130,6 +131,13 @@ signals:
     void pictureFoldersChanged();
     // The current process has ended and its output is in the LogPane.
     void taskEnded(int exitCode, bool crashed);
+    // A game's process has started: what it plays, with which emulator
+    // ("SDLMAME") and version ("0.251"). The play history's sessions begin here.
+    void gameStarted(const LaunchSubject& subject, const QString& emulatorKind, const QString& emulatorVersion);
+    // That process ended by itself (`crashed`: by the signal `exitCode`)...
+    void gameEnded(int exitCode, bool crashed);
+    // ...or was stopped by another launch or command.
+    void gameStopped();
 
 private:
     void createActions();
@@ -146,6 +154,8 @@ private:
     void showInFileViewer(const QString& folder, const QString& file);
     EmulatorTask* createTask(bool examineExit);
     void reportTaskEnd(int exitCode, bool crashed);
+    // A game's process that will not report its end (stopped, replaced).
+    void noteGameStopped();
     QString runRomFolder(EmulatorKind kind, const OptionSnapshot& options) const;
     void setProgress(bool running);
     void redrawLog();
@@ -171,6 +181,7 @@ private:
     QStringList m_extraArguments;
     std::function<bool(const QString&)> m_knowsSet;
     bool m_waiting = false;
+    bool m_playing = false;  // the current task is a game's (gameStarted was said)
     QString m_runRomFolder;  // where the current launch's emulator looks for ROM files
     QString m_failureCause;  // the informative text of the exit-status alert being shown
 };

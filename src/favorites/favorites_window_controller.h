@@ -8,6 +8,7 @@
 // unsaved additions and removals.
 
 #include "catalogue/game_record.h"
+#include "catalogue/play_figures.h"
 #include "favorites/favorites_file.h"
 #include "favorites/favorites_list.h"
 
@@ -96,6 +97,8 @@ public:
     void removeFavorites();
     // Shows the selected entry's picture and information line.
     void refreshSelection();
+    // The play history's figures: the "Last played" line of the selected entry.
+    void setPlayFigures(const PlayFiguresTable& figures);
     void showSnapshot(const QString& setName);
     // Double-click: asks to launch the selected set (nothing without one).
     void launchSelected();
@@ -148,6 +151,7 @@ private:
     std::vector<int> m_selectedContent;  // content positions of the selected entries
     bool m_hasShadow = true;
     QFileSystemWatcher m_watcher;
+    PlayFiguresTable m_plays;
     QTimer m_takeInTimer;  // gathers the watcher's signals of one write
 };
 

@@ -99,6 +99,7 @@ void registerCatalogueVerbs(ToolVerbs& verbs);
 void registerEmulatorVerbs(ToolVerbs& verbs);
 void registerMediaVerbs(ToolVerbs& verbs);
 void registerFavoritesVerbs(ToolVerbs& verbs);
+void registerPlayHistoryVerbs(ToolVerbs& verbs);
 void registerUtilityVerbs(ToolVerbs& verbs);
 void registerAppearanceVerbs(ToolVerbs& verbs);
 

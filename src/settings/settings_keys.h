@@ -144,6 +144,8 @@ inline constexpr SettingsKey categoryFolder{"CategoryFolder"};
 inline constexpr SettingsKey savedViews{"SavedViews"};
 inline constexpr SettingsKey currentFilter{"CurrentFilter"};
 inline constexpr SettingsKey filterPanelVisible{"FilterPanelVisible"};
+// The game table's play columns that show ("lastplayed,playcount,playtime").
+inline constexpr SettingsKey playColumns{"PlayColumns"};
 // The other windows' geometry when they were last closed, in the form of
 // "MainWindow".
 inline constexpr SettingsKey miniWindowFrame{"MiniWindowFrame"};

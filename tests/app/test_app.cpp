@@ -764,6 +764,9 @@ TEST_F(AppTest, MenuBarLayout) {
   ---
   Save [Ctrl+S app]
   ---
+  Import the Emulator’s Favorites #importEmulatorFavoritesAction
+  Export to the Emulator’s Favorites #exportEmulatorFavoritesAction
+  ---
   Quit Vorlane [Ctrl+Q app]
 Edit
   Undo [Ctrl+Z app] disabled
@@ -802,6 +805,8 @@ Game
   Scroll to Top [Ctrl+Home app]
   Scroll to End [Ctrl+End app]
   Add to Favorites [Ctrl+D app]
+  Forget Play History #forgetPlayHistoryAction
+  Forget All Play History… #forgetAllPlayHistoryAction
   ---
   Check ROMs
   ---
@@ -833,6 +838,8 @@ Views #viewsMenu
   Arcade games: working parents ( )
   Consoles and computers ( )
   Recently added ( )
+  Recently played ( )
+  Most played ( )
   ---
   Delete View disabled #deleteViewMenu
 Window
