@@ -46,8 +46,9 @@ void fillDatabase(const QString& path, const std::vector<GameRecord>& records, i
     db.open();
     QSqlQuery q(db);
     q.exec(QStringLiteral("BEGIN"));
-    q.prepare(QStringLiteral("INSERT INTO session (system, software, emulator_kind, emulator_version, started_utc,"
-                             " duration_ms, ending, exit_code) VALUES (?, '', 'SDLMAME', '0.251', ?, ?, 'exited', 0)"));
+    q.prepare(
+        QStringLiteral("INSERT INTO session (system, software, emulator_kind, emulator_version, started_utc,"
+                       " duration_ms, ending, exit_code) VALUES (?, '', 'SDLMAME', '0.251', ?, ?, 'exited', 0)"));
     std::mt19937 random(7);
     for (int i = 0; i < count; ++i) {
         q.addBindValue(records[random() % records.size()].romid);
@@ -115,7 +116,8 @@ int main(int argc, char** argv) {
         PlayFiguresTable figures;
         std::mt19937 random(3);
         for (const GameRecord& r : records)
-            if (random() % 4 == 0) figures.insert(r.romid, {int(random() % 50) + 1, qint64(random()), qint64(random())});
+            if (random() % 4 == 0)
+                figures.insert(r.romid, {int(random() % 50) + 1, qint64(random()), qint64(random())});
         store.setPlayFigures(figures);
         std::vector<double> byYear, byLastPlayed;
         for (int i = 0; i < runs; ++i) {
@@ -125,8 +127,8 @@ int main(int argc, char** argv) {
             byLastPlayed.push_back(bench::timeMs([&] { store.setSortKey(QStringLiteral("lastplayed"), false); }));
         }
         const double y = bench::median(byYear), l = bench::median(byLastPlayed);
-        std::printf("sort of %d rows by year: %.1f ms; by last played: %.1f ms (limit 50 ms)\n", store.arrangedCount(), y,
-                    l);
+        std::printf("sort of %d rows by year: %.1f ms; by last played: %.1f ms (limit 50 ms)\n", store.arrangedCount(),
+                    y, l);
         std::printf("ratio: %.2f\n", l / y);
     }
 

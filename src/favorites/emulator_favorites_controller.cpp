@@ -12,9 +12,8 @@
 
 namespace vorlane {
 
-EmulatorFavoritesController::EmulatorFavoritesController(const SettingsStore& settings,
-                                                         const CatalogueStore& catalogue, FavoritesList& list,
-                                                         Platform& platform, QObject* parent)
+EmulatorFavoritesController::EmulatorFavoritesController(const SettingsStore& settings, const CatalogueStore& catalogue,
+                                                         FavoritesList& list, Platform& platform, QObject* parent)
     : QObject(parent), m_settings(settings), m_catalogue(catalogue), m_list(list), m_platform(platform) {
     m_import = new QAction(QStringLiteral("Import the Emulator\u2019s Favorites"), this);
     m_import->setObjectName(QStringLiteral("importEmulatorFavoritesAction"));
@@ -47,8 +46,8 @@ bool EmulatorFavoritesController::importFavorites() {
     }
     QHash<QString, const GameRecord*> records;
     for (const GameRecord& r : m_catalogue.records()) records.insert(r.romid, &r);
-    const EmulatorFavoritesTransfer t =
-        importEmulatorFavorites(*file, [&](const QString& set) { return records.value(set); }, m_list);
+    const EmulatorFavoritesTransfer t = importEmulatorFavorites(
+        *file, [&](const QString& set) { return records.value(set); }, m_list);
     AlertRequest r;
     r.style = AlertStyle::Informational;
     r.message = QStringLiteral("The emulator's favorites were imported.");
@@ -64,8 +63,8 @@ bool EmulatorFavoritesController::exportFavorites() {
     for (const GameRecord& r : m_catalogue.records()) titles.insert(r.romid, r.title);
     EmulatorFavoritesTransfer t;
     QString error;
-    if (!exportEmulatorFavoritesFile(path, m_list, [&](const QString& set) { return titles.value(set); }, {}, &t,
-                                     &error)) {
+    if (!exportEmulatorFavoritesFile(
+            path, m_list, [&](const QString& set) { return titles.value(set); }, {}, &t, &error)) {
         m_platform.presentError(QStringLiteral("The emulator's favorites could not be written."), error);
         return false;
     }

@@ -9,8 +9,8 @@
 
 namespace vorlane {
 
-PlayHistoryController::PlayHistoryController(const CurrentSelection& selection, Platform& platform,
-                                             const QString& path, QObject* parent)
+PlayHistoryController::PlayHistoryController(const CurrentSelection& selection, Platform& platform, const QString& path,
+                                             QObject* parent)
     : QObject(parent), m_selection(selection), m_platform(platform), m_path(path),
       m_history(std::make_unique<PlayHistory>()) {
     m_forgetGame = new QAction(QStringLiteral("Forget Play History"), this);
@@ -74,10 +74,10 @@ bool PlayHistoryController::forgetSelectedGame() {
     r.style = AlertStyle::Warning;
     r.message = QStringLiteral("Forget the play history of \u201c%1\u201d?").arg(set);
     const int sessions = m_figures.value(set).sessions;
-    r.informative = sessions == 1
-                        ? QStringLiteral("Its session and its play time are removed. This cannot be undone.")
-                        : QStringLiteral("Its %1 sessions and their play time are removed. This cannot be undone.")
-                              .arg(sessions);
+    r.informative =
+        sessions == 1
+            ? QStringLiteral("Its session and its play time are removed. This cannot be undone.")
+            : QStringLiteral("Its %1 sessions and their play time are removed. This cannot be undone.").arg(sessions);
     r.buttons = {QStringLiteral("Forget"), QStringLiteral("Cancel")};
     if (m_platform.runAlert(r) != 0) return false;
     if (!m_history->forget({set, {}})) {

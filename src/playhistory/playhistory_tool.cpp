@@ -57,8 +57,9 @@ int runHistoryOfPlay(const QStringList& args, QTextStream& out, QTextStream& err
     // version, seconds played ("" when not known), how it ended, exit status.
     for (const PlaySession& s : history.sessions(game)) {
         out << utcText(s.startedUtcMs) << '\t' << s.game.system << '\t' << s.game.software << '\t' << s.emulatorKind
-            << '\t' << s.emulatorVersion << '\t' << (s.durationMs < 0 ? QString() : QString::number(s.durationMs / 1000))
-            << '\t' << sessionEndingName(s.ending) << '\t' << s.exitCode << '\n';
+            << '\t' << s.emulatorVersion << '\t'
+            << (s.durationMs < 0 ? QString() : QString::number(s.durationMs / 1000)) << '\t'
+            << sessionEndingName(s.ending) << '\t' << s.exitCode << '\n';
     }
     return 0;
 }

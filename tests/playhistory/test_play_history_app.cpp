@@ -73,7 +73,8 @@ TEST_F(PlayHistoryApp, EveryLaunchIsASessionWithItsEndingAndItsFiguresShow) {
     selectGame(QStringLiteral("pong"));
     auto* played = app->mainWindow().window()->findChild<QLabel*>(QStringLiteral("playFiguresField"));
     ASSERT_TRUE(played);
-    EXPECT_TRUE(played->text().startsWith(QStringLiteral("2 times, 0:00 in all, last on "))) << played->text().toStdString();
+    EXPECT_TRUE(played->text().startsWith(QStringLiteral("2 times, 0:00 in all, last on ")))
+        << played->text().toStdString();
 }
 
 TEST_F(PlayHistoryApp, ForgettingAsksFirstAndCancelKeepsTheHistory) {

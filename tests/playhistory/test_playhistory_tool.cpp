@@ -42,7 +42,9 @@ TEST(HistoryOfPlayTool, PrintsTheSessionsAndTheTotalsOfWhatWasPlayed) {
          "2023-11-14T22:13:20Z\tpong\t\tSDLMAME\t0.251\t65\texited\t0\n"
          "2023-11-14T22:15:00Z\tnes\tnes:smb\tSDLMAME\t0.251\t5\tcrashed\t11\n"
          "2023-11-14T22:16:40Z\tpong\t\tSDLMAME\t0.251\t\tunknown\t0\n"},
-        {{"history-of-play", "nes", "nes:smb"}, 0, "2023-11-14T22:15:00Z\tnes\tnes:smb\tSDLMAME\t0.251\t5\tcrashed\t11\n"},
+        {{"history-of-play", "nes", "nes:smb"},
+         0,
+         "2023-11-14T22:15:00Z\tnes\tnes:smb\tSDLMAME\t0.251\t5\tcrashed\t11\n"},
         {{"history-of-play", "pong", "--totals"},
          0,
          QStringLiteral("pong\t\t2\t1:05\t%1\n").arg(lastPlayedText(1'700'000'200'000))},
@@ -54,9 +56,7 @@ TEST(HistoryOfPlayTool, PrintsTheSessionsAndTheTotalsOfWhatWasPlayed) {
         const test::ToolRun r = test::runToolProgram(c.args);
         EXPECT_EQ(r.status, c.status) << c.args.join(' ').toStdString() << r.err.toStdString();
         EXPECT_EQ(r.out, c.out) << c.args.join(' ').toStdString();
-        if (c.status == 2) {
-            EXPECT_TRUE(r.err.startsWith(QStringLiteral("vorlane-tool history-of-play: ")));
-        }
+        if (c.status == 2) { EXPECT_TRUE(r.err.startsWith(QStringLiteral("vorlane-tool history-of-play: "))); }
     }
 }
 
