@@ -4,7 +4,7 @@
 #include "app/main_window_controller.h"
 #include "app/quit_signals.h"
 #include "appearance/small_views.h"
-#include "emulator/emulator_controller.h"
+#include "emulator/launch_controller.h"
 #include "platform/qt_platform.h"
 #include "platform/version.h"
 #include "settings/settings_fonts.h"
@@ -49,9 +49,9 @@ int runVorlane(int argc, char** argv, const std::function<void(Application&)>& s
     QtPlatform qtPlatform;
     setPlatform(&qtPlatform);
 
-    SettingsStore& settings = SettingsStore::shared();
+    SettingsStore settings(qtPlatform);
     installInitialValues(settings, screenInitialFonts());  // before any window shows a setting
-    reportSettingsLoadProblem(settings);
+    reportSettingsLoadProblem(settings, qtPlatform);
 
     // Quitting always goes through the application's quit request (which may
     // be cancelled), also when the last window is closed.
@@ -77,7 +77,7 @@ int runVorlane(int argc, char** argv, const std::function<void(Application&)>& s
             vorlane.mainWindow().window()->show();
             vorlane.finishLaunching();
             // ROM files named on the command line are opened like files from the system.
-            vorlane.emulator().openFilesFromArguments(app.arguments().mid(1));
+            vorlane.launcher().openFilesFromArguments(app.arguments().mid(1));
         }
         if (started && !vorlane.isQuitting()) started(vorlane);
         // A signal during the start-up (behind an alert, say) has quit already.

@@ -16,7 +16,7 @@ QString versionNumber(const QString& helpLine) {
     return m.hasMatch() ? m.captured(1) : helpLine.trimmed();
 }
 
-void fail(LaunchPlan& plan, int alert, const QString& message) {
+void fail(LaunchPlan& plan, EmulatorAlert alert, const QString& message) {
     plan.alert = alert;
     plan.error = message;
 }
@@ -101,7 +101,7 @@ void planMacmame(LaunchPlan& plan, const QString& game, const OptionSnapshot& o,
     const QString name = gameNameOf(game);
     const QString archive = macMameRomArchive(env.homeFolder, name);
     if (archive.isEmpty()) {
-        fail(plan, 4,
+        fail(plan, EmulatorAlert::MacMameRomMissing,
              QStringLiteral("The ROM archive %1.zip is not in %2/ROMs.")
                  .arg(name, macMameUserDataFolder(env.homeFolder)));
         return;

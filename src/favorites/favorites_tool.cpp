@@ -31,9 +31,9 @@ const VerbSyntax kFavoritesSyntax{
     {"--catalogue", "--emulator-file"}};
 
 // The emulator's favorites.ini: the one named, else the one of its ui_path.
-QString emulatorFavoritesPath(const ParsedArgs& p) {
+QString emulatorFavoritesPath(const ParsedArgs& p, const SettingsStore& settings) {
     if (p.has(QStringLiteral("--emulator-file"))) return p.value(QStringLiteral("--emulator-file"));
-    return EmulatorFavoritesFile::defaultPath(QFileInfo(sdlmameProgram(SettingsStore::shared())).absolutePath());
+    return EmulatorFavoritesFile::defaultPath(QFileInfo(sdlmameProgram(settings)).absolutePath());
 }
 
 // The record of `setName` in the catalogue file, or a message on `err`.
@@ -55,7 +55,8 @@ std::optional<GameRecord> catalogueRecord(const QString& file, const QString& se
     return std::nullopt;
 }
 
-int runFavorites(const QStringList& args, QTextStream& out, QTextStream& err) {
+int runFavorites(const QStringList& args, QTextStream& out, QTextStream& err, const SettingsStore& settings,
+                 Platform& platform) {
     const auto p = parseToolArgs(kFavoritesSyntax, args, err);
     if (!p) return 2;
     const QString command = p->positional.value(0, QStringLiteral("list"));
@@ -64,11 +65,10 @@ int runFavorites(const QStringList& args, QTextStream& out, QTextStream& err) {
     if ((command != QLatin1String("list") && !takesName && !emulator) || takesName != (p->positional.size() == 2))
         return toolUsageError(err, kFavoritesSyntax, QString::fromLatin1(kFavoritesSyntax.needs));
 
-    FavoritesFile file;
+    FavoritesFile file(platform);
     FavoritesList list;
     // The displayed order: by the title of the chosen language.
-    list.setSortKey(SettingsStore::shared().indexOrInitial(Key::language) == 1 ? FavoriteField::TitleJp
-                                                                               : FavoriteField::TitleEn);
+    list.setSortKey(settings.indexOrInitial(Key::language) == 1 ? FavoriteField::TitleJp : FavoriteField::TitleEn);
     const FavoritesFile::LoadResult loaded = file.load(list);
 
     if (command == QLatin1String("list")) {
@@ -100,7 +100,7 @@ int runFavorites(const QStringList& args, QTextStream& out, QTextStream& err) {
         QHash<QString, const GameRecord*> records;
         for (const GameRecord& r : read.records) records.insert(r.romid, &r);
         const auto knows = [&](const QString& set) { return records.contains(set); };
-        const QString path = emulatorFavoritesPath(*p);
+        const QString path = emulatorFavoritesPath(*p, settings);
         QString error;
         if (command == QLatin1String("export-emulator")) {
             EmulatorFavoritesTransfer t;
@@ -158,6 +158,11 @@ int runFavorites(const QStringList& args, QTextStream& out, QTextStream& err) {
 
 }  // namespace
 
-void registerFavoritesVerbs(ToolVerbs& verbs) { verbs.push_back(toolVerb(kFavoritesSyntax, runFavorites)); }
+void registerFavoritesVerbs(ToolVerbs& verbs, const SettingsStore& settings, Platform& platform) {
+    verbs.push_back(
+        toolVerb(kFavoritesSyntax, [&settings, &platform](const QStringList& args, QTextStream& out, QTextStream& err) {
+            return runFavorites(args, out, err, settings, platform);
+        }));
+}
 
 }  // namespace vorlane

@@ -14,6 +14,8 @@
 
 namespace vorlane {
 
+class Platform;
+
 namespace ExistenceText {
 inline constexpr const char* kChecking = "Now Checking...";
 inline constexpr const char* kListfullNotFound = "listfull.txt file is not found.";
@@ -75,7 +77,7 @@ QList<ExistenceRow> lookUpSets(const QStringList& names, const QString& romFolde
 QByteArray existenceReportText(const QList<ExistenceRow>& rows, qint64 fNumber, qint64 nNumber);
 
 // Writes the report atomically; on failure logs "Error writing file at PATH\nREASON"
-// through platform().systemLog and returns false.
-bool saveExistenceReport(const QString& path, const QByteArray& report);
+// to `platform`'s system log and returns false.
+bool saveExistenceReport(Platform& platform, const QString& path, const QByteArray& report);
 
 }  // namespace vorlane

@@ -65,7 +65,7 @@ void ExistenceReportController::saveReport() {
     const QString path = m_frame.platform().runSavePanel(
         {.title = QStringLiteral("Save Report file"), .defaultFileName = QStringLiteral("ROM Existence Report.txt")});
     if (path.isEmpty()) return;
-    saveExistenceReport(path, report);
+    saveExistenceReport(m_frame.platform(), path, report);
 }
 
 }  // namespace vorlane

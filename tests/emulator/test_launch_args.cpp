@@ -66,8 +66,8 @@ ToolRun runTool(const QString& configHome, const QStringList& args, const QByteA
 }
 
 // The application's own settings file under an isolated config home.
-std::unique_ptr<SettingsStore> toolSettings(const QString& configHome) {
-    return std::make_unique<SettingsStore>(configHome + "/Vorlane/Vorlane.conf");
+std::unique_ptr<SettingsStore> toolSettings(const QString& configHome, Platform& platform) {
+    return std::make_unique<SettingsStore>(configHome + "/Vorlane/Vorlane.conf", platform);
 }
 
 }  // namespace
@@ -125,7 +125,7 @@ TEST(LaunchPlan, Sdlmame) {
     o.executionPath = dir.filePath("nothing/mame");
     p = planLaunch(EmulatorKind::SDLMAME, "pong", o, env);
     EXPECT_FALSE(p.ok());
-    EXPECT_EQ(p.alert, 1);
+    EXPECT_EQ(p.alert, EmulatorAlert::SdlmameMissing);
 }
 
 TEST(LaunchPlan, MameOsx) {
@@ -159,7 +159,7 @@ TEST(LaunchPlan, MameOsx) {
     EXPECT_EQ(p.recentDocument, "/games/some roms/galaga.zip");
 
     o.mameosxPath = dir.filePath("Apps/Gone.app");
-    EXPECT_EQ(planLaunch(EmulatorKind::MAMEOSX, "pong", o, env).alert, 2);
+    EXPECT_EQ(planLaunch(EmulatorKind::MAMEOSX, "pong", o, env).alert, EmulatorAlert::MameosxMissing);
 }
 
 TEST(LaunchPlan, MacMame) {
@@ -170,7 +170,7 @@ TEST(LaunchPlan, MacMame) {
     LaunchEnvironment env;
     env.homeFolder = home.path();
     LaunchPlan p = planLaunch(EmulatorKind::MacMAME, "pong", o, env);
-    EXPECT_EQ(p.alert, 4);
+    EXPECT_EQ(p.alert, EmulatorAlert::MacMameRomMissing);
     const QString zip = test::writeFile(home.filePath("Documents/MacMAME User Data/ROMs/pong.zip"), "zip");
     // A ROM path elsewhere: only its base name counts.
     p = planLaunch(EmulatorKind::MacMAME, "/elsewhere/pong.zip", o, env);
@@ -187,7 +187,8 @@ TEST(LaunchArgs, ToolPrintsTheProcess) {
     QTemporaryDir config;
     const QString prog = ignorantProgram(config.filePath("bin/mame"));
     {
-        auto st = toolSettings(config.path());
+        FakePlatform quiet;
+        auto st = toolSettings(config.path(), quiet);
         st->setString(Key::executionPath, prog);
         st->setBool(Key::soundoutput, false);
         st->synchronize();
@@ -205,7 +206,8 @@ TEST(LaunchArgs, ToolPrintsTheProcess) {
 
     // A stored path where nothing is: exit 1 with a message.
     {
-        auto st = toolSettings(config.path());
+        FakePlatform quiet;
+        auto st = toolSettings(config.path(), quiet);
         st->setString(Key::executionPath, config.filePath("gone/mame"));
         st->synchronize();
     }
@@ -226,7 +228,8 @@ TEST(LaunchArgs, ToolUsesTheMameAFirstStartFinds) {
     EXPECT_EQ(r.status, 0) << r.err.toStdString();
     EXPECT_TRUE(r.out.startsWith(prog + "\npong\n")) << r.out.toStdString();
     // Nothing was stored: the first start of the application stores it.
-    EXPECT_TRUE(toolSettings(config.path())->storedString(Key::executionPath).isEmpty());
+    FakePlatform quiet;
+    EXPECT_TRUE(toolSettings(config.path(), quiet)->storedString(Key::executionPath).isEmpty());
 }
 
 TEST(LaunchArgs, RealMameAcceptsThePlannedPongLaunch) {
@@ -235,7 +238,8 @@ TEST(LaunchArgs, RealMameAcceptsThePlannedPongLaunch) {
     if (!QFileInfo(toolBinary()).isExecutable()) GTEST_SKIP() << "vorlane-tool is not built";
     QTemporaryDir config;
     {
-        auto st = toolSettings(config.path());
+        FakePlatform quiet;
+        auto st = toolSettings(config.path(), quiet);
         st->setString(Key::executionPath, mame);
         st->synchronize();
     }

@@ -25,7 +25,7 @@ protected:
         QSignalSpy figures(&app->playHistory(), &PlayHistoryController::figuresChanged);
         const int before = ended;
         selectGame(set);
-        emu->launchSelectedGame();
+        launch->launchSelectedGame();
         ASSERT_TRUE(waitForEnded(before + 1));
         ASSERT_TRUE(figures.wait(10000));
     }
