@@ -143,7 +143,7 @@ int main(int argc, char** argv) {
     fillDatabase(fullHome + "/Vorlane/PlayHistory.sqlite", records, sessions);
     auto start = [&](const QString& home) {
         qputenv("XDG_DATA_HOME", QFile::encodeName(home));
-        SettingsStore settings(dir.filePath("start.conf"));
+        SettingsStore settings(dir.filePath("start.conf"), platform);
         installInitialValues(settings, screenInitialFonts());
         // The play columns show: the figures are needed at once.
         settings.setString(Key::playColumns, QStringLiteral("lastplayed,playcount,playtime"));
