@@ -148,7 +148,7 @@ int main(int argc, char** argv) {
         // The play columns show: the figures are needed at once.
         settings.setString(Key::playColumns, QStringLiteral("lastplayed,playcount,playtime"));
         return bench::timeMs([&] {
-            Application application(settings);
+            Application application(settings, platform);
             application.prepareWindows();
             QMainWindow* w = application.mainWindow().window();
             w->resize(1200, 800);
