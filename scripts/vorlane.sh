@@ -7,12 +7,15 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 mode=${1:-run}
 
+# ffmpeg makes the tests' video snaps; libqt6multimedia6 holds Qt Multimedia's
+# FFmpeg backend, which plays them (with the FFmpeg libraries it depends on).
 packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qt6-svg-dev
           libqt6opengl6-dev libpugixml-dev libplist-dev libzip-dev libgtest-dev libgmock-dev mame xvfb xauth
           libxml2-utils clang clang-tidy clang-format libclang-rt-14-dev python3 qt6-qpa-plugins
           fonts-ipafont-gothic
           desktop-file-utils appstream help2man dpkg-dev librsvg2-bin librsvg2-common
-          libgdk-pixbuf2.0-bin imagemagick man-db file clazy libqt6sql6-sqlite)
+          libgdk-pixbuf2.0-bin imagemagick man-db file clazy libqt6sql6-sqlite
+          ffmpeg libqt6multimedia6)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -39,6 +39,7 @@ class PreferencesWindowController;
 class FavoritesWindowController;
 class GameCommands;
 class FilterPanelController;
+class GameIcons;
 class HelpWindowController;
 class HistoryWindowController;
 class MainWindowController;
@@ -49,6 +50,7 @@ class PlayableCheck;
 class PlayHistoryController;
 class EmulatorFavoritesController;
 class UtilityWindowController;
+class VideoSnapController;
 class WebSitesController;
 class WindowManager;
 
@@ -197,6 +199,8 @@ private:
     std::unique_ptr<LaunchController> m_launcher;
     std::unique_ptr<InfoCommandsController> m_infoCommands;
     std::unique_ptr<SnapshotController> m_snapshot;
+    std::unique_ptr<VideoSnapController> m_videoSnaps;
+    std::unique_ptr<GameIcons> m_icons;
     std::unique_ptr<HistoryWindowController> m_history;
     std::unique_ptr<WebSitesController> m_webSites;
     std::unique_ptr<UtilityWindowController> m_utility;
