@@ -74,6 +74,7 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTableView>
+#include <QTimer>
 #include <QToolButton>
 #include <QUndoStack>
 #include <QVBoxLayout>
@@ -112,13 +113,13 @@ Application::Application(SettingsStore& settings, Platform& platform, QObject* p
       m_selection(*m_catalogue) {
     static const bool resourcesReady = (initVorlaneResources(), true);
     Q_UNUSED(resourcesReady);
-    // 1. The catalogue opens before any window shows it.
+    // 1. The catalogue opens before any window shows it; the filters' files
+    //    are read once the main window is on the screen (loadFilters()).
     openCatalogue();
     // 2. The main window with its game table and the record edit window.
     m_mainWindow = std::make_unique<MainWindowController>(m_settings, *m_catalogue, m_selection, m_platform);
     //    The filter panel beside the game table and the Views menu.
     m_filters = std::make_unique<FilterPanelController>(*m_catalogue, m_settings);
-    m_filters->setSources(&m_sources.facts, &m_sources.categories, m_sources.present, factsNote());
     m_mainWindow->addFilterPanel(m_filters->panel(), m_filters->showPanelAction());
     // 3. The log window, whose pane is the log every later controller writes
     //    to; the preferences window; launching and the information commands
@@ -345,6 +346,10 @@ void Application::connectControllers() {
     connect(m_catalogue.get(), &CatalogueStore::playableChanged, this, &Application::updateStatusLine);
     connect(m_filters.get(), &FilterPanelController::filterChanged, this, &Application::updateStatusLine);
     connect(m_preferences.get(), &PreferencesWindowController::categoryFolderChanged, this, [this] {
+        if (!m_filtersLoaded) {
+            loadFilters();
+            return;
+        }
         QSet<QString> names;
         for (const GameRecord& r : m_catalogue->records()) names.insert(r.romid);
         m_sources.categories = readCategoryFolders(categoryFolders(m_settings),
@@ -389,7 +394,7 @@ void Application::updateStatusLine() {
 void Application::setUpPlayableCheck() {
     const RomCheckTarget target = romCheckTarget(m_settings, OptionTranslator::shared());
     m_emulatorName = emulatorDisplayName(target.version);
-    if (m_filters && m_filters->note() != factsNote()) m_filters->setNote(factsNote());
+    if (m_filtersLoaded && m_filters->note() != factsNote()) m_filters->setNote(factsNote());
     m_playable->setEmulator(target.program, target.version, target.romFolder);
 }
 
@@ -518,6 +523,11 @@ void Application::openCatalogue() {
     const QString path = CatalogueStore::defaultCatalogueFile();
     if (m_catalogue->open(path) == CatalogueStore::OpenResult::Damaged)
         m_platform.presentError(m_catalogue->errorString());
+}
+
+void Application::loadFilters() {
+    m_filtersLoaded = true;
+    const QString path = CatalogueStore::defaultCatalogueFile();
     // A damaged facts file is moved aside by the load; the next import
     // writes a new one. Category files name sets the catalogue may not hold.
     QSet<QString> names;
@@ -526,6 +536,8 @@ void Application::openCatalogue() {
     loadFilterSources(m_sources, path, m_settings, [&names](const QString& set) { return names.contains(set); });
     m_sourceLog = m_sources.categories.logLines;
     if (!m_sources.factsProblem.isEmpty()) m_sourceLog.prepend(m_sources.factsProblem);
+    updateFilterSources();
+    reportFactsProblem();
 }
 
 void Application::reportFactsProblem() {
@@ -546,8 +558,7 @@ void Application::updateFilterSources() {
 
 void Application::reloadCatalogue() {
     openCatalogue();
-    updateFilterSources();
-    reportFactsProblem();
+    loadFilters();
     emit machineFactsChanged();
     m_mainWindow->noteJapaneseTitles();
     m_playable->restore();
@@ -753,6 +764,11 @@ void Application::finishLaunching() {
     m_playable->restore();
     updateStatusLine();
     reportFactsProblem();
+    // Should the main window not be painted soon (started minimised), the
+    // filters' files are read all the same.
+    QTimer::singleShot(1000, this, [this] {
+        if (!m_filtersLoaded) loadFilters();
+    });
     m_utility->offerFirstImport();  // no catalogue yet: offer the import once
 }
 
@@ -824,6 +840,18 @@ void Application::requestQuit() {
 }
 
 bool Application::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_mainWindow->window() && event->type() == QEvent::Paint && !m_filtersLoaded) {
+        // The window is on the screen with the whole table: the filters'
+        // files (machine facts and category files, read and counted in a
+        // good part of a second for the whole catalogue) follow, and with
+        // them the filter of the last run.
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (!m_filtersLoaded) loadFilters();
+            },
+            Qt::QueuedConnection);
+    }
     if (watched == m_mainWindow->window() && event->type() == QEvent::Close && !m_quitting) {
         // Closing the main window is a quit request; cancelling keeps it open.
         event->ignore();

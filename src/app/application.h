@@ -105,6 +105,14 @@ public:
     QMenuBar* menuBar() const;
     QMenu* menu(AppMenu which) const { return m_menus.value(which); }
 
+    // Reads the filters' files (the machine facts beside the catalogue, the
+    // category files, the ROM folder's sets), gives them to the filter panel
+    // (which then applies the filter of the last run) and logs what went
+    // wrong reading them. Done once the main window is painted at start
+    // (or a second after the start at the latest), and with every reload.
+    void loadFilters();
+    bool filtersLoaded() const { return m_filtersLoaded; }
+
     // Opens the catalogue file again (after it was replaced on disk, e.g. by
     // the import) and shows it in the game table.
     void reloadCatalogue();
@@ -215,6 +223,7 @@ private:
     QHash<AppMenu, QMenu*> m_menus;
     QMenu* m_aspectMenu = nullptr;
     bool m_quitting = false;
+    bool m_filtersLoaded = false;
 
     // The commands of no single window.
     struct Actions {

@@ -8,6 +8,7 @@
 #include "platform/version.h"
 #include "settings/settings_keys.h"
 #include "settings/settings_store.h"
+#include "software/software_tool.h"
 
 #include <QCoreApplication>
 #include <QTextStream>
@@ -60,6 +61,7 @@ int main(int argc, char** argv) {
     registerPlayHistoryVerbs(verbs);
     registerUtilityVerbs(verbs, settings, platform);
     registerAppearanceVerbs(verbs);
+    registerSoftwareVerbs(verbs, settings, OptionTranslator::shared());
 
     StandardOutput standardOutput;
     QTextStream out(&standardOutput);

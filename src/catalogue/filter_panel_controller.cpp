@@ -314,6 +314,7 @@ void FilterPanelController::rebuildSections() {
 
 void FilterPanelController::setSources(const MachineFactsTable* facts, const CategoryData* categories,
                                        std::optional<QSet<QString>> present, const QString& note) {
+    const bool wasActive = m_filter.isActive();
     m_filter.setMachineFacts(facts);
     m_filter.setCategories(categories);
     m_filter.setPresentSets(std::move(present));
@@ -324,7 +325,9 @@ void FilterPanelController::setSources(const MachineFactsTable* facts, const Cat
         m_filter.setSelection(FilterSelection::fromQuery(m_settings.storedString(Key::currentFilter)));
     }
     rebuildSections();
-    m_store.refilter();
+    // Without a filter before or after, the table's rows stay as they are
+    // (and so does a record being edited).
+    if (wasActive || m_filter.isActive()) m_store.refilter();
     emit filterChanged();
 }
 

@@ -74,6 +74,20 @@ struct LaunchEnvironment {
 LaunchPlan planLaunch(EmulatorKind kind, const QString& game, const OptionSnapshot& options,
                       const LaunchEnvironment& env = {});
 
+// What a launch runs: a set (name or ROM file path), and for software the
+// device switches with their values that follow the system's name
+// ("-cart", "gx4000:barb2"), the software as the plan's subject names it
+// ("LIST:SOFTWARE") and its recent document. Media are launched with SDL
+// MAME only.
+struct LaunchTarget {
+    QString game;
+    QStringList media;
+    QString software;
+    QString recentDocument;  // "" = found as for a game
+};
+LaunchPlan planLaunch(EmulatorKind kind, const LaunchTarget& target, const OptionSnapshot& options,
+                      const LaunchEnvironment& env = {});
+
 // The program, then every argument, one per line (what launch-args prints).
 QString planListing(const LaunchPlan& plan);
 

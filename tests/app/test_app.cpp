@@ -286,6 +286,7 @@ TEST_F(AppTest, FactsBesideTheCatalogueAreReadAndADamagedFileIsMovedAsideAndLogg
     pacman.screenType = "raster";
     ASSERT_TRUE(MachineFactsTable({pacman}, "0.251 (unknown)").save(facts));
     start();
+    app->loadFilters();
     ASSERT_NE(app->machineFacts().find("pacman"), nullptr);
     EXPECT_EQ(app->machineFacts().find("pacman")->screenType, "raster");
 

@@ -35,7 +35,7 @@ expect() {
 }
 
 cd "$tmp"
-expect "" "--help --version build-catalogue convert-verifyroms existence-report favorites history history-of-play import-catalogue launch-args list make-script picture separate-roms"
+expect "" "--help --version build-catalogue convert-verifyroms existence-report favorites history history-of-play import-catalogue launch-args list make-script picture separate-roms software"
 expect "pi" "picture"
 expect "--v" "--version"
 expect "picture SET --" "--folder --kind --kinds --list --parent --suppress-parent"
@@ -70,5 +70,10 @@ expect "list --facet status=im" "status=imperfect"
 expect "list --facet playable = y" "yes"  # as bash splits the word at "="
 expect "list --facet year=19" ""
 expect "list --view " ""                                   # VIEW: a name
+expect "software " "launch-args list lists systems verify"  # the software verb's commands
+expect "software list " ""                                  # LIST: a name
+expect "software launch-args " ""                           # SYSTEM: a name
+expect "software list nes --" "--catalogue --filter"
+expect "software list nes --catalogue r" "romlist.txt roms romsmoved"  # FILE: a file
 expect "no-such-verb " ""
 exit $status
