@@ -25,6 +25,7 @@
 #include "emulator/log_window_controller.h"
 #include "emulator/option_translation.h"
 #include "emulator/preferences_window_controller.h"
+#include "favorites/emulator_favorites_controller.h"
 #include "favorites/favorites_window_controller.h"
 #include "favorites/help_window_controller.h"
 #include "favorites/mini_window_controller.h"
@@ -37,6 +38,8 @@
 #include "media/web_sites_controller.h"
 #include "platform/platform.h"
 #include "platform/version.h"
+#include "playhistory/play_history.h"
+#include "playhistory/play_history_controller.h"
 #include "settings/settings_color_qt.h"
 #include "settings/settings_keys.h"
 #include "settings/settings_store.h"
@@ -155,10 +158,14 @@ Application::Application(SettingsStore& settings, Platform& platform, QObject* p
     // 6. The favorites window over its list (read from its file below), the
     //    mini window and the help window.
     m_favorites = std::make_unique<FavoritesWindowController>(m_settings, m_favoritesList, m_favoritesFile, m_platform);
+    m_emulatorFavorites =
+        std::make_unique<EmulatorFavoritesController>(m_settings, *m_catalogue, m_favoritesList, m_platform);
     m_mini = std::make_unique<MiniWindowController>(m_platform);
     m_help = std::make_unique<HelpWindowController>(m_platform);
     // 7. The ROM check that tells which games can really run.
     m_playable = std::make_unique<PlayableCheck>(*m_catalogue, m_platform);
+    //    The play history, which records the launcher's launches.
+    m_plays = std::make_unique<PlayHistoryController>(m_selection, m_platform, PlayHistory::defaultPath());
 
     // 8. The window commands over every window, and the game commands
     //    over the windows with a game of their own. Each window opens where
@@ -194,9 +201,11 @@ Application::Application(SettingsStore& settings, Platform& platform, QObject* p
     dressWindows();
 
     // 9. The favorites are read as the windows load, in the order of the
-    //    current title language (the stored selection is a position in it).
+    //    current title language (the stored selection is a position in it);
+    //    then the play history with its figures.
     m_favorites->applyTitleLanguage(m_settings.indexOrInitial(Key::language));
     m_favorites->loadFavorites();
+    m_plays->open();
 }
 
 Application::~Application() {
@@ -205,8 +214,10 @@ Application::~Application() {
     m_games.reset();
     m_windows.reset();
     m_help.reset();
+    m_plays.reset();
     m_playable.reset();
     m_mini.reset();
+    m_emulatorFavorites.reset();
     m_favorites.reset();
     m_utility.reset();
     m_webSites.reset();
@@ -258,6 +269,17 @@ void Application::connectControllers() {
     connect(prefs, &PreferencesWindowController::pictureFoldersChanged, main,
             &MainWindowController::refreshFromSelection);
     if (qApp) qApp->installEventFilter(new FileOpenFilter(launcher, this));
+    // Every launch is a session of the play history; its figures go to the
+    // game table, the facts pane and the filter; its problems to the log.
+    PlayHistoryController* plays = m_plays.get();
+    connect(launcher, &LaunchController::gameStarted, plays, &PlayHistoryController::recordGameStarted);
+    connect(launcher, &LaunchController::gameEnded, plays, &PlayHistoryController::recordGameEnded);
+    connect(launcher, &LaunchController::gameStopped, plays, &PlayHistoryController::recordGameStopped);
+    connect(plays, &PlayHistoryController::figuresChanged, m_catalogue.get(), &CatalogueStore::setPlayFigures);
+    connect(plays, &PlayHistoryController::figuresChanged, m_favorites.get(),
+            &FavoritesWindowController::setPlayFigures);
+    connect(plays, &PlayHistoryController::problemOccurred, this,
+            [this](const QString& message) { m_logWindow->logPane()->appendText(message + QLatin1Char('\n')); });
 
     // The picture follows the selection; the game commands of the history
     // window and the web sites act on the window in front.
@@ -635,6 +657,8 @@ void Application::createMenus() {
     file->addSeparator();
     file->addAction(m.save);
     file->addSeparator();
+    file->addActions({m_emulatorFavorites->importAction(), m_emulatorFavorites->exportAction()});
+    file->addSeparator();
     file->addAction(a.quit);
 
     QMenu* edit = bar->addMenu(QStringLiteral("Edit"));
@@ -656,6 +680,7 @@ void Application::createMenus() {
     game->addSeparator();
     game->addActions({m_games->randomPickAction(), m_games->scrollToTopAction(), m_games->scrollToEndAction()});
     game->addAction(a.addFavorite);
+    game->addActions({m_plays->forgetGameAction(), m_plays->forgetAllAction()});
     game->addSeparator();
     game->addAction(a.checkRoms);
     game->addSeparator();

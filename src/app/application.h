@@ -47,6 +47,8 @@ class MiniWindowController;
 class SettingsStore;
 class SnapshotController;
 class PlayableCheck;
+class PlayHistoryController;
+class EmulatorFavoritesController;
 class UtilityWindowController;
 class VideoSnapController;
 class WebSitesController;
@@ -84,6 +86,8 @@ public:
     MiniWindowController& mini() { return *m_mini; }
     HelpWindowController& help() { return *m_help; }
     PlayableCheck& playableCheck() { return *m_playable; }
+    PlayHistoryController& playHistory() { return *m_plays; }
+    EmulatorFavoritesController& emulatorFavorites() { return *m_emulatorFavorites; }
     // The machine facts kept beside the catalogue file by its import (empty
     // for a catalogue imported before they were kept); read again with the
     // catalogue.
@@ -236,6 +240,8 @@ private:
         QAction* checkRoms = nullptr;
     } m_actions;
     std::unique_ptr<PlayableCheck> m_playable;
+    std::unique_ptr<PlayHistoryController> m_plays;
+    std::unique_ptr<EmulatorFavoritesController> m_emulatorFavorites;
     QString m_emulatorName;  // "MAME 0.251"; "" = not known
 };
 

@@ -58,6 +58,7 @@ int main(int argc, char** argv) {
     registerEmulatorVerbs(verbs, settings);
     registerMediaVerbs(verbs, settings);
     registerFavoritesVerbs(verbs, settings, platform);
+    registerPlayHistoryVerbs(verbs);
     registerUtilityVerbs(verbs, settings, platform);
     registerAppearanceVerbs(verbs);
     registerSoftwareVerbs(verbs, settings, OptionTranslator::shared());

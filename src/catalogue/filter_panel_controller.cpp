@@ -444,6 +444,7 @@ bool FilterPanelController::applyView(const QString& name) {
     for (const SavedView& v : views()) {
         if (v.name.compare(name, Qt::CaseInsensitive) != 0) continue;
         setSelection(v.selection);
+        if (!v.sortKey.isEmpty()) m_store.setSortKey(v.sortKey, v.ascending);
         return true;
     }
     return false;

@@ -3,10 +3,18 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 namespace vorlane {
 
 namespace {
+
+// "0.251" of "MAME v0.251 (unknown)"; the whole first line when it names no version.
+QString versionNumber(const QString& helpLine) {
+    static const QRegularExpression version(QStringLiteral("\\bv(\\d[^\\s]*)"));
+    const QRegularExpressionMatch m = version.match(helpLine);
+    return m.hasMatch() ? m.captured(1) : helpLine.trimmed();
+}
 
 void fail(LaunchPlan& plan, EmulatorAlert alert, const QString& message) {
     plan.alert = alert;
@@ -53,6 +61,8 @@ void planSdlmame(LaunchPlan& plan, const QString& game, const QStringList& media
         OptionTranslator& t = env.translator ? *env.translator : OptionTranslator::shared();
         TranslatedArguments tr = t.translate(program, options);
         plan.arguments = QStringList{game} + media + tr.arguments;
+        // Asked already for the translation: the answer is kept.
+        if (auto known = t.programOptions(program)) plan.emulatorVersion = versionNumber(known->version);
         plan.logLinesLeftOut = env.reportLeftOutOnce ? t.unreportedLines(program, tr.leftOut) : tr.logLines;
     } else {
         plan.arguments = QStringList{game} + media + options;

@@ -27,6 +27,8 @@ struct LaunchSubject {
 struct LaunchPlan {
     EmulatorKind kind = EmulatorKind::SDLMAME;
     LaunchSubject subject;
+    // The program's version as it says it ("0.251"; "" when it was not asked).
+    QString emulatorVersion;
     QString program;           // the executable to start ("" when there is none)
     QStringList arguments;     // the process argument vector, translated
     QString workingDirectory;  // the folder of the program (of the bundle for MAME OS X)

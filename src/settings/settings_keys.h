@@ -151,6 +151,8 @@ inline constexpr SettingsKey pictureKindFolders{"PictureKindFolders"};
 inline constexpr SettingsKey pictureKind{"PictureKind"};
 // Whether the emulator's art folders have been looked for (at first start).
 inline constexpr SettingsKey pictureFoldersSought{"PictureFoldersSought"};
+// The game table's play columns that show ("lastplayed,playcount,playtime").
+inline constexpr SettingsKey playColumns{"PlayColumns"};
 // The other windows' geometry when they were last closed, in the form of
 // "MainWindow".
 inline constexpr SettingsKey miniWindowFrame{"MiniWindowFrame"};

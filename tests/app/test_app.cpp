@@ -769,6 +769,9 @@ TEST_F(AppTest, MenuBarLayout) {
   ---
   Save [Ctrl+S app]
   ---
+  Import the Emulator’s Favorites #importEmulatorFavoritesAction
+  Export to the Emulator’s Favorites #exportEmulatorFavoritesAction
+  ---
   Quit Vorlane [Ctrl+Q app]
 Edit
   Undo [Ctrl+Z app] disabled
@@ -807,6 +810,8 @@ Game
   Scroll to Top [Ctrl+Home app]
   Scroll to End [Ctrl+End app]
   Add to Favorites [Ctrl+D app]
+  Forget Play History #forgetPlayHistoryAction
+  Forget All Play History… #forgetAllPlayHistoryAction
   ---
   Check ROMs
   ---
@@ -838,6 +843,8 @@ Views #viewsMenu
   Arcade games: working parents ( )
   Consoles and computers ( )
   Recently added ( )
+  Recently played ( )
+  Most played ( )
   ---
   Delete View disabled #deleteViewMenu
 Window
