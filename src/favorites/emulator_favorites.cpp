@@ -176,7 +176,7 @@ EmulatorFavoritesTransfer importEmulatorFavorites(const EmulatorFavoritesFile& f
             ++t.software;
             continue;
         }
-        const QString set = e.value(EmulatorFavorite::Driver);
+        const QString& set = e.value(EmulatorFavorite::Driver);
         if (have.contains(set)) {
             ++t.alreadyThere;
             continue;

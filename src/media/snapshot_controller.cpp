@@ -111,9 +111,7 @@ SnapshotController::SnapshotController(SettingsStore& settings, LogSink& log, co
         } else if (key == Key::pictureKindFolders) {
             reloadLibrary();
             refreshSelection();
-        } else if (key == Key::pictureKind) {
-            refreshSelection();
-        } else if (key == Key::suppressPS) {
+        } else if (key == Key::pictureKind || key == Key::suppressPS) {
             refreshSelection();
         } else if (key == Key::aspectRatio) {
             followAspectSetting();
