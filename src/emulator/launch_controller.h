@@ -100,7 +100,8 @@ signals:
     void runRequested();
     // A game's process has started: what it plays, with which emulator
     // ("SDLMAME") and version ("0.251"). The play history's sessions begin here.
-    void gameStarted(const LaunchSubject& subject, const QString& emulatorKind, const QString& emulatorVersion);
+    void gameStarted(const vorlane::LaunchSubject& subject, const QString& emulatorKind,
+                     const QString& emulatorVersion);
     // That process ended by itself (`crashed`: by the signal `exitCode`)...
     void gameEnded(int exitCode, bool crashed);
     // ...or was stopped, or replaced by another launch or command.

@@ -51,7 +51,7 @@ public:
 
 signals:
     // The figures of the machines, by set name, whenever they change.
-    void figuresChanged(const PlayFiguresTable& figures);
+    void figuresChanged(const vorlane::PlayFiguresTable& figures);
     // A line for the LogPane: a write that failed (once until one succeeds).
     void problemOccurred(const QString& message);
 
