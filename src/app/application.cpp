@@ -48,6 +48,7 @@
 #include <QComboBox>
 #include <QDateTime>
 #include <QDialog>
+#include <QFileInfo>
 #include <QFileOpenEvent>
 #include <QFontDialog>
 #include <QGuiApplication>
@@ -424,6 +425,11 @@ void Application::createPictureArea() {
     next->setToolTip(QStringLiteral("Show the next picture folder: snapshots, title screens, flyers"));
     connect(next, &QToolButton::clicked, m_snapshot.get(), &SnapshotController::showNextPictureFolder);
     row->addWidget(next);
+    // The picture kinds the selected game has.
+    auto* kinds = new QComboBox(container);
+    kinds->setObjectName(QStringLiteral("PopUpButton_pictureKind"));
+    row->addWidget(kinds, 1);
+    m_snapshot->setKindPopUp(kinds);
     container->layout()->addWidget(folderRow);
     m_snapshot->setFolderLabel(label);
     m_snapshot->attach(container, m_mainWindow->aspectPopUp(), m_aspectMenu);
@@ -438,12 +444,21 @@ void Application::createPictureArea() {
     m_snapshot->applyAspectChoice();
 }
 
-// The "Visit" buttons of the preferences window.
+// The "Visit" buttons and "Find Picture Folders" of the preferences window.
 void Application::connectPreferenceControls() {
     PreferencesWindowController* prefs = m_preferences.get();
     connect(prefs, &PreferencesWindowController::webPageRequested, m_webSites.get(), &WebSitesController::openWebPage);
     connect(prefs, &PreferencesWindowController::informationSiteRequested, m_webSites.get(),
             [this] { m_webSites->openInformationSite(m_games->frontSource()); });
+    connect(prefs, &PreferencesWindowController::findPictureFoldersRequested, this, &Application::findPictureFolders);
+}
+
+void Application::findPictureFolders() {
+    const QString program = sdlmameProgram(m_settings);
+    const auto known = OptionTranslator::shared().programOptions(program);
+    m_snapshot->findPictureFolders(known ? known->options : QHash<QString, QString>(),
+                                   QFileInfo(program).absolutePath());
+    m_settings.setBool(Key::pictureFoldersSought, true);
 }
 
 LogSink& Application::logPane() { return *m_logWindow->logPane(); }
@@ -678,6 +693,7 @@ void Application::finishLaunching() {
     // The favorites window comes back when it was open at the last quit.
     if (m_settings.storedBool(Key::favoritesVisible)) m_favorites->showWindow();
     m_launcher->checkEmulatorAtStart();  // first-run mame and ROM folder, emulator check
+    if (!m_settings.storedBool(Key::pictureFoldersSought)) findPictureFolders();  // first run: the art folders
     // The kept ROM check of this emulator and folder, and the status line.
     setUpPlayableCheck();
     m_playable->restore();

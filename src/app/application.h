@@ -170,6 +170,9 @@ private:
     void applyMainWindowLook();
     // The ROM check's emulator, its version and the ROM folder a launch uses.
     void setUpPlayableCheck();
+    // The emulator's art folders taken (first start, or asked for in the
+    // preferences).
+    void findPictureFolders();
     void showTableMenu(const QPoint& globalPos);
     // The main window's frame, recording and replay off, flushed.
     void storeQuitSettings();

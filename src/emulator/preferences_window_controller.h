@@ -83,6 +83,8 @@ signals:
     void webPageRequested();
     // "Visit" beside the information site.
     void informationSiteRequested();
+    // "Find Picture Folders" beside the picture folders.
+    void findPictureFoldersRequested();
 
 private:
     void fillPopUps();
