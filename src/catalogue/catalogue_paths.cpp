@@ -18,7 +18,7 @@ QString CatalogueStore::applicationSupportFolder() {
 QString CatalogueStore::defaultCatalogueFile() { return applicationSupportFolder() + QStringLiteral("/Vorlane.xml"); }
 
 QString catalogueDamagedMessage(const QString& path, const QString& why) {
-    return QStringLiteral("The catalogue file \u201c%1\u201d could not be read: %2.").arg(path, why);
+    return CatalogueStore::tr("The catalogue file \u201c%1\u201d could not be read: %2.").arg(path, why);
 }
 
 }  // namespace vorlane

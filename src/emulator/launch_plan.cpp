@@ -1,6 +1,7 @@
 #include "emulator/launch_plan.h"
 #include "emulator/option_translation.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -92,7 +93,7 @@ void planMacmame(LaunchPlan& plan, const QString& game, const OptionSnapshot& o,
     const QString archive = macMameRomArchive(env.homeFolder, name);
     if (archive.isEmpty()) {
         fail(plan, 4,
-             QStringLiteral("The ROM archive %1.zip is not in %2/ROMs.")
+             QCoreApplication::translate("vorlane::LaunchPlan", "The ROM archive %1.zip is not in %2/ROMs.")
                  .arg(name, macMameUserDataFolder(env.homeFolder)));
         return;
     }

@@ -57,11 +57,11 @@ bool SnapDownload::start(const QString& setName, const QString& folder, const QS
         // Nothing to download into: say so rather than do nothing.
         AlertRequest r;
         r.style = AlertStyle::Warning;
-        r.message = QStringLiteral("No picture folder is set.");
-        r.informative = QStringLiteral(
-            "Choose the folder of the pictures shown (Preferences, picture folders) "
-            "before downloading a picture into it.");
-        r.buttons = {QStringLiteral("OK")};
+        r.message = tr("No picture folder is set.");
+        r.informative =
+            tr("Choose the folder of the pictures shown (Preferences, picture folders) "
+               "before downloading a picture into it.");
+        r.buttons = {okButtonTitle()};
         platform().runAlert(r);
         return false;
     }
@@ -80,7 +80,7 @@ bool SnapDownload::start(const QString& setName, const QString& folder, const QS
     logLine(QStringLiteral("Snap Download: Request...\n%1\n\n").arg(text));
 
     if (!m_url.isValid()) {
-        fail(QStringLiteral("The address \"%1\" is not a valid URL.").arg(text));
+        fail(tr("The address \"%1\" is not a valid URL.").arg(text));
         return true;
     }
 
@@ -132,8 +132,7 @@ bool SnapDownload::takeResponse() {
 bool SnapDownload::decideDestination() {
     const QString name = suggestedFileName(m_url);
     if (name.isEmpty()) {
-        fail(QStringLiteral("The address \"%1\" does not end in a picture file name.")
-                 .arg(m_url.toString(QUrl::FullyEncoded)));
+        fail(tr("The address \"%1\" does not end in a picture file name.").arg(m_url.toString(QUrl::FullyEncoded)));
         return false;
     }
     const QString path = m_folder + QLatin1Char('/') + name;
@@ -142,9 +141,9 @@ bool SnapDownload::decideDestination() {
         m_deciding = true;  // data and the end may arrive while the question is open
         AlertRequest alert;
         alert.style = AlertStyle::Warning;
-        alert.message = QStringLiteral("There is a snapshot of the same name.");
-        alert.informative = QStringLiteral("Do you overwrite?");
-        alert.buttons = {QStringLiteral("Overwrite"), QStringLiteral("Cancel")};
+        alert.message = tr("There is a snapshot of the same name.");
+        alert.informative = tr("Do you overwrite?");
+        alert.buttons = {tr("Overwrite"), cancelButtonTitle()};
         const AlertAnswer answer = platform().runAlert(alert);
         m_deciding = false;
         if (!m_downloading) return false;  // cancelled meanwhile
@@ -161,7 +160,7 @@ bool SnapDownload::decideDestination() {
     m_file = std::make_unique<AtomicFileWriter>(path);
     if (!m_file->open()) {
         const QString why = m_file->errorString();
-        fail(QStringLiteral("Could not write the picture %1: %2").arg(path, why));
+        fail(tr("Could not write the picture %1: %2").arg(path, why));
         return false;
     }
     if (m_reply && m_reply->bytesAvailable() > 0) onReadyRead();
@@ -179,7 +178,7 @@ void SnapDownload::onReadyRead() {
     const QByteArray chunk = m_reply->readAll();
     if (chunk.isEmpty()) return;
     if (!m_file->write(chunk)) {
-        fail(QStringLiteral("Could not write the picture %1: %2").arg(m_destination, m_file->errorString()));
+        fail(tr("Could not write the picture %1: %2").arg(m_destination, m_file->errorString()));
         return;
     }
     m_received += double(chunk.size());
@@ -200,7 +199,7 @@ void SnapDownload::onFinished() {
     if (error != QNetworkReply::NoError) {
         QString description = m_reply->errorString();
         if (error == QNetworkReply::OperationCanceledError || error == QNetworkReply::TimeoutError)
-            description = QStringLiteral("The request timed out.");
+            description = tr("The request timed out.");
         fail(description);
         return;
     }
@@ -211,13 +210,13 @@ void SnapDownload::onFinished() {
     // A connection that closes early can end the reply without an error
     // (the response said "Connection: close"); a cut picture is not stored.
     if (m_expected >= 0 && m_received < m_expected) {
-        fail(QStringLiteral("The connection closed after %1 of the %2 bytes announced.")
+        fail(tr("The connection closed after %1 of the %2 bytes announced.")
                  .arg(qint64(m_received))
                  .arg(qint64(m_expected)));
         return;
     }
     if (!m_file->commit()) {
-        fail(QStringLiteral("Could not write the picture %1: %2").arg(m_destination, m_file->errorString()));
+        fail(tr("Could not write the picture %1: %2").arg(m_destination, m_file->errorString()));
         return;
     }
     m_file.reset();
@@ -251,9 +250,9 @@ void SnapDownload::fail(const QString& description) {
     platform().beep();
     AlertRequest alert;
     alert.style = AlertStyle::Warning;
-    alert.message = QStringLiteral("The snapshot was not found.");
+    alert.message = tr("The snapshot was not found.");
     alert.informative = description;
-    alert.buttons = {QStringLiteral("OK")};
+    alert.buttons = {okButtonTitle()};
     platform().runAlert(alert);
     setDownloading(false);
     emit progressStopped();

@@ -116,7 +116,7 @@ void reportSettingsLoadProblem(const SettingsStore& store, QTextStream* err) {
     platform().systemLog(problem);
     AlertRequest alert;
     alert.style = AlertStyle::Warning;
-    alert.message = QStringLiteral("The settings could not be read.");
+    alert.message = SettingsStore::tr("The settings could not be read.");
     alert.informative = problem;
     platform().runAlert(alert);
 }

@@ -6,6 +6,7 @@
 
 #include "ui_UtilityWindow.h"
 
+#include <QCoreApplication>
 #include <QStandardItemModel>
 
 namespace vorlane {
@@ -30,7 +31,7 @@ void RomSeparationController::clear() {
 
 void RomSeparationController::listRomFolder() {
     QLabel* status = m_form.infoTextField1;
-    status->setText(QString::fromLatin1(SeparationText::kChecking));
+    status->setText(QCoreApplication::translate("vorlane::UtilityText", SeparationText::kChecking));
     SeparationListing listing =
         vorlane::listRomFolder(m_form.rompathTextField1->text(), m_form.listfullTextField1->text());
     if (!listing.ok) {
@@ -54,7 +55,7 @@ void RomSeparationController::listRomFolder() {
 
 void RomSeparationController::separate() {
     QLabel* status = m_form.infoTextField1;
-    status->setText(QString::fromLatin1(SeparationText::kSeparating));
+    status->setText(QCoreApplication::translate("vorlane::UtilityText", SeparationText::kSeparating));
     // The rows in the table's current order.
     QList<int> order;
     QList<SeparationRow> rows;
