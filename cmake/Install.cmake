@@ -79,9 +79,9 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${VORLANE_HOMEPAGE})
 # The libraries come from the executables; the X11 platform plugin is loaded
-# at run time, so it is named here.
+# at run time, and so is the SQLite driver of Qt SQL: both are named here.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, libqt6sql6-sqlite")
 # Qt's own translations (the standard buttons and dialogs) are loaded at run
 # time beside the program's, which it carries itself.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "mame, qt6-translations-l10n")

@@ -12,7 +12,7 @@ packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools qt6-m
           libxml2-utils clang clang-tidy clang-format libclang-rt-14-dev python3 qt6-qpa-plugins
           fonts-ipafont-gothic
           desktop-file-utils appstream help2man dpkg-dev librsvg2-bin librsvg2-common
-          libgdk-pixbuf2.0-bin imagemagick man-db file clazy
+          libgdk-pixbuf2.0-bin imagemagick man-db file clazy libqt6sql6-sqlite
           qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-translations-l10n)
 missing=()
 for p in "${packages[@]}"; do

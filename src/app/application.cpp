@@ -263,17 +263,8 @@ void Application::connectControllers() {
     // The main window's middle pane shows the history window's look-ups;
     // without files its note opens the page where they are chosen.
     connect(m_history.get(), &HistoryWindowController::textChanged, main, &MainWindowController::showHistoryText);
-    connect(main, &MainWindowController::historyFilesRequested, this, [this] {
-        QWidget* prefs = windowFor(WindowId::Preferences);
-        if (!prefs) return;
-        // Through the toolbar's item, so that the toolbar shows the page too.
-        if (auto* general = prefs->findChild<QAction*>(QStringLiteral("general"))) general->trigger();
-        else m_emulator->preferences().showPage(QStringLiteral("general"));
-        prefs->show();
-        prefs->raise();
-        prefs->activateWindow();
-        m_emulator->preferences().field(PreferencesField::History)->setFocus();
-    });
+    connect(main, &MainWindowController::historyFilesRequested, &m_emulator->preferences(),
+            &PreferencesController::showHistoryFiles);
 
     // The import installs a new catalogue, which is then checked against the
     // ROM folder in the background; the empty catalogue's button imports.
@@ -366,10 +357,8 @@ void Application::showTableMenu(const QPoint& globalPos) {
     menu.addSeparator();
     menu.addAction(m_history->lookUpAction());
     menu.addAction(m_webSites->informationSiteAction());
-    for (QAction* a : m_snapshot->pictureActions())
-        if (a->text().startsWith(QLatin1String("Download Picture"))) menu.addAction(a);
-    for (QAction* a : m_emulator->showInFileManagerActions())
-        if (a->text() == QLatin1String("Show ROM")) menu.addAction(a);
+    menu.addAction(m_snapshot->downloadPictureAction());
+    menu.addAction(m_emulator->showRomAction());
     menu.addSeparator();
     menu.addAction(m_mainWindow->actions().editRecord);
     menu.addAction(m_mainWindow->actions().removeRecord);
@@ -438,33 +427,16 @@ void Application::createPictureArea() {
     container->layout()->addWidget(bar);
     m_snapshot->setProgressBar(bar);
     m_snapshot->addPictureView(m_favorites->pictureView());
-    PreferencesController& prefs = m_emulator->preferences();
-    m_snapshot->setDownloadTemplateFields(prefs.downloadTemplateField(0), prefs.downloadTemplateField(1),
-                                          prefs.downloadTemplateField(2));
     m_snapshot->applyPictureFolder();
     m_snapshot->applyAspectChoice();
 }
 
-// The history paths, the site pop-ups and the "Visit" buttons of the
-// preferences window; the site fields are filled once.
+// The "Visit" buttons of the preferences window.
 void Application::connectPreferenceControls() {
-    PreferencesController& prefs = m_emulator->preferences();
-    m_history->setPreferenceFields(prefs.field(PreferencesField::History), prefs.field(PreferencesField::Mameinfo));
-    WebSiteControls controls;
-    controls.url = prefs.field(PreferencesField::Url);
-    controls.informationSite = prefs.popUp(PreferencesPopUp::InformationSite);
-    controls.informationTemplate = prefs.field(PreferencesField::RomInfo);
-    controls.downloadSite = prefs.popUp(PreferencesPopUp::DownloadSite);
-    controls.snapshotsTemplate = prefs.downloadTemplateField(0);
-    controls.titleScreensTemplate = prefs.downloadTemplateField(1);
-    controls.flyersTemplate = prefs.downloadTemplateField(2);
-    m_webSites->attach(controls);
-    connect(prefs.button(PreferencesButton::VisitUrl), &QPushButton::clicked, m_webSites.get(),
-            &WebSitesController::openWebPage);
-    connect(prefs.button(PreferencesButton::VisitRomInfo), &QPushButton::clicked, m_webSites.get(),
+    PreferencesController* prefs = &m_emulator->preferences();
+    connect(prefs, &PreferencesController::webPageRequested, m_webSites.get(), &WebSitesController::openWebPage);
+    connect(prefs, &PreferencesController::informationSiteRequested, m_webSites.get(),
             [this] { m_webSites->openInformationSite(frontWindow(), historySources()); });
-    connect(prefs.field(PreferencesField::Url), &QLineEdit::returnPressed, m_webSites.get(),
-            &WebSitesController::openWebPage);
 }
 
 LogSink& Application::logPane() { return *m_emulator->logPane(); }
@@ -552,7 +524,7 @@ HistorySources Application::historySources() const {
     HistorySources s;
     s.selectedSetName = m_selection.selectedSetName();
     s.selectedParentSetName = m_selection.selectedParentSetName();
-    s.historyParentText = m_history->parentField()->text();
+    s.historyParentText = m_history->parentText();
     s.favoriteSetName = m_favorites->selectedSetName();
     s.favoriteParentSetName = m_favorites->selectedParentSetName();
     s.miniSetName = m_mini->setName();
@@ -619,21 +591,11 @@ void Application::addFavorite() {
 
 void Application::applyTableColors() {
     const QColor tables = toQColor(m_settings.colorOrInitial(Key::windowColor).value_or(SettingsColor::grey(0, 0.8)));
-    // The history text lies on the tables' background, so it takes the
-    // tables' text colour: the palette's own dark text is unreadable there.
-    const QColor tableText =
-        toQColor(m_settings.colorOrInitial(Key::tableViewTextColor).value_or(SettingsColor::grey(1.0, 0.9)));
     m_mainWindow->setTableBackground(tables);
-    // The favorites list and the history text lie in translucent windows:
-    // their own areas are opaque.
+    // The favorites list lies in a translucent window: its own area is
+    // opaque. The history text follows the same settings by itself, the log
+    // pane its own colours ("LogWindowColor", "LogTextColor").
     m_favorites->setBackgroundColor(opaqueContentColor(tables));
-    // The log pane follows its own colours ("LogWindowColor", "LogTextColor").
-    QWidget* history = m_history->textView();
-    QPalette pal = history->palette();
-    pal.setColor(QPalette::Base, opaqueContentColor(tables));
-    pal.setColor(QPalette::Text, tableText);
-    history->setPalette(pal);
-    history->update();
 }
 
 // --- window commands ---------------------------------------------------------

@@ -361,7 +361,7 @@ QStringList expandPaths(const QString& list, const QString& base) {
 
 }  // namespace
 
-QStringList emulatorCategoryFolders(const QString& emulatorDir) {
+QStringList emulatorUiFolders(const char* option, const QString& initial, const QString& emulatorDir) {
     const QString base = emulatorDir.isEmpty() ? QDir::currentPath() : emulatorDir;
     // The emulator's inipath, as its own mame.ini says (Debian's names
     // $HOME/.mame and /etc/mame), else its built-in default.
@@ -375,12 +375,17 @@ QStringList emulatorCategoryFolders(const QString& emulatorDir) {
     for (const QString& folder : expandPaths(iniPath, base)) {
         const QString ui = folder + QStringLiteral("/ui.ini");
         if (!QFileInfo::exists(ui)) continue;
-        QStringList existing;
-        for (const QString& f : expandPaths(iniValue(ui, "categorypath"), base))
-            if (QFileInfo(f).isDir()) existing << f;
-        return existing;
+        const QString value = iniValue(ui, option);
+        return expandPaths(value.isEmpty() ? initial : value, base);
     }
-    return {};
+    return expandPaths(initial, base);
+}
+
+QStringList emulatorCategoryFolders(const QString& emulatorDir) {
+    QStringList existing;
+    for (const QString& f : emulatorUiFolders("categorypath", QString(), emulatorDir))
+        if (QFileInfo(f).isDir()) existing << f;
+    return existing;
 }
 
 }  // namespace vorlane

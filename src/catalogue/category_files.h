@@ -92,6 +92,10 @@ CategoryData readCategoryFolders(const QStringList& folders, const std::function
 // relative entries taken from the emulator's folder `emulatorDir`; none when
 // no ui.ini names one that exists.
 QStringList emulatorCategoryFolders(const QString& emulatorDir = {});
+// The folders of an option of the emulator's ui.ini (found as above), or of
+// `initial` when no ui.ini names it ("$HOME" and "~" expanded, relative
+// entries taken from `emulatorDir`), whether they exist or not.
+QStringList emulatorUiFolders(const char* option, const QString& initial, const QString& emulatorDir = {});
 
 // Compares two emulator version texts (".251", "0.37b5") in release order.
 int compareEmulatorVersions(const QString& a, const QString& b);

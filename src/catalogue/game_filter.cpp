@@ -582,8 +582,8 @@ std::vector<SavedView> builtInViews() {
     return {
         view("All games", ""),
         view("Arcade games: working parents",
-             "arcade=yes&parent=yes&status=good&status=imperfect&bios=no&mechanical=no&screenless=no&softlist=no"),
-        view("Consoles and computers", "softlist=yes&bios=no"),
+             "arcade=yes&parent=yes&status=good&status=imperfect&bios=no&mechanical=no&screenless=no"),
+        view("Consoles and computers", "softlist=yes&bios=no&arcade=no"),
         view("Recently added", "added=yes"),
     };
 }

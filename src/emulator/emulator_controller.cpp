@@ -124,6 +124,7 @@ void EmulatorController::createActions() {
     for (const auto& [title, f] : shows) {
         QAction* a = new QAction(QString::fromLatin1(title), this);
         connect(a, &QAction::triggered, this, [this, f = f] { (this->*f)(); });
+        if (f == &EmulatorController::showRomInFileManager) m_showRom = a;
         m_showActions << a;
     }
     m_commandsMenu = std::make_unique<QMenu>(QStringLiteral("Commands"));

@@ -52,6 +52,8 @@ public:
     QAction* runAction() const { return m_run; }
     QList<QAction*> launchUsingActions() const;
     QList<QAction*> showInFileManagerActions() const { return m_showActions; }
+    // "Show ROM" among them (also in the game table's menu).
+    QAction* showRomAction() const { return m_showRom; }
     QMenu* commandsMenu() const { return m_commandsMenu.get(); }
     QAction* bringLogToFrontAction() const { return m_bringLogToFront; }
     PreferencesController& preferences() { return *m_prefs; }
@@ -163,6 +165,7 @@ private:
     QAction* m_saveLog = nullptr;
     QAction* m_run = nullptr;
     QList<QAction*> m_showActions;
+    QAction* m_showRom = nullptr;
     std::unique_ptr<QMenu> m_commandsMenu;
     QAction* m_bringLogToFront = nullptr;
     QStringList m_extraArguments;

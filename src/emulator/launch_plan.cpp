@@ -108,6 +108,7 @@ LaunchPlan planLaunch(EmulatorKind kind, const QString& game, const OptionSnapsh
                       const LaunchEnvironment& env) {
     LaunchPlan plan;
     plan.kind = kind;
+    plan.subject.system = gameNameOf(game);
     plan.launchLine = QStringLiteral("%1 :  %2  Launch...\n\n").arg(emulatorTitle(kind), gameNameOf(game));
     switch (kind) {
     case EmulatorKind::SDLMAME: planSdlmame(plan, game, options, env); break;

@@ -13,8 +13,20 @@ namespace vorlane {
 
 class OptionTranslator;
 
+// What a launch plays, as the play history keys it: the machine's set name
+// and, for a software launch, "LIST:SOFTWARE" ("" when the machine runs by
+// itself). Never a file path: a ROM archive launched by its path plays the
+// set its name stands for, so the figures survive moving the ROM folder.
+struct LaunchSubject {
+    QString system;
+    QString software;
+    bool isEmpty() const { return system.isEmpty(); }
+    bool operator==(const LaunchSubject&) const = default;
+};
+
 struct LaunchPlan {
     EmulatorKind kind = EmulatorKind::SDLMAME;
+    LaunchSubject subject;
     QString program;           // the executable to start ("" when there is none)
     QStringList arguments;     // the process argument vector, translated
     QString workingDirectory;  // the folder of the program (of the bundle for MAME OS X)

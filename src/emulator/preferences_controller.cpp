@@ -14,6 +14,7 @@
 #include "settings/settings_store.h"
 #include "ui_PreferencesWindow.h"
 
+#include <QAction>
 #include <QGridLayout>
 #include <QLineEdit>
 #include <QSignalBlocker>
@@ -77,6 +78,74 @@ PreferencesController::PreferencesController(SettingsStore& settings, QObject* p
 #ifndef Q_OS_MACOS
     groupMacosBuilds();
 #endif
+    connectSitePopUps();
+    connect(m_ui->buttonviso, &QPushButton::clicked, this, &PreferencesController::webPageRequested);
+    connect(m_ui->urlTextField, &QLineEdit::returnPressed, this, &PreferencesController::webPageRequested);
+    connect(m_ui->buttonvisr, &QPushButton::clicked, this, &PreferencesController::informationSiteRequested);
+}
+
+void PreferencesController::connectSitePopUps() {
+    connect(m_ui->infositePop, &QComboBox::activated, this, &PreferencesController::applyInformationSite);
+    connect(m_ui->snapdownsitePop, &QComboBox::activated, this, &PreferencesController::applyDownloadSite);
+    // A revert or a write from elsewhere moves the pop-ups through their
+    // bindings; the fields follow once the binding has run.
+    auto follow = [this](const QString& key) {
+        if (key == Key::rominfosite) applyInformationSite();
+        else if (key == Key::snapdownsite) applyDownloadSite();
+    };
+    connect(&m_settings, &SettingsStore::valueChanged, this, follow, Qt::QueuedConnection);
+    connect(
+        &m_settings, &SettingsStore::reverted, this,
+        [this] {
+            applyInformationSite();
+            applyDownloadSite();
+        },
+        Qt::QueuedConnection);
+    applyInformationSite();
+    applyDownloadSite();
+}
+
+void PreferencesController::applyInformationSite() {
+    QLineEdit* own = m_ui->rominfoTextField;
+    const QString title = m_ui->infositePop->currentText();
+    QSignalBlocker block(own);
+    if (title == QLatin1String(kOtherSite)) {
+        own->setEnabled(true);
+        own->setText(m_settings.storedString(Key::visitedRomPath));
+    } else {
+        own->setEnabled(false);
+        own->setText(title);
+    }
+}
+
+void PreferencesController::applyDownloadSite() {
+    QLineEdit* fields[] = {m_ui->snapdownTextField, m_ui->titlesdownTextField, m_ui->flyersdownTextField};
+    auto fill = [&fields](const DownloadTemplates& t, bool enabled) {
+        const QString texts[] = {t.snapshot, t.titleScreen, t.flyer};
+        for (int i = 0; i < 3; ++i) {
+            QSignalBlocker block(fields[i]);
+            fields[i]->setEnabled(enabled);
+            fields[i]->setText(texts[i]);
+        }
+    };
+    if (m_ui->snapdownsitePop->currentText() == QLatin1String(kOtherSite)) {
+        fill(ownDownloadTemplates(m_settings), true);
+        return;
+    }
+    for (QLineEdit* f : fields) f->setEnabled(false);
+    DownloadTemplates builtIn;
+    if (builtInDownloadTemplates(m_ui->snapdownsitePop->currentIndex(), m_settings, &builtIn)) fill(builtIn, false);
+}
+
+void PreferencesController::showHistoryFiles() {
+    // Through the toolbar's item when there is one, so that the toolbar
+    // shows the page too.
+    if (auto* general = m_window->findChild<QAction*>(QStringLiteral("general"))) general->trigger();
+    else showPage(QStringLiteral("general"));
+    m_window->show();
+    m_window->raise();
+    m_window->activateWindow();
+    m_ui->historyTextField->setFocus();
 }
 
 void PreferencesController::groupMacosBuilds() {

@@ -108,10 +108,25 @@ public:
     // other systems; null on macOS): checked while open.
     QToolButton* macosBuildsSection() const { return m_macosSection; }
 
+    // Shows the General page with the history file's field focused, for the
+    // note that no history files are chosen yet.
+    void showHistoryFiles();
+
+signals:
+    // "Visit" beside the free address, or Return in it.
+    void webPageRequested();
+    // "Visit" beside the information site.
+    void informationSiteRequested();
+
 private:
     void fillPopUps();
     void bindControls();
     void groupMacosBuilds();
+    // The site pop-ups' own-template fields: editable (showing the stored
+    // template) for "Other site", else showing the chosen site's templates.
+    void connectSitePopUps();
+    void applyInformationSite();
+    void applyDownloadSite();
 
     SettingsStore& m_settings;
     QPointer<QWidget> m_window;

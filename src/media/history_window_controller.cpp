@@ -1,8 +1,10 @@
 #include "media/history_window_controller.h"
 
 #include "platform/platform.h"
+#include "settings/settings_color_qt.h"
 #include "settings/settings_keys.h"
 #include "settings/settings_store.h"
+#include "settings/table_background.h"
 #include "ui_HistoryWindow.h"
 
 #include <QAction>
@@ -28,6 +30,11 @@ HistoryWindowController::HistoryWindowController(SettingsStore& settings, Platfo
     connect(m_ui->historyUpdate, &QPushButton::clicked, this, &HistoryWindowController::lookUpRequested);
     // An 8-point margin round the text.
     m_ui->historyinfoTextView->document()->setDocumentMargin(8);
+    applyTableColors();
+    connect(&m_settings, &SettingsStore::valueChanged, this, [this](const QString& key) {
+        if (key == Key::windowColor || key == Key::tableViewTextColor) applyTableColors();
+    });
+    connect(&m_settings, &SettingsStore::reverted, this, &HistoryWindowController::applyTableColors);
 }
 
 HistoryWindowController::~HistoryWindowController() = default;
@@ -36,24 +43,29 @@ QPlainTextEdit* HistoryWindowController::textView() const { return m_ui->history
 QLineEdit* HistoryWindowController::searchField() const { return m_ui->titleSearchField2; }
 QLineEdit* HistoryWindowController::parentField() const { return m_ui->parentTextField; }
 
-void HistoryWindowController::setPreferenceFields(QLineEdit* historyTextField, QLineEdit* mameinfoTextField) {
-    m_historyTextField = historyTextField;
-    m_mameinfoTextField = mameinfoTextField;
-}
+QString HistoryWindowController::parentText() const { return m_ui->parentTextField->text(); }
 
-QString HistoryWindowController::historyPath() const {
-    return m_historyTextField ? m_historyTextField->text() : m_settings.stringOrInitial(Key::historyPath);
-}
-
-QString HistoryWindowController::mameinfoPath() const {
-    return m_mameinfoTextField ? m_mameinfoTextField->text() : m_settings.stringOrInitial(Key::mameinfoPath);
+void HistoryWindowController::applyTableColors() {
+    // The text lies on the tables' background, so it takes the tables' text
+    // colour: the palette's own dark text is unreadable there. The window
+    // is translucent; the text area is opaque.
+    const QColor tables = toQColor(m_settings.colorOrInitial(Key::windowColor).value_or(SettingsColor::grey(0, 0.8)));
+    const QColor text =
+        toQColor(m_settings.colorOrInitial(Key::tableViewTextColor).value_or(SettingsColor::grey(1.0, 0.9)));
+    QPlainTextEdit* view = m_ui->historyinfoTextView;
+    QPalette pal = view->palette();
+    pal.setColor(QPalette::Base, opaqueContentColor(tables));
+    pal.setColor(QPalette::Text, text);
+    view->setPalette(pal);
+    view->update();
 }
 
 void HistoryWindowController::searchTypedName() { showEntries(m_ui->titleSearchField2->text()); }
 
 void HistoryWindowController::showEntries(const QString& key) {
     if (key.isEmpty()) m_platform.beep();
-    const HistoryParts parts = composeHistoryParts(key, historyPath(), mameinfoPath());
+    const HistoryParts parts = composeHistoryParts(key, m_settings.stringOrInitial(Key::historyPath),
+                                                   m_settings.stringOrInitial(Key::mameinfoPath));
     m_text = parts.history + parts.mameinfo;
     // The text view keeps the line breaks as paragraphs; CR LF is one break.
     const auto shown = [](QString text) {

@@ -2,12 +2,13 @@
 // The history window's controller: shows, for one set name, its history and
 // mameinfo entries as one plain text (composeHistoryText), and the
 // two history commands (toggle the window, look up the game of
-// the window in front).
+// the window in front). The two files are the stored "HistoryPath" and
+// "MameinfoPath" at each look-up; the text lies on the tables' background
+// ("WindowColor") in their text colour ("TableViewTextColor").
 
 #include "media/history_lookup.h"
 
 #include <QObject>
-#include <QPointer>
 #include <QString>
 #include <memory>
 
@@ -37,10 +38,8 @@ public:
     QPlainTextEdit* textView() const;
     QLineEdit* searchField() const;
     QLineEdit* parentField() const;
-    // The preference fields with the two paths; while they are not set the
-    // paths are read from "HistoryPath" and "MameinfoPath" (the fields are
-    // bound to those keys, so both show the same text).
-    void setPreferenceFields(QLineEdit* historyTextField, QLineEdit* mameinfoTextField);
+    // What the Parent field holds (the set the window's own look-up uses).
+    QString parentText() const;
 
     // The exact text last composed (CR LF line breaks); the text view shows
     // the same text.
@@ -71,15 +70,12 @@ signals:
     void textChanged(const QString& historyPart, const QString& mameinfoPart);
 
 private:
-    QString historyPath() const;
-    QString mameinfoPath() const;
+    void applyTableColors();
 
     SettingsStore& m_settings;
     Platform& m_platform;
     std::unique_ptr<Ui::HistoryWindow> m_ui;
     std::unique_ptr<QWidget> m_window;
-    QPointer<QLineEdit> m_historyTextField;
-    QPointer<QLineEdit> m_mameinfoTextField;
     QString m_text;
     QAction* m_showWindow = nullptr;
     QAction* m_lookUp = nullptr;

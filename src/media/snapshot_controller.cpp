@@ -16,7 +16,6 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLayout>
-#include <QLineEdit>
 #include <QMenu>
 #include <QProgressBar>
 #include <QQueue>
@@ -70,6 +69,7 @@ SnapshotController::SnapshotController(SettingsStore& settings, LogSink& log, co
         action->setShortcut(c.shortcut);
         connect(action, &QAction::triggered, this, [this, run = c.run] { (this->*run)(); });
         m_pictureActions << action;
+        if (c.run == &SnapshotController::downloadPicture) m_downloadPicture = action;
     }
     connect(&m_download, &SnapDownload::redrawRequested, this, [this] {
         if (m_imageView && m_imageView->window()) m_imageView->window()->update();
@@ -165,10 +165,6 @@ void SnapshotController::setProgressBar(QProgressBar* bar) {
     }
 }
 
-void SnapshotController::setDownloadTemplateFields(QLineEdit* snapshots, QLineEdit* titleScreens, QLineEdit* flyers) {
-    m_templateFields = {snapshots, titleScreens, flyers};
-}
-
 void SnapshotController::addPictureView(AspectView* view) {
     if (view) m_otherViews << view;
 }
@@ -251,9 +247,6 @@ void SnapshotController::followAspectSetting() {
 
 QString SnapshotController::downloadTemplate() const {
     const int position = screenFolderPosition();
-    if (position >= 0 && position < m_templateFields.size() && m_templateFields[position])
-        return m_templateFields[position]->text();
-    // Without the preference fields: what they show for the stored site.
     DownloadTemplates t;
     const int site = m_settings.indexOrInitial(Key::snapdownsite);
     if (!builtInDownloadTemplates(site, m_settings, &t)) {

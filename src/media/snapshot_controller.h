@@ -14,7 +14,6 @@
 class QAction;
 class QComboBox;
 class QLabel;
-class QLineEdit;
 class QMenu;
 class QProgressBar;
 class QWidget;
@@ -40,13 +39,10 @@ public:
                        QObject* parent = nullptr);
     ~SnapshotController() override;
 
-    // The download template fields by screen-folder position (snapshots,
-    // title screens, flyers): a download uses the field's text. Without a
-    // field the template is taken from the download-site settings.
-    void setDownloadTemplateFields(QLineEdit* snapshots, QLineEdit* titleScreens, QLineEdit* flyers);
-
     // The Picture menu's commands: next picture folder, download, open.
     QList<QAction*> pictureActions() const { return m_pictureActions; }
+    // The download command among them (also in the game table's menu).
+    QAction* downloadPictureAction() const { return m_downloadPicture; }
 
     // Puts `imageView` into `container` (which has a layout), fills the
     // aspect pop-up and menu and connects them. Any of them may be null.
@@ -73,6 +69,8 @@ public:
     void chooseAspectItem(QAction* item);
     void downloadPicture();
     void openPicture();
+    // The chosen download site's template for the current picture folder
+    // ("Snapdownsite"; its own templates for "Other site").
     QString downloadTemplate() const;
 
     int screenFolderPosition() const;
@@ -86,7 +84,6 @@ private:
     SettingsStore& m_settings;
     Platform& m_platform;
     const CurrentSelection& m_selection;
-    QList<QPointer<QLineEdit>> m_templateFields;
     SnapDownload m_download;
     QPointer<AspectView> m_imageView;
     QList<QPointer<AspectView>> m_otherViews;
@@ -97,6 +94,7 @@ private:
     QPointer<QProgressBar> m_progress;
     QPointer<QAction> m_checkedAspectItem;
     QList<QAction*> m_pictureActions;
+    QAction* m_downloadPicture = nullptr;
     QString m_pictureFolder;
     QString m_picturePath;
     bool m_cycling = false;

@@ -51,16 +51,16 @@ protected:
         };
         for (const GameRecord& r : records) store.insertRecord(r);
 
-        std::vector<MachineFacts> m = {machine("pacman", 2, "raster", 2), machine("puckman", 2, "raster", 2),
-                                       machine("galaga", 2, "raster", 2), machine("mk", 2, "raster", 2),
-                                       machine("neogeo", 0, "raster"),    machine("fruit", 8, ""),
-                                       machine("nes", 0, "raster", 2),    machine("gauntlet", 1, "raster", 4)};
-        m[2].rotation = 90;
-        m[4].isBios = true;
-        m[5].isMechanical = true;
-        m[6].softwareLists = {{"nes", "original", ""}};
-        m[6].controlTypes = {"joy"};
-        facts = MachineFactsTable(m, "0.251 (unknown)");
+        machines = {machine("pacman", 2, "raster", 2), machine("puckman", 2, "raster", 2),
+                    machine("galaga", 2, "raster", 2), machine("mk", 2, "raster", 2),
+                    machine("neogeo", 0, "raster"),    machine("fruit", 8, ""),
+                    machine("nes", 0, "raster", 2),    machine("gauntlet", 1, "raster", 4)};
+        machines[2].rotation = 90;
+        machines[4].isBios = true;
+        machines[5].isMechanical = true;
+        machines[6].softwareLists = {{"nes", "original", ""}};
+        machines[6].controlTypes = {"joy"};
+        facts = MachineFactsTable(machines, "0.251 (unknown)");
 
         categories.category = {{"pacman", "Maze / Collect"},
                                {"puckman", "Maze / Collect"},
@@ -107,6 +107,7 @@ protected:
     }
 
     CatalogueStore store;
+    std::vector<MachineFacts> machines;
     MachineFactsTable facts;
     CategoryData categories;
     GameFilter filter{store};
@@ -195,6 +196,14 @@ TEST_F(GameFilterTest, FacetsThatAreNotKnownAreSaidToBeSo) {
 }
 
 TEST_F(GameFilterTest, BuiltInViewsOverTheFixture) {
+    // A coin-op board that also reads a software list (its cartridge slots) is
+    // an arcade game, not a console.
+    store.insertRecord(record("ng_mv1", "ng_mv1", "Neo-Geo MV-1", "1990", "SNK", "good"));
+    machines.push_back(machine("ng_mv1", 1, "raster", 2));
+    machines.back().softwareLists = {{"neogeo", "original", ""}};
+    facts = MachineFactsTable(machines, "0.251 (unknown)");
+    filter.setMachineFacts(&facts);
+
     const std::vector<SavedView> views = builtInViews();
     ASSERT_EQ(views.size(), 4u);
     EXPECT_EQ(views[0].name, "All games");
@@ -203,7 +212,7 @@ TEST_F(GameFilterTest, BuiltInViewsOverTheFixture) {
         const char* view;
         QStringList sets;
     } cases[] = {
-        {"Arcade games: working parents", {"galaga", "gauntlet", "pacman"}},
+        {"Arcade games: working parents", {"galaga", "gauntlet", "ng_mv1", "pacman"}},
         {"Consoles and computers", {"nes"}},
         {"Recently added", {"mk"}},
     };

@@ -4,6 +4,7 @@
 
 #include "emulator/command_line.h"
 #include "emulator/preferences_controller.h"
+#include "media/web_sites.h"
 #include "settings/color_well.h"
 #include "settings/settings_keys.h"
 #include "test_support.h"
@@ -19,7 +20,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
+#include <QStandardItemModel>
 #include <QTabWidget>
+#include <QTest>
 #include <QToolButton>
 
 using namespace vorlane;
@@ -223,4 +227,110 @@ TEST(PreferencesWindow, MacosBuildsAreGroupedInASectionOpenedWhenUsed) {
         EXPECT_TRUE(section->isChecked()) << c.what;
         EXPECT_TRUE(control<QWidget>(prefs, "appTextField")->isVisibleTo(general)) << c.what;
     }
+}
+
+namespace {
+// Chooses item `i` of a pop-up as a click does.
+void choose(QComboBox* pop, int i) {
+    pop->setCurrentIndex(i);
+    emit pop->activated(i);
+}
+}  // namespace
+
+// The information site's own-template field: the chosen site's template,
+// read-only, or for "Other site" the stored template to edit.
+TEST(PreferencesWindow, InformationSiteFieldShowsTheSiteOrTheOwnTemplate) {
+    TempSettings settings;
+    settings->setString(Key::visitedRomPath, QStringLiteral("https://own.example/{$gamename}"));
+    PreferencesController prefs(*settings);
+    QComboBox* pop = control<QComboBox>(prefs, "infositePop");
+    QLineEdit* own = control<QLineEdit>(prefs, "rominfoTextField");
+    ASSERT_EQ(pop->count(), kInfositeCount);
+    EXPECT_EQ(pop->currentIndex(), 4);  // the initial choice
+    auto* model = qobject_cast<QStandardItemModel*>(pop->model());
+    ASSERT_TRUE(model);
+    EXPECT_FALSE(model->item(kInfositeSeparator)->isEnabled());  // cannot be chosen
+    EXPECT_FALSE(own->isEnabled());
+    EXPECT_EQ(own->text(), informationSiteItems()[4]);
+
+    choose(pop, kInfositeOther);
+    EXPECT_EQ(settings->indexOrInitial(Key::rominfosite), kInfositeOther);
+    EXPECT_TRUE(own->isEnabled());
+    EXPECT_EQ(own->text(), QStringLiteral("https://own.example/{$gamename}"));
+    choose(pop, 0);
+    EXPECT_EQ(own->text(), informationSiteItems()[0]);
+    // The shown site never becomes the stored own template.
+    EXPECT_EQ(settings->storedString(Key::visitedRomPath), QStringLiteral("https://own.example/{$gamename}"));
+}
+
+TEST(PreferencesWindow, StartUpWithOtherSiteStoredForBothSiteLists) {
+    TempSettings settings;
+    settings->setFloat(Key::rominfosite, kInfositeOther);
+    settings->setFloat(Key::snapdownsite, kDownloadsiteOther);
+    settings->setString(Key::visitedRomPath, QStringLiteral("own info"));
+    settings->setString(Key::snapdownloadPath, QStringLiteral("own snaps"));
+    settings->setString(Key::flyersdownloadPath, QStringLiteral("own flyers"));
+    PreferencesController prefs(*settings);
+    EXPECT_TRUE(control<QLineEdit>(prefs, "rominfoTextField")->isEnabled());
+    EXPECT_EQ(control<QLineEdit>(prefs, "rominfoTextField")->text(), QStringLiteral("own info"));
+    for (const char* f : {"snapdownTextField", "titlesdownTextField", "flyersdownTextField"})
+        EXPECT_TRUE(control<QLineEdit>(prefs, f)->isEnabled()) << f;
+    EXPECT_EQ(control<QLineEdit>(prefs, "snapdownTextField")->text(), QStringLiteral("own snaps"));
+    EXPECT_EQ(control<QLineEdit>(prefs, "titlesdownTextField")->text(), QString());
+    EXPECT_EQ(control<QLineEdit>(prefs, "flyersdownTextField")->text(), QStringLiteral("own flyers"));
+}
+
+TEST(PreferencesWindow, DownloadSiteSwitchingReplacesAndRestoresTheFields) {
+    TempSettings settings;
+    settings->setString(Key::snapdownloadPath, QStringLiteral("http://mine/{$gamename}"));
+    PreferencesController prefs(*settings);
+    QComboBox* pop = control<QComboBox>(prefs, "snapdownsitePop");
+    QLineEdit* snaps = control<QLineEdit>(prefs, "snapdownTextField");
+    QLineEdit* titles = control<QLineEdit>(prefs, "titlesdownTextField");
+    QLineEdit* flyers = control<QLineEdit>(prefs, "flyersdownTextField");
+    ASSERT_EQ(pop->count(), kDownloadsiteCount);
+    EXPECT_EQ(pop->currentIndex(), 0);
+    DownloadTemplates builtIn;
+    builtInDownloadTemplates(0, *settings, &builtIn);
+    EXPECT_EQ(snaps->text(), builtIn.snapshot);
+    EXPECT_FALSE(snaps->isEnabled());
+
+    choose(pop, kDownloadsiteOther);
+    EXPECT_EQ(snaps->text(), QStringLiteral("http://mine/{$gamename}"));
+    EXPECT_TRUE(titles->isEnabled());
+    // Typing into an enabled field stores it.
+    titles->setFocus();
+    QTest::keyClicks(titles, QStringLiteral("http://t/{$gamename}"));
+    EXPECT_EQ(settings->storedString(Key::titlessdownloadPath), QStringLiteral("http://t/{$gamename}"));
+
+    choose(pop, 1);
+    builtInDownloadTemplates(1, *settings, &builtIn);
+    EXPECT_EQ(titles->text(), builtIn.titleScreen);
+    EXPECT_FALSE(flyers->isEnabled());
+    // The built-in templates never reach the user's own settings.
+    EXPECT_EQ(settings->storedString(Key::snapdownloadPath), QStringLiteral("http://mine/{$gamename}"));
+
+    choose(pop, kDownloadsiteOther);
+    EXPECT_EQ(titles->text(), QStringLiteral("http://t/{$gamename}"));
+
+    // A write from elsewhere moves the pop-up; the fields follow.
+    settings->setFloat(Key::snapdownsite, 0);
+    QCoreApplication::processEvents();
+    builtInDownloadTemplates(0, *settings, &builtIn);
+    EXPECT_EQ(pop->currentIndex(), 0);
+    EXPECT_EQ(titles->text(), builtIn.titleScreen);
+    EXPECT_FALSE(titles->isEnabled());
+}
+
+// The visit buttons and Return in the free address ask for their command.
+TEST(PreferencesWindow, VisitButtonsAskForTheirCommands) {
+    TempSettings settings;
+    PreferencesController prefs(*settings);
+    QSignalSpy page(&prefs, &PreferencesController::webPageRequested);
+    QSignalSpy site(&prefs, &PreferencesController::informationSiteRequested);
+    control<QPushButton>(prefs, "buttonviso")->click();
+    QTest::keyClick(control<QLineEdit>(prefs, "urlTextField"), Qt::Key_Return);
+    control<QPushButton>(prefs, "buttonvisr")->click();
+    EXPECT_EQ(page.count(), 2);
+    EXPECT_EQ(site.count(), 1);
 }

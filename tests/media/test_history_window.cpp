@@ -3,7 +3,9 @@
 
 #include "media/history_window_controller.h"
 #include "platform/tool_verbs.h"
+#include "settings/settings_color_qt.h"
 #include "settings/settings_keys.h"
+#include "settings/table_background.h"
 #include "test_support.h"
 
 #include <gtest/gtest.h>
@@ -92,17 +94,36 @@ TEST_F(HistoryWindowTest, SearchFieldLooksUpExactlyTheTypedNameAndLeavesTheParen
     h.searchTypedName();
     EXPECT_TRUE(h.text().startsWith(QStringLiteral("\r\nMetal Slug")));
     EXPECT_TRUE(h.text().endsWith(QStringLiteral("No MAME Info.\r\n")));  // the clone has no mameinfo entry
-    EXPECT_EQ(h.parentField()->text(), QStringLiteral("kept"));
+    EXPECT_EQ(h.parentText(), QStringLiteral("kept"));
 }
 
-TEST_F(HistoryWindowTest, PreferenceFieldsGiveThePaths) {
+// The paths are the stored ones at each look-up, also when they change
+// while the window is open.
+TEST_F(HistoryWindowTest, StoredPathsAreReadAtEachLookUp) {
     HistoryWindowController h(*settings, platform());
-    QLineEdit historyField, mameinfoField;
-    historyField.setText(dir.filePath(QStringLiteral("gone.dat")));
-    mameinfoField.setText(mameinfo);
-    h.setPreferenceFields(&historyField, &mameinfoField);
+    h.showEntries(QStringLiteral("mslug"));
+    EXPECT_TRUE(h.text().startsWith(QStringLiteral("\r\nMetal Slug")));
+    settings->setString(Key::historyPath, dir.filePath(QStringLiteral("gone.dat")));
     h.showEntries(QStringLiteral("mslug"));
     EXPECT_EQ(h.text(), QStringLiteral("history.dat  is not found.\r\n\r\n\r\nNeo-Geo."));
+}
+
+// The text lies on the tables' background in the tables' text colour, and
+// follows both settings and their reset.
+TEST_F(HistoryWindowTest, TextFollowsTheTableColours) {
+    HistoryWindowController h(*settings, platform());
+    const QPalette initial = h.textView()->palette();
+    EXPECT_EQ(initial.color(QPalette::Base), opaqueContentColor(toQColor(SettingsColor::grey(0, 0.8))));
+    EXPECT_EQ(initial.color(QPalette::Text), toQColor(SettingsColor::grey(1.0, 0.9)));
+    const SettingsColor yellow = SettingsColor::rgb(1, 1, 0, 1);
+    const SettingsColor blue = SettingsColor::rgb(0, 0, 1, 1);
+    settings->setColor(Key::tableViewTextColor, yellow);
+    settings->setColor(Key::windowColor, blue);
+    EXPECT_EQ(h.textView()->palette().color(QPalette::Text), toQColor(yellow));
+    EXPECT_EQ(h.textView()->palette().color(QPalette::Base), opaqueContentColor(toQColor(blue)));
+    settings->revertToInitialValues();
+    EXPECT_EQ(h.textView()->palette().color(QPalette::Text), initial.color(QPalette::Text));
+    EXPECT_EQ(h.textView()->palette().color(QPalette::Base), initial.color(QPalette::Base));
 }
 
 TEST_F(HistoryWindowTest, WindowInFrontDecidesTheGame) {
@@ -118,20 +139,20 @@ TEST_F(HistoryWindowTest, WindowInFrontDecidesTheGame) {
     // Main window: set name in the search field, the parent looked up.
     h.lookUpFrontGame(HistoryFront::Main, s);
     EXPECT_EQ(h.searchField()->text(), QStringLiteral("mslugb"));
-    EXPECT_EQ(h.parentField()->text(), QStringLiteral("mslug"));
+    EXPECT_EQ(h.parentText(), QStringLiteral("mslug"));
     EXPECT_TRUE(h.text().endsWith(QStringLiteral("Neo-Geo.")));
     EXPECT_TRUE(h.window()->isVisible());
     EXPECT_EQ(fake->beeps, 0);
 
     // Mini window: the set name itself, "????" as parent.
     h.lookUpFrontGame(HistoryFront::Mini, s);
-    EXPECT_EQ(h.parentField()->text(), QStringLiteral("????"));
+    EXPECT_EQ(h.parentText(), QStringLiteral("????"));
     EXPECT_TRUE(h.text().endsWith(QStringLiteral("No MAME Info.\r\n")));
 
     // Favorites window: its own selection.
     h.lookUpFrontGame(HistoryFront::Favorites, s);
     EXPECT_EQ(h.searchField()->text(), QStringLiteral("fav"));
-    EXPECT_EQ(h.parentField()->text(), QStringLiteral("favp"));
+    EXPECT_EQ(h.parentText(), QStringLiteral("favp"));
 
     // No game selected in the main window: a beep, nothing changes.
     const QString before = h.text();

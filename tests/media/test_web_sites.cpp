@@ -1,5 +1,5 @@
-// Information and download sites: templates, the two pop-ups with their
-// fields, and the addresses opened for a set name.
+// Information and download sites: templates and the addresses opened for a
+// set name.
 
 #include "media/web_sites.h"
 #include "media/web_sites_controller.h"
@@ -7,11 +7,6 @@
 #include "test_support.h"
 
 #include <gtest/gtest.h>
-#include <QComboBox>
-#include <QLineEdit>
-#include <QStandardItemModel>
-#include <QVBoxLayout>
-#include <QWidget>
 
 using namespace vorlane;
 
@@ -66,65 +61,26 @@ TEST(SiteLists, BuiltInDownloadTemplatesUseTheHostSettings) {
     EXPECT_FALSE(builtInDownloadTemplates(2, *settings, &t));
 }
 
-// The support pane of the preferences, as far as the controller needs it.
+// The commands read the site choices from the settings when they run.
 class WebSitesTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        auto* layout = new QVBoxLayout(&prefs);
-        for (const char* name :
-             {"urlTextField", "rominfoTextField", "snapdownTextField", "titlesdownTextField", "flyersdownTextField"}) {
-            auto* e = new QLineEdit(&prefs);
-            e->setObjectName(QLatin1String(name));
-            layout->addWidget(e);
-        }
-        for (const char* name : {"infositePop", "snapdownsitePop"}) {
-            auto* c = new QComboBox(&prefs);
-            c->setObjectName(QLatin1String(name));
-            layout->addWidget(c);
-        }
-    }
-    QLineEdit* field(const char* name) { return prefs.findChild<QLineEdit*>(QLatin1String(name)); }
-    QComboBox* pop(const char* name) { return prefs.findChild<QComboBox*>(QLatin1String(name)); }
-    WebSiteControls controls() {
-        return {field("urlTextField"),       pop("infositePop"),         field("rominfoTextField"),
-                pop("snapdownsitePop"),      field("snapdownTextField"), field("titlesdownTextField"),
-                field("flyersdownTextField")};
-    }
-    void choose(QComboBox* pop, int i) {
-        pop->setCurrentIndex(i);
-        emit pop->activated(i);
-    }
     test::TempSettings settings;
     ScopedFakePlatform fake;
-    QWidget prefs;
 };
 
-TEST_F(WebSitesTest, InformationSitePopUpAndOwnTemplate) {
+TEST_F(WebSitesTest, InformationSiteOpensTheGameOfTheWindowInFront) {
+    settings->setFloat(Key::rominfosite, kInfositeOther);
     settings->setString(Key::visitedRomPath, QStringLiteral("https://own.example/{$gamename}"));
     WebSitesController w(*settings, platform());
-    w.attach(controls());
-    QComboBox* pop = w.informationSitePopUp();
-    ASSERT_EQ(pop->count(), kInfositeCount);
-    EXPECT_EQ(pop->currentIndex(), 4);  // the initial choice
-    auto* model = qobject_cast<QStandardItemModel*>(pop->model());
-    ASSERT_TRUE(model);
-    EXPECT_FALSE(model->item(kInfositeSeparator)->isEnabled());  // cannot be chosen
-    EXPECT_FALSE(field("rominfoTextField")->isEnabled());
-    EXPECT_EQ(field("rominfoTextField")->text(), informationSiteItems()[4]);
-
-    choose(pop, kInfositeOther);
-    EXPECT_TRUE(field("rominfoTextField")->isEnabled());
-    EXPECT_EQ(field("rominfoTextField")->text(), QStringLiteral("https://own.example/{$gamename}"));
-
     w.openInformationSite(HistoryFront::Favorites,
                           HistorySources{QStringLiteral("table"), {}, {}, QStringLiteral("fav one"), {}, {}});
     ASSERT_EQ(fake->openedUrls.size(), 1);
     EXPECT_EQ(fake->openedUrls[0].toString(QUrl::FullyEncoded), QStringLiteral("https://own.example/fav%20one"));
 
     // An empty own template, no window, no set name, a failing system: beeps.
-    field("rominfoTextField")->setText(QString());
+    settings->setString(Key::visitedRomPath, QString());
     w.openInformationSite(HistoryFront::Main, HistorySources{QStringLiteral("pacman"), {}, {}, {}, {}, {}});
-    choose(pop, 0);
+    settings->setFloat(Key::rominfosite, 0);
     w.openInformationSite(HistoryFront::History, HistorySources{QStringLiteral("pacman"), {}, {}, {}, {}, {}});
     w.openInformationSite(HistoryFront::Mini, HistorySources{});
     EXPECT_EQ(fake->beeps, 3);
@@ -140,64 +96,22 @@ TEST_F(WebSitesTest, InformationSitePopUpAndOwnTemplate) {
     EXPECT_TRUE(fake->alerts[0].informative.contains(QLatin1String("Machine.aspx?name=mslug")));
 }
 
-TEST_F(WebSitesTest, StartUpWithOtherSiteStoredForBothLists) {
-    settings->setFloat(Key::rominfosite, kInfositeOther);
-    settings->setFloat(Key::snapdownsite, kDownloadsiteOther);
-    settings->setString(Key::visitedRomPath, QStringLiteral("own info"));
-    settings->setString(Key::snapdownloadPath, QStringLiteral("own snaps"));
-    settings->setString(Key::flyersdownloadPath, QStringLiteral("own flyers"));
+TEST_F(WebSitesTest, InitialInformationSiteIsTheFifth) {
     WebSitesController w(*settings, platform());
-    w.attach(controls());
-    EXPECT_TRUE(field("rominfoTextField")->isEnabled());
-    EXPECT_EQ(field("rominfoTextField")->text(), QStringLiteral("own info"));
-    for (const char* f : {"snapdownTextField", "titlesdownTextField", "flyersdownTextField"})
-        EXPECT_TRUE(field(f)->isEnabled()) << f;
-    EXPECT_EQ(field("snapdownTextField")->text(), QStringLiteral("own snaps"));
-    EXPECT_EQ(field("titlesdownTextField")->text(), QString());
-    EXPECT_EQ(field("flyersdownTextField")->text(), QStringLiteral("own flyers"));
-}
-
-TEST_F(WebSitesTest, DownloadSiteSwitchingReplacesAndRestoresTheFields) {
-    settings->setString(Key::snapdownloadPath, QStringLiteral("http://mine/{$gamename}"));
-    WebSitesController w(*settings, platform());
-    w.attach(controls());
-    QComboBox* pop = w.downloadSitePopUp();
-    ASSERT_EQ(pop->count(), kDownloadsiteCount);
-    EXPECT_EQ(pop->currentIndex(), 0);
-    DownloadTemplates builtIn;
-    builtInDownloadTemplates(0, *settings, &builtIn);
-    EXPECT_EQ(field("snapdownTextField")->text(), builtIn.snapshot);
-    EXPECT_FALSE(field("snapdownTextField")->isEnabled());
-
-    choose(pop, kDownloadsiteOther);
-    EXPECT_EQ(field("snapdownTextField")->text(), QStringLiteral("http://mine/{$gamename}"));
-    EXPECT_TRUE(field("titlesdownTextField")->isEnabled());
-    // Typing into an enabled field stores it.
-    field("titlesdownTextField")->setText(QStringLiteral("http://t/{$gamename}"));
-    emit field("titlesdownTextField")->textEdited(QStringLiteral("http://t/{$gamename}"));
-    EXPECT_EQ(settings->storedString(Key::titlessdownloadPath), QStringLiteral("http://t/{$gamename}"));
-
-    choose(pop, 1);
-    builtInDownloadTemplates(1, *settings, &builtIn);
-    EXPECT_EQ(field("titlesdownTextField")->text(), builtIn.titleScreen);
-    EXPECT_FALSE(field("flyersdownTextField")->isEnabled());
-    // The built-in templates never reach the user's own settings.
-    EXPECT_EQ(settings->storedString(Key::snapdownloadPath), QStringLiteral("http://mine/{$gamename}"));
-
-    choose(pop, kDownloadsiteOther);
-    EXPECT_EQ(field("titlesdownTextField")->text(), QStringLiteral("http://t/{$gamename}"));
+    w.openInformationSite(HistoryFront::Main, HistorySources{QStringLiteral("pacman"), {}, {}, {}, {}, {}});
+    ASSERT_EQ(fake->openedUrls.size(), 1);
+    EXPECT_EQ(fake->openedUrls[0], urlFromText(fillUrlTemplate(informationSiteItems()[4], QStringLiteral("pacman"))));
 }
 
 TEST_F(WebSitesTest, FreeAddress) {
     WebSitesController w(*settings, platform());
-    w.attach(controls());
-    field("urlTextField")->setText(QStringLiteral("https://www.mamedev.org/"));
+    settings->setString(Key::visitedURLPath, QStringLiteral("https://www.mamedev.org/"));
     w.openWebPage();
     ASSERT_EQ(fake->openedUrls.size(), 1);
     EXPECT_EQ(fake->openedUrls[0], QUrl(QStringLiteral("https://www.mamedev.org/")));
-    field("urlTextField")->setText(QString());
+    settings->setString(Key::visitedURLPath, QString());
     w.openWebPage();
-    field("urlTextField")->setText(QStringLiteral("not an address"));
+    settings->setString(Key::visitedURLPath, QStringLiteral("not an address"));
     w.openWebPage();
     EXPECT_EQ(fake->beeps, 2);
     EXPECT_EQ(fake->openedUrls.size(), 1);

@@ -1,0 +1,23 @@
+#include "catalogue/play_figures.h"
+
+#include <QDateTime>
+
+namespace vorlane {
+
+QString playTimeText(qint64 ms) {
+    const qint64 seconds = qMax<qint64>(0, ms) / 1000;
+    const qint64 hours = seconds / 3600, minutes = seconds / 60 % 60, rest = seconds % 60;
+    if (hours > 0)
+        return QStringLiteral("%1:%2:%3")
+            .arg(hours)
+            .arg(minutes, 2, 10, QLatin1Char('0'))
+            .arg(rest, 2, 10, QLatin1Char('0'));
+    return QStringLiteral("%1:%2").arg(minutes).arg(rest, 2, 10, QLatin1Char('0'));
+}
+
+QString lastPlayedText(qint64 utcMs) {
+    if (utcMs <= 0) return {};
+    return QDateTime::fromMSecsSinceEpoch(utcMs, Qt::UTC).toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm"));
+}
+
+}  // namespace vorlane
