@@ -1777,6 +1777,21 @@ Vorlane erstellt ihn aus den Spielen, die der installierte Emulator kennt. Derse
     </message>
 </context>
 <context>
+    <name>vorlane::SnapshotController</name>
+    <message>
+        <source>Next Picture Folder</source>
+        <translation>Nächster Bilderordner</translation>
+    </message>
+    <message>
+        <source>Download Picture</source>
+        <translation>Bild herunterladen</translation>
+    </message>
+    <message>
+        <source>Open Picture</source>
+        <translation>Bild öffnen</translation>
+    </message>
+</context>
+<context>
     <name>vorlane::UtilityText</name>
     <message>
         <source>The conversion work is finished.  ( %1 games )</source>

@@ -1777,6 +1777,21 @@ Vorlane はインストールされたエミュレーターが知っているゲ
     </message>
 </context>
 <context>
+    <name>vorlane::SnapshotController</name>
+    <message>
+        <source>Next Picture Folder</source>
+        <translation>次の画像フォルダー</translation>
+    </message>
+    <message>
+        <source>Download Picture</source>
+        <translation>画像をダウンロード</translation>
+    </message>
+    <message>
+        <source>Open Picture</source>
+        <translation>画像を開く</translation>
+    </message>
+</context>
+<context>
     <name>vorlane::UtilityText</name>
     <message>
         <source>The conversion work is finished.  ( %1 games )</source>

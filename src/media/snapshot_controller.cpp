@@ -59,13 +59,14 @@ SnapshotController::SnapshotController(SettingsStore& settings, LogSink& log, co
         void (SnapshotController::*run)();
     };
     const Command commands[] = {
-        {"Next Picture Folder", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P),
+        {QT_TR_NOOP("Next Picture Folder"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P),
          &SnapshotController::showNextPictureFolder},
-        {"Download Picture", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_D), &SnapshotController::downloadPicture},
-        {"Open Picture", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O), &SnapshotController::openPicture},
+        {QT_TR_NOOP("Download Picture"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_D),
+         &SnapshotController::downloadPicture},
+        {QT_TR_NOOP("Open Picture"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O), &SnapshotController::openPicture},
     };
     for (const Command& c : commands) {
-        auto* action = new QAction(QString::fromLatin1(c.title), this);
+        auto* action = new QAction(tr(c.title), this);
         action->setShortcut(c.shortcut);
         connect(action, &QAction::triggered, this, [this, run = c.run] { (this->*run)(); });
         m_pictureActions << action;
