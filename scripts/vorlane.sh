@@ -8,7 +8,7 @@ cd "$(dirname "$0")/.."
 mode=${1:-run}
 
 packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qt6-svg-dev
-          libqt6opengl6-dev libpugixml-dev libplist-dev libgtest-dev libgmock-dev mame xvfb xauth
+          libqt6opengl6-dev libpugixml-dev libplist-dev libzip-dev libgtest-dev libgmock-dev mame xvfb xauth
           libxml2-utils clang clang-tidy clang-format libclang-rt-14-dev python3 qt6-qpa-plugins
           fonts-ipafont-gothic
           desktop-file-utils appstream help2man dpkg-dev librsvg2-bin librsvg2-common

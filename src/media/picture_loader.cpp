@@ -1,5 +1,8 @@
 #include "media/picture_loader.h"
 
+#include "media/zip_archive.h"
+
+#include <QBuffer>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QMetaObject>
@@ -12,13 +15,50 @@ namespace {
 // The most pixels decoded whole before reducing: 24 million (96 MB at 32
 // bits), below the image reader's own allocation limit.
 constexpr qint64 kMaxFullDecodePixels = 24'000'000;
+
+// The largest picture read out of an archive: far beyond any real
+// screenshot or flyer, so that a member announcing gigabytes is refused by
+// its announced size before it is inflated.
+constexpr qint64 kMaxArchivedPicture = 64 * 1024 * 1024;
+
+void decodeWith(QImageReader& reader, const QString& path, int maxSide, DecodedPicture& result);
+
+// The file a path or archive reference reads from: the cache compares its
+// size and modification time.
+QString backingFile(const QString& path) {
+    if (const auto ref = parseZipReference(path)) return ref->archive;
+    return path;
+}
 }  // namespace
 
 DecodedPicture decodePicture(const QString& path, int maxSide) {
     DecodedPicture result;
+    if (const auto ref = parseZipReference(path)) {
+        QString error;
+        const auto archive = ZipShelf::shared().archive(ref->archive, &error);
+        const auto bytes = archive ? archive->read(ref->member, kMaxArchivedPicture, &error) : std::nullopt;
+        if (!bytes) {
+            result.error = error;
+            return result;
+        }
+        if (bytes->isEmpty()) {
+            result.error = PictureLoader::tr("The picture %1 is empty").arg(path);
+            return result;
+        }
+        QBuffer buffer;
+        buffer.setData(*bytes);
+        buffer.open(QIODevice::ReadOnly);
+        QImageReader reader(&buffer);
+        decodeWith(reader, path, maxSide, result);
+        return result;
+    }
     QFileInfo info(path);
     if (!info.exists()) {
         result.error = PictureLoader::tr("No file at %1").arg(path);
+        return result;
+    }
+    if (!info.isFile()) {
+        result.error = QStringLiteral("%1 is not a regular file").arg(path);
         return result;
     }
     if (info.size() == 0) {
@@ -26,6 +66,12 @@ DecodedPicture decodePicture(const QString& path, int maxSide) {
         return result;
     }
     QImageReader reader(path);
+    decodeWith(reader, path, maxSide, result);
+    return result;
+}
+
+namespace {
+void decodeWith(QImageReader& reader, const QString& path, int maxSide, DecodedPicture& result) {
     reader.setAutoTransform(true);
     const QSize size = reader.size();
     result.originalSize = size;
@@ -39,7 +85,7 @@ DecodedPicture decodePicture(const QString& path, int maxSide) {
                                .arg(path)
                                .arg(size.width())
                                .arg(size.height());
-            return result;
+            return;
         }
         reader.setScaledSize(size.scaled(maxSide, maxSide, Qt::KeepAspectRatio).expandedTo(QSize(1, 1)));
     }
@@ -52,11 +98,11 @@ DecodedPicture decodePicture(const QString& path, int maxSide) {
                                .arg(size.width())
                                .arg(size.height());
         else result.error = PictureLoader::tr("Could not read the picture %1: %2").arg(path, reader.errorString());
-        return result;
+        return;
     }
     if (!result.originalSize.isValid()) result.originalSize = result.image.size();
-    return result;
 }
+}  // namespace
 
 namespace {
 // Decoded pixels kept at most (KiB): a few dozen screen-sized pictures.
@@ -80,7 +126,7 @@ PictureLoader& PictureLoader::shared() {
 const DecodedPicture* PictureLoader::cached(const QString& path) {
     Entry* e = m_cache.object(path);
     if (!e) return nullptr;
-    QFileInfo info(path);
+    QFileInfo info(backingFile(path));
     if (!info.exists() || info.size() != e->fileSize || info.lastModified() != e->modified) {
         m_cache.remove(path);
         return nullptr;
@@ -94,7 +140,7 @@ void PictureLoader::insert(const QString& path, const DecodedPicture& picture, q
 
 DecodedPicture PictureLoader::loadNow(const QString& path) {
     if (const DecodedPicture* p = cached(path)) return *p;
-    QFileInfo info(path);
+    QFileInfo info(backingFile(path));
     DecodedPicture picture = decodePicture(path, m_maxSide);
     insert(path, picture, info.size(), info.lastModified());
     return picture;
@@ -134,7 +180,7 @@ void PictureLoader::startNext() {
         // The destructor waits for the pool, so `this` outlives the task;
         // the answer is queued to the loader's own thread.
         m_pool.start([this, path, maxSide] {
-            QFileInfo info(path);
+            QFileInfo info(backingFile(path));
             const qint64 size = info.size();
             const QDateTime mtime = info.lastModified();
             DecodedPicture picture = decodePicture(path, maxSide);

@@ -144,6 +144,11 @@ inline constexpr SettingsKey categoryFolder{"CategoryFolder"};
 inline constexpr SettingsKey savedViews{"SavedViews"};
 inline constexpr SettingsKey currentFilter{"CurrentFilter"};
 inline constexpr SettingsKey filterPanelVisible{"FilterPanelVisible"};
+// The picture kinds beyond the three picture folders: where each kind is
+// kept (picture_kinds.h) and the kind the picture area shows ("" = the
+// picture folder chosen by "Screenfolder").
+inline constexpr SettingsKey pictureKindFolders{"PictureKindFolders"};
+inline constexpr SettingsKey pictureKind{"PictureKind"};
 // The other windows' geometry when they were last closed, in the form of
 // "MainWindow".
 inline constexpr SettingsKey miniWindowFrame{"MiniWindowFrame"};

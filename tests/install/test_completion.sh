@@ -38,7 +38,8 @@ cd "$tmp"
 expect "" "--help --version build-catalogue convert-verifyroms existence-report favorites history import-catalogue launch-args list make-script picture separate-roms"
 expect "pi" "picture"
 expect "--v" "--version"
-expect "picture SET --" "--folder --parent --suppress-parent"
+expect "picture SET --" "--folder --kind --kinds --list --parent --suppress-parent"
+expect "picture SET --kind c" "cabinets covers cpanel"           # KIND: a picture kind
 expect "convert-verifyroms in.txt -" "--category -o"
 expect "make-script x --format 1 --" "--emulator --filename --format --no-options"
 expect "picture SET --folder r" "roms romsmoved"          # F: a folder

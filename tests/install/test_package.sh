@@ -30,7 +30,7 @@ deb=${debs[0]}
 [ "$(dpkg-deb -f "$deb" Package)" = vorlane ] || fail "package name"
 [ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "package version $(dpkg-deb -f "$deb" Version)"
 depends=$(dpkg-deb -f "$deb" Depends)
-for lib in libqt6widgets6 libqt6multimedia6 libpugixml1v5 libplist3 libc6 qt6-qpa-plugins libqt6sql6-sqlite; do
+for lib in libqt6widgets6 libqt6multimedia6 libpugixml1v5 libplist3 libzip4 libc6 qt6-qpa-plugins libqt6sql6-sqlite; do
   grep -q "$lib" <<<"$depends" || fail "Depends lacks $lib: $depends"
 done
 [ "$(dpkg-deb -f "$deb" Recommends)" = "mame, qt6-translations-l10n" ] || fail "Recommends: $(dpkg-deb -f "$deb" Recommends)"
