@@ -1573,6 +1573,10 @@ Vorlane erstellt ihn aus den Spielen, die der installierte Emulator kennt. Derse
         <source>Could not read the picture %1: %2</source>
         <translation>Das Bild %1 konnte nicht gelesen werden: %2</translation>
     </message>
+    <message>
+        <source>The picture %1 is empty</source>
+        <translation>Das Bild %1 ist leer</translation>
+    </message>
 </context>
 <context>
     <name>vorlane::PictureRule</name>
@@ -2099,6 +2103,41 @@ Vorlane erstellt ihn aus den Spielen, die der installierte Emulator kennt. Derse
     <message>
         <source>Open Web Page</source>
         <translation>Webseite öffnen</translation>
+    </message>
+</context>
+<context>
+    <name>vorlane::ZipArchive</name>
+    <message>
+        <source>Could not read the archive %1: %2</source>
+        <translation>Das Archiv %1 konnte nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>there is no file there</source>
+        <translation>dort gibt es keine Datei</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>sie ist keine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>Could not read %1 from %2: %3</source>
+        <translation>%1 konnte nicht aus %2 gelesen werden: %3</translation>
+    </message>
+    <message>
+        <source>the archive has no such member</source>
+        <translation>das Archiv enthält keinen solchen Eintrag</translation>
+    </message>
+    <message>
+        <source>it ends early (%1)</source>
+        <translation>sie endet vorzeitig (%1)</translation>
+    </message>
+    <message>
+        <source>it holds more than it announces</source>
+        <translation>sie enthält mehr als angekündigt</translation>
+    </message>
+    <message>
+        <source>Could not read the archive %1: there is no file there</source>
+        <translation>Das Archiv %1 konnte nicht gelesen werden: dort gibt es keine Datei</translation>
     </message>
 </context>
 </TS>

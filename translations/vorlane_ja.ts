@@ -1573,6 +1573,10 @@ Vorlane はインストールされたエミュレーターが知っているゲ
         <source>Could not read the picture %1: %2</source>
         <translation>画像 %1 を読み込めませんでした: %2</translation>
     </message>
+    <message>
+        <source>The picture %1 is empty</source>
+        <translation>画像 %1 は空です</translation>
+    </message>
 </context>
 <context>
     <name>vorlane::PictureRule</name>
@@ -2099,6 +2103,41 @@ Vorlane はインストールされたエミュレーターが知っているゲ
     <message>
         <source>Open Web Page</source>
         <translation>Web ページを開く</translation>
+    </message>
+</context>
+<context>
+    <name>vorlane::ZipArchive</name>
+    <message>
+        <source>Could not read the archive %1: %2</source>
+        <translation>アーカイブ %1 を読み込めませんでした: %2</translation>
+    </message>
+    <message>
+        <source>there is no file there</source>
+        <translation>そこにファイルがありません</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>通常のファイルではありません</translation>
+    </message>
+    <message>
+        <source>Could not read %1 from %2: %3</source>
+        <translation>%2 から %1 を読み込めませんでした: %3</translation>
+    </message>
+    <message>
+        <source>the archive has no such member</source>
+        <translation>アーカイブにその項目がありません</translation>
+    </message>
+    <message>
+        <source>it ends early (%1)</source>
+        <translation>途中で終わっています（%1）</translation>
+    </message>
+    <message>
+        <source>it holds more than it announces</source>
+        <translation>予告より多くのデータがあります</translation>
+    </message>
+    <message>
+        <source>Could not read the archive %1: there is no file there</source>
+        <translation>アーカイブ %1 を読み込めませんでした: そこにファイルがありません</translation>
     </message>
 </context>
 </TS>
