@@ -1,7 +1,9 @@
 #include "app/application.h"
 
+#include "app/game_commands.h"
 #include "app/main_window_controller.h"
 #include "app/window_frame.h"
+#include "app/window_manager.h"
 #include "app/window_placement.h"
 #include "appearance/frame_colors.h"
 #include "appearance/frame_rules.h"
@@ -92,25 +94,11 @@ private:
     EmulatorController* m_emulator;
 };
 
-// The windows that can be the window in front for the game commands, in the
-// order in which the commands look at them; panels (preferences, log,
-// utility) never are, so a command run from a panel acts on the window that
-// was in front before it.
-struct FrontCandidate {
-    WindowId window;
-    HistoryFront front;
-};
-const FrontCandidate kFrontCandidates[] = {
-    {WindowId::Main, HistoryFront::Main},           {WindowId::History, HistoryFront::History},
-    {WindowId::Favorites, HistoryFront::Favorites}, {WindowId::Mini, HistoryFront::Mini},
-    {WindowId::Edit, HistoryFront::Edit},
-};
-
 }  // namespace
 
 Application::Application(SettingsStore& settings, QObject* parent)
-    : QObject(parent), m_settings(settings), m_catalogue(std::make_unique<CatalogueStore>()), m_selection(*m_catalogue),
-      m_random(std::mt19937::result_type(QDateTime::currentMSecsSinceEpoch())) {
+    : QObject(parent), m_settings(settings), m_catalogue(std::make_unique<CatalogueStore>()),
+      m_selection(*m_catalogue) {
     static const bool resourcesReady = (initVorlaneResources(), true);
     Q_UNUSED(resourcesReady);
     // 1. The catalogue opens before any window shows it.
@@ -138,37 +126,32 @@ Application::Application(SettingsStore& settings, QObject* parent)
     // 7. The ROM check that tells which games can really run.
     m_playable = std::make_unique<PlayableCheck>(*m_catalogue);
 
-    const std::pair<WindowId, QWidget*> windows[] = {
-        {WindowId::Main, m_mainWindow->window()},
-        {WindowId::Edit, m_mainWindow->editWindowController()->window()},
-        {WindowId::Preferences, m_emulator->prefsWindow()},
-        {WindowId::Log, m_emulator->logWindow()},
-        {WindowId::History, m_history->window()},
-        {WindowId::Utility, m_utility->window()},
-        {WindowId::Favorites, m_favorites->window()},
-        {WindowId::Mini, m_mini->window()},
-        {WindowId::Help, m_help->window()},
-    };
-    for (const auto& [id, window] : windows) m_windows.insert(id, window);
-    // Each window opens where it was last closed, or the first time beside
-    // or centred on the main window; always inside the screen.
-    m_placer = new WindowPlacer(m_settings, m_mainWindow->window(), this);
-    const struct {
-        WindowId window;
-        SettingsKey key;
-        PlacementKind kind;
-    } placements[] = {
-        {WindowId::Main, Key::mainWindow, PlacementKind::Centred},
-        {WindowId::Edit, Key::editWindowFrame, PlacementKind::Centred},
-        {WindowId::Preferences, Key::preferencesWindowFrame, PlacementKind::Centred},
-        {WindowId::Log, Key::logWindowFrame, PlacementKind::Beside},
-        {WindowId::History, Key::historyWindowFrame, PlacementKind::Beside},
-        {WindowId::Utility, Key::utilityWindowFrame, PlacementKind::Centred},
-        {WindowId::Favorites, Key::favoritesWindowFrame, PlacementKind::Beside},
-        {WindowId::Mini, Key::miniWindowFrame, PlacementKind::Centred},
-        {WindowId::Help, Key::helpWindowFrame, PlacementKind::Beside},
-    };
-    for (const auto& p : placements) m_placer->manage(windowFor(p.window), p.key, p.kind);
+    // 8. The window commands over every window, and the game commands
+    //    over the windows with a game of their own. Each window opens where
+    //    it was last closed, or the first time beside or centred on the
+    //    main window; always inside the screen.
+    using Spec = WindowManager::WindowSpec;
+    m_windows = std::make_unique<WindowManager>(m_settings, platform(), m_mainWindow->window(),
+                                                Spec{Key::mainWindow, PlacementKind::Centred, false, true});
+    WindowManager& w = *m_windows;
+    w.addWindow(WindowId::History, m_history->window(), {Key::historyWindowFrame, PlacementKind::Beside, true, true});
+    w.addWindow(WindowId::Favorites, m_favorites->window(),
+                {Key::favoritesWindowFrame, PlacementKind::Beside, true, true});
+    w.addWindow(WindowId::Mini, m_mini->window(), {Key::miniWindowFrame, PlacementKind::Centred, false, true});
+    w.addWindow(WindowId::Edit, m_mainWindow->editWindowController()->window(),
+                {Key::editWindowFrame, PlacementKind::Centred, false, true});
+    w.addWindow(WindowId::Preferences, m_emulator->prefsWindow(),
+                {Key::preferencesWindowFrame, PlacementKind::Centred});
+    w.addWindow(WindowId::Log, m_emulator->logWindow(), {Key::logWindowFrame, PlacementKind::Beside, true});
+    w.addWindow(WindowId::Utility, m_utility->window(), {Key::utilityWindowFrame, PlacementKind::Centred, true});
+    w.addWindow(WindowId::Help, m_help->window(), {Key::helpWindowFrame, PlacementKind::Beside});
+    m_games = std::make_unique<GameCommands>(w, platform());
+    m_games->addSource(WindowId::Main, m_mainWindow.get());
+    m_games->addSource(WindowId::Edit, &m_selection);
+    m_games->addSource(WindowId::History, m_history.get());
+    m_games->addSource(WindowId::Favorites, m_favorites.get());
+    m_games->addSource(WindowId::Mini, m_mini.get());
+    m_games->addTextWindow(WindowId::Log, m_emulator->logPane());
 
     connectControllers();
     createActions();
@@ -177,7 +160,7 @@ Application::Application(SettingsStore& settings, QObject* parent)
     connectPreferenceControls();
     dressWindows();
 
-    // 8. The favorites are read as the windows load, in the order of the
+    // 9. The favorites are read as the windows load, in the order of the
     //    current title language (the stored selection is a position in it).
     m_favorites->applyTitleLanguage(m_settings.indexOrInitial(Key::language));
     m_favorites->loadFavorites();
@@ -186,7 +169,8 @@ Application::Application(SettingsStore& settings, QObject* parent)
 Application::~Application() {
     // The controllers go in the reverse order of their making.
     m_mainWindow->window()->removeEventFilter(this);
-    m_mini->window()->removeEventFilter(this);
+    m_games.reset();
+    m_windows.reset();
     m_help.reset();
     m_playable.reset();
     m_mini.reset();
@@ -208,10 +192,6 @@ void Application::connectControllers() {
     // window (quitting on the last window is off: it would not ask).
     main->window()->installEventFilter(this);
     if (qApp) connect(qApp, &QGuiApplication::lastWindowClosed, this, &Application::requestQuit);
-    // Closing the mini window is no quit request (the platform would make
-    // it one when it was the last window): it gives way to the main window.
-    m_mini->window()->setAttribute(Qt::WA_QuitOnClose, false);
-    m_mini->window()->installEventFilter(this);
     connect(&m_settings, &SettingsStore::valueChanged, this, [this](const QString& key) {
         if (key == Key::windowColor || key == Key::tableViewTextColor) applyTableColors();
         if (key == Key::darkMainWindow) applyMainWindowLook();
@@ -223,7 +203,8 @@ void Application::connectControllers() {
         main->window()->setWindowTitle(QStringLiteral("Vorlane  |  %1").arg(title));
     });
     connect(emulator, &EmulatorController::busyChanged, main, &MainWindowController::setBusy);
-    connect(emulator, &EmulatorController::runRequested, this, &Application::launchFrontGame);
+    connect(emulator, &EmulatorController::runRequested, m_games.get(), &GameCommands::runKeyGame);
+    connect(m_games.get(), &GameCommands::launchRequested, emulator, &EmulatorController::launchGame);
     connect(emulator, &EmulatorController::preferencesResetRequested, this, &Application::resetPreferences);
     connect(emulator, &EmulatorController::pictureFoldersChanged, main, &MainWindowController::refreshFromSelection);
     // After a reset the launch-using choice is applied again.
@@ -235,10 +216,9 @@ void Application::connectControllers() {
     connect(main, &MainWindowController::selectionChanged, m_snapshot.get(),
             [this] { m_snapshot->showPicture(m_selection.selectedSetName()); });
     connect(m_history.get(), &HistoryWindowController::lookUpRequested, this,
-            [this] { m_history->lookUpFrontGame(frontWindow(), historySources()); });
+            [this] { m_history->lookUpGame(m_games->frontSource()); });
     connect(m_webSites.get(), &WebSitesController::informationSiteRequested, this,
-            [this] { m_webSites->openInformationSite(frontWindow(), historySources()); });
-    connect(qApp, &QGuiApplication::focusWindowChanged, this, [this] { noteFocusWindow(); });
+            [this] { m_webSites->openInformationSite(m_games->frontSource()); });
 
     // The favorites and the mini window launch through the emulator control
     // with the main window's emulator choice; the mini window is named after
@@ -249,7 +229,17 @@ void Application::connectControllers() {
     auto knowsSet = [this](const QString& set) { return m_catalogue->records().empty() || m_catalogue->hasSet(set); };
     m_mini->setKnownSets(knowsSet);
     emulator->setKnownSets(knowsSet);
-    connect(m_mini.get(), &MiniWindowController::mainWindowRequested, this, &Application::showMainWindow);
+    connect(m_mini.get(), &MiniWindowController::mainWindowRequested, m_windows.get(), &WindowManager::showMainWindow);
+    connect(m_windows.get(), &WindowManager::mainWindowShowing, main, &MainWindowController::refreshFromSelection);
+    // Random Pick in the mini window picks in the game table and types the set.
+    connect(m_mini.get(), &MiniWindowController::randomGameRequested, this, [this] {
+        m_mainWindow->selectRandomGame();
+        m_mini->setSetName(m_selection.selectedSetName());
+    });
+    connect(m_windows.get(), &WindowManager::layoutReset, this, [this] {
+        logPane().replaceText(QStringLiteral("Window size and position:  initialization\n"));
+        platform().playSound(QStringLiteral("Bottle"));
+    });
     connect(emulator, &EmulatorController::launchUsingChanged, m_mini.get(), &MiniWindowController::setEmulatorTitle);
     connect(main, &MainWindowController::titleLanguageChanged, m_favorites.get(),
             [this] { m_favorites->applyTitleLanguage(m_settings.indexOrInitial(Key::language)); });
@@ -368,10 +358,10 @@ void Application::showTableMenu(const QPoint& globalPos) {
 void Application::dressWindows() {
     const HudColors colors = hudColorsFromSettings(m_settings);
     const unsigned plain = ClosableStyle | MiniaturizableStyle | ResizableStyle;
-    m_frames.insert(WindowId::History, new HudFrame(m_history->window(), plain, colors));
-    m_frames.insert(WindowId::Log, new HudFrame(m_emulator->logWindow(), plain, colors));
-    m_frames.insert(WindowId::Favorites, new HudFrame(m_favorites->window(), plain, colors));
-    m_frames.insert(WindowId::Utility, new HudFrame(m_utility->window(), plain | TexturedBackgroundStyle, colors));
+    new HudFrame(m_history->window(), plain, colors);
+    new HudFrame(m_emulator->logWindow(), plain, colors);
+    new HudFrame(m_favorites->window(), plain, colors);
+    new HudFrame(m_utility->window(), plain | TexturedBackgroundStyle, colors);
     // The mini window: borderless, its visible body the rounded view, kept
     // in the colour of its well, also after the preferences reset.
     PreferencesController& prefs = m_emulator->preferences();
@@ -391,13 +381,14 @@ void Application::dressWindows() {
     // One look: the HUD windows and the mini window dark, the help window
     // its own white, the main, preferences and record windows as chosen.
     for (WindowId id : {WindowId::History, WindowId::Log, WindowId::Favorites, WindowId::Utility, WindowId::Mini})
-        applyWindowLook(windowFor(id), WindowLook::Dark);
+        applyWindowLook(m_windows->window(id), WindowLook::Dark);
     applyMainWindowLook();
 }
 
 void Application::applyMainWindowLook() {
     const WindowLook look = m_settings.storedBool(Key::darkMainWindow) ? WindowLook::Dark : WindowLook::Light;
-    for (WindowId id : {WindowId::Main, WindowId::Preferences, WindowId::Edit}) applyWindowLook(windowFor(id), look);
+    for (WindowId id : {WindowId::Main, WindowId::Preferences, WindowId::Edit})
+        applyWindowLook(m_windows->madeWindow(id), look);
 }
 
 void Application::createPictureArea() {
@@ -436,7 +427,7 @@ void Application::connectPreferenceControls() {
     PreferencesController* prefs = &m_emulator->preferences();
     connect(prefs, &PreferencesController::webPageRequested, m_webSites.get(), &WebSitesController::openWebPage);
     connect(prefs, &PreferencesController::informationSiteRequested, m_webSites.get(),
-            [this] { m_webSites->openInformationSite(frontWindow(), historySources()); });
+            [this] { m_webSites->openInformationSite(m_games->frontSource()); });
 }
 
 LogSink& Application::logPane() { return *m_emulator->logPane(); }
@@ -486,102 +477,7 @@ void Application::reloadCatalogue() {
 
 QMenuBar* Application::menuBar() const { return m_mainWindow->window()->menuBar(); }
 
-QWidget* Application::windowFor(WindowId id) const { return m_windows.value(id); }
-
-std::optional<WindowId> Application::keyWindow() const {
-    QWidget* active = QApplication::activeWindow();
-    if (!active) return std::nullopt;
-    for (auto it = m_windows.cbegin(); it != m_windows.cend(); ++it)
-        if (it.value() == active) return it.key();
-    return std::nullopt;
-}
-
-void Application::noteFocusWindow() {
-    QWindow* focus = QGuiApplication::focusWindow();
-    if (!focus) return;
-    for (const FrontCandidate& c : kFrontCandidates) {
-        QWidget* w = windowFor(c.window);
-        if (w && w->windowHandle() == focus) {
-            m_lastFrontWindow = c.window;
-            return;
-        }
-    }
-}
-
-HistoryFront Application::frontWindow() const {
-    const std::optional<WindowId> key = keyWindow();
-    for (const FrontCandidate& c : kFrontCandidates)
-        if (key == c.window) return c.front;
-    for (const FrontCandidate& c : kFrontCandidates) {
-        if (m_lastFrontWindow != c.window) continue;
-        QWidget* w = windowFor(c.window);
-        return w && w->isVisible() ? c.front : HistoryFront::None;
-    }
-    return HistoryFront::None;
-}
-
-HistorySources Application::historySources() const {
-    HistorySources s;
-    s.selectedSetName = m_selection.selectedSetName();
-    s.selectedParentSetName = m_selection.selectedParentSetName();
-    s.historyParentText = m_history->parentText();
-    s.favoriteSetName = m_favorites->selectedSetName();
-    s.favoriteParentSetName = m_favorites->selectedParentSetName();
-    s.miniSetName = m_mini->setName();
-    return s;
-}
-
 // --- commands on the game of the window in front ----------------------------
-
-void Application::launchFrontGame() {
-    const std::optional<WindowId> key = keyWindow();
-    QString set;
-    if (key == WindowId::Favorites) set = m_favorites->selectedSetName();
-    else if (key == WindowId::Mini) set = m_mini->setName();
-    else if (key == WindowId::Main || key == WindowId::Edit) set = m_selection.selectedSetName();
-    if (set.isEmpty()) {
-        platform().beep();
-        return;
-    }
-    m_emulator->launchGame(set);
-}
-
-void Application::pickRandomGame() {
-    const std::optional<WindowId> key = keyWindow();
-    if (key == WindowId::Main) {
-        m_mainWindow->selectRandomGame();
-    } else if (key == WindowId::Favorites) {
-        m_favorites->pickRandomFavorite(m_random());
-    } else if (key == WindowId::Mini) {
-        m_mainWindow->selectRandomGame();
-        m_mini->setSetName(m_selection.selectedSetName());
-    }
-}
-
-namespace {
-// Scrolls a text view by one page.
-void pageView(QAbstractScrollArea* area, bool down) {
-    if (!area) return;
-    area->verticalScrollBar()->triggerAction(down ? QAbstractSlider::SliderPageStepAdd
-                                                  : QAbstractSlider::SliderPageStepSub);
-}
-}  // namespace
-
-void Application::scrollFrontWindowToTop() {
-    const std::optional<WindowId> key = keyWindow();
-    if (key == WindowId::Main) m_mainWindow->scrollToTop();
-    else if (key == WindowId::Log) pageView(m_emulator->logPane(), false);
-    else if (key == WindowId::History) pageView(m_history->textView(), false);
-    else if (key == WindowId::Favorites) m_favorites->scrollToFirstRow();
-}
-
-void Application::scrollFrontWindowToEnd() {
-    const std::optional<WindowId> key = keyWindow();
-    if (key == WindowId::Main) m_mainWindow->scrollToEnd();
-    else if (key == WindowId::Log) pageView(m_emulator->logPane(), true);
-    else if (key == WindowId::History) pageView(m_history->textView(), true);
-    else if (key == WindowId::Favorites) m_favorites->scrollToLastRow();
-}
 
 void Application::addFavorite() {
     const std::vector<int> rows = m_catalogue->selectedRows();
@@ -598,76 +494,7 @@ void Application::applyTableColors() {
     m_favorites->setBackgroundColor(opaqueContentColor(tables));
 }
 
-// --- window commands ---------------------------------------------------------
-
-void Application::showMainWindow() {
-    m_mainWindow->refreshFromSelection();
-    // The main window first: there is no moment without a visible window.
-    QMainWindow* main = m_mainWindow->window();
-    main->show();
-    main->raise();
-    main->activateWindow();
-    if (QWidget* mini = windowFor(WindowId::Mini)) mini->close();
-}
-
-void Application::showMainWindowIfNoneRemains() {
-    if (m_quitting || m_mainWindow->window()->isVisible()) return;
-    for (const QPointer<QWidget>& w : std::as_const(m_windows))
-        if (w && w->isVisible()) return;
-    showMainWindow();
-}
-
-void Application::showMiniWindow() {
-    QWidget* mini = windowFor(WindowId::Mini);
-    if (!mini) {
-        platform().beep();
-        return;
-    }
-    m_mainWindow->window()->hide();
-    mini->show();
-    mini->raise();
-    mini->activateWindow();
-}
-
-void Application::toggleWindow(WindowId id) {
-    QWidget* w = windowFor(id);
-    if (!w) return;
-    if (w->isVisible()) {
-        w->close();
-        return;
-    }
-    w->show();
-    w->raise();
-    w->activateWindow();
-}
-
-void Application::resetWindowLayout() {
-    QScreen* screen = QGuiApplication::primaryScreen();
-    if (!screen) return;
-    const QSize size = screen->geometry().size();
-    // The main window's new content size first: the centring needs its frame.
-    QMainWindow* main = m_mainWindow->window();
-    const QSize mainDecor = main->frameGeometry().size() - main->size();
-    const QSize mainFrame = QSize(520, 300) + mainDecor;
-    QWidget* prefs = windowFor(WindowId::Preferences);
-    const QSize prefsFrame = prefs ? prefs->frameGeometry().size() : QSize();
-    for (const WindowPlacement& p : windowLayoutReset(size, mainFrame, prefsFrame)) {
-        QWidget* w = windowFor(p.window);
-        if (!w) continue;
-        if (p.contentSize) {
-            // A HUD window's content lies inside its frame.
-            const QSize content = *p.contentSize;
-            w->resize(m_frames.contains(p.window)
-                          ? frameRectForContentRect(QRectF(QPointF(), QSizeF(content))).size().toSize()
-                          : content);
-        }
-        w->move(p.topLeft);
-    }
-    // The reset's places stand until the user moves the windows again.
-    m_placer->markAllPlaced();
-    logPane().replaceText(QStringLiteral("Window size and position:  initialization\n"));
-    platform().playSound(QStringLiteral("Bottle"));
-}
+// --- the preferences reset ----------------------------------------------------
 
 void Application::resetPreferences() {
     m_mainWindow->setBusy(true);
@@ -676,7 +503,7 @@ void Application::resetPreferences() {
     emit preferencesReset();
     applyTableColors();
     logPane().replaceText(QStringLiteral("Preferences was initialized.\n"));
-    if (QWidget* log = windowFor(WindowId::Log)) log->repaint();
+    if (QWidget* log = m_windows->madeWindow(WindowId::Log)) log->repaint();
     m_mainWindow->setBusy(false);
     platform().playSound(QStringLiteral("Tink"));
 }
@@ -693,18 +520,15 @@ void Application::createActions() {
     };
     a.quit = make("Quit Vorlane", QKeySequence(Qt::CTRL | Qt::Key_Q), [this] { requestQuit(); });
     a.quit->setMenuRole(QAction::QuitRole);
-    a.randomPick = make("Random Pick", QKeySequence(Qt::CTRL | Qt::Key_J), [this] { pickRandomGame(); });
-    a.scrollToTop = make("Scroll to Top", QKeySequence(Qt::CTRL | Qt::Key_Home), [this] { scrollFrontWindowToTop(); });
-    a.scrollToEnd = make("Scroll to End", QKeySequence(Qt::CTRL | Qt::Key_End), [this] { scrollFrontWindowToEnd(); });
     a.checkRoms = make("Check ROMs", QKeySequence(), [this] { checkRoms(); });
     a.addFavorite = make("Add to Favorites", QKeySequence(Qt::CTRL | Qt::Key_D), [this] { addFavorite(); });
-    a.mainWindow = make("Main Window", QKeySequence(Qt::CTRL | Qt::Key_1), [this] { showMainWindow(); });
-    a.miniWindow = make("Mini Window", QKeySequence(Qt::CTRL | Qt::Key_2), [this] { showMiniWindow(); });
-    a.preferences = make("Preferences", QKeySequence(), [this] { toggleWindow(WindowId::Preferences); });
-    a.logWindow = make("Log Window", QKeySequence(), [this] { toggleWindow(WindowId::Log); });
+    a.mainWindow = make("Main Window", QKeySequence(Qt::CTRL | Qt::Key_1), [this] { m_windows->showMainWindow(); });
+    a.miniWindow = make("Mini Window", QKeySequence(Qt::CTRL | Qt::Key_2), [this] { m_windows->showMiniWindow(); });
+    a.preferences = make("Preferences", QKeySequence(), [this] { m_windows->toggleWindow(WindowId::Preferences); });
+    a.logWindow = make("Log Window", QKeySequence(), [this] { m_windows->toggleWindow(WindowId::Log); });
     a.favoritesWindow = make("Favorites Window", QKeySequence(), [this] { m_favorites->toggleWindow(); });
     a.helpWindow = make("Help Window", QKeySequence(), [this] { m_help->toggleWindow(); });
-    a.resetLayout = make("Reset Window Layout", QKeySequence(), [this] { resetWindowLayout(); });
+    a.resetLayout = make("Reset Window Layout", QKeySequence(), [this] { m_windows->resetLayout(); });
     a.about = make("About Vorlane", QKeySequence(), [] {
         AlertRequest about;
         about.style = AlertStyle::Informational;
@@ -718,9 +542,8 @@ void Application::createActions() {
     // (the edit window, the preferences...), as a shared menu bar would;
     // Find stays with the main window's search field.
     const MainWindowController::Actions& m = m_mainWindow->actions();
-    for (QAction* action :
-         {m.save, a.quit, m.undo, m.redo, m.editRecord, m.removeRecord, m.showFonts, m.bigger, m.smaller, a.randomPick,
-          a.scrollToTop, a.scrollToEnd, a.addFavorite, a.mainWindow, a.miniWindow})
+    for (QAction* action : {m.save, a.quit, m.undo, m.redo, m.editRecord, m.removeRecord, m.showFonts, m.bigger,
+                            m.smaller, a.addFavorite, a.mainWindow, a.miniWindow})
         action->setShortcutContext(Qt::ApplicationShortcut);
 
     // The game commands of the menu bar also answer in the favorites
@@ -760,7 +583,7 @@ void Application::createMenus() {
     game->addActions(m_emulator->showInFileManagerActions());
     game->addMenu(m_emulator->commandsMenu());
     game->addSeparator();
-    game->addActions({a.randomPick, a.scrollToTop, a.scrollToEnd});
+    game->addActions({m_games->randomPickAction(), m_games->scrollToTopAction(), m_games->scrollToEndAction()});
     game->addAction(a.addFavorite);
     game->addSeparator();
     game->addAction(a.checkRoms);
@@ -800,7 +623,7 @@ void Application::createMenus() {
     windows->addAction(a.resetLayout);
     windows->addAction(m_emulator->bringLogToFrontAction());
     auto showExisting = [this, optional] {
-        for (const auto& [action, id] : optional) action->setVisible(windowFor(id) != nullptr);
+        for (const auto& [action, id] : optional) action->setVisible(m_windows->hasWindow(id));
     };
     connect(windows, &QMenu::aboutToShow, this, showExisting);
     showExisting();
@@ -823,7 +646,7 @@ void Application::createMenus() {
 
 void Application::prepareWindows() {
     m_mainWindow->restoreFrame();
-    m_placer->markPlaced(m_mainWindow->window());
+    m_windows->markPlaced(WindowId::Main);
     m_mainWindow->applyTitleLanguage();
     applyTableColors();
     m_mainWindow->refreshFromSelection();
@@ -869,7 +692,7 @@ bool Application::confirmQuit() {
 }
 
 void Application::storeQuitSettings() {
-    m_placer->storeVisibleFrames();
+    m_windows->storeVisibleFrames();
     m_settings.setString(Key::mainWindow, m_mainWindow->frameString());
     m_settings.setBool(Key::movierecord, false);
     m_settings.setBool(Key::replaymove, false);
@@ -893,6 +716,7 @@ void Application::quitWithoutQuestions(const QString& reason) {
     saveWithoutQuestions();
     emit aboutToQuit();
     m_quitting = true;
+    m_windows->setEnding(true);
     // An open alert or panel ends as if cancelled (its caller goes on
     // without an answer); exit() ends its loop and the main loop alike.
     for (QWidget* w : QApplication::topLevelWidgets())
@@ -904,11 +728,12 @@ void Application::requestQuit() {
     if (m_quitting) return;
     if (!confirmQuit()) {
         // Cancelled after the last window was closed: the main window returns.
-        showMainWindowIfNoneRemains();
+        m_windows->showMainWindowIfNoneRemains();
         return;
     }
     emit aboutToQuit();
     m_quitting = true;
+    m_windows->setEnding(true);
     QCoreApplication::quit();
 }
 
@@ -918,12 +743,6 @@ bool Application::eventFilter(QObject* watched, QEvent* event) {
         event->ignore();
         requestQuit();
         return true;
-    }
-    if (watched == m_mini->window() && event->type() == QEvent::Hide && !event->spontaneous()) {
-        // Closed (its button, Ctrl+W or the window manager), not minimised:
-        // looked at once the hiding is over, when the main window may be
-        // on its way back already.
-        QMetaObject::invokeMethod(this, &Application::showMainWindowIfNoneRemains, Qt::QueuedConnection);
     }
     return QObject::eventFilter(watched, event);
 }

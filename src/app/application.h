@@ -20,7 +20,6 @@
 #include <QString>
 #include <memory>
 #include <optional>
-#include <random>
 
 class QAction;
 class QMenu;
@@ -33,8 +32,8 @@ namespace vorlane {
 class CatalogueStore;
 class EmulatorController;
 class FavoritesWindowController;
+class GameCommands;
 class FilterPanelController;
-class HudFrame;
 class HelpWindowController;
 class HistoryWindowController;
 class MainWindowController;
@@ -44,9 +43,7 @@ class SnapshotController;
 class PlayableCheck;
 class UtilityWindowController;
 class WebSitesController;
-class WindowPlacer;
-enum class HistoryFront;
-struct HistorySources;
+class WindowManager;
 
 // The menu bar's menus, in their order.
 enum class AppMenu { File, Edit, Game, Picture, Views, Window, Help };
@@ -84,9 +81,10 @@ public:
     LogSink& logPane();
 
     // --- windows and menus ---
-    QWidget* windowFor(WindowId id) const;
-    // The window that receives keyboard input, when it is one of ours.
-    std::optional<WindowId> keyWindow() const;
+    // The window commands and the windows by id.
+    WindowManager& windows() { return *m_windows; }
+    // The commands on the game of the window in front.
+    GameCommands& gameCommands() { return *m_games; }
     QMenuBar* menuBar() const;
     QMenu* menu(AppMenu which) const { return m_menus.value(which); }
 
@@ -101,20 +99,9 @@ public:
     // all, the playable ones (statusLineText()).
     void updateStatusLine();
 
-    // --- window commands ---
-    void showMainWindow();
-    void showMiniWindow();
-    // Closes a visible window, otherwise brings it to the front as key window.
-    void toggleWindow(WindowId id);
-    void resetWindowLayout();
     // Every setting of the initial-values table takes its initial value again.
     void resetPreferences();
 
-    // --- commands on the game of the window in front ---
-    void launchFrontGame();
-    void pickRandomGame();
-    void scrollFrontWindowToTop();
-    void scrollFrontWindowToEnd();
     // Copies the selected game into the favorites ("shutter"); a beep
     // without a selection.
     void addFavorite();
@@ -170,18 +157,9 @@ private:
     void applyTableColors();
     // The main, preferences and record windows light or dark ("DarkMainWindow").
     void applyMainWindowLook();
-    void noteFocusWindow();
-    // When none of the windows is visible any more (the main window hidden
-    // for the mini window, which was then closed), the main window comes
-    // back: the program is never left running without a window and a menu.
-    void showMainWindowIfNoneRemains();
     // The ROM check's emulator, its version and the ROM folder a launch uses.
     void setUpPlayableCheck();
     void showTableMenu(const QPoint& globalPos);
-    // The window in front for the game commands: the key window when it can
-    // be one, else the last one that was.
-    HistoryFront frontWindow() const;
-    HistorySources historySources() const;
     // The main window's frame, recording and replay off, flushed.
     void storeQuitSettings();
 
@@ -205,22 +183,15 @@ private:
     std::unique_ptr<MiniWindowController> m_mini;
     std::unique_ptr<HelpWindowController> m_help;
 
-    QHash<WindowId, QPointer<QWidget>> m_windows;
-    WindowPlacer* m_placer = nullptr;
-    // The windows wearing a HUD frame; their layout-reset sizes are content sizes.
-    QHash<WindowId, HudFrame*> m_frames;
+    std::unique_ptr<WindowManager> m_windows;
+    std::unique_ptr<GameCommands> m_games;
     QHash<AppMenu, QMenu*> m_menus;
     QMenu* m_aspectMenu = nullptr;
-    std::optional<WindowId> m_lastFrontWindow;
-    std::mt19937 m_random;
     bool m_quitting = false;
 
     // The commands of no single window.
     struct Actions {
         QAction* quit = nullptr;
-        QAction* randomPick = nullptr;
-        QAction* scrollToTop = nullptr;
-        QAction* scrollToEnd = nullptr;
         QAction* addFavorite = nullptr;
         QAction* mainWindow = nullptr;
         QAction* miniWindow = nullptr;

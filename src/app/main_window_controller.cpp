@@ -439,8 +439,24 @@ void MainWindowController::selectRandomGame() {
     m_platform.playSound(QStringLiteral("slot_end"));
 }
 
-void MainWindowController::scrollToTop() { m_gameTable->scrollToRow(0); }
-void MainWindowController::scrollToEnd() { m_gameTable->scrollToRow(m_gameTable->model()->rowCount() - 1); }
+QString MainWindowController::gameSetName() const { return m_selection.selectedSetName(); }
+std::optional<QString> MainWindowController::gameParentSetName() const { return m_selection.selectedParentSetName(); }
+
+bool MainWindowController::pickRandomGame(quint64 random) {
+    Q_UNUSED(random);  // the table draws with its own generator
+    selectRandomGame();
+    return true;
+}
+
+bool MainWindowController::scrollToTop() {
+    m_gameTable->scrollToRow(0);
+    return true;
+}
+
+bool MainWindowController::scrollToEnd() {
+    m_gameTable->scrollToRow(m_gameTable->model()->rowCount() - 1);
+    return true;
+}
 
 bool MainWindowController::saveCatalogue() {
     m_editWindow->commitEditing();

@@ -5,6 +5,8 @@
 // edit window, and the picture area (filled by the picture controller). Its
 // menu items are in actions().
 
+#include "catalogue/game_source.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -37,7 +39,7 @@ class GameTableController;
 class MainSplitBody;
 class SettingsStore;
 
-class MainWindowController : public QObject {
+class MainWindowController : public QObject, public GameSource {
     Q_OBJECT
 public:
     struct Actions {
@@ -109,8 +111,6 @@ public:
     // Selects one row of the table at random ("slot_end"); a beep on an
     // empty table.
     void selectRandomGame();
-    void scrollToTop();
-    void scrollToEnd();
     // Saves the catalogue (with a field still being typed in); the
     // platform's error alert when that fails.
     bool saveCatalogue();
@@ -131,6 +131,14 @@ public:
     // firstStartWindowSize() centred on the screen.
     QString frameString() const;
     void restoreFrame();
+
+    // Its game is the table's selection; Random Pick and the scroll
+    // commands act on the table.
+    QString gameSetName() const override;
+    std::optional<QString> gameParentSetName() const override;
+    bool pickRandomGame(quint64 random) override;
+    bool scrollToTop() override;
+    bool scrollToEnd() override;
 
 signals:
     // The game table's selection changed, or its picture is due again.

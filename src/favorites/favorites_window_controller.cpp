@@ -406,6 +406,21 @@ void FavoritesWindowController::scrollToLastRow() {
     if (m_model->rowCount() > 0) m_ui->favoritesTableView->scrollTo(m_model->index(m_model->rowCount() - 1, 0));
 }
 
+bool FavoritesWindowController::pickRandomGame(quint64 random) {
+    pickRandomFavorite(random);
+    return true;
+}
+
+bool FavoritesWindowController::scrollToTop() {
+    scrollToFirstRow();
+    return true;
+}
+
+bool FavoritesWindowController::scrollToEnd() {
+    scrollToLastRow();
+    return true;
+}
+
 void FavoritesWindowController::setBackgroundColor(const QColor& colour) {
     paintTableBackground(m_ui->favoritesTableView, colour);
 }

@@ -8,6 +8,7 @@
 // unsaved additions and removals.
 
 #include "catalogue/game_record.h"
+#include "catalogue/game_source.h"
 #include "favorites/favorites_file.h"
 #include "favorites/favorites_list.h"
 
@@ -38,7 +39,7 @@ class FavoritesTableModel;
 class Platform;
 class SettingsStore;
 
-class FavoritesWindowController : public QObject {
+class FavoritesWindowController : public QObject, public GameSource {
     Q_OBJECT
 public:
     // Builds the window (hidden) from its layout over `list`, which `file`
@@ -124,6 +125,14 @@ public:
     // state is kept for the next showing.
     void setHasShadow(bool on);
     bool hasShadow() const { return m_hasShadow; }
+
+    // Its game is the selected favorite; Random Pick and the scroll
+    // commands act on the list.
+    QString gameSetName() const override { return selectedSetName(); }
+    std::optional<QString> gameParentSetName() const override { return selectedParentSetName(); }
+    bool pickRandomGame(quint64 random) override;
+    bool scrollToTop() override;
+    bool scrollToEnd() override;
 
 signals:
     void launchRequested(const QString& setName);

@@ -66,4 +66,10 @@ void MiniWindowController::setHasShadow(bool on) {
     if (!m_window->isVisible()) m_window->setWindowFlag(Qt::NoDropShadowWindowHint, !on);
 }
 
+bool MiniWindowController::pickRandomGame(quint64 random) {
+    Q_UNUSED(random);
+    emit randomGameRequested();
+    return true;
+}
+
 }  // namespace vorlane

@@ -2,6 +2,8 @@
 // The mini window: a small launcher shown instead of the main window, with
 // the set-name field and a label naming the chosen emulator.
 
+#include "catalogue/game_source.h"
+
 #include <QObject>
 #include <functional>
 #include <memory>
@@ -18,7 +20,7 @@ namespace vorlane {
 
 class Platform;
 
-class MiniWindowController : public QObject {
+class MiniWindowController : public QObject, public GameSource {
     Q_OBJECT
 public:
     explicit MiniWindowController(Platform& platform, QObject* parent = nullptr);
@@ -43,8 +45,15 @@ public:
     void setHasShadow(bool on);  // see FavoritesWindowController::setHasShadow
     bool hasShadow() const { return m_hasShadow; }
 
+    // Its game is the typed set; its parent is not known. Random Pick asks
+    // for a game of the game table (randomGameRequested).
+    QString gameSetName() const override { return setName(); }
+    std::optional<QString> gameParentSetName() const override { return std::nullopt; }
+    bool pickRandomGame(quint64 random) override;
+
 signals:
     void launchRequested(const QString& setName);
+    void randomGameRequested();
     void mainWindowRequested();
 
 private:

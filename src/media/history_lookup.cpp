@@ -424,26 +424,11 @@ QString composeHistoryText(const QString& key, const QString& historyPath, const
     return parts.history + parts.mameinfo;
 }
 
-HistoryChoice chooseHistoryGame(HistoryFront front, const HistorySources& s) {
+HistoryChoice chooseHistoryGame(const QString& setName, const std::optional<QString>& parentSetName) {
     HistoryChoice c;
-    c.windowKnown = true;
-    switch (front) {
-    case HistoryFront::Main:
-    case HistoryFront::Edit:
-        c.setName = s.selectedSetName;
-        c.key = c.parentText = s.selectedParentSetName;
-        break;
-    case HistoryFront::History: c.setName = c.key = c.parentText = s.historyParentText; break;
-    case HistoryFront::Favorites:
-        c.setName = s.favoriteSetName;
-        c.key = c.parentText = s.favoriteParentSetName;
-        break;
-    case HistoryFront::Mini:
-        c.setName = c.key = s.miniSetName;
-        c.parentText = QStringLiteral("????");
-        break;
-    case HistoryFront::None: c.windowKnown = false; break;
-    }
+    c.setName = setName.isEmpty() && parentSetName ? *parentSetName : setName;
+    c.key = parentSetName.value_or(setName);
+    c.parentText = parentSetName.value_or(QStringLiteral("????"));
     return c;
 }
 

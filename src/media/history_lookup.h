@@ -5,6 +5,7 @@
 // `history` verb of vorlane-tool both show what composeHistoryText returns.
 
 #include <QString>
+#include <optional>
 #include <string_view>
 
 namespace vorlane {
@@ -73,28 +74,16 @@ HistoryParts composeHistoryParts(const QString& key, const QString& historyPath,
 
 // --- choosing the game of the window in front ----------------------------
 
-// The window that is the main window when the command runs.
-enum class HistoryFront { None, Main, History, Favorites, Mini, Edit };
-
-// What each window offers: the game table's selection (main and edit
-// windows), the history window's parent field, the favorites selection, the
-// mini window's set-name field.
-struct HistorySources {
-    QString selectedSetName;
-    QString selectedParentSetName;
-    QString historyParentText;
-    QString favoriteSetName;
-    QString favoriteParentSetName;
-    QString miniSetName;
-};
-
 struct HistoryChoice {
-    bool windowKnown = false;  // false: no window of the list is in front
-    QString setName;           // shown in the search field
-    QString key;               // looked up
-    QString parentText;        // shown in the parent field
+    QString setName;     // shown in the search field
+    QString key;         // looked up
+    QString parentText;  // shown in the parent field
 };
 
-HistoryChoice chooseHistoryGame(HistoryFront front, const HistorySources& sources);
+// The look-up of a window's game: its set name (the parent's when it has
+// none of its own) in the search field, its parent set looked up and shown
+// in the parent field; without a known parent the set itself, with "????"
+// as parent.
+HistoryChoice chooseHistoryGame(const QString& setName, const std::optional<QString>& parentSetName);
 
 }  // namespace vorlane

@@ -11,9 +11,18 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QWidget>
 
 namespace vorlane {
+
+namespace {
+// Scrolls the text by one page.
+void pageTextView(QPlainTextEdit* view, bool down) {
+    view->verticalScrollBar()->triggerAction(down ? QAbstractSlider::SliderPageStepAdd
+                                                  : QAbstractSlider::SliderPageStepSub);
+}
+}  // namespace
 
 HistoryWindowController::HistoryWindowController(SettingsStore& settings, Platform& platform, QObject* parent)
     : QObject(parent), m_settings(settings), m_platform(platform), m_ui(new Ui::HistoryWindow), m_window(new QWidget) {
@@ -89,9 +98,10 @@ void HistoryWindowController::toggleWindow() {
     m_window->activateWindow();
 }
 
-void HistoryWindowController::lookUpFrontGame(HistoryFront front, const HistorySources& sources) {
-    const HistoryChoice choice = chooseHistoryGame(front, sources);
-    if (!choice.windowKnown || choice.setName.isEmpty()) {
+void HistoryWindowController::lookUpGame(const GameSource* front) {
+    const HistoryChoice choice =
+        front ? chooseHistoryGame(front->gameSetName(), front->gameParentSetName()) : HistoryChoice();
+    if (choice.setName.isEmpty()) {
         m_platform.beep();
         return;
     }
@@ -104,6 +114,18 @@ void HistoryWindowController::lookUpFrontGame(HistoryFront front, const HistoryS
         m_window->show();
         m_window->raise();
     }
+}
+
+std::optional<QString> HistoryWindowController::gameParentSetName() const { return m_ui->parentTextField->text(); }
+
+bool HistoryWindowController::scrollToTop() {
+    pageTextView(m_ui->historyinfoTextView, false);
+    return true;
+}
+
+bool HistoryWindowController::scrollToEnd() {
+    pageTextView(m_ui->historyinfoTextView, true);
+    return true;
 }
 
 }  // namespace vorlane

@@ -6,6 +6,7 @@
 // "MameinfoPath" at each look-up; the text lies on the tables' background
 // ("WindowColor") in their text colour ("TableViewTextColor").
 
+#include "catalogue/game_source.h"
 #include "media/history_lookup.h"
 
 #include <QObject>
@@ -26,7 +27,7 @@ namespace vorlane {
 class Platform;
 class SettingsStore;
 
-class HistoryWindowController : public QObject {
+class HistoryWindowController : public QObject, public GameSource {
     Q_OBJECT
 public:
     // Builds the history window (hidden) from its layout.
@@ -56,12 +57,20 @@ public:
     // Closes the window when visible, else brings it to the front and makes
     // it key.
     void toggleWindow();
-    // Looks up the game of the window in front.
-    void lookUpFrontGame(HistoryFront front, const HistorySources& sources);
+    // Looks up the game of the window in front (`front`); a beep when no
+    // window with a game is in front or it has none.
+    void lookUpGame(const GameSource* front);
     QAction* showWindowAction() const { return m_showWindow; }
     // Asks for the look-up (lookUpRequested); the application knows which
     // window is in front.
     QAction* lookUpAction() const { return m_lookUp; }
+
+    // As the window in front, its game is the set of its parent field; its
+    // text pages by the scroll commands.
+    QString gameSetName() const override { return QString(); }
+    std::optional<QString> gameParentSetName() const override;
+    bool scrollToTop() override;
+    bool scrollToEnd() override;
 
 signals:
     void lookUpRequested();

@@ -23,15 +23,8 @@ void WebSitesController::openWebPage() {
     openUrlOrSayWhy(m_platform, url);
 }
 
-void WebSitesController::openInformationSite(HistoryFront front, const HistorySources& sources) {
-    QString setName;
-    switch (front) {
-    case HistoryFront::Mini: setName = sources.miniSetName; break;
-    case HistoryFront::Main:
-    case HistoryFront::Edit: setName = sources.selectedSetName; break;
-    case HistoryFront::Favorites: setName = sources.favoriteSetName; break;
-    default: m_platform.beep(); return;
-    }
+void WebSitesController::openInformationSite(const GameSource* front) {
+    const QString setName = front ? front->gameSetName() : QString();
     if (setName.isEmpty()) {
         m_platform.beep();
         return;

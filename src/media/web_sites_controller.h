@@ -4,6 +4,7 @@
 // the own template "VisitedRomPath" for "Other site"), read from the
 // settings when a command runs.
 
+#include "catalogue/game_source.h"
 #include "media/history_lookup.h"
 
 #include <QObject>
@@ -23,8 +24,9 @@ public:
     // Opens the free address; a beep when it is empty or cannot
     // be opened.
     void openWebPage();
-    // The game of the window in front on the chosen site.
-    void openInformationSite(HistoryFront front, const HistorySources& sources);
+    // The game of the window in front (`front`) on the chosen site; a beep
+    // when no window with a game is in front or it has none.
+    void openInformationSite(const GameSource* front);
     // "Open Information Site" asks for the look-up (informationSiteRequested);
     // "Open Web Page" opens the free address.
     QAction* informationSiteAction() const { return m_informationSite; }

@@ -3,6 +3,7 @@
 
 #include "app/application.h"
 #include "app/window_id.h"
+#include "app/window_manager.h"
 #include "app_fixture.h"
 #include "catalogue/catalogue_store.h"
 #include "test_support.h"
@@ -81,7 +82,7 @@ TEST_F(AccessibleNamesTest, EveryControlOfEveryWindowHasAName) {
         {WindowId::History, "history"}, {WindowId::Favorites, "favorites"}, {WindowId::Utility, "utility"},
     };
     for (const auto& w : windows) {
-        QWidget* window = app->windowFor(w.id);
+        QWidget* window = app->windows().window(w.id);
         ASSERT_NE(window, nullptr) << w.name;
         int walked = 0;
         const QStringList unnamed = unnamedControls(window, walked);

@@ -2,8 +2,10 @@
 // catalogue, with the scripted platform answering every alert.
 
 #include "app/application.h"
+#include "app/game_commands.h"
 #include "app/main_window_controller.h"
 #include "app/window_frame.h"
+#include "app/window_manager.h"
 #include "app_fixture.h"
 #include "appearance/hud_window.h"
 #include "appearance/main_split_body.h"
@@ -173,7 +175,7 @@ TEST_F(AppTest, RandomPickSelectsOneRowAndPlaysSlotEnd) {
     start();
     app->mainWindow().window()->show();
     QApplication::setActiveWindow(app->mainWindow().window());
-    ASSERT_EQ(app->keyWindow(), WindowId::Main);
+    ASSERT_EQ(app->windows().keyWindow(), WindowId::Main);
 
     // The filter leaves one row.
     app->mainWindow()
@@ -183,7 +185,7 @@ TEST_F(AppTest, RandomPickSelectsOneRowAndPlaysSlotEnd) {
     ASSERT_EQ(rows(), 1);
     for (int i = 0; i < 4; ++i) {
         app->mainWindow().tableView()->selectionModel()->clearSelection();
-        app->pickRandomGame();
+        app->gameCommands().pickRandomGame();
         EXPECT_EQ(app->selection().selectedSetName(), "galaga");
     }
     EXPECT_EQ(fake->sounds, QStringList(4, QStringLiteral("slot_end")));
@@ -567,15 +569,15 @@ TEST_F(AppTest, WindowLayoutResetAndPreferencesReset) {
     start();
     LogPane& log = *app->emulator().logPane();
     log.appendText(QStringLiteral("earlier output\n"));
-    QWidget* utility = app->windowFor(WindowId::Utility);
+    QWidget* utility = app->windows().window(WindowId::Utility);
     utility->show();
-    app->resetWindowLayout();
+    app->windows().resetLayout();
     EXPECT_EQ(app->mainWindow().window()->size(), QSize(520, 300));
-    EXPECT_EQ(app->windowFor(WindowId::Edit)->size(), QSize(488, 260));
+    EXPECT_EQ(app->windows().window(WindowId::Edit)->size(), QSize(488, 260));
     // HUD windows: the content size lies inside the frame (1 point left and
     // right, the 22-point title bar on top).
-    EXPECT_EQ(app->windowFor(WindowId::Log)->size(), QSize(402, 422));
-    EXPECT_EQ(app->windowFor(WindowId::History)->size(), QSize(452, 422));
+    EXPECT_EQ(app->windows().window(WindowId::Log)->size(), QSize(402, 422));
+    EXPECT_EQ(app->windows().window(WindowId::History)->size(), QSize(452, 422));
     // The utility window takes its 488 x 388 content even when shown (its
     // pages scroll where they need more), so on a 900-point screen its
     // bottom edge stays on the screen.
@@ -619,7 +621,7 @@ void typeInto(QLineEdit* edit, const QString& text) {
 // "Other site" is stored.
 TEST_F(AppTest, DownloadTemplateFieldShowsWhatTheDownloadUses) {
     start();
-    QWidget* prefs = app->windowFor(WindowId::Preferences);
+    QWidget* prefs = app->windows().window(WindowId::Preferences);
     ASSERT_TRUE(prefs);
     auto* pop = prefs->findChild<QComboBox*>(QStringLiteral("snapdownsitePop"));
     auto* field = prefs->findChild<QLineEdit*>(QStringLiteral("snapdownTextField"));
@@ -678,7 +680,7 @@ TEST_F(AppTest, CommandsNamingWindowsThatDoNotExistDoNoHarm) {
             a->trigger();
             a->trigger();  // toggles back
         }
-    app->resetWindowLayout();
+    app->windows().resetLayout();
     for (QAction* a : game->actions())
         if (a->text() == QLatin1String("Look Up History") || a->text() == QLatin1String("Open Information Site"))
             a->trigger();
@@ -691,7 +693,7 @@ TEST_F(AppTest, CommandsNamingWindowsThatDoNotExistDoNoHarm) {
 // light text colour, and follows both settings.
 TEST_F(AppTest, HistoryTextIsReadableOnTheTableBackground) {
     start();
-    QWidget* history = app->windowFor(WindowId::History);
+    QWidget* history = app->windows().window(WindowId::History);
     ASSERT_TRUE(history);
     QWidget* text = history->findChild<QWidget*>(QStringLiteral("historyinfoTextView"));
     ASSERT_TRUE(text);
@@ -864,7 +866,7 @@ TEST_F(AppTest, WindowsWearTheirLooks) {
     settings->setColor(Key::windowColor, SettingsColor::rgb(0.5, 0.1, 0.1, 0.9));
     start();
     for (WindowId id : {WindowId::History, WindowId::Log, WindowId::Favorites, WindowId::Utility}) {
-        QWidget* w = app->windowFor(id);
+        QWidget* w = app->windows().window(id);
         ASSERT_NE(w, nullptr);
         EXPECT_TRUE(w->windowFlags().testFlag(Qt::FramelessWindowHint));
         auto* frame = w->findChild<HudFrame*>();
@@ -873,9 +875,9 @@ TEST_F(AppTest, WindowsWearTheirLooks) {
         EXPECT_EQ(frame->buttons().size(), 3u);
     }
     // The favorites window's smallest size is its content's inside the frame.
-    EXPECT_EQ(app->windowFor(WindowId::Favorites)->minimumSize(), QSize(242, 269));
+    EXPECT_EQ(app->windows().window(WindowId::Favorites)->minimumSize(), QSize(242, 269));
 
-    QWidget* mini = app->windowFor(WindowId::Mini);
+    QWidget* mini = app->windows().window(WindowId::Mini);
     EXPECT_TRUE(mini->windowFlags().testFlag(Qt::FramelessWindowHint));
     auto* body = mini->findChild<RoundedView2*>();
     ASSERT_NE(body, nullptr);
@@ -884,7 +886,7 @@ TEST_F(AppTest, WindowsWearTheirLooks) {
     app->resetPreferences();
     EXPECT_EQ(body->backgroundColor(), toQColor(SettingsColor::grey(0.0, 0.8)));
 
-    QWidget* prefs = app->windowFor(WindowId::Preferences);
+    QWidget* prefs = app->windows().window(WindowId::Preferences);
     auto* toolbar = prefs->findChild<QToolBar*>(QStringLiteral("ToolbarForTabView"));
     ASSERT_NE(toolbar, nullptr);
     EXPECT_EQ(toolbar->actions().size(), 8);
@@ -902,7 +904,7 @@ TEST_F(AppTest, WindowsWearTheirLooks) {
 TEST_F(AppTest, ContentsAreOpaqueAndTheMainWindowCanBeDark) {
     start();
     for (WindowId id : {WindowId::History, WindowId::Log, WindowId::Favorites, WindowId::Utility, WindowId::Help}) {
-        QWidget* window = app->windowFor(id);
+        QWidget* window = app->windows().window(id);
         for (QAbstractScrollArea* area : window->findChildren<QAbstractScrollArea*>()) {
             if (area->window() != window) continue;  // a pop-up's list
             QWidget* viewport = area->viewport();
@@ -920,16 +922,17 @@ TEST_F(AppTest, ContentsAreOpaqueAndTheMainWindowCanBeDark) {
         EXPECT_EQ(window->windowOpacity(), 1.0) << int(id);
     }
     // The help window's own background stays white at 90 %, around the text.
-    auto* backdrop = app->windowFor(WindowId::Help)->findChild<BackdropView*>();
+    auto* backdrop = app->windows().window(WindowId::Help)->findChild<BackdropView*>();
     ASSERT_NE(backdrop, nullptr);
     EXPECT_NEAR(backdrop->color().alphaF(), 0.9, 0.005);
     EXPECT_EQ(backdrop->color().rgb(), QColor(Qt::white).rgb());
 
-    const QWidget* windows[] = {app->mainWindow().window(), app->windowFor(WindowId::Preferences),
-                                app->windowFor(WindowId::Edit)};
+    const QWidget* windows[] = {app->mainWindow().window(), app->windows().window(WindowId::Preferences),
+                                app->windows().window(WindowId::Edit)};
     const QColor light = QApplication::palette().color(QPalette::Window);
     for (const QWidget* w : windows) EXPECT_EQ(w->palette().color(QPalette::Window), light);
-    auto* dark = app->windowFor(WindowId::Preferences)->findChild<QCheckBox*>(QStringLiteral("checkboxDarkMainWindow"));
+    auto* dark =
+        app->windows().window(WindowId::Preferences)->findChild<QCheckBox*>(QStringLiteral("checkboxDarkMainWindow"));
     ASSERT_NE(dark, nullptr);
     EXPECT_EQ(dark->text(), "Dark main window");
     dark->click();
@@ -1184,7 +1187,7 @@ TEST_F(AppTest, MiddlePaneWithoutHistoryFilesStartsHiddenAndPointsToThePreferenc
     auto* button = note->findChild<QPushButton*>(QStringLiteral("historyFilesNoteButton"));
     ASSERT_TRUE(button);
     button->click();
-    QWidget* prefs = app->windowFor(WindowId::Preferences);
+    QWidget* prefs = app->windows().window(WindowId::Preferences);
     ASSERT_TRUE(prefs && prefs->isVisible());
     EXPECT_EQ(app->emulator().preferences().preferencesTab()->currentWidget()->objectName(), "general");
     auto* general = prefs->findChild<QAction*>(QStringLiteral("general"));
@@ -1220,7 +1223,7 @@ TEST_F(AppTest, TheHelpNamesThePagesThePreferencesAreOn) {
     QSet<QString> pages;
     QHash<QString, QSet<QString>> labelPages;
     for (WindowId id : {WindowId::Preferences, WindowId::Utility}) {
-        QWidget* window = app->windowFor(id);
+        QWidget* window = app->windows().window(id);
         ASSERT_TRUE(window);
         for (QTabWidget* tabs : window->findChildren<QTabWidget*>())
             for (int i = 0; i < tabs->count(); ++i) pages << plain(tabs->tabText(i));
@@ -1305,7 +1308,7 @@ TEST_F(AppTest, EmptyCatalogueHintStartsTheImport) {
     ASSERT_NE(button, nullptr);
     button->click();
     // The utility window comes up on its import (no emulator here: its status says so).
-    EXPECT_TRUE(app->windowFor(WindowId::Utility)->isVisible());
+    EXPECT_TRUE(app->windows().window(WindowId::Utility)->isVisible());
 }
 
 namespace {
@@ -1350,7 +1353,7 @@ TEST_F(AppTest, NoControlLiesUnderAResizeGripOrSpot) {
     QList<WindowId> framed;
     for (WindowId id : {WindowId::Main, WindowId::Mini, WindowId::Preferences, WindowId::Log, WindowId::Edit,
                         WindowId::Help, WindowId::History, WindowId::Favorites, WindowId::Utility}) {
-        QWidget* w = app->windowFor(id);
+        QWidget* w = app->windows().window(id);
         if (!w || resizeArea(w).isEmpty()) continue;
         framed << id;
         w->show();
@@ -1389,7 +1392,7 @@ TEST_F(AppTest, EveryFocusRingFreeNameIsAControlOfAWindow) {
         QList<QWidget*> found;
         for (WindowId id : {WindowId::Main, WindowId::Mini, WindowId::Preferences, WindowId::Log, WindowId::Edit,
                             WindowId::Help, WindowId::History, WindowId::Favorites, WindowId::Utility})
-            if (QWidget* w = app->windowFor(id)) found << w->findChildren<QWidget*>(names[i]);
+            if (QWidget* w = app->windows().window(id)) found << w->findChildren<QWidget*>(names[i]);
         ASSERT_FALSE(found.isEmpty()) << names[i].toStdString();
         const bool field = i == 0 || (i >= 2 && i <= 9) || i == 13;
         for (QWidget* w : found) {
@@ -1407,7 +1410,7 @@ TEST_F(AppTest, EveryFocusRingFreeNameIsAControlOfAWindow) {
     shot->click();
     EXPECT_EQ(label->text(), QStringLiteral("Title Snapshot"));
     EXPECT_TRUE(fake->sounds.contains(QStringLiteral("typing")));
-    QWidget* history = app->windowFor(WindowId::History);
+    QWidget* history = app->windows().window(WindowId::History);
     settings->setString(Key::historyPath,
                         test::writeFile(QDir(settings.dir.path()).filePath(QStringLiteral("history.dat")),
                                         "$info=dkong\r\n$bio\r\n\r\nDonkey Kong story.\r\n\r\n$end\r\n"));

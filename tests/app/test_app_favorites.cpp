@@ -3,7 +3,9 @@
 // its alert, the commands acting on the window in front.
 
 #include "app/application.h"
+#include "app/game_commands.h"
 #include "app/main_window_controller.h"
+#include "app/window_manager.h"
 #include "catalogue/catalogue_store.h"
 #include "emulator/emulator_controller.h"
 #include "emulator/log_pane.h"
@@ -106,7 +108,7 @@ protected:
     QString runFrontGameLog() {
         app->logPane().replaceText(QString());
         QSignalSpy ended(&app->emulator(), &EmulatorController::taskEnded);
-        app->launchFrontGame();
+        app->gameCommands().runKeyGame();
         if (ended.isEmpty()) ended.wait(5000);
         return app->emulator().logPane()->text();
     }
@@ -186,12 +188,12 @@ TEST_F(AppFavoritesTest, CommandsActOnTheFavoritesOrMiniWindowInFront) {
 
     // Run from the favorites window: its selection; a random pick there.
     activate(fav->window());
-    ASSERT_EQ(app->keyWindow(), WindowId::Favorites);
+    ASSERT_EQ(app->windows().keyWindow(), WindowId::Favorites);
     fav->selectOnly(1);  // Galaga after Donkey Kong
     EXPECT_TRUE(runFrontGameLog().startsWith(QStringLiteral("SDLMAME :  galaga  Launch...")))
         << app->emulator().logPane()->text().toStdString();
     fake->sounds.clear();
-    app->pickRandomGame();
+    app->gameCommands().pickRandomGame();
     EXPECT_EQ(fav->selectedRows().size(), 1u);
     EXPECT_EQ(fake->sounds, QStringList({"slot_end"}));
     // The history lookup and the information site take the favorites
@@ -218,7 +220,7 @@ TEST_F(AppFavoritesTest, CommandsActOnTheFavoritesOrMiniWindowInFront) {
     activate(mini->window());
     mini->setSetName(QStringLiteral("pacman"));
     EXPECT_TRUE(runFrontGameLog().startsWith(QStringLiteral("SDLMAME :  pacman  Launch...")));
-    app->pickRandomGame();  // picks in the game table and shows it in the field
+    app->gameCommands().pickRandomGame();  // picks in the game table and shows it in the field
     EXPECT_EQ(mini->setName(), app->selection().selectedSetName());
     EXPECT_FALSE(mini->setName().isEmpty());
     // The menu bar's shortcuts answer there, its window being hidden.
@@ -236,7 +238,7 @@ TEST_F(AppFavoritesTest, FavoritesFollowLanguageColourAndActivation) {
     const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
     // The layout reset puts the favorites window back at its size and place.
     app->favorites().window()->setGeometry(10, 300, 400, 500);
-    app->resetWindowLayout();
+    app->windows().resetLayout();
     EXPECT_EQ(app->favorites().window()->pos(), QPoint(screen.width() - 376, 22));
     // Its content is 240 x 247 inside the HUD frame (1 point left and right,
     // the 22-point title bar).
@@ -327,7 +329,7 @@ TEST_F(AppFavoritesTest, ClosingTheMiniWindowLeavesAWindowOnScreen) {
         QWidget* mini = app->mini().window();
         main->show();
         if (c.favoritesOpen) app->favorites().showWindow();
-        app->showMiniWindow();
+        app->windows().showMiniWindow();
         ASSERT_FALSE(main->isVisible());
         auto* close = mini->findChild<QAbstractButton*>(QStringLiteral("closeButton"));
         ASSERT_NE(close, nullptr);
@@ -337,7 +339,7 @@ TEST_F(AppFavoritesTest, ClosingTheMiniWindowLeavesAWindowOnScreen) {
         EXPECT_EQ(main->isVisible(), c.mainReturns);
         EXPECT_FALSE(app->isQuitting());
         // Minimising the mini window is not closing it.
-        app->showMiniWindow();
+        app->windows().showMiniWindow();
         mini->showMinimized();
         QCoreApplication::processEvents();
         EXPECT_FALSE(main->isVisible());
@@ -350,7 +352,7 @@ TEST_F(AppFavoritesTest, MainWindowCommandFromTheMiniWindowIsNoQuit) {
     // look like one.
     start();
     app->mainWindow().window()->show();
-    app->showMiniWindow();
+    app->windows().showMiniWindow();
     bool quitting = true;
     QTimer::singleShot(0, [&] {
         actionTitled(app->menu(AppMenu::Window), "Main Window")->trigger();

@@ -4,6 +4,7 @@
 #include "app/application.h"
 #include "app/main_window_controller.h"
 #include "app/window_frame.h"
+#include "app/window_manager.h"
 #include "app/window_placement.h"
 #include "app_fixture.h"
 #include "catalogue/catalogue_store.h"
@@ -148,28 +149,28 @@ TEST_F(PlacementAppTest, EveryWindowOpensInsideTheScreenAndComesBackWhereItWasCl
     const WindowId others[] = {WindowId::Edit,    WindowId::Preferences, WindowId::Log,  WindowId::History,
                                WindowId::Utility, WindowId::Favorites,   WindowId::Mini, WindowId::Help};
     for (WindowId id : others) {
-        QWidget* w = app->windowFor(id);
+        QWidget* w = app->windows().window(id);
         w->show();
         EXPECT_TRUE(screen.contains(w->geometry())) << int(id);
         w->close();
     }
     // Never opened before: the record editor is centred on the main window.
-    const QRect edit = app->windowFor(WindowId::Edit)->geometry();
+    const QRect edit = app->windows().window(WindowId::Edit)->geometry();
     EXPECT_LE(std::abs(edit.center().x() - main->geometry().center().x()), 1);
 
     // A window closed somewhere comes back there in the next run; one stored
     // off the screen is pulled inside.
-    QWidget* log = app->windowFor(WindowId::Log);
+    QWidget* log = app->windows().window(WindowId::Log);
     log->show();
     log->setGeometry(QRect(screen.x() + 20, screen.y() + 40, 300, 200));
     log->close();
     settings->setString(Key::historyWindowFrame, stringFromRect(QRectF(-500, -500, 300, 200)));
     app.reset();
     start();
-    log = app->windowFor(WindowId::Log);
+    log = app->windows().window(WindowId::Log);
     log->show();
     EXPECT_EQ(log->geometry(), QRect(screen.x() + 20, screen.y() + 40, 300, 200));
-    QWidget* history = app->windowFor(WindowId::History);
+    QWidget* history = app->windows().window(WindowId::History);
     history->show();
     EXPECT_EQ(history->size(), QSize(300, 200));
     EXPECT_TRUE(screen.contains(history->geometry()));
@@ -177,8 +178,8 @@ TEST_F(PlacementAppTest, EveryWindowOpensInsideTheScreenAndComesBackWhereItWasCl
 
 TEST_F(PlacementAppTest, LayoutResetPlacesStandUntilTheNextMove) {
     start();
-    app->resetWindowLayout();
-    QWidget* log = app->windowFor(WindowId::Log);
+    app->windows().resetLayout();
+    QWidget* log = app->windows().window(WindowId::Log);
     const QRect reset = log->geometry();
     log->show();
     EXPECT_EQ(log->geometry(), reset);

@@ -127,17 +127,20 @@ TEST_F(HistoryWindowTest, TextFollowsTheTableColours) {
 }
 
 TEST_F(HistoryWindowTest, WindowInFrontDecidesTheGame) {
-    HistorySources s;
-    s.selectedSetName = QStringLiteral("mslugb");
-    s.selectedParentSetName = QStringLiteral("mslug");
-    s.favoriteSetName = QStringLiteral("fav");
-    s.favoriteParentSetName = QStringLiteral("favp");
-    s.miniSetName = QStringLiteral("mslugb");
-    s.historyParentText = QStringLiteral("mslug");
+    // The games of the main, mini and favorites windows as they offer them.
+    struct Game : GameSource {
+        Game(const char* set, std::optional<QString> parent) : set(QString::fromUtf8(set)), parent(std::move(parent)) {}
+        QString gameSetName() const override { return set; }
+        std::optional<QString> gameParentSetName() const override { return parent; }
+        QString set;
+        std::optional<QString> parent;
+    };
+    const Game table("mslugb", QStringLiteral("mslug")), typed("mslugb", std::nullopt),
+        favorite("fav", QStringLiteral("favp"));
 
     HistoryWindowController h(*settings, platform());
     // Main window: set name in the search field, the parent looked up.
-    h.lookUpFrontGame(HistoryFront::Main, s);
+    h.lookUpGame(&table);
     EXPECT_EQ(h.searchField()->text(), QStringLiteral("mslugb"));
     EXPECT_EQ(h.parentText(), QStringLiteral("mslug"));
     EXPECT_TRUE(h.text().endsWith(QStringLiteral("Neo-Geo.")));
@@ -145,23 +148,31 @@ TEST_F(HistoryWindowTest, WindowInFrontDecidesTheGame) {
     EXPECT_EQ(fake->beeps, 0);
 
     // Mini window: the set name itself, "????" as parent.
-    h.lookUpFrontGame(HistoryFront::Mini, s);
+    h.lookUpGame(&typed);
     EXPECT_EQ(h.parentText(), QStringLiteral("????"));
     EXPECT_TRUE(h.text().endsWith(QStringLiteral("No MAME Info.\r\n")));
 
     // Favorites window: its own selection.
-    h.lookUpFrontGame(HistoryFront::Favorites, s);
+    h.lookUpGame(&favorite);
     EXPECT_EQ(h.searchField()->text(), QStringLiteral("fav"));
     EXPECT_EQ(h.parentText(), QStringLiteral("favp"));
 
-    // No game selected in the main window: a beep, nothing changes.
+    // The history window itself: the set of its parent field, in both fields.
+    h.parentField()->setText(QStringLiteral("mslug"));
+    h.lookUpGame(&h);
+    EXPECT_EQ(h.searchField()->text(), QStringLiteral("mslug"));
+    EXPECT_EQ(h.parentText(), QStringLiteral("mslug"));
+    EXPECT_TRUE(h.text().endsWith(QStringLiteral("Neo-Geo.")));
+
+    // No game selected in the main window, no window in front: a beep each,
+    // nothing changes.
     const QString before = h.text();
-    HistorySources none;
-    h.lookUpFrontGame(HistoryFront::Main, none);
-    h.lookUpFrontGame(HistoryFront::None, s);
+    const Game nothing("", QString());
+    h.lookUpGame(&nothing);
+    h.lookUpGame(nullptr);
     EXPECT_EQ(fake->beeps, 2);
     EXPECT_EQ(h.text(), before);
-    EXPECT_EQ(h.searchField()->text(), QStringLiteral("fav"));
+    EXPECT_EQ(h.searchField()->text(), QStringLiteral("mslug"));
 }
 
 TEST_F(HistoryWindowTest, ShowHistoryinfoToggles) {

@@ -1,6 +1,7 @@
 // Information and download sites: templates and the addresses opened for a
 // set name.
 
+#include "catalogue/game_source.h"
 #include "media/web_sites.h"
 #include "media/web_sites_controller.h"
 #include "settings/settings_keys.h"
@@ -11,6 +12,16 @@
 using namespace vorlane;
 
 namespace {
+
+// A window's game as the window offers it.
+struct Game : GameSource {
+    explicit Game(const char* set, std::optional<QString> parent = std::nullopt)
+        : set(QString::fromUtf8(set)), parent(std::move(parent)) {}
+    QString gameSetName() const override { return set; }
+    std::optional<QString> gameParentSetName() const override { return parent; }
+    QString set;
+    std::optional<QString> parent;
+};
 
 TEST(UrlTemplate, SetNameIsPercentEncodedEverywhere) {
     EXPECT_EQ(fillUrlTemplate(QStringLiteral("http://h/{$gamename}/x?{$gamename}"), QStringLiteral("pacman")),
@@ -72,22 +83,27 @@ TEST_F(WebSitesTest, InformationSiteOpensTheGameOfTheWindowInFront) {
     settings->setFloat(Key::rominfosite, kInfositeOther);
     settings->setString(Key::visitedRomPath, QStringLiteral("https://own.example/{$gamename}"));
     WebSitesController w(*settings, platform());
-    w.openInformationSite(HistoryFront::Favorites,
-                          HistorySources{QStringLiteral("table"), {}, {}, QStringLiteral("fav one"), {}, {}});
+    const Game favorite("fav one", QStringLiteral("fav"));
+    w.openInformationSite(&favorite);
     ASSERT_EQ(fake->openedUrls.size(), 1);
     EXPECT_EQ(fake->openedUrls[0].toString(QUrl::FullyEncoded), QStringLiteral("https://own.example/fav%20one"));
 
     // An empty own template, no window, no set name, a failing system: beeps.
     settings->setString(Key::visitedRomPath, QString());
-    w.openInformationSite(HistoryFront::Main, HistorySources{QStringLiteral("pacman"), {}, {}, {}, {}, {}});
+    const Game table("pacman", QStringLiteral("pacman"));
+    w.openInformationSite(&table);
     settings->setFloat(Key::rominfosite, 0);
-    w.openInformationSite(HistoryFront::History, HistorySources{QStringLiteral("pacman"), {}, {}, {}, {}, {}});
-    w.openInformationSite(HistoryFront::Mini, HistorySources{});
-    EXPECT_EQ(fake->beeps, 3);
+    // The history window offers its parent field for look-ups, no game.
+    const Game history("", QStringLiteral("pacman")), emptyField("");
+    w.openInformationSite(&history);
+    w.openInformationSite(&emptyField);
+    w.openInformationSite(nullptr);
+    EXPECT_EQ(fake->beeps, 4);
     EXPECT_EQ(fake->openedUrls.size(), 1);
     fake->workspaceSucceeds = false;
-    w.openInformationSite(HistoryFront::Mini, HistorySources{{}, {}, {}, {}, {}, QStringLiteral("mslug")});
-    EXPECT_EQ(fake->beeps, 4);
+    const Game typed("mslug");
+    w.openInformationSite(&typed);
+    EXPECT_EQ(fake->beeps, 5);
     EXPECT_EQ(fake->openedUrls.last(), QUrl(QStringLiteral("https://mame.spludlow.co.uk/Machine.aspx?name=mslug")));
     // ... and says why nothing opened, naming the address.
     ASSERT_EQ(fake->alerts.size(), 1);
@@ -98,7 +114,8 @@ TEST_F(WebSitesTest, InformationSiteOpensTheGameOfTheWindowInFront) {
 
 TEST_F(WebSitesTest, InitialInformationSiteIsTheFifth) {
     WebSitesController w(*settings, platform());
-    w.openInformationSite(HistoryFront::Main, HistorySources{QStringLiteral("pacman"), {}, {}, {}, {}, {}});
+    const Game table("pacman", QStringLiteral("pacman"));
+    w.openInformationSite(&table);
     ASSERT_EQ(fake->openedUrls.size(), 1);
     EXPECT_EQ(fake->openedUrls[0], urlFromText(fillUrlTemplate(informationSiteItems()[4], QStringLiteral("pacman"))));
 }

@@ -3,6 +3,7 @@
 // installed emulator with its install question.
 
 #include "app/application.h"
+#include "app/window_manager.h"
 #include "catalogue/catalogue_file.h"
 #include "catalogue/catalogue_store.h"
 #include "settings/settings_fonts.h"
@@ -199,7 +200,7 @@ TEST_F(UtilityWindowTest, ClosingEmptiesBothTablesAndTheStatusLinesButKeepsPaths
 TEST_F(UtilityWindowTest, WindowMenuItemOpensTheWindow) {
     app = std::make_unique<Application>(*store);
     UtilityWindowController* u = &app->utility();
-    EXPECT_EQ(app->windowFor(WindowId::Utility), u->window());
+    EXPECT_EQ(app->windows().window(WindowId::Utility), u->window());
     QAction* item = nullptr;
     for (QAction* a : app->menu(AppMenu::Window)->actions())
         if (a->text() == QLatin1String("Utility")) item = a;
