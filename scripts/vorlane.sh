@@ -58,10 +58,31 @@ check_clazy() {
 # In CI a compiler warning fails the build.
 werror=OFF
 if [ "${CI:-}" = true ]; then werror=ON; fi
+# Prints how long a step of the test command took, so a slow check shows.
+timed() {
+  local start=$SECONDS
+  "$@"
+  echo "vorlane.sh: $1 took $((SECONDS - start)) s" >&2
+}
 # In CI a layout difference fails before anything is built.
-if [ "$mode" = test ] && [ "${CI:-}" = true ]; then check_format; fi
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVORLANE_WARNINGS_AS_ERRORS=$werror >/dev/null
-cmake --build "$build" --parallel "$jobs"
+if [ "$mode" = test ] && [ "${CI:-}" = true ]; then timed check_format; fi
+# In CI there is one build, with AddressSanitizer and UndefinedBehaviorSanitizer
+# and warnings as errors: the whole suite runs in it and the static checks read
+# its compile commands. One build instead of two keeps CI within its time on a
+# small machine.
+sanitize=OFF
+buildtype=RelWithDebInfo
+if [ "$mode" = test ] && [ "${CI:-}" = true ]; then
+  sanitize=ON
+  buildtype=Debug
+  build=${VORLANE_BUILD_DIR:-build-asan}
+fi
+configure_and_build() {
+  cmake -S . -B "$1" -G Ninja -DCMAKE_BUILD_TYPE="$2" -DVORLANE_SANITIZE="$3" \
+    -DVORLANE_WARNINGS_AS_ERRORS=$werror >/dev/null
+  cmake --build "$1" --parallel "$jobs"
+}
+timed configure_and_build "$build" "$buildtype" "$sanitize"
 
 case "$mode" in
   run)
@@ -79,21 +100,16 @@ case "$mode" in
         ctest --test-dir "$1" --output-on-failure --parallel "$jobs" --timeout 600
       fi
     }
-    run_ctest "$build"
-    # In CI the static checks run over the build as CI made it.
-    if [ "${CI:-}" = true ]; then
-      check_tidy
-      check_clazy
-    fi
-    # In CI the suite runs a second time, built with AddressSanitizer and
-    # UndefinedBehaviorSanitizer. Leak reports are off: Qt keeps process-wide
+    # Leak reports are off in the sanitizer build: Qt keeps process-wide
     # singletons alive until exit.
-    if [ "${CI:-}" = true ] || [ -n "${VORLANE_SANITIZE_TESTS:-}" ]; then
-      asan=${build}-asan
-      cmake -S . -B "$asan" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVORLANE_SANITIZE=ON \
-        -DVORLANE_WARNINGS_AS_ERRORS=$werror >/dev/null
-      cmake --build "$asan" --parallel "$jobs"
-      ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 run_ctest "$asan"
+    ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 timed run_ctest "$build"
+    if [ "${CI:-}" = true ]; then
+      timed check_tidy
+      timed check_clazy
+    elif [ -n "${VORLANE_SANITIZE_TESTS:-}" ]; then
+      # Outside CI the sanitizer build is a second one, on request.
+      timed configure_and_build "${build}-asan" Debug ON
+      ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 timed run_ctest "${build}-asan"
     fi
     ;;
   tidy)

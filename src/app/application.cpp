@@ -17,11 +17,14 @@
 #include "catalogue/edit_window_controller.h"
 #include "catalogue/filter_panel_controller.h"
 #include "catalogue/game_table_controller.h"
-#include "emulator/emulator_controller.h"
 #include "emulator/emulator_paths.h"
+#include "emulator/emulator_runner.h"
+#include "emulator/info_commands_controller.h"
+#include "emulator/launch_controller.h"
 #include "emulator/log_pane.h"
+#include "emulator/log_window_controller.h"
 #include "emulator/option_translation.h"
-#include "emulator/preferences_controller.h"
+#include "emulator/preferences_window_controller.h"
 #include "favorites/favorites_window_controller.h"
 #include "favorites/help_window_controller.h"
 #include "favorites/mini_window_controller.h"
@@ -77,21 +80,21 @@ namespace vorlane {
 
 namespace {
 
-// Passes files the system asks the application to open to the emulator
-// control, which launches them.
+// Passes files the system asks the application to open to the launcher,
+// which launches them.
 class FileOpenFilter : public QObject {
 public:
-    FileOpenFilter(EmulatorController* emulator, QObject* parent) : QObject(parent), m_emulator(emulator) {}
+    FileOpenFilter(LaunchController* launcher, QObject* parent) : QObject(parent), m_launcher(launcher) {}
     bool eventFilter(QObject* o, QEvent* e) override {
         if (e->type() == QEvent::FileOpen) {
-            m_emulator->launchFile(static_cast<QFileOpenEvent*>(e)->file());
+            m_launcher->launchFile(static_cast<QFileOpenEvent*>(e)->file());
             return true;
         }
         return QObject::eventFilter(o, e);
     }
 
 private:
-    EmulatorController* m_emulator;
+    LaunchController* m_launcher;
 };
 
 }  // namespace
@@ -106,12 +109,19 @@ Application::Application(SettingsStore& settings, QObject* parent)
     // 2. The main window with its game table and the record edit window.
     m_mainWindow = std::make_unique<MainWindowController>(m_settings, *m_catalogue, m_selection, platform());
     //    The filter panel beside the game table and the Views menu.
-    m_filters = std::make_unique<FilterPanelController>(*m_catalogue, m_settings, platform());
+    m_filters = std::make_unique<FilterPanelController>(*m_catalogue, m_settings);
     m_filters->setSources(&m_sources.facts, &m_sources.categories, m_sources.present, factsNote());
     m_mainWindow->addFilterPanel(m_filters->panel(), m_filters->showPanelAction());
-    // 3. The emulator control: the preferences and log windows. Its log pane
-    //    is the log every later controller writes to.
-    m_emulator = std::make_unique<EmulatorController>(m_settings, m_selection, platform());
+    // 3. The log window, whose pane is the log every later controller writes
+    //    to; the preferences window; launching and the information commands
+    //    on the one emulator process they share.
+    m_logWindow = std::make_unique<LogWindowController>(m_settings, platform());
+    m_runner = std::make_unique<EmulatorRunner>(*m_logWindow->logPane(), platform());
+    m_preferences = std::make_unique<PreferencesWindowController>(m_settings, platform());
+    m_launcher =
+        std::make_unique<LaunchController>(m_settings, m_selection, *m_logWindow->logPane(), *m_runner, platform());
+    m_infoCommands = std::make_unique<InfoCommandsController>(m_settings, m_selection, *m_logWindow->logPane(),
+                                                              *m_runner, platform());
     // 4. The picture area, the history window and the web-site commands.
     m_snapshot = std::make_unique<SnapshotController>(m_settings, logPane(), m_selection, platform());
     m_history = std::make_unique<HistoryWindowController>(m_settings, platform());
@@ -140,9 +150,9 @@ Application::Application(SettingsStore& settings, QObject* parent)
     w.addWindow(WindowId::Mini, m_mini->window(), {Key::miniWindowFrame, PlacementKind::Centred, false, true});
     w.addWindow(WindowId::Edit, m_mainWindow->editWindowController()->window(),
                 {Key::editWindowFrame, PlacementKind::Centred, false, true});
-    w.addWindow(WindowId::Preferences, m_emulator->prefsWindow(),
+    w.addWindow(WindowId::Preferences, m_preferences->window(),
                 {Key::preferencesWindowFrame, PlacementKind::Centred});
-    w.addWindow(WindowId::Log, m_emulator->logWindow(), {Key::logWindowFrame, PlacementKind::Beside, true});
+    w.addWindow(WindowId::Log, m_logWindow->window(), {Key::logWindowFrame, PlacementKind::Beside, true});
     w.addWindow(WindowId::Utility, m_utility->window(), {Key::utilityWindowFrame, PlacementKind::Centred, true});
     w.addWindow(WindowId::Help, m_help->window(), {Key::helpWindowFrame, PlacementKind::Beside});
     m_games = std::make_unique<GameCommands>(w, platform());
@@ -151,7 +161,7 @@ Application::Application(SettingsStore& settings, QObject* parent)
     m_games->addSource(WindowId::History, m_history.get());
     m_games->addSource(WindowId::Favorites, m_favorites.get());
     m_games->addSource(WindowId::Mini, m_mini.get());
-    m_games->addTextWindow(WindowId::Log, m_emulator->logPane());
+    m_games->addTextWindow(WindowId::Log, m_logWindow->logPane());
 
     connectControllers();
     createActions();
@@ -179,7 +189,11 @@ Application::~Application() {
     m_webSites.reset();
     m_history.reset();
     m_snapshot.reset();
-    m_emulator.reset();
+    m_infoCommands.reset();
+    m_launcher.reset();
+    m_preferences.reset();
+    m_runner.reset();
+    m_logWindow.reset();
     m_filters.reset();
     m_mainWindow.reset();
     m_catalogue.reset();
@@ -187,7 +201,8 @@ Application::~Application() {
 
 void Application::connectControllers() {
     MainWindowController* main = m_mainWindow.get();
-    EmulatorController* emulator = m_emulator.get();
+    LaunchController* launcher = m_launcher.get();
+    PreferencesWindowController* prefs = m_preferences.get();
     // Closing the main window is a quit request, and so is closing the last
     // window (quitting on the last window is off: it would not ask).
     main->window()->installEventFilter(this);
@@ -197,19 +212,27 @@ void Application::connectControllers() {
         if (key == Key::darkMainWindow) applyMainWindowLook();
     });
 
-    // Launches.
-    connect(main->tableView(), &QTableView::doubleClicked, emulator, [emulator] { emulator->launchSelectedGame(); });
-    connect(emulator, &EmulatorController::launchUsingChanged, main->window(), [main](const QString& title) {
+    // Launches and the information commands; the preferences window's
+    // buttons for them.
+    connect(main->tableView(), &QTableView::doubleClicked, launcher, [launcher] { launcher->launchSelectedGame(); });
+    connect(launcher, &LaunchController::launchUsingChanged, main->window(), [main](const QString& title) {
         main->window()->setWindowTitle(QStringLiteral("Vorlane  |  %1").arg(title));
     });
-    connect(emulator, &EmulatorController::busyChanged, main, &MainWindowController::setBusy);
-    connect(emulator, &EmulatorController::runRequested, m_games.get(), &GameCommands::runKeyGame);
-    connect(m_games.get(), &GameCommands::launchRequested, emulator, &EmulatorController::launchGame);
-    connect(emulator, &EmulatorController::preferencesResetRequested, this, &Application::resetPreferences);
-    connect(emulator, &EmulatorController::pictureFoldersChanged, main, &MainWindowController::refreshFromSelection);
-    // After a reset the launch-using choice is applied again.
-    connect(this, &Application::preferencesReset, emulator, [emulator] { emulator->applyLaunchUsingChoice(); });
-    if (qApp) qApp->installEventFilter(new FileOpenFilter(emulator, this));
+    connect(launcher, &LaunchController::runRequested, m_games.get(), &GameCommands::runKeyGame);
+    connect(m_games.get(), &GameCommands::launchRequested, launcher, &LaunchController::launchGame);
+    connect(m_infoCommands.get(), &InfoCommandsController::busyChanged, main, &MainWindowController::setBusy);
+    connect(m_infoCommands.get(), &InfoCommandsController::exportRunningChanged, prefs,
+            &PreferencesWindowController::setExportRunning);
+    connect(prefs, &PreferencesWindowController::showInFileManagerRequested, launcher,
+            &LaunchController::showInFileManager);
+    connect(prefs, &PreferencesWindowController::runCommandRequested, m_infoCommands.get(),
+            &InfoCommandsController::runCommand);
+    connect(prefs, &PreferencesWindowController::exportRequested, m_infoCommands.get(),
+            &InfoCommandsController::exportList);
+    connect(prefs, &PreferencesWindowController::resetRequested, this, &Application::resetPreferences);
+    connect(prefs, &PreferencesWindowController::pictureFoldersChanged, main,
+            &MainWindowController::refreshFromSelection);
+    if (qApp) qApp->installEventFilter(new FileOpenFilter(launcher, this));
 
     // The picture follows the selection; the game commands of the history
     // window and the web sites act on the window in front.
@@ -220,15 +243,15 @@ void Application::connectControllers() {
     connect(m_webSites.get(), &WebSitesController::informationSiteRequested, this,
             [this] { m_webSites->openInformationSite(m_games->frontSource()); });
 
-    // The favorites and the mini window launch through the emulator control
+    // The favorites and the mini window launch through the launcher
     // with the main window's emulator choice; the mini window is named after
     // that choice; the favorites table follows the title language.
-    connect(m_favorites.get(), &FavoritesWindowController::launchRequested, emulator, &EmulatorController::launchGame);
-    connect(m_mini.get(), &MiniWindowController::launchRequested, emulator, &EmulatorController::launchGame);
+    connect(m_favorites.get(), &FavoritesWindowController::launchRequested, launcher, &LaunchController::launchGame);
+    connect(m_mini.get(), &MiniWindowController::launchRequested, launcher, &LaunchController::launchGame);
     // A set name is known when the game list has it (or has no games yet).
     auto knowsSet = [this](const QString& set) { return m_catalogue->records().empty() || m_catalogue->hasSet(set); };
     m_mini->setKnownSets(knowsSet);
-    emulator->setKnownSets(knowsSet);
+    launcher->setKnownSets(knowsSet);
     connect(m_mini.get(), &MiniWindowController::mainWindowRequested, m_windows.get(), &WindowManager::showMainWindow);
     connect(m_windows.get(), &WindowManager::mainWindowShowing, main, &MainWindowController::refreshFromSelection);
     // Random Pick in the mini window picks in the game table and types the set.
@@ -240,7 +263,7 @@ void Application::connectControllers() {
         logPane().replaceText(QStringLiteral("Window size and position:  initialization\n"));
         platform().playSound(QStringLiteral("Bottle"));
     });
-    connect(emulator, &EmulatorController::launchUsingChanged, m_mini.get(), &MiniWindowController::setEmulatorTitle);
+    connect(launcher, &LaunchController::launchUsingChanged, m_mini.get(), &MiniWindowController::setEmulatorTitle);
     connect(main, &MainWindowController::titleLanguageChanged, m_favorites.get(),
             [this] { m_favorites->applyTitleLanguage(m_settings.indexOrInitial(Key::language)); });
     // The favorites and the mini window have a shadow while the application is active.
@@ -253,8 +276,7 @@ void Application::connectControllers() {
     // The main window's middle pane shows the history window's look-ups;
     // without files its note opens the page where they are chosen.
     connect(m_history.get(), &HistoryWindowController::textChanged, main, &MainWindowController::showHistoryText);
-    connect(main, &MainWindowController::historyFilesRequested, &m_emulator->preferences(),
-            &PreferencesController::showHistoryFiles);
+    connect(main, &MainWindowController::historyFilesRequested, prefs, &PreferencesWindowController::showHistoryFiles);
 
     // The import installs a new catalogue, which is then checked against the
     // ROM folder in the background; the empty catalogue's button imports.
@@ -266,14 +288,14 @@ void Application::connectControllers() {
     });
 
     // Return in the game table launches; its context menu has the game commands.
-    connect(main, &MainWindowController::launchRequested, emulator, [emulator] { emulator->launchSelectedGame(); });
+    connect(main, &MainWindowController::launchRequested, launcher, [launcher] { launcher->launchSelectedGame(); });
     connect(main, &MainWindowController::tableMenuRequested, this, &Application::showTableMenu);
 
     // The status line and the ROM check.
     connect(m_catalogue.get(), &CatalogueStore::arrangedChanged, this, &Application::updateStatusLine);
     connect(m_catalogue.get(), &CatalogueStore::playableChanged, this, &Application::updateStatusLine);
     connect(m_filters.get(), &FilterPanelController::filterChanged, this, &Application::updateStatusLine);
-    connect(m_filters.get(), &FilterPanelController::categoryFolderChanged, this, [this] {
+    connect(m_preferences.get(), &PreferencesWindowController::categoryFolderChanged, this, [this] {
         QSet<QString> names;
         for (const GameRecord& r : m_catalogue->records()) names.insert(r.romid);
         m_sources.categories = readCategoryFolders(categoryFolders(m_settings),
@@ -342,13 +364,13 @@ void Application::showTableMenu(const QPoint& globalPos) {
     QMenu menu(m_mainWindow->tableView());
     menu.setObjectName(QStringLiteral("gameTableMenu"));
     QAction* run = menu.addAction(QStringLiteral("Run"));
-    connect(run, &QAction::triggered, m_emulator.get(), [this] { m_emulator->launchSelectedGame(); });
+    connect(run, &QAction::triggered, m_launcher.get(), [this] { m_launcher->launchSelectedGame(); });
     menu.addAction(m_actions.addFavorite);
     menu.addSeparator();
     menu.addAction(m_history->lookUpAction());
     menu.addAction(m_webSites->informationSiteAction());
     menu.addAction(m_snapshot->downloadPictureAction());
-    menu.addAction(m_emulator->showRomAction());
+    menu.addAction(m_launcher->showRomAction());
     menu.addSeparator();
     menu.addAction(m_mainWindow->actions().editRecord);
     menu.addAction(m_mainWindow->actions().removeRecord);
@@ -359,12 +381,12 @@ void Application::dressWindows() {
     const HudColors colors = hudColorsFromSettings(m_settings);
     const unsigned plain = ClosableStyle | MiniaturizableStyle | ResizableStyle;
     new HudFrame(m_history->window(), plain, colors);
-    new HudFrame(m_emulator->logWindow(), plain, colors);
+    new HudFrame(m_logWindow->window(), plain, colors);
     new HudFrame(m_favorites->window(), plain, colors);
     new HudFrame(m_utility->window(), plain | TexturedBackgroundStyle, colors);
     // The mini window: borderless, its visible body the rounded view, kept
     // in the colour of its well, also after the preferences reset.
-    PreferencesController& prefs = m_emulator->preferences();
+    PreferencesWindowController& prefs = *m_preferences;
     RoundedView2* body = dressAsRoundedWindow(m_mini->window(), m_settings);
     auto* bodyColor = new BodyColorController(prefs.backgroundColorWell(), body, this);
     connect(this, &Application::preferencesReset, bodyColor, &BodyColorController::changeDefaultColor);
@@ -424,13 +446,13 @@ void Application::createPictureArea() {
 
 // The "Visit" buttons of the preferences window.
 void Application::connectPreferenceControls() {
-    PreferencesController* prefs = &m_emulator->preferences();
-    connect(prefs, &PreferencesController::webPageRequested, m_webSites.get(), &WebSitesController::openWebPage);
-    connect(prefs, &PreferencesController::informationSiteRequested, m_webSites.get(),
+    PreferencesWindowController* prefs = m_preferences.get();
+    connect(prefs, &PreferencesWindowController::webPageRequested, m_webSites.get(), &WebSitesController::openWebPage);
+    connect(prefs, &PreferencesWindowController::informationSiteRequested, m_webSites.get(),
             [this] { m_webSites->openInformationSite(m_games->frontSource()); });
 }
 
-LogSink& Application::logPane() { return *m_emulator->logPane(); }
+LogSink& Application::logPane() { return *m_logWindow->logPane(); }
 
 void Application::openCatalogue() {
     const QString path = CatalogueStore::defaultCatalogueFile();
@@ -447,7 +469,7 @@ void Application::openCatalogue() {
 }
 
 void Application::reportFactsProblem() {
-    if (m_sourceLog.isEmpty() || !m_emulator) return;
+    if (m_sourceLog.isEmpty() || !m_logWindow) return;
     for (const QString& line : m_sourceLog) logPane().appendText(line + QLatin1Char('\n'));
     m_sourceLog.clear();
 }
@@ -549,7 +571,7 @@ void Application::createActions() {
     // The game commands of the menu bar also answer in the favorites
     // window, which acts on its own game.
     m_favorites->window()->addActions(
-        {m_emulator->runAction(), m_history->lookUpAction(), m_webSites->informationSiteAction()});
+        {m_launcher->runAction(), m_history->lookUpAction(), m_webSites->informationSiteAction()});
 }
 
 void Application::createMenus() {
@@ -558,9 +580,9 @@ void Application::createMenus() {
     QMenuBar* bar = menuBar();
 
     QMenu* file = bar->addMenu(QStringLiteral("File"));
-    file->addAction(m_emulator->openRomFileAction());
-    file->addMenu(m_emulator->recentMenu());
-    file->addAction(m_emulator->saveLogAction());
+    file->addAction(m_launcher->openRomFileAction());
+    file->addMenu(m_launcher->recentMenu());
+    file->addAction(m_logWindow->saveLogAction());
     file->addSeparator();
     file->addAction(m.save);
     file->addSeparator();
@@ -576,12 +598,12 @@ void Application::createMenus() {
     edit->addActions({m.showFonts, m.bigger, m.smaller});
 
     QMenu* game = bar->addMenu(QStringLiteral("Game"));
-    game->addAction(m_emulator->runAction());
+    game->addAction(m_launcher->runAction());
     game->addSeparator();
-    game->addActions(m_emulator->launchUsingActions());
+    game->addActions(m_launcher->launchUsingActions());
     game->addSeparator();
-    game->addActions(m_emulator->showInFileManagerActions());
-    game->addMenu(m_emulator->commandsMenu());
+    game->addActions(m_launcher->showInFileManagerActions());
+    game->addMenu(m_infoCommands->commandsMenu());
     game->addSeparator();
     game->addActions({m_games->randomPickAction(), m_games->scrollToTopAction(), m_games->scrollToEndAction()});
     game->addAction(a.addFavorite);
@@ -621,7 +643,7 @@ void Application::createMenus() {
     });
     windows->addSeparator();
     windows->addAction(a.resetLayout);
-    windows->addAction(m_emulator->bringLogToFrontAction());
+    windows->addAction(m_logWindow->bringLogToFrontAction());
     auto showExisting = [this, optional] {
         for (const auto& [action, id] : optional) action->setVisible(m_windows->hasWindow(id));
     };
@@ -654,14 +676,14 @@ void Application::prepareWindows() {
     // Recording and replay never carry over from one run to the next.
     m_settings.setBool(Key::movierecord, false);
     m_settings.setBool(Key::replaymove, false);
-    m_emulator->applyLaunchUsingChoice();  // launch-using check mark and window title
+    m_launcher->applyLaunchUsingChoice();  // launch-using check mark and window title
     updateStatusLine();
 }
 
 void Application::finishLaunching() {
     // The favorites window comes back when it was open at the last quit.
     if (m_settings.storedBool(Key::favoritesVisible)) m_favorites->showWindow();
-    m_emulator->checkEmulatorAtStart();  // first-run mame and ROM folder, emulator check
+    m_launcher->checkEmulatorAtStart();  // first-run mame and ROM folder, emulator check
     // The kept ROM check of this emulator and folder, and the status line.
     setUpPlayableCheck();
     m_playable->restore();

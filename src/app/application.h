@@ -30,7 +30,11 @@ class QWidget;
 namespace vorlane {
 
 class CatalogueStore;
-class EmulatorController;
+class EmulatorRunner;
+class InfoCommandsController;
+class LaunchController;
+class LogWindowController;
+class PreferencesWindowController;
 class FavoritesWindowController;
 class GameCommands;
 class FilterPanelController;
@@ -62,7 +66,11 @@ public:
     CatalogueStore& catalogue() { return *m_catalogue; }
     const CatalogueSelection& selection() const { return m_selection; }
     MainWindowController& mainWindow() { return *m_mainWindow; }
-    EmulatorController& emulator() { return *m_emulator; }
+    LogWindowController& logWindow() { return *m_logWindow; }
+    PreferencesWindowController& preferences() { return *m_preferences; }
+    LaunchController& launcher() { return *m_launcher; }
+    InfoCommandsController& infoCommands() { return *m_infoCommands; }
+    EmulatorRunner& emulatorRunner() { return *m_runner; }
     SnapshotController& snapshot() { return *m_snapshot; }
     HistoryWindowController& history() { return *m_history; }
     WebSitesController& webSites() { return *m_webSites; }
@@ -172,7 +180,11 @@ private:
     std::unique_ptr<FilterPanelController> m_filters;
     CatalogueSelection m_selection;
     std::unique_ptr<MainWindowController> m_mainWindow;
-    std::unique_ptr<EmulatorController> m_emulator;
+    std::unique_ptr<LogWindowController> m_logWindow;
+    std::unique_ptr<EmulatorRunner> m_runner;
+    std::unique_ptr<PreferencesWindowController> m_preferences;
+    std::unique_ptr<LaunchController> m_launcher;
+    std::unique_ptr<InfoCommandsController> m_infoCommands;
     std::unique_ptr<SnapshotController> m_snapshot;
     std::unique_ptr<HistoryWindowController> m_history;
     std::unique_ptr<WebSitesController> m_webSites;

@@ -4,7 +4,7 @@
 #include "app/main_window_controller.h"
 #include "app/quit_signals.h"
 #include "appearance/small_views.h"
-#include "emulator/emulator_controller.h"
+#include "emulator/launch_controller.h"
 #include "platform/qt_platform.h"
 #include "platform/translations.h"
 #include "platform/version.h"
@@ -80,7 +80,7 @@ int runVorlane(int argc, char** argv, const std::function<void(Application&)>& s
             vorlane.mainWindow().window()->show();
             vorlane.finishLaunching();
             // ROM files named on the command line are opened like files from the system.
-            vorlane.emulator().openFilesFromArguments(app.arguments().mid(1));
+            vorlane.launcher().openFilesFromArguments(app.arguments().mid(1));
         }
         if (started && !vorlane.isQuitting()) started(vorlane);
         // A signal during the start-up (behind an alert, say) has quit already.

@@ -1,6 +1,5 @@
 #include "catalogue/filter_panel_controller.h"
 
-#include "platform/platform.h"
 #include "settings/settings_keys.h"
 #include "settings/settings_store.h"
 
@@ -76,9 +75,8 @@ struct FilterPanelController::Section {
     QString title;
 };
 
-FilterPanelController::FilterPanelController(CatalogueStore& store, SettingsStore& settings, Platform& platform,
-                                             QObject* parent)
-    : QObject(parent), m_store(store), m_settings(settings), m_platform(platform), m_filter(store) {
+FilterPanelController::FilterPanelController(CatalogueStore& store, SettingsStore& settings, QObject* parent)
+    : QObject(parent), m_store(store), m_settings(settings), m_filter(store) {
     m_store.setRecordFilter(&m_filter);
     buildPanel();
 
@@ -157,20 +155,16 @@ void FilterPanelController::buildPanel() {
     connect(m_viewName, &QLineEdit::returnPressed, this, doSave);
     connect(clear, &QPushButton::clicked, this, [this] { setSelection(FilterSelection()); });
 
-    auto* folderRow = new QHBoxLayout;
     m_folder = new QLabel(content);
     m_folder->setObjectName(QStringLiteral("categoryFolderLabel"));
     m_folder->setWordWrap(true);
-    auto* chooseFolder = new QPushButton(tr("Category Folder…"), content);
-    chooseFolder->setObjectName(QStringLiteral("categoryFolderButton"));
-    chooseFolder->setToolTip(
-        tr("The folder of catver.ini, nplayers.ini and the folder-format category "
-           "files (genre.ini, series.ini, …)"));
-    folderRow->addWidget(m_folder, 1);
-    folderRow->addWidget(chooseFolder);
-    layout->addLayout(folderRow);
-    connect(chooseFolder, &QPushButton::clicked, this, [this] { chooseCategoryFolder(); });
+    m_folder->setToolTip(tr("Chosen in the preferences, on the General page"));
+    layout->addWidget(m_folder);
     showCategoryFolder();
+    connect(&m_settings, &SettingsStore::valueChanged, m_folder, [this](const QString& key) {
+        if (key == Key::categoryFolder) showCategoryFolder();
+    });
+    connect(&m_settings, &SettingsStore::reverted, m_folder, [this] { showCategoryFolder(); });
 
     m_sectionsLayout = new QVBoxLayout;
     m_sectionsLayout->setSpacing(2);
@@ -364,20 +358,6 @@ void FilterPanelController::setSelection(const FilterSelection& selection) {
     storeSelection();
     refreshCounts();
     emit filterChanged();
-}
-
-void FilterPanelController::chooseCategoryFolder() {
-    OpenPanelRequest request;
-    request.title = tr("Choose the folder of the category files");
-    request.startFolder = m_settings.storedString(Key::categoryFolder);
-    request.canChooseFiles = false;
-    request.canChooseDirectories = true;
-    const QStringList chosen = m_platform.runOpenPanel(request);
-    if (chosen.isEmpty()) return;
-    m_settings.setString(Key::categoryFolder, chosen.front());
-    m_settings.synchronize();
-    showCategoryFolder();
-    emit categoryFolderChanged();
 }
 
 void FilterPanelController::showCategoryFolder() {

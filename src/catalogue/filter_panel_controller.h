@@ -26,14 +26,12 @@ class QWidget;
 
 namespace vorlane {
 
-class Platform;
 class SettingsStore;
 
 class FilterPanelController : public QObject {
     Q_OBJECT
 public:
-    FilterPanelController(CatalogueStore& store, SettingsStore& settings, Platform& platform,
-                          QObject* parent = nullptr);
+    FilterPanelController(CatalogueStore& store, SettingsStore& settings, QObject* parent = nullptr);
     ~FilterPanelController() override;
 
     QWidget* panel() const { return m_panel; }
@@ -68,9 +66,6 @@ public:
 signals:
     // The filter in use changed (the status line follows).
     void filterChanged();
-    // The user chose another folder of category files ("CategoryFolder");
-    // the sources are to be read again.
-    void categoryFolderChanged();
 
 private:
     struct Section;
@@ -79,12 +74,12 @@ private:
     void rebuildMenu();
     void refreshCounts();
     void storeSelection();
-    void chooseCategoryFolder();
+    // Where the category files come from ("CategoryFolder", chosen in the
+    // preferences).
     void showCategoryFolder();
 
     CatalogueStore& m_store;
     SettingsStore& m_settings;
-    Platform& m_platform;
     GameFilter m_filter;
     QPointer<QWidget> m_panel;
     QVBoxLayout* m_sectionsLayout = nullptr;

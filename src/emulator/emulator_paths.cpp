@@ -32,21 +32,43 @@ SettingsKey emulatorPathKey(EmulatorKind kind) {
     return Key::executionPath;
 }
 
-int missingProgramAlert(EmulatorKind kind) { return int(kind) + 1; }
+EmulatorAlert missingProgramAlert(EmulatorKind kind) {
+    switch (kind) {
+    case EmulatorKind::MAMEOSX: return EmulatorAlert::MameosxMissing;
+    case EmulatorKind::MacMAME: return EmulatorAlert::MacMameMissing;
+    case EmulatorKind::SDLMAME: break;
+    }
+    return EmulatorAlert::SdlmameMissing;
+}
 
-EmulatorAlertText emulatorAlertText(int alert) {
+std::optional<EmulatorKind> missingProgramKind(EmulatorAlert alert) {
+    switch (alert) {
+    case EmulatorAlert::SdlmameMissing: return EmulatorKind::SDLMAME;
+    case EmulatorAlert::MameosxMissing: return EmulatorKind::MAMEOSX;
+    case EmulatorAlert::MacMameMissing: return EmulatorKind::MacMAME;
+    case EmulatorAlert::None:
+    case EmulatorAlert::MacMameRomMissing: break;
+    }
+    return std::nullopt;
+}
+
+EmulatorAlertText emulatorAlertText(EmulatorAlert alert) {
     const QString pick = QStringLiteral("Please select the execution file and preserve path.");
     const QStringList selectCancel{QStringLiteral("Select"), QStringLiteral("Cancel")};
     switch (alert) {
-    case 1: return {QStringLiteral("The execution file of SDLMAME is not found."), pick, selectCancel};
-    case 2: return {QStringLiteral("The execution file of MAME OS X is not found."), pick, selectCancel};
-    case 3: return {QStringLiteral("The execution file of MacMAME is not found."), pick, selectCancel};
-    case 4:
+    case EmulatorAlert::SdlmameMissing:
+        return {QStringLiteral("The execution file of SDLMAME is not found."), pick, selectCancel};
+    case EmulatorAlert::MameosxMissing:
+        return {QStringLiteral("The execution file of MAME OS X is not found."), pick, selectCancel};
+    case EmulatorAlert::MacMameMissing:
+        return {QStringLiteral("The execution file of MacMAME is not found."), pick, selectCancel};
+    case EmulatorAlert::MacMameRomMissing:
         return {QStringLiteral("MacMAME was not able to launch it."),
                 QStringLiteral("ROM is not found or ROM directory is wrong.\n~/Documents/MacMAME User Data/ROMs"),
                 {QStringLiteral("OK")}};
-    default: return {};
+    case EmulatorAlert::None: break;
     }
+    return {};
 }
 
 namespace {
@@ -98,8 +120,8 @@ ProgramCheck checkProgram(EmulatorKind kind, const QString& path) {
     return {ProgramProblem::None, fi.absoluteFilePath(), QString()};
 }
 
-int emulatorCheckAlert(EmulatorKind kind, const QString& path) {
-    return checkProgram(kind, path).ok() ? 0 : missingProgramAlert(kind);
+EmulatorAlert emulatorCheckAlert(EmulatorKind kind, const QString& path) {
+    return checkProgram(kind, path).ok() ? EmulatorAlert::None : missingProgramAlert(kind);
 }
 
 bool isRomsFolder(const QString& path) { return !path.isEmpty() && QFileInfo::exists(path); }

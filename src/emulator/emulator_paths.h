@@ -24,17 +24,22 @@ QStringList launchUsingItems();
 QString emulatorTitle(EmulatorKind kind);
 // "ExecutionPath", "MameosxPath", "ApplicationPath".
 SettingsKey emulatorPathKey(EmulatorKind kind);
-// The missing-program alert of the kind: 1, 2 or 3.
-int missingProgramAlert(EmulatorKind kind);
+// The emulator alerts: the program of a kind is missing or unusable (with
+// the buttons "Select" and "Cancel"; "Select" chooses the kind's program),
+// or MacMAME's ROM archive is not found ("OK").
+enum class EmulatorAlert { None, SdlmameMissing, MameosxMissing, MacMameMissing, MacMameRomMissing };
 
-// The alert texts (alerts 1 to 4). Alerts 1 to 3 have the buttons "Select"
-// and "Cancel" ("Select" runs the kind's picker); alert 4 only "OK".
+// The missing-program alert of the kind.
+EmulatorAlert missingProgramAlert(EmulatorKind kind);
+// The kind whose program a missing-program alert is about; none for the others.
+std::optional<EmulatorKind> missingProgramKind(EmulatorAlert alert);
+
 struct EmulatorAlertText {
     QString message;
     QString informative;
     QStringList buttons;
 };
-EmulatorAlertText emulatorAlertText(int alert);
+EmulatorAlertText emulatorAlertText(EmulatorAlert alert);
 
 // What is wrong with a program path.
 enum class ProgramProblem {
@@ -58,11 +63,11 @@ struct ProgramCheck {
 // MacMAME an application bundle or a program file.
 ProgramCheck checkProgram(EmulatorKind kind, const QString& path);
 
-// The emulator check (checkEmulator): the alert (1 to 3) to show for the
-// program at `path`, or 0 when it is usable. Beyond nothing existing there,
+// The emulator check (checkEmulator): the missing-program alert to show for
+// the program at `path`, or none when it is usable. Beyond nothing existing there,
 // a folder, a file that cannot be executed and a broken bundle also get the
 // kind's alert, since the launch could not start them either.
-int emulatorCheckAlert(EmulatorKind kind, const QString& path);
+EmulatorAlert emulatorCheckAlert(EmulatorKind kind, const QString& path);
 
 // Whether something (file or folder) exists at `path`.
 bool isRomsFolder(const QString& path);
@@ -116,7 +121,8 @@ QString mameosxRomPath(const QString& identifier, const QString& homeFolder);
 // MacMAME's ROM archive of game `name`:
 // ~/Documents/MacMAME User Data/ROMs/<name>.zip, the user-data folder and the
 // ROM folder each resolved as alias files. Empty when one of them does not
-// resolve or the archive does not exist (then alert 4 applies).
+// resolve or the archive does not exist (then EmulatorAlert::MacMameRomMissing
+// applies).
 QString macMameUserDataFolder(const QString& homeFolder);
 QString macMameRomArchive(const QString& homeFolder, const QString& name);
 

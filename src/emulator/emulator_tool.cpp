@@ -29,7 +29,7 @@ int launchArgs(const QStringList& args, QTextStream& out, QTextStream& err) {
 
     const LaunchPlan plan = planLaunch(*kind, p->positional[0], options);
     if (!plan.ok()) {
-        if (plan.alert >= 1 && plan.alert <= 3) {
+        if (missingProgramKind(plan.alert)) {
             QString path = store.storedString(emulatorPathKey(*kind));
             if (*kind == EmulatorKind::SDLMAME) path = options.executionPath;
             err << "vorlane-tool: the " << emulatorTitle(*kind) << " program is missing or unusable"

@@ -9,7 +9,7 @@ namespace vorlane {
 
 namespace {
 
-void fail(LaunchPlan& plan, int alert, const QString& message) {
+void fail(LaunchPlan& plan, EmulatorAlert alert, const QString& message) {
     plan.alert = alert;
     plan.error = message;
 }
@@ -92,7 +92,7 @@ void planMacmame(LaunchPlan& plan, const QString& game, const OptionSnapshot& o,
     const QString name = gameNameOf(game);
     const QString archive = macMameRomArchive(env.homeFolder, name);
     if (archive.isEmpty()) {
-        fail(plan, 4,
+        fail(plan, EmulatorAlert::MacMameRomMissing,
              QCoreApplication::translate("vorlane::LaunchPlan", "The ROM archive %1.zip is not in %2/ROMs.")
                  .arg(name, macMameUserDataFolder(env.homeFolder)));
         return;

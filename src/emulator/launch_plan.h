@@ -43,9 +43,9 @@ struct LaunchPlan {
     bool openWithApplication = false;
     QString application;
     // Set when the launch cannot start: the message, and the alert that
-    // applies (1 to 3 program missing, 4 MacMAME ROM not found; 0 none).
+    // applies (a missing program, MacMAME's ROM not found, or none).
     QString error;
-    int alert = 0;
+    EmulatorAlert alert = EmulatorAlert::None;
     bool ok() const { return error.isEmpty(); }
 };
 
@@ -68,7 +68,7 @@ struct LaunchEnvironment {
 //    the ROM folder when checkboxRompath is on and the folder exists; then
 //    argumentsArray2().
 //  MacMAME: the ROM archive in MacMAME's ROM folder opened with the
-//    application; alert 4 when it cannot be found.
+//    application; EmulatorAlert::MacMameRomMissing when it cannot be found.
 LaunchPlan planLaunch(EmulatorKind kind, const QString& game, const OptionSnapshot& options,
                       const LaunchEnvironment& env = {});
 

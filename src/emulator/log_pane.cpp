@@ -200,6 +200,11 @@ bool LogPane::saveTo(const QString& path, QString* error) {
     return writeFileAtomically(path, toPlainText().toUtf8(), error);
 }
 
+void LogPane::redrawNow() {
+    QWidget* w = window();
+    if (w->isVisible()) w->repaint();
+}
+
 void LogPane::bringToFront() {
     QWidget* w = window();
     w->show();

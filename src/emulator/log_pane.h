@@ -18,7 +18,7 @@
 // New output keeps the view at the end, unless the user has scrolled up to
 // read something.
 
-#include "platform/log_sink.h"
+#include "emulator/emulator_log.h"
 
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -30,7 +30,7 @@ namespace vorlane {
 
 class SettingsStore;
 
-class LogPane : public QPlainTextEdit, public LogSink {
+class LogPane : public QPlainTextEdit, public EmulatorLog {
     Q_OBJECT
 public:
     static constexpr int kMaxLines = 20000;
@@ -63,8 +63,10 @@ public:
     // Whether the view still holds the whole run: nothing was cut from the
     // text waiting to be inserted and no line pushed out at the top.
     bool viewHoldsWholeRun() const { return !m_viewCut && m_runLineBreaks < kMaxLines; }
-    // Brings the log window to the front as the active window.
-    void bringToFront();
+    // EmulatorLog: brings the log window to the front as the active window,
+    // draws it now when visible.
+    void bringToFront() override;
+    void redrawNow() override;
     // Characters gathered and not yet inserted.
     qsizetype pendingSize() const { return m_pending.size(); }
 

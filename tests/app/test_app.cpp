@@ -14,9 +14,11 @@
 #include "catalogue/catalogue_store.h"
 #include "catalogue/edit_window_controller.h"
 #include "catalogue/game_table_controller.h"
-#include "emulator/emulator_controller.h"
+#include "emulator/emulator_runner.h"
+#include "emulator/launch_controller.h"
 #include "emulator/log_pane.h"
-#include "emulator/preferences_controller.h"
+#include "emulator/log_window_controller.h"
+#include "emulator/preferences_window_controller.h"
 #include "favorites/mini_window_controller.h"
 #include "media/history_window_controller.h"
 #include "media/snapshot_controller.h"
@@ -293,8 +295,8 @@ TEST_F(AppTest, FactsBesideTheCatalogueAreReadAndADamagedFileIsMovedAsideAndLogg
     EXPECT_EQ(rows(), 5);
     EXPECT_EQ(test::readFile(facts + ".damaged"), "damaged");
     EXPECT_FALSE(QFile::exists(facts));
-    EXPECT_TRUE(app->emulator().logPane()->text().contains(facts + ".damaged"))
-        << app->emulator().logPane()->text().toStdString();
+    EXPECT_TRUE(app->logWindow().logPane()->text().contains(facts + ".damaged"))
+        << app->logWindow().logPane()->text().toStdString();
     QFile::remove(facts + ".damaged");
 }
 
@@ -567,7 +569,7 @@ TEST_F(AppTest, WindowLayoutResetAndPreferencesReset) {
     EXPECT_EQ(find(WindowId::Log).contentSize, QSize(400, 400));
 
     start();
-    LogPane& log = *app->emulator().logPane();
+    LogPane& log = *app->logWindow().logPane();
     log.appendText(QStringLiteral("earlier output\n"));
     QWidget* utility = app->windows().window(WindowId::Utility);
     utility->show();
@@ -1006,8 +1008,8 @@ TEST_F(AppTest, ReturnLaunchesAndTheTableMenuOffersTheGameCommands) {
     selectRom(QStringLiteral("galaga"));
     // Return in the table: the launch (no emulator here: its alert).
     QTest::keyClick(app->mainWindow().tableView(), Qt::Key_Return);
-    EXPECT_TRUE(app->emulator().logPane()->text().contains(QStringLiteral("galaga  Launch...")))
-        << app->emulator().logPane()->text().toStdString();
+    EXPECT_TRUE(app->logWindow().logPane()->text().contains(QStringLiteral("galaga  Launch...")))
+        << app->logWindow().logPane()->text().toStdString();
 
     // The context menu on another row selects it and lists the commands.
     QStringList titles;
@@ -1057,7 +1059,7 @@ TEST_F(AppTest, KeyboardGoesFromTheFilterFieldToTheTable) {
     filter->setText(QStringLiteral("galaga"));
     QTest::keyClick(filter, Qt::Key_Return);
     QTest::keyClick(table, Qt::Key_Return);
-    EXPECT_TRUE(app->emulator().logPane()->text().contains(QStringLiteral("galaga  Launch...")));
+    EXPECT_TRUE(app->logWindow().logPane()->text().contains(QStringLiteral("galaga  Launch...")));
 
     filter->setFocus();
     QTest::keyClick(filter, Qt::Key_Escape);
@@ -1189,11 +1191,11 @@ TEST_F(AppTest, MiddlePaneWithoutHistoryFilesStartsHiddenAndPointsToThePreferenc
     button->click();
     QWidget* prefs = app->windows().window(WindowId::Preferences);
     ASSERT_TRUE(prefs && prefs->isVisible());
-    EXPECT_EQ(app->emulator().preferences().preferencesTab()->currentWidget()->objectName(), "general");
+    EXPECT_EQ(app->preferences().preferencesTab()->currentWidget()->objectName(), "general");
     auto* general = prefs->findChild<QAction*>(QStringLiteral("general"));
     ASSERT_TRUE(general);
     EXPECT_TRUE(general->isChecked());  // the toolbar shows the page too
-    EXPECT_TRUE(app->emulator().preferences().field(PreferencesField::History)->isVisibleTo(prefs));
+    EXPECT_TRUE(prefs->findChild<QLineEdit*>(QStringLiteral("historyTextField"))->isVisibleTo(prefs));
 
     // A file is chosen: the note goes; at the next start the pane is shown.
     settings->setString(Key::historyPath, QStringLiteral("/nowhere/history.dat"));
@@ -1267,7 +1269,8 @@ TEST_F(AppTest, TheHelpNamesThePagesThePreferencesAreOn) {
     EXPECT_GT(checked, 0);
     // The ROM folder's check box says both what it does, and the help says
     // it in the same words.
-    const QString romFolderBox = plain(app->emulator().preferences().romsPathCheckBox()->text());
+    const QString romFolderBox =
+        plain(app->windows().window(WindowId::Preferences)->findChild<QCheckBox*>(QStringLiteral("checkboxRompath"))->text());
     EXPECT_TRUE(romFolderBox.contains("colour the rows") && romFolderBox.contains("pass it to the emulator"))
         << romFolderBox.toStdString();
     EXPECT_TRUE(html.simplified().contains(romFolderBox));
@@ -1279,23 +1282,23 @@ TEST_F(AppTest, TheHelpNamesThePagesThePreferencesAreOn) {
 TEST_F(AppTest, UnknownSetNamesAreSaidAndLeaveNoRecentDocument) {
     writeCatalogue();
     start();
-    app->emulator().preferences().field(PreferencesField::Execution)->setText(QStringLiteral("/bin/true"));
+    settings->setString(Key::executionPath, QStringLiteral("/bin/true"));
     MiniWindowController& mini = app->mini();
     mini.setSetName(QStringLiteral("xyzzy"));
     mini.runTypedSet();
     ASSERT_EQ(fake->alerts.size(), 1);
     EXPECT_TRUE(fake->alerts[0].message.contains(QLatin1String("xyzzy"))) << fake->alerts[0].message.toStdString();
-    EXPECT_FALSE(app->emulator().logPane()->text().contains(QLatin1String("xyzzy")));
+    EXPECT_FALSE(app->logWindow().logPane()->text().contains(QLatin1String("xyzzy")));
     EXPECT_TRUE(fake->recent.isEmpty());
 
-    app->emulator().launchGame(QStringLiteral("xyzzy"));  // e.g. from the command line
-    EXPECT_TRUE(app->emulator().logPane()->text().contains(QLatin1String("xyzzy")));
+    app->launcher().launchGame(QStringLiteral("xyzzy"));  // e.g. from the command line
+    EXPECT_TRUE(app->logWindow().logPane()->text().contains(QLatin1String("xyzzy")));
     EXPECT_TRUE(fake->recent.isEmpty());
 
     mini.setSetName(QStringLiteral("galaga"));
     mini.runTypedSet();
     EXPECT_EQ(fake->alerts.size(), 1);
-    EXPECT_TRUE(app->emulator().logPane()->text().contains(QLatin1String("galaga")));
+    EXPECT_TRUE(app->logWindow().logPane()->text().contains(QLatin1String("galaga")));
     EXPECT_EQ(fake->recent, QStringList{QStringLiteral("galaga")});
 }
 

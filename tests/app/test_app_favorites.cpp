@@ -7,8 +7,10 @@
 #include "app/main_window_controller.h"
 #include "app/window_manager.h"
 #include "catalogue/catalogue_store.h"
-#include "emulator/emulator_controller.h"
+#include "emulator/emulator_runner.h"
+#include "emulator/launch_controller.h"
 #include "emulator/log_pane.h"
+#include "emulator/log_window_controller.h"
 #include "favorites/favorites_file.h"
 #include "favorites/favorites_table_model.h"
 #include "favorites/favorites_window_controller.h"
@@ -107,10 +109,10 @@ protected:
     // Runs the Run command and waits for the stand-in emulator to end.
     QString runFrontGameLog() {
         app->logPane().replaceText(QString());
-        QSignalSpy ended(&app->emulator(), &EmulatorController::taskEnded);
+        QSignalSpy ended(&app->emulatorRunner(), &EmulatorRunner::taskEnded);
         app->gameCommands().runKeyGame();
         if (ended.isEmpty()) ended.wait(5000);
-        return app->emulator().logPane()->text();
+        return app->logWindow().logPane()->text();
     }
 
     ScopedFakePlatform fake;
@@ -191,7 +193,7 @@ TEST_F(AppFavoritesTest, CommandsActOnTheFavoritesOrMiniWindowInFront) {
     ASSERT_EQ(app->windows().keyWindow(), WindowId::Favorites);
     fav->selectOnly(1);  // Galaga after Donkey Kong
     EXPECT_TRUE(runFrontGameLog().startsWith(QStringLiteral("SDLMAME :  galaga  Launch...")))
-        << app->emulator().logPane()->text().toStdString();
+        << app->logWindow().logPane()->text().toStdString();
     fake->sounds.clear();
     app->gameCommands().pickRandomGame();
     EXPECT_EQ(fav->selectedRows().size(), 1u);

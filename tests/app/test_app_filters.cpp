@@ -4,6 +4,8 @@
 
 #include "app/application.h"
 #include "app/main_window_controller.h"
+#include "app/window_id.h"
+#include "app/window_manager.h"
 #include "catalogue/catalogue_store.h"
 #include "catalogue/filter_panel_controller.h"
 #include "settings/settings_keys.h"
@@ -23,6 +25,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QTest>
 #include <memory>
 
 using namespace vorlane;
@@ -203,4 +206,43 @@ TEST_F(AppFiltersTest, PanelSaysWhenFactsAreMissingOrFromAnotherVersion) {
     bios = app->filters().panel()->findChild<QCheckBox*>("filterBox_bios");
     ASSERT_NE(bios, nullptr);
     EXPECT_TRUE(bios->isEnabled());
+}
+
+// The category files' folder is chosen in the preferences: choosing it (or
+// typing it and leaving the field) reads the files again, and the panel says
+// where they come from.
+TEST_F(AppFiltersTest, CategoryFolderChosenInThePreferencesReadsTheFilesAgain) {
+    test::TempDir empty;
+    settings->setString(Key::categoryFolder, empty.path());
+    start();
+    auto* category = app->filters().panel()->findChild<QListWidget*>("filterList_category");
+    EXPECT_TRUE(!category || category->count() == 0);
+    QWidget* prefs = app->windows().window(WindowId::Preferences);
+    ASSERT_TRUE(prefs);
+    auto* field = prefs->findChild<QLineEdit*>(QStringLiteral("categoryTextField"));
+    ASSERT_TRUE(field);
+    EXPECT_EQ(field->text(), empty.path());
+
+    fake->openPanelAnswers = {{categories.path()}};
+    prefs->findChild<QPushButton*>(QStringLiteral("buttoncategory"))->click();
+    EXPECT_EQ(settings->storedString(Key::categoryFolder), categories.path());
+    EXPECT_EQ(field->text(), categories.path());
+    auto* label = app->filters().panel()->findChild<QLabel*>(QStringLiteral("categoryFolderLabel"));
+    ASSERT_TRUE(label);
+    EXPECT_TRUE(label->text().contains(categories.path())) << label->text().toStdString();
+    tick("filterList_category", "Maze");
+    EXPECT_EQ(rows(), (QStringList{"pacman", "puckman"}));
+
+    // Typed: read again once the field is left, not at every key.
+    viewAction("All games")->trigger();
+    field->setFocus();
+    field->selectAll();
+    QTest::keyClicks(field, empty.path());
+    category = app->filters().panel()->findChild<QListWidget*>("filterList_category");
+    ASSERT_TRUE(category);
+    EXPECT_GT(category->count(), 0);
+    emit field->editingFinished();
+    category = app->filters().panel()->findChild<QListWidget*>("filterList_category");
+    EXPECT_TRUE(!category || category->count() == 0);
+    EXPECT_TRUE(label->text().contains(empty.path())) << label->text().toStdString();
 }

@@ -6,7 +6,7 @@
 
 #include "emulator/info_commands.h"
 #include "emulator/option_translation.h"
-#include "emulator/preferences_controller.h"
+#include "emulator/preferences_window_controller.h"
 
 #include <gtest/gtest.h>
 #include <QComboBox>
@@ -36,9 +36,9 @@ struct InfoFixture : LaunchFixture {
         writeFile(emulatorPath, kInfoEmulator);
         useEmulator(emulatorPath);
     }
-    QPushButton* returnButton() { return emu->preferences().button(PreferencesButton::RunCommand); }
-    QPushButton* exportButton() { return emu->preferences().button(PreferencesButton::Export); }
-    QComboBox* commandPop() { return emu->preferences().popUp(PreferencesPopUp::Command); }
+    QPushButton* returnButton() { return prefsControl<QPushButton>("returnButton"); }
+    QPushButton* exportButton() { return prefsControl<QPushButton>("exportButton"); }
+    QComboBox* commandPop() { return prefsControl<QComboBox>("commandPop"); }
     void choose(int commandIndex) { settings->setFloat(Key::commandoption, commandIndex); }
 };
 
@@ -72,7 +72,7 @@ TEST(InfoCommands, CommandForTheSelectedGameRunsAndStreamsIntoTheLog) {
     InfoFixture f;
     f.selectGame(QStringLiteral("pacman"));
     f.choose(7);
-    f.emu->runCommand();  // returns when the process has ended
+    f.info->runCommand();  // returns when the process has ended
     EXPECT_EQ(f.recordedArguments(), (QStringList{QStringLiteral("pacman"), QStringLiteral("-listxml")}));
     const QString log = f.logText();
     EXPECT_TRUE(log.startsWith(QStringLiteral("Command:  mame  pacman -listxml , is executed...\n\n<mame>\n")))
@@ -81,13 +81,13 @@ TEST(InfoCommands, CommandForTheSelectedGameRunsAndStreamsIntoTheLog) {
     ASSERT_EQ(f.fake->alerts.size(), 1);
     EXPECT_EQ(f.fake->alerts[0].message, QStringLiteral("Problem generation in MAME.\nterminationStatus 9"));
     EXPECT_EQ(f.fake->sounds, QStringList{QStringLiteral("Pop")});
-    EXPECT_TRUE(f.emu->logWindow()->isVisible());
+    EXPECT_TRUE(f.logWindow->window()->isVisible());
 }
 
 TEST(InfoCommands, HelpNeedsNoGameAndQuotesOnlyTheTitle) {
     InfoFixture f;
     f.choose(1);
-    f.emu->runCommand();
+    f.info->runCommand();
     EXPECT_EQ(f.recordedArguments(), QStringList{QStringLiteral("-validate")});
     EXPECT_TRUE(
         f.logText().startsWith(QStringLiteral("Command:  mame  -validate , is executed...\n\noutput of -validate\n")));
@@ -98,7 +98,7 @@ TEST(InfoCommands, RomidentUsesTheRomsFolderBesideTheProgram) {
     InfoFixture f;
     f.selectGame(QStringLiteral("s"));
     f.choose(20);
-    f.emu->runCommand();
+    f.info->runCommand();
     EXPECT_EQ(f.recordedArguments(),
               (QStringList{QFileInfo(f.emulatorPath).absolutePath() + QStringLiteral("/roms/s.zip"),
                            QStringLiteral("-romident")}));
@@ -117,14 +117,14 @@ for a in "$@"; do printf '%s\n' "$a"; done > "$(dirname "$0")/args.txt"
 )SH");
     f.selectGame(QStringLiteral("pacman"));
     f.choose(12);
-    f.emu->runCommand();
+    f.info->runCommand();
     // Nothing was started (the program would have started pacman itself).
     EXPECT_FALSE(QFileInfo::exists(f.dir.filePath(QStringLiteral("emu/args.txt"))));
     EXPECT_TRUE(f.logText().contains(commandRefusedLine(QStringLiteral("-listbrothers")))) << f.logText().toStdString();
     EXPECT_EQ(f.fake->beeps, 1);
     // A command it knows runs.
     f.choose(7);
-    f.emu->runCommand();
+    f.info->runCommand();
     EXPECT_EQ(f.recordedArguments(), (QStringList{QStringLiteral("pacman"), QStringLiteral("-listxml")}));
 }
 
@@ -132,27 +132,27 @@ TEST(InfoCommands, Refusals) {
     InfoFixture f;
     // A command for the game with no game selected: a beep, nothing run.
     f.choose(17);
-    f.emu->logPane()->replaceText(QStringLiteral("unchanged"));
-    f.emu->runCommand();
+    f.logWindow->logPane()->replaceText(QStringLiteral("unchanged"));
+    f.info->runCommand();
     EXPECT_EQ(f.fake->beeps, 1);
     EXPECT_EQ(f.logText(), QStringLiteral("unchanged"));
-    EXPECT_EQ(f.emu->currentTask(), nullptr);
+    EXPECT_EQ(f.launch->currentTask(), nullptr);
 
     // Busy with a game: a beep.
     writeFile(f.emulatorPath, kFixtureEmulator);
-    f.emu->launchGame(QStringLiteral("slow"));
+    f.launch->launchGame(QStringLiteral("slow"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return f.logText().contains(QStringLiteral("slow started")); }, 10000));
     f.choose(0);
-    f.emu->runCommand();
-    f.emu->exportList();
+    f.info->runCommand();
+    f.info->exportList();
     EXPECT_EQ(f.fake->beeps, 3);
     EXPECT_TRUE(f.fake->savePanels.isEmpty());
-    f.emu->currentTask()->stopProcess();
+    f.launch->currentTask()->stopProcess();
 
     // No program: alert 1, the run button enabled again.
     f.useEmulator(f.dir.filePath(QStringLiteral("nothing")));
     f.fake->alertAnswers = {1};
-    f.emu->runCommand();
+    f.info->runCommand();
     ASSERT_EQ(f.fake->alerts.size(), 1);
     EXPECT_EQ(f.fake->alerts[0].message, QStringLiteral("The execution file of SDLMAME is not found."));
     EXPECT_TRUE(f.returnButton()->isEnabled());
@@ -161,10 +161,10 @@ TEST(InfoCommands, Refusals) {
 TEST(InfoCommands, CommandsMenuRunsTheCommandAtItsPosition) {
     InfoFixture f;
     f.selectGame(QStringLiteral("pong"));
-    f.emu->runInfoCommand(InfoCommand::VerifyRoms);
+    f.info->runInfoCommand(InfoCommand::VerifyRoms);
     EXPECT_EQ(f.commandPop()->currentIndex(), 17);
     EXPECT_EQ(f.recordedArguments(), (QStringList{QStringLiteral("pong"), QStringLiteral("-verifyroms")}));
-    f.emu->runInfoCommand(InfoCommand::None);  // does nothing
+    f.info->runInfoCommand(InfoCommand::None);  // does nothing
     EXPECT_EQ(f.commandPop()->currentIndex(), 17);
 }
 
@@ -173,7 +173,7 @@ TEST(Export, ReplacesTheChosenFileWhenTheRunEnds) {
     const QString target = writeFile(f.dir.filePath(QStringLiteral("out/listfull.txt")), "old contents\n");
     f.settings->setFloat(Key::commandexport, 1);
     f.fake->savePanelAnswers = {target};
-    f.emu->exportList();
+    f.info->exportList();
     ASSERT_EQ(f.fake->savePanels.size(), 1);
     EXPECT_EQ(f.fake->savePanels[0].title, QStringLiteral("Save listfull file"));
     EXPECT_EQ(f.fake->savePanels[0].defaultFileName, QStringLiteral("listfull.txt"));
@@ -189,7 +189,7 @@ TEST(Export, RunCutShortLeavesTheOldFile) {
     const QString target = writeFile(f.dir.filePath(QStringLiteral("out/listxml.xml")), "<old/>\n");
     f.settings->setFloat(Key::commandexport, 0);  // -listxml: the fixture dies mid-way
     f.fake->savePanelAnswers = {target};
-    f.emu->exportList();
+    f.info->exportList();
     EXPECT_EQ(readFile(target), QByteArray("<old/>\n"));
     EXPECT_EQ(QDir(f.dir.filePath(QStringLiteral("out"))).entryList(QDir::Files),
               QStringList{QStringLiteral("listxml.xml")});
@@ -198,7 +198,7 @@ TEST(Export, RunCutShortLeavesTheOldFile) {
     // A new file is not created at all.
     const QString fresh = f.dir.filePath(QStringLiteral("out/new.xml"));
     f.fake->savePanelAnswers = {fresh};
-    f.emu->exportList();
+    f.info->exportList();
     EXPECT_FALSE(QFileInfo::exists(fresh));
 }
 
@@ -209,7 +209,7 @@ TEST(Export, FullDiskLeavesTheOldFileAndSaysWhy) {
     f.fake->savePanelAnswers = {target};
     {
         FullDiskSeam seam(8);
-        f.emu->exportList();
+        f.info->exportList();
     }
     EXPECT_EQ(readFile(target), QByteArray("old contents\n"));
     EXPECT_TRUE(f.logText().contains(QStringLiteral("File save was not completed: No space left on device")))
@@ -224,7 +224,7 @@ TEST(InfoCommands, RealEmulatorListsTheSelectedGame) {
     f.useEmulator(installedMame());
     f.selectGame(QStringLiteral("pong"));
     f.settings->setFloat(Key::commandoption, 8);  // -listfull
-    f.emu->runCommand();
+    f.info->runCommand();
     const QString log = f.logText();
     EXPECT_TRUE(log.startsWith(QStringLiteral("Command:  mame  pong -listfull , is executed...\n\n")))
         << log.toStdString();
@@ -236,8 +236,8 @@ TEST(InfoCommands, RealEmulatorListsTheSelectedGame) {
 
 TEST(Export, CancelledPanelRunsNothing) {
     InfoFixture f;
-    f.emu->exportList();
+    f.info->exportList();
     EXPECT_EQ(f.fake->savePanels.size(), 1);
-    EXPECT_EQ(f.emu->currentTask(), nullptr);
+    EXPECT_EQ(f.launch->currentTask(), nullptr);
     EXPECT_TRUE(f.exportButton()->isEnabled());
 }

@@ -125,7 +125,7 @@ TEST(LaunchPlan, Sdlmame) {
     o.executionPath = dir.filePath("nothing/mame");
     p = planLaunch(EmulatorKind::SDLMAME, "pong", o, env);
     EXPECT_FALSE(p.ok());
-    EXPECT_EQ(p.alert, 1);
+    EXPECT_EQ(p.alert, EmulatorAlert::SdlmameMissing);
 }
 
 TEST(LaunchPlan, MameOsx) {
@@ -159,7 +159,7 @@ TEST(LaunchPlan, MameOsx) {
     EXPECT_EQ(p.recentDocument, "/games/some roms/galaga.zip");
 
     o.mameosxPath = dir.filePath("Apps/Gone.app");
-    EXPECT_EQ(planLaunch(EmulatorKind::MAMEOSX, "pong", o, env).alert, 2);
+    EXPECT_EQ(planLaunch(EmulatorKind::MAMEOSX, "pong", o, env).alert, EmulatorAlert::MameosxMissing);
 }
 
 TEST(LaunchPlan, MacMame) {
@@ -170,7 +170,7 @@ TEST(LaunchPlan, MacMame) {
     LaunchEnvironment env;
     env.homeFolder = home.path();
     LaunchPlan p = planLaunch(EmulatorKind::MacMAME, "pong", o, env);
-    EXPECT_EQ(p.alert, 4);
+    EXPECT_EQ(p.alert, EmulatorAlert::MacMameRomMissing);
     const QString zip = test::writeFile(home.filePath("Documents/MacMAME User Data/ROMs/pong.zip"), "zip");
     // A ROM path elsewhere: only its base name counts.
     p = planLaunch(EmulatorKind::MacMAME, "/elsewhere/pong.zip", o, env);

@@ -1,15 +1,18 @@
 #pragma once
-// The application with its emulator control over isolated settings and the
-// scripted platform, and a fixture emulator: a shell script that records its
+// The application with its launching, information commands, preferences and
+// log windows over isolated settings and the scripted platform, and a fixture emulator: a shell script that records its
 // arguments and acts by the game it is given.
 
 #include "app/application.h"
 #include "app/main_window_controller.h"
 #include "catalogue/catalogue_store.h"
-#include "emulator/emulator_controller.h"
+#include "emulator/emulator_runner.h"
 #include "emulator/emulator_task.h"
+#include "emulator/info_commands_controller.h"
+#include "emulator/launch_controller.h"
 #include "emulator/log_pane.h"
-#include "emulator/preferences_controller.h"
+#include "emulator/log_window_controller.h"
+#include "emulator/preferences_window_controller.h"
 #include "settings/settings_keys.h"
 #include "test_support.h"
 
@@ -39,8 +42,12 @@ class LaunchFixture {
 public:
     LaunchFixture() {
         app = std::make_unique<Application>(*settings);
-        emu = &app->emulator();
-        QObject::connect(emu, &EmulatorController::taskEnded, [this](int code, bool) {
+        launch = &app->launcher();
+        info = &app->infoCommands();
+        prefs = &app->preferences();
+        logWindow = &app->logWindow();
+        runner = &app->emulatorRunner();
+        QObject::connect(runner, &EmulatorRunner::taskEnded, [this](int code, bool) {
             ++ended;
             lastExit = code;
         });
@@ -48,7 +55,7 @@ public:
         QFile::setPermissions(emulatorPath, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
     ~LaunchFixture() {
-        if (emu->currentTask()) emu->currentTask()->stopProcess();
+        if (runner->currentTask()) runner->currentTask()->stopProcess();
     }
 
     void useEmulator(const QString& path) { settings->setString(Key::executionPath, path); }
@@ -72,19 +79,28 @@ public:
     }
     // Waits until `count` processes have ended in all.
     bool waitForEnded(int count, int ms = 10000) {
-        QSignalSpy spy(emu, &EmulatorController::taskEnded);
+        QSignalSpy spy(runner, &EmulatorRunner::taskEnded);
         const QDeadlineTimer deadline(ms);
         while (ended < count)
             if (!spy.wait(int(deadline.remainingTime()))) return ended >= count;
         return true;
     }
-    QString logText() { return emu->logPane()->text(); }
+    QString logText() { return logWindow->logPane()->text(); }
+    // A control of the preferences window by its object name in
+    // PreferencesWindow.ui.
+    template <typename T> T* prefsControl(const char* name) const {
+        return prefs->window()->findChild<T*>(QLatin1String(name));
+    }
 
     ScopedFakePlatform fake;
     TempSettings settings;
     QTemporaryDir dir;
     std::unique_ptr<Application> app;
-    EmulatorController* emu = nullptr;
+    LaunchController* launch = nullptr;
+    InfoCommandsController* info = nullptr;
+    PreferencesWindowController* prefs = nullptr;
+    LogWindowController* logWindow = nullptr;
+    EmulatorRunner* runner = nullptr;
     QString emulatorPath;
     int ended = 0;
     int lastExit = -1;

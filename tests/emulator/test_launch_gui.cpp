@@ -1,12 +1,12 @@
 // Game launches from the application: arguments and output of the fixture
-// emulator, the exit-status alert, the emulator alerts 1 to 4, the
+// emulator, the exit-status alert, the emulator alerts, the
 // launch-using choice in step with the menu, and Pong on the real mame.
 
 #include "settings/settings_keys.h"
 #include "test_launch_fixture.h"
 
 #include "emulator/command_line.h"
-#include "emulator/preferences_controller.h"
+#include "emulator/preferences_window_controller.h"
 #include "platform/plist_reader.h"
 
 #include <gtest/gtest.h>
@@ -39,7 +39,7 @@ QString useMacMame(LaunchFixture& f) {
 void launchWithHomeInFixture(LaunchFixture& f, const QString& file) {
     const QByteArray home = qgetenv("HOME");
     qputenv("HOME", f.dir.path().toLocal8Bit());
-    f.emu->launchGame(file);
+    f.launch->launchGame(file);
     qputenv("HOME", home);
 }
 
@@ -48,7 +48,7 @@ void launchWithHomeInFixture(LaunchFixture& f, const QString& file) {
 TEST(Launch, RunsTheEmulatorWithGameAndOptionsAndCapturesItsOutput) {
     LaunchFixture f;
     f.useEmulator(f.emulatorPath);
-    f.emu->launchGame(QStringLiteral("my game"));
+    f.launch->launchGame(QStringLiteral("my game"));
     ASSERT_TRUE(f.waitForEnded(1));
     const QStringList args = f.recordedArguments();
     ASSERT_FALSE(args.isEmpty());
@@ -68,20 +68,20 @@ TEST(Launch, NonZeroExitRaisesTheStatusAlertAndLogBringsTheLogWindow) {
     LaunchFixture f;
     f.useEmulator(f.emulatorPath);
     f.fake->alertAnswers = {1};  // "Log"
-    f.emu->launchGame(QStringLiteral("fail3"));
+    f.launch->launchGame(QStringLiteral("fail3"));
     ASSERT_TRUE(f.waitForEnded(1));
     ASSERT_EQ(f.fake->alerts.size(), 1);
     EXPECT_EQ(f.fake->alerts[0].message, QStringLiteral("Problem generation in MAME.\nterminationStatus 3"));
     EXPECT_EQ(f.fake->alerts[0].informative, QStringLiteral("Please refer to 'Log' for details."));
     EXPECT_EQ(f.fake->alerts[0].buttons, (QStringList{QStringLiteral("OK"), QStringLiteral("Log")}));
-    EXPECT_TRUE(f.emu->logWindow()->isVisible());
+    EXPECT_TRUE(f.logWindow->window()->isVisible());
     EXPECT_TRUE(f.logText().contains(QStringLiteral("failing game\n")));
 }
 
 TEST(Launch, CrashBySignalIsLoggedAndAlerted) {
     LaunchFixture f;
     f.useEmulator(f.emulatorPath);
-    f.emu->launchGame(QStringLiteral("crash"));
+    f.launch->launchGame(QStringLiteral("crash"));
     ASSERT_TRUE(f.waitForEnded(1));
     ASSERT_EQ(f.fake->alerts.size(), 1);
     EXPECT_EQ(f.fake->alerts[0].message, QStringLiteral("Problem generation in MAME.\nterminationStatus 9"));
@@ -91,10 +91,10 @@ TEST(Launch, CrashBySignalIsLoggedAndAlerted) {
 TEST(Launch, NewLaunchStopsTheRunningGameWithoutAnAlert) {
     LaunchFixture f;
     f.useEmulator(f.emulatorPath);
-    f.emu->launchGame(QStringLiteral("slow"));
+    f.launch->launchGame(QStringLiteral("slow"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return f.logText().contains(QStringLiteral("slow started")); }, 10000));
-    EXPECT_TRUE(f.emu->currentTask()->isRunning());
-    f.emu->launchGame(QStringLiteral("second"));
+    EXPECT_TRUE(f.launch->currentTask()->isRunning());
+    f.launch->launchGame(QStringLiteral("second"));
     ASSERT_TRUE(f.waitForEnded(1));
     EXPECT_TRUE(f.fake->alerts.isEmpty());  // the stopped game's status 5 raises nothing
     EXPECT_TRUE(f.logText().startsWith(QStringLiteral("SDLMAME :  second  Launch...")));
@@ -104,18 +104,18 @@ TEST(Launch, NewLaunchStopsTheRunningGameWithoutAnAlert) {
 TEST(Launch, EmptySelectionOnDoubleClickOnlyBeeps) {
     LaunchFixture f;
     f.useEmulator(f.emulatorPath);
-    f.emu->logPane()->replaceText(QStringLiteral("before"));
-    f.emu->launchSelectedGame();
+    f.logWindow->logPane()->replaceText(QStringLiteral("before"));
+    f.launch->launchSelectedGame();
     EXPECT_EQ(f.fake->beeps, 1);
     EXPECT_EQ(f.logText(), QStringLiteral("before"));
-    EXPECT_EQ(f.emu->currentTask(), nullptr);
+    EXPECT_EQ(f.launch->currentTask(), nullptr);
 }
 
 TEST(Launch, OpenFileLaunchesTheRomFileAndAnswersYes) {
     LaunchFixture f;
     f.useEmulator(f.emulatorPath);
     const QString rom = writeFile(f.dir.filePath(QStringLiteral("roms/pacman.zip")), "PK");
-    EXPECT_TRUE(f.emu->launchFile(rom));
+    EXPECT_TRUE(f.launch->launchFile(rom));
     ASSERT_TRUE(f.waitForEnded(1));
     EXPECT_EQ(f.recordedArguments().value(0), rom);  // the whole path as the first argument
     EXPECT_TRUE(f.logText().startsWith(QStringLiteral("SDLMAME :  pacman  Launch...")));
@@ -158,23 +158,22 @@ TEST_P(EmulatorAlerts, CheckShowsTheKindsAlertAndSelectPicksTheProgram) {
     const QString picked = f.dir.filePath(QStringLiteral("picked"));
     f.fake->alertAnswers = {0};  // "Select"
     f.fake->openPanelAnswers = {{picked}};
-    f.emu->checkEmulator();
+    f.launch->checkEmulator();
     ASSERT_EQ(f.fake->alerts.size(), 1);
     EXPECT_EQ(f.fake->alerts[0].message, QString::fromLatin1(c.message));
     EXPECT_EQ(f.fake->alerts[0].informative, QStringLiteral("Please select the execution file and preserve path."));
     EXPECT_EQ(f.fake->alerts[0].buttons, (QStringList{QStringLiteral("Select"), QStringLiteral("Cancel")}));
     EXPECT_EQ(f.fake->beeps, 1);
     EXPECT_EQ(f.settings->storedString(keys[c.kind]), picked);
-    const PreferencesController& prefs = f.emu->preferences();
-    const QLineEdit* fields[] = {prefs.field(PreferencesField::Execution), prefs.field(PreferencesField::Mameosx),
-                                 prefs.field(PreferencesField::Application)};
+    const QLineEdit* fields[] = {f.prefsControl<QLineEdit>("exeTextField"), f.prefsControl<QLineEdit>("osxTextField"),
+                                 f.prefsControl<QLineEdit>("appTextField")};
     EXPECT_EQ(fields[c.kind]->text(), picked);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, EmulatorAlerts, ::testing::ValuesIn(kAlertCases),
                          [](const auto& testCase) { return vorlane::test::caseName(testCase.param.name); });
 
-TEST(EmulatorAlerts, MacMameWithoutItsRomShowsAlert4AndOpensNothing) {
+TEST(EmulatorAlerts, MacMameWithoutItsRomShowsItsAlertAndOpensNothing) {
     LaunchFixture f;
     useMacMame(f);
     launchWithHomeInFixture(f, QStringLiteral("pacman"));  // no ~/Documents/MacMAME User Data
@@ -192,16 +191,16 @@ TEST(EmulatorAlerts, MacMameWithoutItsRomShowsAlert4AndOpensNothing) {
 TEST(LaunchUsing, MenuChoiceAndPopUpChoiceStayInStep) {
     LaunchFixture f;
     f.app->prepareWindows();
-    QAction* sdl = f.emu->launchUsingMenuItem(0);
-    QAction* osx = f.emu->launchUsingMenuItem(1);
+    QAction* sdl = f.launch->launchUsingMenuItem(EmulatorKind::SDLMAME);
+    QAction* osx = f.launch->launchUsingMenuItem(EmulatorKind::MAMEOSX);
     ASSERT_TRUE(sdl && osx);
     EXPECT_TRUE(sdl->isChecked());
     EXPECT_EQ(f.app->mainWindow().window()->windowTitle(), QStringLiteral("Vorlane  |  SDLMAME"));
 
-    f.emu->chooseLaunchUsingItem(osx);
+    f.launch->chooseLaunchUsingItem(osx);
     EXPECT_TRUE(osx->isChecked());
     EXPECT_FALSE(sdl->isChecked());
-    EXPECT_EQ(f.emu->preferences().popUp(PreferencesPopUp::LaunchUsing)->currentIndex(), 1);
+    EXPECT_EQ(f.prefsControl<QComboBox>("launchusingPop")->currentIndex(), 1);
     EXPECT_EQ(f.settings->storedFloat(Key::launchgamesusing), 1.0);
     EXPECT_EQ(f.app->mainWindow().window()->windowTitle(), QStringLiteral("Vorlane  |  MAME OS X"));
 
@@ -216,22 +215,22 @@ TEST(Pickers, PlaybackFileStoresOnlyItsNameAndStartsBesideTheProgram) {
     LaunchFixture f;
     f.useEmulator(f.emulatorPath);
     f.fake->openPanelAnswers = {{QStringLiteral("/somewhere/else/game1.inp")}};
-    f.emu->choosePlaybackFile();
+    f.prefs->choosePath(PreferencePath::PlaybackFile);
     ASSERT_EQ(f.fake->openPanels.size(), 1);
     EXPECT_EQ(f.fake->openPanels[0].startFolder, QFileInfo(f.emulatorPath).absolutePath() + QStringLiteral("/inp"));
     EXPECT_EQ(f.settings->storedString(Key::playbackfilename), QStringLiteral("game1.inp"));
-    EXPECT_EQ(f.emu->preferences().field(PreferencesField::Playback)->text(), QStringLiteral("game1.inp"));
+    EXPECT_EQ(f.prefsControl<QLineEdit>("textfildPlayback")->text(), QStringLiteral("game1.inp"));
     // A cancelled panel changes nothing.
-    f.emu->chooseRomFolder();
+    f.prefs->choosePath(PreferencePath::RomFolder);
     EXPECT_FALSE(f.settings->contains(Key::romsPath));
 }
 
 TEST(FirstRun, AdoptsTheInstalledMameAndSaysSoInTheLog) {
     if (installedMame().isEmpty()) GTEST_SKIP() << "mame is not installed";
     LaunchFixture f;
-    f.emu->checkEmulatorAtStart();
+    f.launch->checkEmulatorAtStart();
     EXPECT_EQ(f.settings->storedString(Key::executionPath), installedMame());
-    EXPECT_EQ(f.emu->preferences().field(PreferencesField::Execution)->text(), installedMame());
+    EXPECT_EQ(f.prefsControl<QLineEdit>("exeTextField")->text(), installedMame());
     EXPECT_TRUE(f.logText().contains(installedMame()));
     EXPECT_TRUE(f.fake->alerts.isEmpty());
 }
@@ -250,12 +249,12 @@ TEST(Pong, DoubleClickInTheTableRunsTheRealGameToExitZero) {
     // mame prints its closing "Average speed" line only once it has counted a
     // full second of steady emulation, which a loaded machine may not reach
     // in a two-second run.
-    f.emu->setExtraLaunchArguments({QStringLiteral("-seconds_to_run"), QStringLiteral("4")});
+    f.launch->setExtraLaunchArguments({QStringLiteral("-seconds_to_run"), QStringLiteral("4")});
     f.selectGame(QStringLiteral("pong"), QStringLiteral("Pong (Rev E)"));
     QTableView* table = f.app->mainWindow().tableView();
     ASSERT_NE(table, nullptr);
     emit table->doubleClicked(table->model()->index(0, 0));
-    ASSERT_NE(f.emu->currentTask(), nullptr);
+    ASSERT_NE(f.launch->currentTask(), nullptr);
     ASSERT_TRUE(f.waitForEnded(1, 30000)) << f.logText().toStdString();
     EXPECT_EQ(f.lastExit, 0) << f.logText().toStdString();
     EXPECT_TRUE(f.fake->alerts.isEmpty());
@@ -287,31 +286,31 @@ TEST(ShowInFileManager, RomFallsBackToTheUnpackedFolderThenTheRomFolder) {
         f.fake->openedFiles.clear();
         f.app->catalogue().setSelectedRows({});
         f.selectGame(QString::fromLatin1(c.set));
-        f.emu->showRomInFileManager();
+        f.launch->showInFileManager(ShownPath::Rom);
         EXPECT_EQ(f.fake->shownInFileManager.value(0), c.shown) << c.set;
         EXPECT_EQ(f.fake->openedFiles.value(0), c.opened) << c.set;
     }
     EXPECT_EQ(f.fake->beeps, 0);
     // Nothing selected, or no folder at all: a beep.
     f.app->catalogue().setSelectedRows({});
-    f.emu->showRomInFileManager();
-    f.emu->showPictureInFileManager();
+    f.launch->showInFileManager(ShownPath::Rom);
+    f.launch->showInFileManager(ShownPath::Picture);
     EXPECT_EQ(f.fake->beeps, 2);
 }
 
 TEST(ShowInFileManager, ProgramIsShownWhenItExists) {
     LaunchFixture f;
     f.useEmulator(f.emulatorPath);
-    f.emu->showProgramInFileManager();
+    f.launch->showInFileManager(ShownPath::Program);
     EXPECT_EQ(f.fake->shownInFileManager, QStringList{f.emulatorPath});
     // A program that is not there, and no file manager: each says why.
     f.useEmulator(f.dir.filePath(QStringLiteral("gone")));
-    f.emu->showProgramInFileManager();
+    f.launch->showInFileManager(ShownPath::Program);
     ASSERT_EQ(f.fake->alerts.size(), 1);
     EXPECT_TRUE(f.fake->alerts[0].informative.contains(f.dir.filePath(QStringLiteral("gone"))));
     f.useEmulator(f.emulatorPath);
     f.fake->workspaceSucceeds = false;
-    f.emu->showProgramInFileManager();
+    f.launch->showInFileManager(ShownPath::Program);
     ASSERT_EQ(f.fake->alerts.size(), 2);
     EXPECT_TRUE(f.fake->alerts[1].informative.contains(QStringLiteral("file manager")));
     EXPECT_EQ(f.fake->beeps, 0);
@@ -330,7 +329,7 @@ TEST(Launch, FailedLaunchAlertGivesTheEmulatorsCause) {
     QDir().mkpath(roms);
     f.settings->setString(Key::romsPath, roms);
     f.settings->setBool(Key::romsPathCheckButton, true);
-    f.emu->launchGame(QStringLiteral("88games"));
+    f.launch->launchGame(QStringLiteral("88games"));
     ASSERT_TRUE(f.waitForEnded(1));
     ASSERT_EQ(f.fake->alerts.size(), 1);
     EXPECT_EQ(f.fake->alerts[0].message, QStringLiteral("Problem generation in MAME.\nterminationStatus 2"));
@@ -343,23 +342,23 @@ TEST(Launch, MissingProgramStillShowsTheLaunchLineAndNotesTheRecentDocument) {
     LaunchFixture f;
     f.useEmulator(f.dir.filePath(QStringLiteral("gone/mame")));
     f.fake->alertAnswers = {1};  // "Cancel" on alert 1
-    f.emu->launchGame(QStringLiteral("pong"));
+    f.launch->launchGame(QStringLiteral("pong"));
     ASSERT_EQ(f.fake->alerts.size(), 1);
     EXPECT_EQ(f.fake->alerts[0].message, QStringLiteral("The execution file of SDLMAME is not found."));
     EXPECT_TRUE(f.logText().startsWith(QStringLiteral("SDLMAME :  pong  Launch...\n\n")));
     EXPECT_EQ(f.fake->recent, QStringList{QStringLiteral("pong")});
-    EXPECT_EQ(f.emu->currentTask(), nullptr);
+    EXPECT_EQ(f.launch->currentTask(), nullptr);
 }
 
 TEST(Launch, StoredChoiceOutsideThePopUpLaunchesNothing) {
     LaunchFixture f;
     f.useEmulator(f.emulatorPath);
     f.settings->setFloat(Key::launchgamesusing, 7);
-    f.emu->logPane()->replaceText(QStringLiteral("before"));
-    f.emu->launchGame(QStringLiteral("pong"));
+    f.logWindow->logPane()->replaceText(QStringLiteral("before"));
+    f.launch->launchGame(QStringLiteral("pong"));
     EXPECT_EQ(f.fake->beeps, 1);
     EXPECT_TRUE(f.fake->alerts.isEmpty());
-    EXPECT_EQ(f.emu->currentTask(), nullptr);
+    EXPECT_EQ(f.launch->currentTask(), nullptr);
     EXPECT_EQ(f.logText(), QStringLiteral("before"));
 }
 
@@ -381,7 +380,7 @@ TEST(Launch, MameOsxBundleRunsItsExecutableWithGameAndOptions) {
     writeFile(roms + QStringLiteral("/pacman.zip"), "zip");
     f.settings->setString(Key::romsPath, roms);
     f.settings->setBool(Key::romsPathCheckButton, true);
-    f.emu->launchGame(QStringLiteral("pacman"));
+    f.launch->launchGame(QStringLiteral("pacman"));
     ASSERT_TRUE(f.waitForEnded(1));
     const QString recorded = QString::fromUtf8(readFile(app + QStringLiteral("/Contents/MacOS/args.txt")));
     EXPECT_TRUE(
@@ -401,6 +400,6 @@ TEST(Launch, MacMameIsHandedTheRomArchiveFromItsOwnFolder) {
     EXPECT_EQ(f.fake->openedWith[0].path, rom);
     EXPECT_EQ(f.fake->openedWith[0].application, app);
     EXPECT_EQ(f.fake->recent, QStringList{rom});
-    EXPECT_EQ(f.emu->currentTask(), nullptr);  // not watched
+    EXPECT_EQ(f.launch->currentTask(), nullptr);  // not watched
     EXPECT_TRUE(f.fake->alerts.isEmpty());
 }

@@ -137,34 +137,34 @@ TEST(LogPane, BackgroundFollowsLogWindowColor) {
 
 TEST(SaveLog, EmptyLogBeepsAndAFullOneIsWrittenWhole) {
     LaunchFixture f;
-    f.emu->logPane()->replaceText(QString());
-    f.emu->saveLog();
+    f.logWindow->logPane()->replaceText(QString());
+    f.logWindow->saveLog();
     EXPECT_EQ(f.fake->beeps, 1);
     EXPECT_TRUE(f.fake->savePanels.isEmpty());
 
     const QString target = writeFile(f.dir.filePath(QStringLiteral("Log output.txt")), "older log");
-    f.emu->logPane()->replaceText(QStringLiteral("Launch line\n\n"));
-    f.emu->logPane()->appendText(QStringLiteral("caf\u00e9 output\n"));
+    f.logWindow->logPane()->replaceText(QStringLiteral("Launch line\n\n"));
+    f.logWindow->logPane()->appendText(QStringLiteral("caf\u00e9 output\n"));
     f.fake->savePanelAnswers = {target};
-    f.emu->saveLog();
+    f.logWindow->saveLog();
     ASSERT_EQ(f.fake->savePanels.size(), 1);
     EXPECT_EQ(f.fake->savePanels[0].defaultFileName, QStringLiteral("Log output.txt"));
     EXPECT_EQ(readFile(target), QStringLiteral("Launch line\n\ncaf\u00e9 output\n").toUtf8());
 
     // A folder that cannot be written is reported.
     f.fake->savePanelAnswers = {f.dir.filePath(QStringLiteral("missing/folder/log.txt"))};
-    f.emu->saveLog();
+    f.logWindow->saveLog();
     EXPECT_EQ(f.fake->errors.size(), 1);
 }
 
 TEST(SaveLog, FullDiskIsReportedAndKeepsTheOldLog) {
     LaunchFixture f;
     const QString target = writeFile(f.dir.filePath(QStringLiteral("Log output.txt")), "older log");
-    f.emu->logPane()->replaceText(QString(20000, QLatin1Char('x')));
+    f.logWindow->logPane()->replaceText(QString(20000, QLatin1Char('x')));
     f.fake->savePanelAnswers = {target};
     {
         FullDiskSeam seam(4096);
-        f.emu->saveLog();
+        f.logWindow->saveLog();
     }
     ASSERT_EQ(f.fake->errors.size(), 1);
     EXPECT_TRUE(f.fake->errors[0].contains(QStringLiteral("No space left on device")));

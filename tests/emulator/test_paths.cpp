@@ -80,10 +80,24 @@ TEST(EmulatorPaths, ProgramChecks) {
         EXPECT_EQ(r.problem, c.problem) << c.path.toStdString();
         EXPECT_EQ(r.executable, c.executable) << c.path.toStdString();
         EXPECT_EQ(r.message.isEmpty(), c.problem == ProgramProblem::None) << r.message.toStdString();
-        EXPECT_EQ(emulatorCheckAlert(c.kind, c.path), r.ok() ? 0 : int(c.kind) + 1);
+        EXPECT_EQ(emulatorCheckAlert(c.kind, c.path), r.ok() ? EmulatorAlert::None : missingProgramAlert(c.kind));
     }
-    EXPECT_EQ(emulatorAlertText(1).message, "The execution file of SDLMAME is not found.");
-    EXPECT_EQ(emulatorAlertText(4).buttons, QStringList{"OK"});
+    // Each kind's missing-program alert names it and leads back to it.
+    const std::pair<EmulatorKind, EmulatorAlert> alerts[] = {
+        {EmulatorKind::SDLMAME, EmulatorAlert::SdlmameMissing},
+        {EmulatorKind::MAMEOSX, EmulatorAlert::MameosxMissing},
+        {EmulatorKind::MacMAME, EmulatorAlert::MacMameMissing},
+    };
+    for (const auto& [kind, alert] : alerts) {
+        EXPECT_EQ(missingProgramAlert(kind), alert);
+        EXPECT_EQ(missingProgramKind(alert), kind);
+        EXPECT_EQ(emulatorAlertText(alert).message,
+                  QStringLiteral("The execution file of %1 is not found.").arg(emulatorTitle(kind)));
+        EXPECT_EQ(emulatorAlertText(alert).buttons, QStringList({"Select", "Cancel"}));
+    }
+    EXPECT_FALSE(missingProgramKind(EmulatorAlert::MacMameRomMissing));
+    EXPECT_FALSE(missingProgramKind(EmulatorAlert::None));
+    EXPECT_EQ(emulatorAlertText(EmulatorAlert::MacMameRomMissing).buttons, QStringList{"OK"});
     EXPECT_EQ(emulatorPathKey(EmulatorKind::MAMEOSX).name(), QLatin1String("MameosxPath"));
     EXPECT_FALSE(emulatorKindFromIndex(3));
     EXPECT_FALSE(emulatorKindFromIndex(-1));

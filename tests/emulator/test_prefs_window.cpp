@@ -3,7 +3,7 @@
 // and their bindings.
 
 #include "emulator/command_line.h"
-#include "emulator/preferences_controller.h"
+#include "emulator/preferences_window_controller.h"
 #include "media/web_sites.h"
 #include "settings/color_well.h"
 #include "settings/settings_keys.h"
@@ -31,14 +31,14 @@ using namespace vorlane::test;
 
 namespace {
 // A control of the window by its object name in PreferencesWindow.ui.
-template <typename T> T* control(const PreferencesController& prefs, const char* name) {
+template <typename T> T* control(const PreferencesWindowController& prefs, const char* name) {
     return prefs.window()->findChild<T*>(QLatin1String(name));
 }
 }  // namespace
 
 TEST(PreferencesWindow, PagesCarryTheToolbarIdentifiers) {
     TempSettings settings;
-    PreferencesController prefs(*settings);
+    PreferencesWindowController prefs(*settings, platform());
     QTabWidget* tabs = control<QTabWidget>(prefs, "preferencesTab");
     const QStringList ids = {"general", "video", "effect", "av", "ioport", "misc", "support", "appearance"};
     ASSERT_EQ(tabs->count(), ids.size());
@@ -50,7 +50,7 @@ TEST(PreferencesWindow, PagesCarryTheToolbarIdentifiers) {
 
 TEST(PreferencesWindow, EveryNamedControlExists) {
     TempSettings settings;
-    PreferencesController prefs(*settings);
+    PreferencesWindowController prefs(*settings, platform());
     const char* combos[] = {
         "launchusingPop",  "displaymodePop", "devicevideoPop",  "scalingPop",   "displayframePop",
         "displayrotation", "displayflipPop", "scalemodeArgPop", "scalemodePop", "soundsampleratePop",
@@ -87,7 +87,7 @@ TEST(PreferencesWindow, EveryNamedControlExists) {
 
 TEST(PreferencesWindow, PopUpsHoldTheirItemCountsAndShowTheInitialChoices) {
     TempSettings settings;
-    PreferencesController prefs(*settings);
+    PreferencesWindowController prefs(*settings, platform());
     const QList<QPair<QComboBox*, int>> counts = {
         {control<QComboBox>(prefs, "launchusingPop"), 3},  {control<QComboBox>(prefs, "displayframePop"), 12},
         {control<QComboBox>(prefs, "displayrotation"), 4}, {control<QComboBox>(prefs, "displayflipPop"), 4},
@@ -107,7 +107,7 @@ TEST(PreferencesWindow, PopUpsHoldTheirItemCountsAndShowTheInitialChoices) {
 
 TEST(PreferencesWindow, ControlsStoreAtOnceAndFollowTheStore) {
     TempSettings settings;
-    PreferencesController prefs(*settings);
+    PreferencesWindowController prefs(*settings, platform());
     control<QComboBox>(prefs, "displayframePop")->setCurrentIndex(4);
     emit control<QComboBox>(prefs, "displayframePop")->activated(4);
     EXPECT_EQ(settings->storedFloat(Key::displayframeskip), 4.0);
@@ -129,7 +129,7 @@ TEST(PreferencesWindow, ControlsStoreAtOnceAndFollowTheStore) {
 
 TEST(PreferencesWindow, NumberFieldsTakeTypedDecimals) {
     TempSettings settings;
-    PreferencesController prefs(*settings);
+    PreferencesWindowController prefs(*settings, platform());
     QLineEdit* beam = control<QLineEdit>(prefs, "beemTextField");
     beam->selectAll();
     for (QChar c : QStringLiteral("1.25")) {
@@ -145,7 +145,7 @@ TEST(PreferencesWindow, NumberFieldsRefuseInfinityAndNotANumber) {
     // ("-beam_width_min inf"): never stored, and leaving the field shows the
     // stored value again, as for any text that is no number.
     TempSettings settings;
-    PreferencesController prefs(*settings);
+    PreferencesWindowController prefs(*settings, platform());
     QLineEdit* beam = control<QLineEdit>(prefs, "beemTextField");
     settings->setFloat(Key::displaybeam, 1.5);
     for (const char* typed : {"inf", "-inf", "nan", "INF", "+Inf"}) {
@@ -165,7 +165,7 @@ TEST(PreferencesWindow, NumberFieldsRefuseInfinityAndNotANumber) {
 
 TEST(PreferencesWindow, FontStyleSampleNamesTheTableFace) {
     TempSettings settings;
-    PreferencesController prefs(*settings);
+    PreferencesWindowController prefs(*settings, platform());
     auto* sample = prefs.window()->findChild<QLabel*>(QStringLiteral("fontStyleSample"));
     ASSERT_NE(sample, nullptr);
     // The initial face, bold of the generic "Sans Serif", by the real name
@@ -206,7 +206,7 @@ TEST(PreferencesWindow, MacosBuildsAreGroupedInASectionOpenedWhenUsed) {
     for (const Case& c : cases) {
         TempSettings settings;
         settings->setValue(c.key, c.value);
-        PreferencesController prefs(*settings);
+        PreferencesWindowController prefs(*settings, platform());
         QWidget* general = control<QWidget>(prefs, "general");
         QToolButton* section = prefs.macosBuildsSection();
         ASSERT_TRUE(section) << c.what;
@@ -242,7 +242,7 @@ void choose(QComboBox* pop, int i) {
 TEST(PreferencesWindow, InformationSiteFieldShowsTheSiteOrTheOwnTemplate) {
     TempSettings settings;
     settings->setString(Key::visitedRomPath, QStringLiteral("https://own.example/{$gamename}"));
-    PreferencesController prefs(*settings);
+    PreferencesWindowController prefs(*settings, platform());
     QComboBox* pop = control<QComboBox>(prefs, "infositePop");
     QLineEdit* own = control<QLineEdit>(prefs, "rominfoTextField");
     ASSERT_EQ(pop->count(), kInfositeCount);
@@ -270,7 +270,7 @@ TEST(PreferencesWindow, StartUpWithOtherSiteStoredForBothSiteLists) {
     settings->setString(Key::visitedRomPath, QStringLiteral("own info"));
     settings->setString(Key::snapdownloadPath, QStringLiteral("own snaps"));
     settings->setString(Key::flyersdownloadPath, QStringLiteral("own flyers"));
-    PreferencesController prefs(*settings);
+    PreferencesWindowController prefs(*settings, platform());
     EXPECT_TRUE(control<QLineEdit>(prefs, "rominfoTextField")->isEnabled());
     EXPECT_EQ(control<QLineEdit>(prefs, "rominfoTextField")->text(), QStringLiteral("own info"));
     for (const char* f : {"snapdownTextField", "titlesdownTextField", "flyersdownTextField"})
@@ -283,7 +283,7 @@ TEST(PreferencesWindow, StartUpWithOtherSiteStoredForBothSiteLists) {
 TEST(PreferencesWindow, DownloadSiteSwitchingReplacesAndRestoresTheFields) {
     TempSettings settings;
     settings->setString(Key::snapdownloadPath, QStringLiteral("http://mine/{$gamename}"));
-    PreferencesController prefs(*settings);
+    PreferencesWindowController prefs(*settings, platform());
     QComboBox* pop = control<QComboBox>(prefs, "snapdownsitePop");
     QLineEdit* snaps = control<QLineEdit>(prefs, "snapdownTextField");
     QLineEdit* titles = control<QLineEdit>(prefs, "titlesdownTextField");
@@ -322,15 +322,118 @@ TEST(PreferencesWindow, DownloadSiteSwitchingReplacesAndRestoresTheFields) {
     EXPECT_FALSE(titles->isEnabled());
 }
 
-// The visit buttons and Return in the free address ask for their command.
-TEST(PreferencesWindow, VisitButtonsAskForTheirCommands) {
+// The buttons for other controllers' commands ask for them by signal.
+TEST(PreferencesWindow, ButtonsAskForTheirCommands) {
     TempSettings settings;
-    PreferencesController prefs(*settings);
-    QSignalSpy page(&prefs, &PreferencesController::webPageRequested);
-    QSignalSpy site(&prefs, &PreferencesController::informationSiteRequested);
+    PreferencesWindowController prefs(*settings, platform());
+    QSignalSpy page(&prefs, &PreferencesWindowController::webPageRequested);
+    QSignalSpy site(&prefs, &PreferencesWindowController::informationSiteRequested);
     control<QPushButton>(prefs, "buttonviso")->click();
     QTest::keyClick(control<QLineEdit>(prefs, "urlTextField"), Qt::Key_Return);
     control<QPushButton>(prefs, "buttonvisr")->click();
     EXPECT_EQ(page.count(), 2);
     EXPECT_EQ(site.count(), 1);
+
+    QSignalSpy shown(&prefs, &PreferencesWindowController::showInFileManagerRequested);
+    for (const char* button : {"openExefileButton", "openROMfolderButton", "openSnapfolderButton"})
+        control<QPushButton>(prefs, button)->click();
+    ASSERT_EQ(shown.count(), 3);
+    EXPECT_EQ(shown[0][0].value<ShownPath>(), ShownPath::Program);
+    EXPECT_EQ(shown[1][0].value<ShownPath>(), ShownPath::Rom);
+    EXPECT_EQ(shown[2][0].value<ShownPath>(), ShownPath::Picture);
+    QSignalSpy run(&prefs, &PreferencesWindowController::runCommandRequested);
+    QSignalSpy exported(&prefs, &PreferencesWindowController::exportRequested);
+    QSignalSpy reset(&prefs, &PreferencesWindowController::resetRequested);
+    control<QPushButton>(prefs, "returnButton")->click();
+    control<QPushButton>(prefs, "exportButton")->click();
+    control<QPushButton>(prefs, "defaultButton")->click();
+    EXPECT_EQ(run.count(), 1);
+    EXPECT_EQ(exported.count(), 1);
+    EXPECT_EQ(reset.count(), 1);
+    // While an export runs its button is off.
+    prefs.setExportRunning(true);
+    EXPECT_FALSE(control<QPushButton>(prefs, "exportButton")->isEnabled());
+    prefs.setExportRunning(false);
+    EXPECT_TRUE(control<QPushButton>(prefs, "exportButton")->isEnabled());
+}
+
+// Every "Select" button asks for its path and stores it under its key; the
+// field shows it; only the picture folders ask for the picture again; the
+// two file names keep only the name and start beside the program.
+TEST(PreferencesWindow, SelectButtonsStoreTheirPaths) {
+    struct Case {
+        const char* button;
+        const char* field;
+        SettingsKey key;
+        bool folder;
+        bool pictures;
+        const char* startSubfolder;  // "" = the panel's own start
+    };
+    const Case cases[] = {
+        {"buttonexe", "exeTextField", Key::executionPath, false, false, ""},
+        {"buttonosx", "osxTextField", Key::mameosxPath, false, false, ""},
+        {"buttonapp", "appTextField", Key::applicationPath, false, false, ""},
+        {"buttonroms", "romsTextField", Key::romsPath, true, false, ""},
+        {"buttonsnap", "snapTextField", Key::snapPath, true, true, ""},
+        {"buttontitle", "titlesnapTextField", Key::titlesnapPath, true, true, ""},
+        {"buttonflayer", "flyerTextField", Key::gameflyersPath, true, true, ""},
+        {"buttonhistory", "historyTextField", Key::historyPath, false, false, ""},
+        {"buttonmameinfo", "mameinfoTextField", Key::mameinfoPath, false, false, ""},
+        {"buttonplayback", "textfildPlayback", Key::playbackfilename, false, false, "inp"},
+        {"buttoneffect", "effectTextField", Key::effectname, false, false, "artwork"},
+    };
+    TempSettings settings;
+    ScopedFakePlatform fake;
+    settings->setString(Key::executionPath, QStringLiteral("/opt/mame/mame"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        PreferencesWindowController prefs(*settings, platform());
+        QSignalSpy pictures(&prefs, &PreferencesWindowController::pictureFoldersChanged);
+        fake->openPanels.clear();
+        const QString chosen = QStringLiteral("/chosen/%1/pick.x").arg(QLatin1String(c.button));
+        fake->openPanelAnswers = {{chosen}};
+        control<QPushButton>(prefs, c.button)->click();
+        ASSERT_EQ(fake->openPanels.size(), 1);
+        const OpenPanelRequest& panel = fake->openPanels[0];
+        EXPECT_EQ(panel.canChooseDirectories, c.folder);
+        EXPECT_EQ(panel.canChooseFiles, !c.folder);
+        const bool nameOnly = *c.startSubfolder != '\0';
+        EXPECT_EQ(panel.startFolder,
+                  nameOnly ? QStringLiteral("/opt/mame/") + QLatin1String(c.startSubfolder) : QString());
+        const QString stored = nameOnly ? QStringLiteral("pick.x") : chosen;
+        EXPECT_EQ(settings->storedString(c.key), stored);
+        EXPECT_EQ(control<QLineEdit>(prefs, c.field)->text(), stored);
+        EXPECT_EQ(pictures.count(), c.pictures ? 1 : 0);
+        // The executable stays where the file names start.
+        settings->setString(Key::executionPath, QStringLiteral("/opt/mame/mame"));
+    }
+    // A cancelled panel changes nothing.
+    PreferencesWindowController prefs(*settings, platform());
+    control<QPushButton>(prefs, "buttonroms")->click();
+    EXPECT_EQ(settings->storedString(Key::romsPath), QStringLiteral("/chosen/buttonroms/pick.x"));
+}
+
+// The category folder counts when it is chosen or when its typed text is
+// finished, once per new folder.
+TEST(PreferencesWindow, CategoryFolderIsReportedOncePerNewFolder) {
+    TempSettings settings;
+    ScopedFakePlatform fake;
+    PreferencesWindowController prefs(*settings, platform());
+    QSignalSpy changed(&prefs, &PreferencesWindowController::categoryFolderChanged);
+    QLineEdit* field = control<QLineEdit>(prefs, "categoryTextField");
+    EXPECT_FALSE(field->placeholderText().isEmpty());  // says what an empty field means
+    fake->openPanelAnswers = {{QStringLiteral("/data/cats")}};
+    control<QPushButton>(prefs, "buttoncategory")->click();
+    EXPECT_EQ(changed.count(), 1);
+    EXPECT_EQ(settings->storedString(Key::categoryFolder), QStringLiteral("/data/cats"));
+
+    field->setFocus();
+    field->selectAll();
+    QTest::keyClicks(field, QStringLiteral("/other"));
+    EXPECT_EQ(settings->storedString(Key::categoryFolder), QStringLiteral("/other"));
+    EXPECT_EQ(changed.count(), 1);
+    emit field->editingFinished();
+    EXPECT_EQ(changed.count(), 2);
+    emit field->editingFinished();  // nothing new
+    EXPECT_EQ(changed.count(), 2);
 }

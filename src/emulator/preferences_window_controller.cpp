@@ -1,4 +1,4 @@
-#include "emulator/preferences_controller.h"
+#include "emulator/preferences_window_controller.h"
 
 #include <QFont>
 #include <QFontInfo>
@@ -17,6 +17,7 @@
 #include <QAction>
 #include <QGridLayout>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QSignalBlocker>
 #include <QToolButton>
 #include <algorithm>
@@ -54,8 +55,8 @@ void bindMaximizeCheckBox(QCheckBox* box, SettingsStore& store) {
     });
 }
 
-PreferencesController::PreferencesController(SettingsStore& settings, QObject* parent)
-    : QObject(parent), m_settings(settings), m_ui(new Ui::PreferencesWindow) {
+PreferencesWindowController::PreferencesWindowController(SettingsStore& settings, Platform& platform, QObject* parent)
+    : QObject(parent), m_settings(settings), m_platform(platform), m_ui(new Ui::PreferencesWindow) {
     m_window = new QWidget;
     m_ui->setupUi(m_window);
     m_window->setObjectName(QStringLiteral("prefsWindow"));
@@ -79,14 +80,15 @@ PreferencesController::PreferencesController(SettingsStore& settings, QObject* p
     groupMacosBuilds();
 #endif
     connectSitePopUps();
-    connect(m_ui->buttonviso, &QPushButton::clicked, this, &PreferencesController::webPageRequested);
-    connect(m_ui->urlTextField, &QLineEdit::returnPressed, this, &PreferencesController::webPageRequested);
-    connect(m_ui->buttonvisr, &QPushButton::clicked, this, &PreferencesController::informationSiteRequested);
+    connectButtons();
+    connect(m_ui->buttonviso, &QPushButton::clicked, this, &PreferencesWindowController::webPageRequested);
+    connect(m_ui->urlTextField, &QLineEdit::returnPressed, this, &PreferencesWindowController::webPageRequested);
+    connect(m_ui->buttonvisr, &QPushButton::clicked, this, &PreferencesWindowController::informationSiteRequested);
 }
 
-void PreferencesController::connectSitePopUps() {
-    connect(m_ui->infositePop, &QComboBox::activated, this, &PreferencesController::applyInformationSite);
-    connect(m_ui->snapdownsitePop, &QComboBox::activated, this, &PreferencesController::applyDownloadSite);
+void PreferencesWindowController::connectSitePopUps() {
+    connect(m_ui->infositePop, &QComboBox::activated, this, &PreferencesWindowController::applyInformationSite);
+    connect(m_ui->snapdownsitePop, &QComboBox::activated, this, &PreferencesWindowController::applyDownloadSite);
     // A revert or a write from elsewhere moves the pop-ups through their
     // bindings; the fields follow once the binding has run.
     auto follow = [this](const QString& key) {
@@ -105,7 +107,7 @@ void PreferencesController::connectSitePopUps() {
     applyDownloadSite();
 }
 
-void PreferencesController::applyInformationSite() {
+void PreferencesWindowController::applyInformationSite() {
     QLineEdit* own = m_ui->rominfoTextField;
     const QString title = m_ui->infositePop->currentText();
     QSignalBlocker block(own);
@@ -118,7 +120,7 @@ void PreferencesController::applyInformationSite() {
     }
 }
 
-void PreferencesController::applyDownloadSite() {
+void PreferencesWindowController::applyDownloadSite() {
     QLineEdit* fields[] = {m_ui->snapdownTextField, m_ui->titlesdownTextField, m_ui->flyersdownTextField};
     auto fill = [&fields](const DownloadTemplates& t, bool enabled) {
         const QString texts[] = {t.snapshot, t.titleScreen, t.flyer};
@@ -137,7 +139,7 @@ void PreferencesController::applyDownloadSite() {
     if (builtInDownloadTemplates(m_ui->snapdownsitePop->currentIndex(), m_settings, &builtIn)) fill(builtIn, false);
 }
 
-void PreferencesController::showHistoryFiles() {
+void PreferencesWindowController::showHistoryFiles() {
     // Through the toolbar's item when there is one, so that the toolbar
     // shows the page too.
     if (auto* general = m_window->findChild<QAction*>(QStringLiteral("general"))) general->trigger();
@@ -148,7 +150,7 @@ void PreferencesController::showHistoryFiles() {
     m_ui->historyTextField->setFocus();
 }
 
-void PreferencesController::groupMacosBuilds() {
+void PreferencesWindowController::groupMacosBuilds() {
     // The fields of the two emulator builds for macOS stay on the General
     // page, under a section that is closed until one of them is chosen or
     // holds a value.
@@ -202,8 +204,8 @@ void PreferencesController::groupMacosBuilds() {
     // user.
     auto openWhenUsed = [this] {
         const Ui::PreferencesWindow& v = *m_ui;
-        const int kind = v.launchusingPop->currentIndex();
-        if (kind == 1 || kind == 2 || !v.osxTextField->text().isEmpty() ||
+        const auto kind = emulatorKindFromIndex(v.launchusingPop->currentIndex());
+        if (kind == EmulatorKind::MAMEOSX || kind == EmulatorKind::MacMAME || !v.osxTextField->text().isEmpty() ||
             !v.mameosxIdentifierTextField->text().isEmpty() || !v.appTextField->text().isEmpty())
             m_macosSection->setChecked(true);
     };
@@ -213,89 +215,58 @@ void PreferencesController::groupMacosBuilds() {
     openWhenUsed();
 }
 
-PreferencesController::~PreferencesController() {
+PreferencesWindowController::~PreferencesWindowController() {
     delete m_window;
     delete m_ui;
 }
 
-QTabWidget* PreferencesController::preferencesTab() const { return m_ui->preferencesTab; }
-QTabWidget* PreferencesController::preferencesTab2() const { return m_ui->preferencesTab2; }
-ColorWell* PreferencesController::backgroundColorWell() const { return m_ui->backgroundColorWell; }
+QTabWidget* PreferencesWindowController::preferencesTab() const { return m_ui->preferencesTab; }
+QTabWidget* PreferencesWindowController::preferencesTab2() const { return m_ui->preferencesTab2; }
+ColorWell* PreferencesWindowController::backgroundColorWell() const { return m_ui->backgroundColorWell; }
 
-QLineEdit* PreferencesController::field(PreferencesField field) const {
-    Ui::PreferencesWindow& u = *m_ui;
-    switch (field) {
-    case PreferencesField::Execution: return u.exeTextField;
-    case PreferencesField::Mameosx: return u.osxTextField;
-    case PreferencesField::Application: return u.appTextField;
-    case PreferencesField::Roms: return u.romsTextField;
-    case PreferencesField::Snap: return u.snapTextField;
-    case PreferencesField::Titlesnap: return u.titlesnapTextField;
-    case PreferencesField::Flyer: return u.flyerTextField;
-    case PreferencesField::History: return u.historyTextField;
-    case PreferencesField::Mameinfo: return u.mameinfoTextField;
-    case PreferencesField::Playback: return u.textfildPlayback;
-    case PreferencesField::Effect: return u.effectTextField;
-    case PreferencesField::Url: return u.urlTextField;
-    case PreferencesField::RomInfo: return u.rominfoTextField;
-    case PreferencesField::SnapDownload: return u.snapdownTextField;
-    case PreferencesField::TitlesDownload: return u.titlesdownTextField;
-    case PreferencesField::FlyersDownload: return u.flyersdownTextField;
-    }
-    return nullptr;
+void PreferencesWindowController::connectButtons() {
+    const Ui::PreferencesWindow& u = *m_ui;
+    const std::pair<QPushButton*, PreferencePath> selects[] = {
+        {u.buttonexe, PreferencePath::SdlmameProgram},     {u.buttonosx, PreferencePath::MameosxApplication},
+        {u.buttonapp, PreferencePath::MacMameApplication}, {u.buttonroms, PreferencePath::RomFolder},
+        {u.buttonsnap, PreferencePath::SnapshotFolder},    {u.buttontitle, PreferencePath::TitleScreenFolder},
+        {u.buttonflayer, PreferencePath::FlyerFolder},     {u.buttonhistory, PreferencePath::HistoryFile},
+        {u.buttonmameinfo, PreferencePath::MameinfoFile},  {u.buttonplayback, PreferencePath::PlaybackFile},
+        {u.buttoneffect, PreferencePath::EffectFile},      {u.buttoncategory, PreferencePath::CategoryFolder},
+    };
+    for (const auto& [button, path] : selects)
+        connect(button, &QPushButton::clicked, this, [this, p = path] { choosePath(p); });
+    const std::pair<QPushButton*, ShownPath> shows[] = {
+        {u.openExefileButton, ShownPath::Program},
+        {u.openROMfolderButton, ShownPath::Rom},
+        {u.openSnapfolderButton, ShownPath::Picture},
+    };
+    for (const auto& [button, path] : shows)
+        connect(button, &QPushButton::clicked, this, [this, p = path] { emit showInFileManagerRequested(p); });
+    connect(u.returnButton, &QPushButton::clicked, this, &PreferencesWindowController::runCommandRequested);
+    connect(u.exportButton, &QPushButton::clicked, this, &PreferencesWindowController::exportRequested);
+    connect(u.defaultButton, &QPushButton::clicked, this, &PreferencesWindowController::resetRequested);
+    // A typed folder counts once it is finished, not at every key.
+    m_categoryFolder = m_settings.storedString(Key::categoryFolder);
+    connect(u.categoryTextField, &QLineEdit::editingFinished, this, &PreferencesWindowController::noteCategoryFolder);
 }
 
-QComboBox* PreferencesController::popUp(PreferencesPopUp popUp) const {
-    Ui::PreferencesWindow& u = *m_ui;
-    switch (popUp) {
-    case PreferencesPopUp::LaunchUsing: return u.launchusingPop;
-    case PreferencesPopUp::ScreenFolder: return u.screenfolderPop;
-    case PreferencesPopUp::Command: return u.commandPop;
-    case PreferencesPopUp::Export: return u.exportPop;
-    case PreferencesPopUp::InformationSite: return u.infositePop;
-    case PreferencesPopUp::DownloadSite: return u.snapdownsitePop;
-    }
-    return nullptr;
+void PreferencesWindowController::noteCategoryFolder() {
+    const QString folder = m_settings.storedString(Key::categoryFolder);
+    if (folder == m_categoryFolder) return;
+    m_categoryFolder = folder;
+    emit categoryFolderChanged();
 }
 
-QPushButton* PreferencesController::button(PreferencesButton button) const {
-    Ui::PreferencesWindow& u = *m_ui;
-    switch (button) {
-    case PreferencesButton::ChooseExecution: return u.buttonexe;
-    case PreferencesButton::ChooseMameosx: return u.buttonosx;
-    case PreferencesButton::ChooseApplication: return u.buttonapp;
-    case PreferencesButton::ChooseRoms: return u.buttonroms;
-    case PreferencesButton::ChooseSnap: return u.buttonsnap;
-    case PreferencesButton::ChooseTitlesnap: return u.buttontitle;
-    case PreferencesButton::ChooseFlyer: return u.buttonflayer;
-    case PreferencesButton::ChooseHistory: return u.buttonhistory;
-    case PreferencesButton::ChooseMameinfo: return u.buttonmameinfo;
-    case PreferencesButton::ChoosePlayback: return u.buttonplayback;
-    case PreferencesButton::ChooseEffect: return u.buttoneffect;
-    case PreferencesButton::ShowExecution: return u.openExefileButton;
-    case PreferencesButton::ShowRoms: return u.openROMfolderButton;
-    case PreferencesButton::ShowSnap: return u.openSnapfolderButton;
-    case PreferencesButton::RunCommand: return u.returnButton;
-    case PreferencesButton::Export: return u.exportButton;
-    case PreferencesButton::Reset: return u.defaultButton;
-    case PreferencesButton::VisitUrl: return u.buttonviso;
-    case PreferencesButton::VisitRomInfo: return u.buttonvisr;
-    }
-    return nullptr;
+void PreferencesWindowController::choosePath(PreferencePath path) {
+    if (!vorlane::choosePath(path, m_settings, m_platform)) return;
+    if (pathChoice(path).refreshesPictures) emit pictureFoldersChanged();
+    if (path == PreferencePath::CategoryFolder) noteCategoryFolder();
 }
 
-QCheckBox* PreferencesController::romsPathCheckBox() const { return m_ui->checkboxRompath; }
+void PreferencesWindowController::setExportRunning(bool running) { m_ui->exportButton->setEnabled(!running); }
 
-QLineEdit* PreferencesController::downloadTemplateField(int position) const {
-    switch (position) {
-    case 0: return m_ui->snapdownTextField;
-    case 1: return m_ui->titlesdownTextField;
-    case 2: return m_ui->flyersdownTextField;
-    default: return nullptr;
-    }
-}
-
-bool PreferencesController::showPage(const QString& identifier) {
+bool PreferencesWindowController::showPage(const QString& identifier) {
     QWidget* page = m_ui->preferencesTab->findChild<QWidget*>(identifier);
     int i = page ? m_ui->preferencesTab->indexOf(page) : -1;
     if (i < 0) return false;
@@ -303,7 +274,7 @@ bool PreferencesController::showPage(const QString& identifier) {
     return true;
 }
 
-void PreferencesController::fillPopUps() {
+void PreferencesWindowController::fillPopUps() {
     Ui::PreferencesWindow& u = *m_ui;
     fillPopUp(u.launchusingPop, launchUsingItems());
     fillPopUp(u.screenfolderPop,
@@ -332,7 +303,7 @@ void PreferencesController::fillPopUps() {
     for (int i = 0; i < rep.size() && i < replayTitles.size(); ++i) rep[i]->setText(replayTitles[i]);
 }
 
-void PreferencesController::bindControls() {
+void PreferencesWindowController::bindControls() {
     Ui::PreferencesWindow& u = *m_ui;
     SettingsStore& s = m_settings;
 
@@ -412,6 +383,7 @@ void PreferencesController::bindControls() {
         {u.snapdownTextField, Key::snapdownloadPath},
         {u.titlesdownTextField, Key::titlessdownloadPath},
         {u.flyersdownTextField, Key::flyersdownloadPath},
+        {u.categoryTextField, Key::categoryFolder},
     };
     for (const auto& [edit, key] : texts) bindLineEdit(edit, s, key);
     const QList<QPair<QLineEdit*, SettingsKey>> reals = {

@@ -1,20 +1,19 @@
 #pragma once
 // The preferences window: builds it from PreferencesWindow.ui, fills the
-// pop-ups with their items and binds every control to its settings key.
-// Behaviour beyond the binding is attached by the controllers that own it
-// (the emulator control, the history and web-site controllers), which reach
-// the controls they use through the typed accessors below; the form itself
-// stays private.
+// pop-ups with their items and binds every control to its settings key, so
+// that the other controllers read what it shows from the settings store.
+// Its own buttons choose paths (choosePath) and fill the site fields; what
+// other controllers do (show a path, run a command, export, reset, visit a
+// site) it asks for by signals. The form stays private.
+
+#include "emulator/path_choice.h"
 
 #include <QObject>
 #include <QPointer>
 #include <QWidget>
 
-class QButtonGroup;
 class QCheckBox;
 class QComboBox;
-class QLineEdit;
-class QPushButton;
 class QTabWidget;
 class QToolButton;
 
@@ -25,6 +24,7 @@ class PreferencesWindow;
 namespace vorlane {
 
 class ColorWell;
+class Platform;
 class SettingsStore;
 
 // Fills a pop-up with `items`; an empty title becomes a separator line, so
@@ -34,64 +34,18 @@ void fillPopUp(QComboBox* pop, const QStringList& items);
 // Binds checkboxMaximize to "Maximize" with its third, mixed state.
 void bindMaximizeCheckBox(QCheckBox* box, SettingsStore& store);
 
-// The controls other controllers attach behaviour to.
-enum class PreferencesField {
-    Execution,
-    Mameosx,
-    Application,
-    Roms,
-    Snap,
-    Titlesnap,
-    Flyer,
-    History,
-    Mameinfo,
-    Playback,
-    Effect,
-    Url,
-    RomInfo,
-    SnapDownload,
-    TitlesDownload,
-    FlyersDownload,
-};
-enum class PreferencesPopUp { LaunchUsing, ScreenFolder, Command, Export, InformationSite, DownloadSite };
-enum class PreferencesButton {
-    ChooseExecution,
-    ChooseMameosx,
-    ChooseApplication,
-    ChooseRoms,
-    ChooseSnap,
-    ChooseTitlesnap,
-    ChooseFlyer,
-    ChooseHistory,
-    ChooseMameinfo,
-    ChoosePlayback,
-    ChooseEffect,
-    ShowExecution,
-    ShowRoms,
-    ShowSnap,
-    RunCommand,
-    Export,
-    Reset,
-    VisitUrl,
-    VisitRomInfo,
-};
-
-class PreferencesController : public QObject {
+class PreferencesWindowController : public QObject {
     Q_OBJECT
 public:
-    explicit PreferencesController(SettingsStore& settings, QObject* parent = nullptr);
-    ~PreferencesController() override;
+    PreferencesWindowController(SettingsStore& settings, Platform& platform, QObject* parent = nullptr);
+    ~PreferencesWindowController() override;
 
     QWidget* window() const { return m_window; }
 
-    QLineEdit* field(PreferencesField field) const;
-    QComboBox* popUp(PreferencesPopUp popUp) const;
-    QPushButton* button(PreferencesButton button) const;
-    // "Use the ROM folder" (RomsPathCheckButton).
-    QCheckBox* romsPathCheckBox() const;
-    // The download template fields by screen-folder position (0 snapshots,
-    // 1 title screens, 2 flyers); null for any other position.
-    QLineEdit* downloadTemplateField(int position) const;
+    // A "Select" button: asks for the path and stores it; the field follows.
+    void choosePath(PreferencePath path);
+    // While an export runs its button is off.
+    void setExportRunning(bool running);
 
     // The tab views: the pages (preferencesTab) and the Appearance page's own
     // pages (preferencesTab2), for the toolbar and the page strip.
@@ -113,6 +67,18 @@ public:
     void showHistoryFiles();
 
 signals:
+    // A "Show" button.
+    void showInFileManagerRequested(ShownPath path);
+    // The command pop-up's "Return" button and the export pop-up's button.
+    void runCommandRequested();
+    void exportRequested();
+    // The reset button.
+    void resetRequested();
+    // A picture folder was chosen.
+    void pictureFoldersChanged();
+    // Another folder of category files was chosen or typed ("CategoryFolder";
+    // "" for the emulator's own categorypath).
+    void categoryFolderChanged();
     // "Visit" beside the free address, or Return in it.
     void webPageRequested();
     // "Visit" beside the information site.
@@ -128,10 +94,16 @@ private:
     void applyInformationSite();
     void applyDownloadSite();
 
+    void connectButtons();
+    // Reports a category folder other than the one last reported.
+    void noteCategoryFolder();
+
     SettingsStore& m_settings;
+    Platform& m_platform;
     QPointer<QWidget> m_window;
     Ui::PreferencesWindow* m_ui;
     QToolButton* m_macosSection = nullptr;  // owned by the General page
+    QString m_categoryFolder;               // the one last reported
 };
 
 }  // namespace vorlane
