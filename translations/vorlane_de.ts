@@ -628,6 +628,18 @@
         <source>Log background:</source>
         <translation>Protokollhintergrund:</translation>
     </message>
+    <message>
+        <source>Category files:</source>
+        <translation>Kategoriedateien:</translation>
+    </message>
+    <message>
+        <source>The emulator&apos;s categorypath (its ui.ini)</source>
+        <translation>Der categorypath des Emulators (aus seiner ui.ini)</translation>
+    </message>
+    <message>
+        <source>The folder of catver.ini, nplayers.ini and the folder-format category files (genre.ini, series.ini, …) the filter panel reads; empty for the emulator&apos;s own categorypath</source>
+        <translation>Der Ordner von catver.ini, nplayers.ini und den Kategoriedateien im Ordnerformat (genre.ini, series.ini, …), die der Filterbereich liest; leer für den eigenen categorypath des Emulators</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -803,6 +815,115 @@ Import runs the emulator&apos;s -listxml and installs the result as the game cat
     <message>
         <source>Make Script…</source>
         <translation>Skript erstellen …</translation>
+    </message>
+</context>
+<context>
+    <name>vorlane::Application</name>
+    <message>
+        <source>The ROM check was cancelled.</source>
+        <translation>Die ROM-Prüfung wurde abgebrochen.</translation>
+    </message>
+    <message>
+        <source>Filtered</source>
+        <translation>Gefiltert</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>Starten</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Weiter</translation>
+    </message>
+    <message>
+        <source>Show the next picture folder: snapshots, title screens, flyers</source>
+        <translation>Den nächsten Bilderordner zeigen: Schnappschüsse, Titelbilder, Flyer</translation>
+    </message>
+    <message>
+        <source>Quit Vorlane</source>
+        <translation>Vorlane beenden</translation>
+    </message>
+    <message>
+        <source>Check ROMs</source>
+        <translation>ROMs prüfen</translation>
+    </message>
+    <message>
+        <source>Add to Favorites</source>
+        <translation>Zu den Favoriten hinzufügen</translation>
+    </message>
+    <message>
+        <source>Main Window</source>
+        <translation>Hauptfenster</translation>
+    </message>
+    <message>
+        <source>Mini Window</source>
+        <translation>Minifenster</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Log Window</source>
+        <translation>Protokollfenster</translation>
+    </message>
+    <message>
+        <source>Favorites Window</source>
+        <translation>Favoritenfenster</translation>
+    </message>
+    <message>
+        <source>Help Window</source>
+        <translation>Hilfefenster</translation>
+    </message>
+    <message>
+        <source>Reset Window Layout</source>
+        <translation>Fensteranordnung zurücksetzen</translation>
+    </message>
+    <message>
+        <source>About Vorlane</source>
+        <translation>Über Vorlane</translation>
+    </message>
+    <message>
+        <source>Version %1
+A front end for the MAME arcade emulator.</source>
+        <translation>Version %1
+Eine Oberfläche für den Arcade-Emulator MAME.</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Game</source>
+        <translation>Spiel</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>Bild</translation>
+    </message>
+    <message>
+        <source>Aspect Ratio</source>
+        <translation>Seitenverhältnis</translation>
+    </message>
+    <message>
+        <source>Window</source>
+        <translation>Fenster</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Could not save changes while quitting. Quit anyway?</source>
+        <translation>Die Änderungen konnten beim Beenden nicht gespeichert werden. Trotzdem beenden?</translation>
+    </message>
+    <message>
+        <source>Quit anyway</source>
+        <translation>Trotzdem beenden</translation>
     </message>
 </context>
 <context>
@@ -998,6 +1119,53 @@ Import runs the emulator&apos;s -listxml and installs the result as the game cat
         <source>%1 is not executable.</source>
         <translation>%1 ist nicht ausführbar.</translation>
     </message>
+    <message>
+        <source>Please select the execution file and preserve path.</source>
+        <translation>Bitte wählen Sie die ausführbare Datei, damit ihr Pfad gespeichert wird.</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Auswählen</translation>
+    </message>
+    <message>
+        <source>The execution file of SDLMAME is not found.</source>
+        <translation>Die ausführbare Datei von SDLMAME wurde nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>The execution file of MAME OS X is not found.</source>
+        <translation>Die ausführbare Datei von MAME OS X wurde nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>The execution file of MacMAME is not found.</source>
+        <translation>Die ausführbare Datei von MacMAME wurde nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>MacMAME was not able to launch it.</source>
+        <translation>MacMAME konnte es nicht starten.</translation>
+    </message>
+    <message>
+        <source>ROM is not found or ROM directory is wrong.
+~/Documents/MacMAME User Data/ROMs</source>
+        <translation>Das ROM wurde nicht gefunden, oder der ROM-Ordner ist falsch.
+~/Documents/MacMAME User Data/ROMs</translation>
+    </message>
+</context>
+<context>
+    <name>vorlane::EmulatorRunner</name>
+    <message>
+        <source>Problem generation in MAME.
+terminationStatus %1</source>
+        <translation>Problem in MAME.
+Exit-Status %1</translation>
+    </message>
+    <message>
+        <source>Please refer to &apos;Log&apos; for details.</source>
+        <translation>Einzelheiten stehen im Protokoll.</translation>
+    </message>
+    <message>
+        <source>Log</source>
+        <translation>Protokoll</translation>
+    </message>
 </context>
 <context>
     <name>vorlane::EmulatorTask</name>
@@ -1137,14 +1305,6 @@ Die Liste beginnt leer. Die Datei bleibt unverändert.</translation>
         <translation>Alle Spiele zeigen</translation>
     </message>
     <message>
-        <source>Category Folder…</source>
-        <translation>Kategorienordner …</translation>
-    </message>
-    <message>
-        <source>The folder of catver.ini, nplayers.ini and the folder-format category files (genre.ini, series.ini, …)</source>
-        <translation>Der Ordner von catver.ini, nplayers.ini und den Kategoriedateien im Ordnerformat (genre.ini, series.ini, …)</translation>
-    </message>
-    <message>
         <source>Not known until the catalogue is imported again</source>
         <translation>Unbekannt, bis der Katalog erneut importiert wird</translation>
     </message>
@@ -1159,10 +1319,6 @@ Die Liste beginnt leer. Die Datei bleibt unverändert.</translation>
     <message>
         <source>Years from-to</source>
         <translation>Jahre von–bis</translation>
-    </message>
-    <message>
-        <source>Choose the folder of the category files</source>
-        <translation>Ordner der Kategoriedateien auswählen</translation>
     </message>
     <message>
         <source>Category files: the emulator&apos;s categorypath</source>
@@ -1247,6 +1403,25 @@ Die Liste beginnt leer. Die Datei bleibt unverändert.</translation>
     <message>
         <source>Find a %1</source>
         <translation>%1 suchen</translation>
+    </message>
+    <message>
+        <source>Chosen in the preferences, on the General page</source>
+        <translation>In den Einstellungen auf der Seite „Allgemein“ gewählt</translation>
+    </message>
+</context>
+<context>
+    <name>vorlane::GameCommands</name>
+    <message>
+        <source>Random Pick</source>
+        <translation>Zufallsauswahl</translation>
+    </message>
+    <message>
+        <source>Scroll to Top</source>
+        <translation>Zum Anfang blättern</translation>
+    </message>
+    <message>
+        <source>Scroll to End</source>
+        <translation>Zum Ende blättern</translation>
     </message>
 </context>
 <context>
@@ -1471,6 +1646,100 @@ Vorlane erstellt ihn aus den Spielen, die der installierte Emulator kennt. Derse
     </message>
 </context>
 <context>
+    <name>vorlane::InfoCommandsController</name>
+    <message>
+        <source>Commands</source>
+        <translation>Befehle</translation>
+    </message>
+    <message>
+        <source>Run Command</source>
+        <translation>Befehl ausführen</translation>
+    </message>
+    <message>
+        <source>Export List…</source>
+        <translation>Liste exportieren …</translation>
+    </message>
+    <message>
+        <source>Verify ROMs</source>
+        <translation>ROMs prüfen</translation>
+    </message>
+    <message>
+        <source>Verify Samples</source>
+        <translation>Samples prüfen</translation>
+    </message>
+    <message>
+        <source>List ROMs</source>
+        <translation>ROMs auflisten</translation>
+    </message>
+    <message>
+        <source>List Samples</source>
+        <translation>Samples auflisten</translation>
+    </message>
+    <message>
+        <source>List Clones</source>
+        <translation>Klone auflisten</translation>
+    </message>
+    <message>
+        <source>Show Usage</source>
+        <translation>Aufruf zeigen</translation>
+    </message>
+</context>
+<context>
+    <name>vorlane::LaunchController</name>
+    <message>
+        <source>Open ROM File…</source>
+        <translation>ROM-Datei öffnen …</translation>
+    </message>
+    <message>
+        <source>Open Recent</source>
+        <translation>Zuletzt geöffnet</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>Starten</translation>
+    </message>
+    <message>
+        <source>Show Program</source>
+        <translation>Programm zeigen</translation>
+    </message>
+    <message>
+        <source>Show ROM</source>
+        <translation>ROM zeigen</translation>
+    </message>
+    <message>
+        <source>Show Picture</source>
+        <translation>Bild zeigen</translation>
+    </message>
+    <message>
+        <source>Clear Menu</source>
+        <translation>Menü leeren</translation>
+    </message>
+    <message>
+        <source>%1 cannot be shown.</source>
+        <translation>%1 kann nicht gezeigt werden.</translation>
+    </message>
+    <message>
+        <source>No file manager answered: install one (for example Nautilus, Thunar or PCManFM) to show files from here.</source>
+        <translation>Kein Dateimanager hat reagiert: Installieren Sie einen (zum Beispiel Nautilus, Thunar oder PCManFM), um Dateien von hier aus zu zeigen.</translation>
+    </message>
+    <message>
+        <source>No folder is set for it in the preferences.</source>
+        <translation>In den Einstellungen ist dafür kein Ordner festgelegt.</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist.</source>
+        <translation>Der Ordner %1 existiert nicht.</translation>
+    </message>
+    <message>
+        <source>The program</source>
+        <translation>Das Programm</translation>
+    </message>
+    <message>
+        <source>Nothing exists at %1.</source>
+        <translation>Unter %1 gibt es nichts.</translation>
+    </message>
+</context>
+<context>
     <name>vorlane::LaunchFailure</name>
     <message>
         <source>1 ROM file not found</source>
@@ -1497,6 +1766,29 @@ Vorlane erstellt ihn aus den Spielen, die der installierte Emulator kennt. Derse
     <message>
         <source>The log&apos;s temporary file in %1 could not be written, and the window no longer holds the run&apos;s first lines.</source>
         <translation>Die temporäre Datei des Protokolls in %1 konnte nicht geschrieben werden, und das Fenster enthält die ersten Zeilen des Laufs nicht mehr.</translation>
+    </message>
+</context>
+<context>
+    <name>vorlane::LogWindowController</name>
+    <message>
+        <source>Save Log…</source>
+        <translation>Protokoll speichern …</translation>
+    </message>
+    <message>
+        <source>Bring Log to Front</source>
+        <translation>Protokoll nach vorn holen</translation>
+    </message>
+    <message>
+        <source>Save Log</source>
+        <translation>Protokoll speichern</translation>
+    </message>
+    <message>
+        <source>Log output.txt</source>
+        <translation>Protokollausgabe.txt</translation>
+    </message>
+    <message>
+        <source>The log could not be saved to %1.</source>
+        <translation>Das Protokoll konnte nicht in %1 gespeichert werden.</translation>
     </message>
 </context>
 <context>
@@ -1527,6 +1819,93 @@ Vorlane erstellt ihn aus den Spielen, die der installierte Emulator kennt. Derse
     <message>
         <source>Picture pane</source>
         <translation>Bildbereich</translation>
+    </message>
+</context>
+<context>
+    <name>vorlane::MainWindowController</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>History</translation>
+    </message>
+    <message>
+        <source>Game &gt; Look Up History shows the selected game&apos;s history here.</source>
+        <translation>Spiel &gt; History nachschlagen zeigt hier die History des ausgewählten Spiels.</translation>
+    </message>
+    <message>
+        <source>Mameinfo</source>
+        <translation>Mameinfo</translation>
+    </message>
+    <message>
+        <source>Its mameinfo entry appears here.</source>
+        <translation>Sein mameinfo-Eintrag erscheint hier.</translation>
+    </message>
+    <message>
+        <source>No history.dat or mameinfo.dat file is set.
+
+Choose them in the preferences, on the General page (the history.dat and mameinfo.dat fields). Game &gt; Look Up History then shows the selected game&apos;s entries here.</source>
+        <translation>Es ist keine history.dat- oder mameinfo.dat-Datei festgelegt.
+
+Wählen Sie sie in den Einstellungen auf der Seite „Allgemein“ (Felder history.dat und mameinfo.dat). Spiel &gt; History nachschlagen zeigt dann hier die Einträge des ausgewählten Spiels.</translation>
+    </message>
+    <message>
+        <source>Open Preferences…</source>
+        <translation>Einstellungen öffnen …</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Sichern</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Widerrufen</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Wiederholen</translation>
+    </message>
+    <message>
+        <source>Edit Record…</source>
+        <translation>Eintrag bearbeiten …</translation>
+    </message>
+    <message>
+        <source>Remove Record…</source>
+        <translation>Eintrag entfernen …</translation>
+    </message>
+    <message>
+        <source>Show Fonts</source>
+        <translation>Schriften zeigen</translation>
+    </message>
+    <message>
+        <source>Bigger</source>
+        <translation>Größer</translation>
+    </message>
+    <message>
+        <source>Smaller</source>
+        <translation>Kleiner</translation>
+    </message>
+    <message>
+        <source>Collapse First Split</source>
+        <translation>Erste Teilung einklappen</translation>
+    </message>
+    <message>
+        <source>Hide Middle Split</source>
+        <translation>Mittlere Teilung ausblenden</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Suchen</translation>
+    </message>
+    <message>
+        <source>Filters</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>Fonts</source>
+        <translation>Schriften</translation>
     </message>
 </context>
 <context>
@@ -1630,6 +2009,33 @@ Vorlane erstellt ihn aus den Spielen, die der installierte Emulator kennt. Derse
     <message>
         <source>No web browser answered: install one (for example Firefox or Chromium) to open web pages from here. The address: %1</source>
         <translation>Kein Webbrowser hat reagiert: Installieren Sie einen (zum Beispiel Firefox oder Chromium), um Webseiten von hier aus zu öffnen. Die Adresse: %1</translation>
+    </message>
+</context>
+<context>
+    <name>vorlane::PreferencesWindowController</name>
+    <message>
+        <source>Emulator builds for macOS</source>
+        <translation>Emulatorversionen für macOS</translation>
+    </message>
+    <message>
+        <source>MAME OS X and MacMAME, the two emulator builds that run on macOS only</source>
+        <translation>MAME OS X und MacMAME, die beiden Emulatorversionen, die nur unter macOS laufen</translation>
+    </message>
+    <message>
+        <source>Snapshots</source>
+        <translation>Schnappschüsse</translation>
+    </message>
+    <message>
+        <source>Title screens</source>
+        <translation>Titelbilder</translation>
+    </message>
+    <message>
+        <source>Flyers</source>
+        <translation>Flyer</translation>
+    </message>
+    <message>
+        <source>System font</source>
+        <translation>Systemschrift</translation>
     </message>
 </context>
 <context>

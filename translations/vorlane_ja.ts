@@ -628,6 +628,18 @@
         <source>Log background:</source>
         <translation>ログの背景:</translation>
     </message>
+    <message>
+        <source>Category files:</source>
+        <translation>カテゴリーファイル:</translation>
+    </message>
+    <message>
+        <source>The emulator&apos;s categorypath (its ui.ini)</source>
+        <translation>エミュレーターの categorypath（ui.ini から）</translation>
+    </message>
+    <message>
+        <source>The folder of catver.ini, nplayers.ini and the folder-format category files (genre.ini, series.ini, …) the filter panel reads; empty for the emulator&apos;s own categorypath</source>
+        <translation>フィルター欄が読む catver.ini、nplayers.ini とフォルダー形式のカテゴリーファイル（genre.ini、series.ini など）のフォルダー。空欄ならエミュレーター自身の categorypath を使います</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -803,6 +815,115 @@ Import runs the emulator&apos;s -listxml and installs the result as the game cat
     <message>
         <source>Make Script…</source>
         <translation>スクリプトを作成…</translation>
+    </message>
+</context>
+<context>
+    <name>vorlane::Application</name>
+    <message>
+        <source>The ROM check was cancelled.</source>
+        <translation>ROM チェックをキャンセルしました。</translation>
+    </message>
+    <message>
+        <source>Filtered</source>
+        <translation>絞り込み中</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>起動</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>次へ</translation>
+    </message>
+    <message>
+        <source>Show the next picture folder: snapshots, title screens, flyers</source>
+        <translation>次の画像フォルダーを表示します: スナップショット、タイトル画面、チラシ</translation>
+    </message>
+    <message>
+        <source>Quit Vorlane</source>
+        <translation>Vorlane を終了</translation>
+    </message>
+    <message>
+        <source>Check ROMs</source>
+        <translation>ROM をチェック</translation>
+    </message>
+    <message>
+        <source>Add to Favorites</source>
+        <translation>お気に入りに追加</translation>
+    </message>
+    <message>
+        <source>Main Window</source>
+        <translation>メインウインドウ</translation>
+    </message>
+    <message>
+        <source>Mini Window</source>
+        <translation>ミニウインドウ</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>Log Window</source>
+        <translation>ログウインドウ</translation>
+    </message>
+    <message>
+        <source>Favorites Window</source>
+        <translation>お気に入りウインドウ</translation>
+    </message>
+    <message>
+        <source>Help Window</source>
+        <translation>ヘルプウインドウ</translation>
+    </message>
+    <message>
+        <source>Reset Window Layout</source>
+        <translation>ウインドウの配置をリセット</translation>
+    </message>
+    <message>
+        <source>About Vorlane</source>
+        <translation>Vorlane について</translation>
+    </message>
+    <message>
+        <source>Version %1
+A front end for the MAME arcade emulator.</source>
+        <translation>バージョン %1
+アーケードエミュレーター MAME のフロントエンドです。</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>ファイル</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>編集</translation>
+    </message>
+    <message>
+        <source>Game</source>
+        <translation>ゲーム</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>画像</translation>
+    </message>
+    <message>
+        <source>Aspect Ratio</source>
+        <translation>縦横比</translation>
+    </message>
+    <message>
+        <source>Window</source>
+        <translation>ウインドウ</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>ヘルプ</translation>
+    </message>
+    <message>
+        <source>Could not save changes while quitting. Quit anyway?</source>
+        <translation>終了時に変更を保存できませんでした。それでも終了しますか?</translation>
+    </message>
+    <message>
+        <source>Quit anyway</source>
+        <translation>それでも終了</translation>
     </message>
 </context>
 <context>
@@ -998,6 +1119,53 @@ Import runs the emulator&apos;s -listxml and installs the result as the game cat
         <source>%1 is not executable.</source>
         <translation>%1 は実行できません。</translation>
     </message>
+    <message>
+        <source>Please select the execution file and preserve path.</source>
+        <translation>実行ファイルを選んでください。そのパスを保存します。</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>選択</translation>
+    </message>
+    <message>
+        <source>The execution file of SDLMAME is not found.</source>
+        <translation>SDLMAME の実行ファイルが見つかりません。</translation>
+    </message>
+    <message>
+        <source>The execution file of MAME OS X is not found.</source>
+        <translation>MAME OS X の実行ファイルが見つかりません。</translation>
+    </message>
+    <message>
+        <source>The execution file of MacMAME is not found.</source>
+        <translation>MacMAME の実行ファイルが見つかりません。</translation>
+    </message>
+    <message>
+        <source>MacMAME was not able to launch it.</source>
+        <translation>MacMAME で起動できませんでした。</translation>
+    </message>
+    <message>
+        <source>ROM is not found or ROM directory is wrong.
+~/Documents/MacMAME User Data/ROMs</source>
+        <translation>ROM が見つからないか、ROM フォルダーが正しくありません。
+~/Documents/MacMAME User Data/ROMs</translation>
+    </message>
+</context>
+<context>
+    <name>vorlane::EmulatorRunner</name>
+    <message>
+        <source>Problem generation in MAME.
+terminationStatus %1</source>
+        <translation>MAME で問題が発生しました。
+終了ステータス %1</translation>
+    </message>
+    <message>
+        <source>Please refer to &apos;Log&apos; for details.</source>
+        <translation>詳しくは「ログ」を見てください。</translation>
+    </message>
+    <message>
+        <source>Log</source>
+        <translation>ログ</translation>
+    </message>
 </context>
 <context>
     <name>vorlane::EmulatorTask</name>
@@ -1137,14 +1305,6 @@ The list starts empty. The file is left as it is.</source>
         <translation>すべてのゲームを表示</translation>
     </message>
     <message>
-        <source>Category Folder…</source>
-        <translation>カテゴリーのフォルダー…</translation>
-    </message>
-    <message>
-        <source>The folder of catver.ini, nplayers.ini and the folder-format category files (genre.ini, series.ini, …)</source>
-        <translation>catver.ini、nplayers.ini とフォルダー形式のカテゴリーファイル（genre.ini、series.ini など）のフォルダー</translation>
-    </message>
-    <message>
         <source>Not known until the catalogue is imported again</source>
         <translation>カタログを読み込み直すまで不明</translation>
     </message>
@@ -1159,10 +1319,6 @@ The list starts empty. The file is left as it is.</source>
     <message>
         <source>Years from-to</source>
         <translation>年の範囲</translation>
-    </message>
-    <message>
-        <source>Choose the folder of the category files</source>
-        <translation>カテゴリーファイルのフォルダーを選択</translation>
     </message>
     <message>
         <source>Category files: the emulator&apos;s categorypath</source>
@@ -1247,6 +1403,25 @@ The list starts empty. The file is left as it is.</source>
     <message>
         <source>Find a %1</source>
         <translation>%1 を検索</translation>
+    </message>
+    <message>
+        <source>Chosen in the preferences, on the General page</source>
+        <translation>設定の「一般」ページで選びます</translation>
+    </message>
+</context>
+<context>
+    <name>vorlane::GameCommands</name>
+    <message>
+        <source>Random Pick</source>
+        <translation>ランダムに選ぶ</translation>
+    </message>
+    <message>
+        <source>Scroll to Top</source>
+        <translation>先頭へスクロール</translation>
+    </message>
+    <message>
+        <source>Scroll to End</source>
+        <translation>末尾へスクロール</translation>
     </message>
 </context>
 <context>
@@ -1471,6 +1646,100 @@ Vorlane はインストールされたエミュレーターが知っているゲ
     </message>
 </context>
 <context>
+    <name>vorlane::InfoCommandsController</name>
+    <message>
+        <source>Commands</source>
+        <translation>コマンド</translation>
+    </message>
+    <message>
+        <source>Run Command</source>
+        <translation>コマンドを実行</translation>
+    </message>
+    <message>
+        <source>Export List…</source>
+        <translation>リストをエクスポート…</translation>
+    </message>
+    <message>
+        <source>Verify ROMs</source>
+        <translation>ROM を検証</translation>
+    </message>
+    <message>
+        <source>Verify Samples</source>
+        <translation>サンプルを検証</translation>
+    </message>
+    <message>
+        <source>List ROMs</source>
+        <translation>ROM の一覧</translation>
+    </message>
+    <message>
+        <source>List Samples</source>
+        <translation>サンプルの一覧</translation>
+    </message>
+    <message>
+        <source>List Clones</source>
+        <translation>クローンの一覧</translation>
+    </message>
+    <message>
+        <source>Show Usage</source>
+        <translation>使い方を表示</translation>
+    </message>
+</context>
+<context>
+    <name>vorlane::LaunchController</name>
+    <message>
+        <source>Open ROM File…</source>
+        <translation>ROM ファイルを開く…</translation>
+    </message>
+    <message>
+        <source>Open Recent</source>
+        <translation>最近使った項目</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>起動</translation>
+    </message>
+    <message>
+        <source>Show Program</source>
+        <translation>プログラムを表示</translation>
+    </message>
+    <message>
+        <source>Show ROM</source>
+        <translation>ROM を表示</translation>
+    </message>
+    <message>
+        <source>Show Picture</source>
+        <translation>画像を表示</translation>
+    </message>
+    <message>
+        <source>Clear Menu</source>
+        <translation>メニューを消去</translation>
+    </message>
+    <message>
+        <source>%1 cannot be shown.</source>
+        <translation>%1 を表示できません。</translation>
+    </message>
+    <message>
+        <source>No file manager answered: install one (for example Nautilus, Thunar or PCManFM) to show files from here.</source>
+        <translation>ファイルマネージャーが応答しません。ここからファイルを表示するには、ファイルマネージャー（Nautilus、Thunar、PCManFM など）をインストールしてください。</translation>
+    </message>
+    <message>
+        <source>No folder is set for it in the preferences.</source>
+        <translation>設定でそのフォルダーが指定されていません。</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist.</source>
+        <translation>フォルダー %1 がありません。</translation>
+    </message>
+    <message>
+        <source>The program</source>
+        <translation>プログラム</translation>
+    </message>
+    <message>
+        <source>Nothing exists at %1.</source>
+        <translation>%1 には何もありません。</translation>
+    </message>
+</context>
+<context>
     <name>vorlane::LaunchFailure</name>
     <message>
         <source>1 ROM file not found</source>
@@ -1497,6 +1766,29 @@ Vorlane はインストールされたエミュレーターが知っているゲ
     <message>
         <source>The log&apos;s temporary file in %1 could not be written, and the window no longer holds the run&apos;s first lines.</source>
         <translation>%1 にあるログの一時ファイルを書き込めず、ウインドウにも実行の最初の行がもう残っていません。</translation>
+    </message>
+</context>
+<context>
+    <name>vorlane::LogWindowController</name>
+    <message>
+        <source>Save Log…</source>
+        <translation>ログを保存…</translation>
+    </message>
+    <message>
+        <source>Bring Log to Front</source>
+        <translation>ログを前面に表示</translation>
+    </message>
+    <message>
+        <source>Save Log</source>
+        <translation>ログの保存</translation>
+    </message>
+    <message>
+        <source>Log output.txt</source>
+        <translation>ログ出力.txt</translation>
+    </message>
+    <message>
+        <source>The log could not be saved to %1.</source>
+        <translation>ログを %1 に保存できませんでした。</translation>
     </message>
 </context>
 <context>
@@ -1527,6 +1819,93 @@ Vorlane はインストールされたエミュレーターが知っているゲ
     <message>
         <source>Picture pane</source>
         <translation>画像欄</translation>
+    </message>
+</context>
+<context>
+    <name>vorlane::MainWindowController</name>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>ヒストリー</translation>
+    </message>
+    <message>
+        <source>Game &gt; Look Up History shows the selected game&apos;s history here.</source>
+        <translation>「ゲーム」&gt;「ヒストリーを調べる」で、選んだゲームのヒストリーがここに表示されます。</translation>
+    </message>
+    <message>
+        <source>Mameinfo</source>
+        <translation>Mameinfo</translation>
+    </message>
+    <message>
+        <source>Its mameinfo entry appears here.</source>
+        <translation>その mameinfo の項目がここに表示されます。</translation>
+    </message>
+    <message>
+        <source>No history.dat or mameinfo.dat file is set.
+
+Choose them in the preferences, on the General page (the history.dat and mameinfo.dat fields). Game &gt; Look Up History then shows the selected game&apos;s entries here.</source>
+        <translation>history.dat と mameinfo.dat のファイルが設定されていません。
+
+設定の「一般」ページ（history.dat と mameinfo.dat の欄）で選んでください。その後「ゲーム」&gt;「ヒストリーを調べる」で、選んだゲームの項目がここに表示されます。</translation>
+    </message>
+    <message>
+        <source>Open Preferences…</source>
+        <translation>設定を開く…</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>取り消す</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>やり直す</translation>
+    </message>
+    <message>
+        <source>Edit Record…</source>
+        <translation>レコードを編集…</translation>
+    </message>
+    <message>
+        <source>Remove Record…</source>
+        <translation>レコードを削除…</translation>
+    </message>
+    <message>
+        <source>Show Fonts</source>
+        <translation>フォントを表示</translation>
+    </message>
+    <message>
+        <source>Bigger</source>
+        <translation>大きく</translation>
+    </message>
+    <message>
+        <source>Smaller</source>
+        <translation>小さく</translation>
+    </message>
+    <message>
+        <source>Collapse First Split</source>
+        <translation>最初の区切りを折りたたむ</translation>
+    </message>
+    <message>
+        <source>Hide Middle Split</source>
+        <translation>中央の区切りを隠す</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>検索</translation>
+    </message>
+    <message>
+        <source>Filters</source>
+        <translation>フィルター</translation>
+    </message>
+    <message>
+        <source>Fonts</source>
+        <translation>フォント</translation>
     </message>
 </context>
 <context>
@@ -1630,6 +2009,33 @@ Vorlane はインストールされたエミュレーターが知っているゲ
     <message>
         <source>No web browser answered: install one (for example Firefox or Chromium) to open web pages from here. The address: %1</source>
         <translation>Web ブラウザーが応答しません。ここから Web ページを開くには、ブラウザー（Firefox や Chromium など）をインストールしてください。アドレス: %1</translation>
+    </message>
+</context>
+<context>
+    <name>vorlane::PreferencesWindowController</name>
+    <message>
+        <source>Emulator builds for macOS</source>
+        <translation>macOS 用のエミュレーター</translation>
+    </message>
+    <message>
+        <source>MAME OS X and MacMAME, the two emulator builds that run on macOS only</source>
+        <translation>macOS でのみ動く 2 つのエミュレーター、MAME OS X と MacMAME</translation>
+    </message>
+    <message>
+        <source>Snapshots</source>
+        <translation>スナップショット</translation>
+    </message>
+    <message>
+        <source>Title screens</source>
+        <translation>タイトル画面</translation>
+    </message>
+    <message>
+        <source>Flyers</source>
+        <translation>チラシ</translation>
+    </message>
+    <message>
+        <source>System font</source>
+        <translation>システムフォント</translation>
     </message>
 </context>
 <context>

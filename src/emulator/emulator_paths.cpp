@@ -1,5 +1,6 @@
 #include "emulator/emulator_paths.h"
 #include "platform/bundle.h"
+#include "platform/platform.h"
 #include "platform/plist_reader.h"
 #include "settings/settings_keys.h"
 #include "settings/settings_store.h"
@@ -53,19 +54,26 @@ std::optional<EmulatorKind> missingProgramKind(EmulatorAlert alert) {
 }
 
 EmulatorAlertText emulatorAlertText(EmulatorAlert alert) {
-    const QString pick = QStringLiteral("Please select the execution file and preserve path.");
-    const QStringList selectCancel{QStringLiteral("Select"), QStringLiteral("Cancel")};
+    const QString pick =
+        QCoreApplication::translate("vorlane::EmulatorPaths", "Please select the execution file and preserve path.");
+    const QStringList selectCancel{QCoreApplication::translate("vorlane::EmulatorPaths", "Select"),
+                                   cancelButtonTitle()};
     switch (alert) {
     case EmulatorAlert::SdlmameMissing:
-        return {QStringLiteral("The execution file of SDLMAME is not found."), pick, selectCancel};
+        return {QCoreApplication::translate("vorlane::EmulatorPaths", "The execution file of SDLMAME is not found."),
+                pick, selectCancel};
     case EmulatorAlert::MameosxMissing:
-        return {QStringLiteral("The execution file of MAME OS X is not found."), pick, selectCancel};
+        return {QCoreApplication::translate("vorlane::EmulatorPaths", "The execution file of MAME OS X is not found."),
+                pick, selectCancel};
     case EmulatorAlert::MacMameMissing:
-        return {QStringLiteral("The execution file of MacMAME is not found."), pick, selectCancel};
+        return {QCoreApplication::translate("vorlane::EmulatorPaths", "The execution file of MacMAME is not found."),
+                pick, selectCancel};
     case EmulatorAlert::MacMameRomMissing:
-        return {QStringLiteral("MacMAME was not able to launch it."),
-                QStringLiteral("ROM is not found or ROM directory is wrong.\n~/Documents/MacMAME User Data/ROMs"),
-                {QStringLiteral("OK")}};
+        return {QCoreApplication::translate("vorlane::EmulatorPaths", "MacMAME was not able to launch it."),
+                QCoreApplication::translate(
+                    "vorlane::EmulatorPaths",
+                    "ROM is not found or ROM directory is wrong.\n~/Documents/MacMAME User Data/ROMs"),
+                {okButtonTitle()}};
     case EmulatorAlert::None: break;
     }
     return {};

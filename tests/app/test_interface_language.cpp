@@ -21,9 +21,10 @@ struct LanguageCase {
     const char* name;
     QLocale locale;
     bool translated;
-    const char* viewsMenu;  // the title of the main window's views menu
-    const char* noFile;     // the message of saving without a catalogue file
-    const char* qtCancel;   // Qt's own Cancel button
+    const char* fileMenu;  // the titles of two of the main window's menus
+    const char* viewsMenu;
+    const char* noFile;    // the message of saving without a catalogue file
+    const char* qtCancel;  // Qt's own Cancel button
 };
 
 void PrintTo(const LanguageCase& c, std::ostream* os) { *os << c.name; }
@@ -46,8 +47,9 @@ TEST_P(InterfaceLanguageTest, MenusMessagesAndQtsButtonsSpeakTheLocalesLanguage)
 
     app = std::make_unique<Application>(*settings);
     app->prepareWindows();
-    EXPECT_TRUE(menuTitles(app->menuBar()).contains(QString::fromUtf8(c.viewsMenu)))
-        << menuTitles(app->menuBar()).join(u'|').toStdString();
+    const QStringList titles = menuTitles(app->menuBar());
+    EXPECT_TRUE(titles.contains(QString::fromUtf8(c.fileMenu))) << titles.join(u'|').toStdString();
+    EXPECT_TRUE(titles.contains(QString::fromUtf8(c.viewsMenu))) << titles.join(u'|').toStdString();
 
     CatalogueStore store;
     EXPECT_FALSE(store.save());
@@ -58,14 +60,14 @@ TEST_P(InterfaceLanguageTest, MenusMessagesAndQtsButtonsSpeakTheLocalesLanguage)
 
 INSTANTIATE_TEST_SUITE_P(
     Languages, InterfaceLanguageTest,
-    ::testing::Values(LanguageCase{"German", QLocale(QLocale::German, QLocale::Germany), true, "Ansichten",
+    ::testing::Values(LanguageCase{"German", QLocale(QLocale::German, QLocale::Germany), true, "Datei", "Ansichten",
                                    "Es ist keine Katalogdatei geöffnet.", "Abbrechen"},
                       LanguageCase{"AustrianGermanFallsBackToGerman", QLocale(QLocale::German, QLocale::Austria), true,
-                                   "Ansichten", "Es ist keine Katalogdatei geöffnet.", "Abbrechen"},
-                      LanguageCase{"Japanese", QLocale(QLocale::Japanese, QLocale::Japan), true, "ビュー",
+                                   "Datei", "Ansichten", "Es ist keine Katalogdatei geöffnet.", "Abbrechen"},
+                      LanguageCase{"Japanese", QLocale(QLocale::Japanese, QLocale::Japan), true, "ファイル", "ビュー",
                                    "カタログファイルが開かれていません。", "キャンセル"},
-                      LanguageCase{"English", QLocale(QLocale::English, QLocale::UnitedStates), false, "Views",
+                      LanguageCase{"English", QLocale(QLocale::English, QLocale::UnitedStates), false, "File", "Views",
                                    "No catalogue file is open.", "Cancel"},
                       LanguageCase{"FrenchHasNoTranslationAndStaysEnglish", QLocale(QLocale::French, QLocale::France),
-                                   false, "Views", "No catalogue file is open.", "Cancel"}),
+                                   false, "File", "Views", "No catalogue file is open.", "Cancel"}),
     [](const ::testing::TestParamInfo<LanguageCase>& testCase) { return std::string(testCase.param.name); });
