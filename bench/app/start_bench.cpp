@@ -34,7 +34,7 @@ int main(int argc, char** argv) {
     QTemporaryDir dir;
     auto start = [&](bool full) {
         qputenv("XDG_DATA_HOME", full ? fullHome : plainHome);
-        SettingsStore settings(dir.filePath(full ? "full.conf" : "plain.conf"));
+        SettingsStore settings(dir.filePath(full ? "full.conf" : "plain.conf"), platform);
         installInitialValues(settings, screenInitialFonts());
         settings.setString(Key::categoryFolder, full ? categories : dir.filePath("none"));
         settings.setBool(Key::filterPanelVisible, full);

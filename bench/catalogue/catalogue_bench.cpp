@@ -7,6 +7,7 @@
 #include "../bench_timing.h"
 #include "catalogue/catalogue_file.h"
 #include "catalogue/catalogue_store.h"
+#include "platform/null_platform.h"
 #include "settings/color_transformer.h"
 #include "settings/settings_color.h"
 #include "settings/settings_keys.h"
@@ -181,7 +182,8 @@ int main(int argc, char** argv) {
         if (i % 3 == 0) QFile(roms + QLatin1Char('/') + name + QStringLiteral(".zip")).open(QIODevice::WriteOnly);
         else if (i % 3 == 1) QDir().mkpath(roms + QLatin1Char('/') + name);
     }
-    SettingsStore settings(folder + QStringLiteral("/settings.conf"));
+    NullPlatform platform;
+    SettingsStore settings(folder + QStringLiteral("/settings.conf"), platform);
     settings.setBool(Key::romsPathCheckButton, true);
     settings.setString(Key::romsPath, roms);
     const ColorTransformer transformer(settings);

@@ -7,6 +7,7 @@
 #include "../bench_timing.h"
 #include "catalogue/catalogue_store.h"
 #include "catalogue/game_filter.h"
+#include "platform/null_platform.h"
 #include "settings/settings_keys.h"
 #include "settings/settings_store.h"
 
@@ -25,7 +26,8 @@ int main(int argc, char** argv) {
     const QString catalogue = QString::fromLocal8Bit(argv[1]);
     const int runs = argc > 3 ? std::atoi(argv[3]) : 20;
     QTemporaryDir dir;
-    SettingsStore settings(dir.filePath("settings.conf"));
+    NullPlatform platform;
+    SettingsStore settings(dir.filePath("settings.conf"), platform);
     installInitialValues(settings, InitialFonts{});
     settings.setString(Key::categoryFolder, QString::fromLocal8Bit(argv[2]));
 

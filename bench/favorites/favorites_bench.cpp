@@ -96,7 +96,7 @@ int main(int argc, char** argv) {
         out.write(bin, qint64(length));
         std::free(bin);
     }
-    SettingsStore settings(dir.filePath(QStringLiteral("bench.conf")));
+    SettingsStore settings(dir.filePath(QStringLiteral("bench.conf")), quiet);
     installInitialValues(settings);
 
     std::vector<double> plain, load, startup, open, resort, plainBinary, loadBinary;
@@ -111,11 +111,11 @@ int main(int argc, char** argv) {
         }));
         load.push_back(timeMs([&] {
             FavoritesList list;
-            FavoritesFile file(path, QString());
+            FavoritesFile file(path, QString(), quiet);
             file.load(list);
         }));
         FavoritesList list;
-        FavoritesFile file(path, QString());
+        FavoritesFile file(path, QString(), quiet);
         FavoritesWindowController window(settings, list, file, quiet);
         window.pictureView()->setSynchronous(true);
         window.window()->resize(240, 647);
@@ -141,7 +141,7 @@ int main(int argc, char** argv) {
         }));
         loadBinary.push_back(timeMs([&] {
             FavoritesList binaryList;
-            FavoritesFile binaryFile(binaryPath, QString());
+            FavoritesFile binaryFile(binaryPath, QString(), quiet);
             binaryFile.load(binaryList);
         }));
     }

@@ -7,6 +7,7 @@
 #include "../bench_timing.h"
 #include "catalogue/machine_facts.h"
 #include "platform/files.h"
+#include "platform/null_platform.h"
 #include "utility/catalogue_builder.h"
 
 #include <QCoreApplication>
@@ -27,13 +28,14 @@ int main(int argc, char** argv) {
     if (!list.ok()) return 1;
     const std::string_view text = list.view();
     std::vector<double> without, with, factsOnly, save, load;
+    NullPlatform platform;
     QTemporaryDir dir;
     const QString factsPath = dir.filePath("Vorlane.facts");
     for (int run = 0; run < 5; ++run) {
         QByteArray out;
         without.push_back(bench::timeMs([&] { buildCatalogueText(text, nullptr, issueuuid(), out); }));
         CatalogueBuildResult r;
-        with.push_back(bench::timeMs([&] { r = buildCatalogue(path, QString()); }));
+        with.push_back(bench::timeMs([&] { r = buildCatalogue(platform, path, QString()); }));
         factsOnly.push_back(bench::timeMs([&] { readListFacts(text); }));
         save.push_back(bench::timeMs([&] { r.facts->save(factsPath); }));
         MachineFactsTable table;

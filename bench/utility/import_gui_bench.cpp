@@ -35,7 +35,7 @@ int main(int argc, char** argv) {
 
     FakePlatform platform;  // answers "Install" to the install question
     setPlatform(&platform);
-    SettingsStore& store = SettingsStore::shared();
+    SettingsStore store(platform);
     installInitialValues(store, screenInitialFonts());
     store.setString(Key::executionPath, mame);
 

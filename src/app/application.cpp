@@ -134,7 +134,7 @@ Application::Application(SettingsStore& settings, QObject* parent)
     m_mini = std::make_unique<MiniWindowController>(platform());
     m_help = std::make_unique<HelpWindowController>(platform());
     // 7. The ROM check that tells which games can really run.
-    m_playable = std::make_unique<PlayableCheck>(*m_catalogue);
+    m_playable = std::make_unique<PlayableCheck>(*m_catalogue, platform());
 
     // 8. The window commands over every window, and the game commands
     //    over the windows with a game of their own. Each window opens where

@@ -13,6 +13,7 @@
 #include "favorites/favorites_file.h"
 #include "favorites/favorites_list.h"
 #include "platform/log_sink.h"
+#include "platform/platform.h"
 
 #include <QHash>
 #include <QObject>
@@ -190,7 +191,7 @@ private:
     std::unique_ptr<WebSitesController> m_webSites;
     std::unique_ptr<UtilityWindowController> m_utility;
     FavoritesList m_favoritesList;
-    FavoritesFile m_favoritesFile;
+    FavoritesFile m_favoritesFile{platform()};
     std::unique_ptr<FavoritesWindowController> m_favorites;
     std::unique_ptr<MiniWindowController> m_mini;
     std::unique_ptr<HelpWindowController> m_help;

@@ -52,9 +52,9 @@ int runVorlane(int argc, char** argv, const std::function<void(Application&)>& s
     QtPlatform qtPlatform;
     setPlatform(&qtPlatform);
 
-    SettingsStore& settings = SettingsStore::shared();
+    SettingsStore settings(qtPlatform);
     installInitialValues(settings, screenInitialFonts());  // before any window shows a setting
-    reportSettingsLoadProblem(settings);
+    reportSettingsLoadProblem(settings, qtPlatform);
 
     // Quitting always goes through the application's quit request (which may
     // be cancelled), also when the last window is closed.

@@ -1,5 +1,6 @@
 // vorlane-tool: the application's logic from the command line.
 
+#include "platform/null_platform.h"
 #include "platform/tool_verbs.h"
 #include "platform/version.h"
 #include "settings/settings_keys.h"
@@ -34,18 +35,21 @@ int main(int argc, char** argv) {
     QCoreApplication::setOrganizationName(QStringLiteral("Vorlane"));
     QCoreApplication::setApplicationName(QStringLiteral("Vorlane"));
     QCoreApplication::setApplicationVersion(QString::fromLatin1(kApplicationVersion));
-    installInitialValues(SettingsStore::shared());
+    // No desktop: alerts take their first button, log lines go to stderr.
+    NullPlatform platform;
+    SettingsStore settings(platform);
+    installInitialValues(settings);
     {
         QTextStream settingsErr(stderr);
-        reportSettingsLoadProblem(SettingsStore::shared(), &settingsErr);
+        reportSettingsLoadProblem(settings, settingsErr);
     }
 
     ToolVerbs verbs;
-    registerCatalogueVerbs(verbs);
-    registerEmulatorVerbs(verbs);
-    registerMediaVerbs(verbs);
-    registerFavoritesVerbs(verbs);
-    registerUtilityVerbs(verbs);
+    registerCatalogueVerbs(verbs, settings);
+    registerEmulatorVerbs(verbs, settings);
+    registerMediaVerbs(verbs, settings);
+    registerFavoritesVerbs(verbs, settings, platform);
+    registerUtilityVerbs(verbs, settings, platform);
     registerAppearanceVerbs(verbs);
 
     StandardOutput standardOutput;

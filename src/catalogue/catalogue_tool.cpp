@@ -50,12 +50,12 @@ const VerbSyntax kListSyntax{"list",
 
 // The records a view and facets let through, by their position in the file;
 // nothing (after a message on `err`) when the filter cannot be used.
-std::optional<std::vector<char>> filteredRecords(const ParsedArgs& p, const QString& file, QTextStream& err,
-                                                 int& status) {
+std::optional<std::vector<char>> filteredRecords(const ParsedArgs& p, const QString& file,
+                                                 const SettingsStore& settings, QTextStream& err, int& status) {
     FilterSelection selection;
     if (p.has(QStringLiteral("--view"))) {
         const QString name = p.value(QStringLiteral("--view"));
-        const std::vector<SavedView> views = allViews(SettingsStore::shared().storedString(Key::savedViews));
+        const std::vector<SavedView> views = allViews(settings.storedString(Key::savedViews));
         auto it = std::find_if(views.begin(), views.end(),
                                [&](const SavedView& v) { return v.name.compare(name, Qt::CaseInsensitive) == 0; });
         if (it == views.end()) {
@@ -95,7 +95,7 @@ std::optional<std::vector<char>> filteredRecords(const ParsedArgs& p, const QStr
     QSet<QString> names;
     for (const GameRecord& r : store.records()) names.insert(r.romid);
     FilterSources sources;
-    loadFilterSources(sources, file, SettingsStore::shared(), [&names](const QString& s) { return names.contains(s); });
+    loadFilterSources(sources, file, settings, [&names](const QString& s) { return names.contains(s); });
     if (!sources.factsProblem.isEmpty()) err << "vorlane-tool list: " << sources.factsProblem << '\n';
     GameFilter filter(store);
     filter.setMachineFacts(&sources.facts);
@@ -114,15 +114,14 @@ std::optional<std::vector<char>> filteredRecords(const ParsedArgs& p, const QStr
     return pass;
 }
 
-int runList(const QStringList& args, QTextStream& out, QTextStream& err) {
+int runList(const QStringList& args, QTextStream& out, QTextStream& err, const SettingsStore& settings) {
     const auto p = parseToolArgs(kListSyntax, args, err);
     if (!p) return 2;
     QString file = p->positional.value(0, QString());
     QString sortKey = p->has(QStringLiteral("--sort")) ? p->value(QStringLiteral("--sort")) : QString();
     if (sortKey.isNull()) {
         // The title column of the game table: 0 English, 1 Japanese.
-        sortKey = SettingsStore::shared().indexOrInitial(Key::language) == 1 ? QStringLiteral("titlejp")
-                                                                             : QStringLiteral("title");
+        sortKey = settings.indexOrInitial(Key::language) == 1 ? QStringLiteral("titlejp") : QStringLiteral("title");
     } else if (!isAttributeName(sortKey)) {
         err << "vorlane-tool list: unknown sort key '" << sortKey
             << "' (use romid, parentid, title, titlejp, year, oem or status)\n";
@@ -145,7 +144,7 @@ int runList(const QStringList& args, QTextStream& out, QTextStream& err) {
     std::iota(order.begin(), order.end(), 0);
     if (p->has(QStringLiteral("--facet")) || p->has(QStringLiteral("--view"))) {
         int status = 0;
-        const auto pass = filteredRecords(*p, file, err, status);
+        const auto pass = filteredRecords(*p, file, settings, err, status);
         if (!pass) return status;
         if (pass->size() != order.size()) {
             err << "vorlane-tool list: " << file << " changed while it was read\n";
@@ -181,6 +180,10 @@ int runList(const QStringList& args, QTextStream& out, QTextStream& err) {
 
 }  // namespace
 
-void registerCatalogueVerbs(ToolVerbs& verbs) { verbs.push_back(toolVerb(kListSyntax, runList)); }
+void registerCatalogueVerbs(ToolVerbs& verbs, const SettingsStore& settings) {
+    verbs.push_back(toolVerb(kListSyntax, [&settings](const QStringList& args, QTextStream& out, QTextStream& err) {
+        return runList(args, out, err, settings);
+    }));
+}
 
 }  // namespace vorlane

@@ -12,11 +12,10 @@ namespace {
 const VerbSyntax kLaunchArgsSyntax{"launch-args", "launch-args SETNAME", 1, 1, false, "needs SETNAME"};
 
 // launch-args SETNAME: the process a launch of SETNAME would start now.
-int launchArgs(const QStringList& args, QTextStream& out, QTextStream& err) {
+int launchArgs(const QStringList& args, QTextStream& out, QTextStream& err, const SettingsStore& store) {
     const auto p = parseToolArgs(kLaunchArgsSyntax, args, err);
     if (!p) return 2;
     if (p->positional[0].isEmpty()) return toolUsageError(err, kLaunchArgsSyntax, QStringLiteral("needs SETNAME"));
-    SettingsStore& store = SettingsStore::shared();
     const int index = store.indexOrInitial(Key::launchgamesusing);
     const auto kind = emulatorKindFromIndex(index);
     if (!kind) {
@@ -48,6 +47,11 @@ int launchArgs(const QStringList& args, QTextStream& out, QTextStream& err) {
 
 }  // namespace
 
-void registerEmulatorVerbs(ToolVerbs& verbs) { verbs.push_back(toolVerb(kLaunchArgsSyntax, launchArgs)); }
+void registerEmulatorVerbs(ToolVerbs& verbs, const SettingsStore& settings) {
+    verbs.push_back(
+        toolVerb(kLaunchArgsSyntax, [&settings](const QStringList& args, QTextStream& out, QTextStream& err) {
+            return launchArgs(args, out, err, settings);
+        }));
+}
 
 }  // namespace vorlane

@@ -216,7 +216,7 @@ OptionTranslator& OptionTranslator::shared() {
 }
 
 QString OptionTranslator::defaultCacheFile() {
-    return QFileInfo(SettingsStore::shared().fileName()).absolutePath() + QStringLiteral("/emulator-options.json");
+    return QFileInfo(SettingsStore::applicationFileName()).absolutePath() + QStringLiteral("/emulator-options.json");
 }
 
 std::optional<ProgramOptions> OptionTranslator::programOptions(const QString& program, QString* error) {

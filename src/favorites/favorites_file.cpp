@@ -136,10 +136,10 @@ QString FavoritesFile::carriedOverPath() {
     return QDir::homePath() + QStringLiteral("/Library/Preferences/") + fileName();
 }
 
-FavoritesFile::FavoritesFile() : FavoritesFile(defaultPath(), carriedOverPath()) {}
+FavoritesFile::FavoritesFile(Platform& platform) : FavoritesFile(defaultPath(), carriedOverPath(), platform) {}
 
-FavoritesFile::FavoritesFile(const QString& path, const QString& carriedOverPath)
-    : m_path(path), m_carriedOver(carriedOverPath) {}
+FavoritesFile::FavoritesFile(const QString& path, const QString& carriedOverPath, Platform& platform)
+    : m_platform(platform), m_path(path), m_carriedOver(carriedOverPath) {}
 
 FavoritesFile::Read FavoritesFile::read() const {
     Read r;
@@ -193,11 +193,11 @@ FavoritesFile::LoadResult FavoritesFile::load(FavoritesList& list) {
     m_damagedAtPath = r.result == LoadResult::Damaged && r.source == m_path && r.regular;
     m_seen = r.digest;
     switch (r.result) {
-    case LoadResult::Missing: platform().systemLog(QStringLiteral("Data file not found.\n")); break;
+    case LoadResult::Missing: m_platform.systemLog(QStringLiteral("Data file not found.\n")); break;
     case LoadResult::Damaged:
         m_error = QStringLiteral("%1: %2").arg(r.source, r.why);
-        platform().systemLog(QStringLiteral("Data load error.\n"));
-        platform().systemLog(QStringLiteral("Favorites file %1 could not be read (%2)").arg(r.source, r.why));
+        m_platform.systemLog(QStringLiteral("Data load error.\n"));
+        m_platform.systemLog(QStringLiteral("Favorites file %1 could not be read (%2)").arg(r.source, r.why));
         break;
     case LoadResult::Loaded: list.setEntries(std::move(r.entries)); break;
     }
@@ -222,7 +222,7 @@ bool FavoritesFile::save(FavoritesList& list) {
         m_error = QCoreApplication::translate("vorlane::FavoritesFile",
                                               "Could not write %1 - the folder %2 could not be created")
                       .arg(m_path, folder);
-        platform().systemLog(m_error);
+        m_platform.systemLog(m_error);
         return false;
     }
     // One program at a time reads the file again, changes it and writes it.
@@ -244,7 +244,7 @@ bool FavoritesFile::save(FavoritesList& list) {
                       : QCoreApplication::translate("vorlane::FavoritesFile",
                                                     "Could not write %1 - another program keeps it locked (%2)")
                             .arg(m_path, lockPath());
-        platform().systemLog(m_error);
+        m_platform.systemLog(m_error);
         return false;
     }
     Read now = read();
@@ -261,10 +261,10 @@ bool FavoritesFile::save(FavoritesList& list) {
     if (xml.isEmpty()) {
         m_error = QCoreApplication::translate("vorlane::FavoritesFile",
                                               "The favorites could not be turned into a property list.");
-        platform().systemLog(m_error);
+        m_platform.systemLog(m_error);
         return false;
     }
-    platform().systemLog(QStringLiteral("No error creating XML data."));
+    m_platform.systemLog(QStringLiteral("No error creating XML data."));
 
     if (m_damagedAtPath && (QFileInfo::exists(m_path) || QFileInfo(m_path).isSymLink())) {
         const QString aside = damagedFileName(m_path);
@@ -273,17 +273,17 @@ bool FavoritesFile::save(FavoritesList& list) {
             m_error = QCoreApplication::translate("vorlane::FavoritesFile",
                                                   "Could not move the unreadable favorites file %1 aside to %2 - %3")
                           .arg(m_path, aside, damaged.errorString());
-            platform().systemLog(m_error);
+            m_platform.systemLog(m_error);
             return false;
         }
         m_movedAside = aside;
-        platform().systemLog(QStringLiteral("Favorites file %1 could not be read; moved it to %2").arg(m_path, aside));
+        m_platform.systemLog(QStringLiteral("Favorites file %1 could not be read; moved it to %2").arg(m_path, aside));
     }
     m_damagedAtPath = false;
     QString why;
     if (!writeFileAtomically(m_path, xml, &why)) {
         m_error = QCoreApplication::translate("vorlane::FavoritesFile", "Could not write %1 - %2").arg(m_path, why);
-        platform().systemLog(m_error);
+        m_platform.systemLog(m_error);
         return false;
     }
     m_seen = digest(xml);

@@ -18,6 +18,7 @@
 namespace vorlane {
 
 class FavoritesList;
+class Platform;
 
 class FavoritesFile {
 public:
@@ -30,8 +31,10 @@ public:
     // default file does not exist (a list carried over from another desktop).
     static QString carriedOverPath();
 
-    FavoritesFile();
-    FavoritesFile(const QString& path, const QString& carriedOverPath);
+    // The file at defaultPath(), carried over from carriedOverPath(); what
+    // the load and the save report goes to `platform`'s system log.
+    explicit FavoritesFile(Platform& platform);
+    FavoritesFile(const QString& path, const QString& carriedOverPath, Platform& platform);
 
     // Where the list is saved.
     QString path() const { return m_path; }
@@ -74,6 +77,7 @@ private:
     struct Read;
     Read read() const;
 
+    Platform& m_platform;
     QString m_path;
     QString m_carriedOver;
     QString m_loadedPath;

@@ -42,7 +42,8 @@ std::optional<GameRecord> catalogueRecord(const QString& file, const QString& se
     return std::nullopt;
 }
 
-int runFavorites(const QStringList& args, QTextStream& out, QTextStream& err) {
+int runFavorites(const QStringList& args, QTextStream& out, QTextStream& err, const SettingsStore& settings,
+                 Platform& platform) {
     const auto p = parseToolArgs(kFavoritesSyntax, args, err);
     if (!p) return 2;
     const QString command = p->positional.value(0, QStringLiteral("list"));
@@ -50,11 +51,10 @@ int runFavorites(const QStringList& args, QTextStream& out, QTextStream& err) {
     if ((command != QLatin1String("list") && !takesName) || takesName != (p->positional.size() == 2))
         return toolUsageError(err, kFavoritesSyntax, QString::fromLatin1(kFavoritesSyntax.needs));
 
-    FavoritesFile file;
+    FavoritesFile file(platform);
     FavoritesList list;
     // The displayed order: by the title of the chosen language.
-    list.setSortKey(SettingsStore::shared().indexOrInitial(Key::language) == 1 ? FavoriteField::TitleJp
-                                                                               : FavoriteField::TitleEn);
+    list.setSortKey(settings.indexOrInitial(Key::language) == 1 ? FavoriteField::TitleJp : FavoriteField::TitleEn);
     const FavoritesFile::LoadResult loaded = file.load(list);
 
     if (command == QLatin1String("list")) {
@@ -93,6 +93,11 @@ int runFavorites(const QStringList& args, QTextStream& out, QTextStream& err) {
 
 }  // namespace
 
-void registerFavoritesVerbs(ToolVerbs& verbs) { verbs.push_back(toolVerb(kFavoritesSyntax, runFavorites)); }
+void registerFavoritesVerbs(ToolVerbs& verbs, const SettingsStore& settings, Platform& platform) {
+    verbs.push_back(
+        toolVerb(kFavoritesSyntax, [&settings, &platform](const QStringList& args, QTextStream& out, QTextStream& err) {
+            return runFavorites(args, out, err, settings, platform);
+        }));
+}
 
 }  // namespace vorlane

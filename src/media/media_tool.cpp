@@ -14,14 +14,14 @@ namespace {
 const VerbSyntax kHistorySyntax{
     "history", "history KEY [--history FILE] [--mameinfo FILE]", 1, 1, false, "needs KEY", {"--history", "--mameinfo"}};
 
-int runHistory(const QStringList& args, QTextStream& out, QTextStream& err) {
+int runHistory(const QStringList& args, QTextStream& out, QTextStream& err, const SettingsStore& settings) {
     const auto p = parseToolArgs(kHistorySyntax, args, err);
     if (!p) return 2;
     const QString key = p->positional[0];
     // A file named on the command line, else the stored path.
     auto path = [&](const char* option, SettingsKey settingsKey) {
         const QString o = QString::fromLatin1(option);
-        return p->has(o) ? p->value(o) : SettingsStore::shared().storedString(settingsKey);
+        return p->has(o) ? p->value(o) : settings.storedString(settingsKey);
     };
     const QString historyPath = path("--history", Key::historyPath);
     const QString mameinfoPath = path("--mameinfo", Key::mameinfoPath);
@@ -41,11 +41,13 @@ int runHistory(const QStringList& args, QTextStream& out, QTextStream& err) {
 }  // namespace
 
 // picture SET [--parent P] [--folder F] [--suppress-parent] (picture_tool.cpp).
-void registerPictureVerb(ToolVerbs& verbs);
+void registerPictureVerb(ToolVerbs& verbs, const SettingsStore& settings);
 
-void registerMediaVerbs(ToolVerbs& verbs) {
-    registerPictureVerb(verbs);
-    verbs.push_back(toolVerb(kHistorySyntax, runHistory));
+void registerMediaVerbs(ToolVerbs& verbs, const SettingsStore& settings) {
+    registerPictureVerb(verbs, settings);
+    verbs.push_back(toolVerb(kHistorySyntax, [&settings](const QStringList& args, QTextStream& out, QTextStream& err) {
+        return runHistory(args, out, err, settings);
+    }));
 }
 
 }  // namespace vorlane

@@ -37,10 +37,9 @@ QString kindNames() {
     return names.join(QStringLiteral(", "));
 }
 
-int runPictureVerb(const QStringList& args, QTextStream& out, QTextStream& err) {
+int runPictureVerb(const QStringList& args, QTextStream& out, QTextStream& err, const SettingsStore& settings) {
     const auto p = parseToolArgs(kPictureSyntax, args, err);
     if (!p) return 2;
-    SettingsStore& settings = SettingsStore::shared();
     const QString set = p->positional[0];
     const QString parent = p->value(QStringLiteral("--parent"));
     const QString list = p->value(QStringLiteral("--list"));
@@ -101,6 +100,10 @@ int runPictureVerb(const QStringList& args, QTextStream& out, QTextStream& err) 
 
 }  // namespace
 
-void registerPictureVerb(ToolVerbs& verbs) { verbs.push_back(toolVerb(kPictureSyntax, runPictureVerb)); }
+void registerPictureVerb(ToolVerbs& verbs, const SettingsStore& settings) {
+    verbs.push_back(toolVerb(kPictureSyntax, [&settings](const QStringList& args, QTextStream& out, QTextStream& err) {
+        return runPictureVerb(args, out, err, settings);
+    }));
+}
 
 }  // namespace vorlane

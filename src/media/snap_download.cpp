@@ -29,7 +29,8 @@ QString suggestedFileName(const QUrl& url) {
     return name;
 }
 
-SnapDownload::SnapDownload(LogSink& log, QObject* parent) : QObject(parent), m_log(&log) {}
+SnapDownload::SnapDownload(LogSink& log, Platform& platform, QObject* parent)
+    : QObject(parent), m_log(&log), m_platform(platform) {}
 
 SnapDownload::~SnapDownload() {
     if (m_reply) {
@@ -50,7 +51,7 @@ void SnapDownload::setDownloading(bool on) {
 
 bool SnapDownload::start(const QString& setName, const QString& folder, const QString& urlTemplate) {
     if (!isPlainFileName(setName) || m_downloading) {
-        platform().beep();
+        m_platform.beep();
         return false;
     }
     if (folder.isEmpty()) {
@@ -62,7 +63,7 @@ bool SnapDownload::start(const QString& setName, const QString& folder, const QS
             tr("Choose the folder of the pictures shown (Preferences, picture folders) "
                "before downloading a picture into it.");
         r.buttons = {okButtonTitle()};
-        platform().runAlert(r);
+        m_platform.runAlert(r);
         return false;
     }
     const QString text = snapDownloadUrlText(urlTemplate, setName);
@@ -112,12 +113,12 @@ bool SnapDownload::takeResponse() {
     const QString mime = m_reply->header(QNetworkRequest::ContentTypeHeader).toString().trimmed();
     if (!mime.startsWith(QLatin1String("image/"), Qt::CaseInsensitive)) {
         endReply();
-        platform().beep();
+        m_platform.beep();
         emit progressStopped();
         setDownloading(false);
         m_received = 0;
         logLine(QStringLiteral("Snap Download:  Cancel, not an image.\n"));
-        platform().systemLog(QStringLiteral("Download cancel"));
+        m_platform.systemLog(QStringLiteral("Download cancel"));
         return false;
     }
     emit progressDeterminate();
@@ -137,14 +138,14 @@ bool SnapDownload::decideDestination() {
     }
     const QString path = m_folder + QLatin1Char('/') + name;
     if (QFileInfo::exists(path)) {
-        platform().beep();
+        m_platform.beep();
         m_deciding = true;  // data and the end may arrive while the question is open
         AlertRequest alert;
         alert.style = AlertStyle::Warning;
         alert.message = tr("There is a snapshot of the same name.");
         alert.informative = tr("Do you overwrite?");
         alert.buttons = {tr("Overwrite"), cancelButtonTitle()};
-        const AlertAnswer answer = platform().runAlert(alert);
+        const AlertAnswer answer = m_platform.runAlert(alert);
         m_deciding = false;
         if (!m_downloading) return false;  // cancelled meanwhile
         if (answer != 0) {
@@ -224,11 +225,11 @@ void SnapDownload::onFinished() {
     endReply();
     logLine(byteLine("Snap Download:  %3.0f byte  Finish.\n", m_expected >= 0 ? m_expected : m_received));
     emit pictureStored(stored);
-    platform().playSound(QStringLiteral("Pop"));
+    m_platform.playSound(QStringLiteral("Pop"));
     emit progressStopped();
     setDownloading(false);
     emit redrawRequested();
-    platform().systemLog(QStringLiteral("downloadDidFinish"));
+    m_platform.systemLog(QStringLiteral("downloadDidFinish"));
 }
 
 void SnapDownload::endReply() {
@@ -247,16 +248,16 @@ void SnapDownload::endReply() {
 void SnapDownload::fail(const QString& description) {
     endReply();  // nothing partial stays behind while the alert is open
     logLine(QStringLiteral("Snap Download:  Error.\n"));
-    platform().beep();
+    m_platform.beep();
     AlertRequest alert;
     alert.style = AlertStyle::Warning;
     alert.message = tr("The snapshot was not found.");
     alert.informative = description;
     alert.buttons = {okButtonTitle()};
-    platform().runAlert(alert);
+    m_platform.runAlert(alert);
     setDownloading(false);
     emit progressStopped();
-    platform().systemLog(QStringLiteral("didFailWithError"));
+    m_platform.systemLog(QStringLiteral("didFailWithError"));
 }
 
 void SnapDownload::cancel() {
@@ -266,7 +267,7 @@ void SnapDownload::cancel() {
     setDownloading(false);
     m_received = 0;
     logLine(QStringLiteral("Snap Download:  Cancel.\n"));
-    platform().systemLog(QStringLiteral("Download cancel"));
+    m_platform.systemLog(QStringLiteral("Download cancel"));
     emit progressStopped();
     emit redrawRequested();
 }

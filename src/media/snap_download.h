@@ -9,6 +9,7 @@
 // only after the user answered "Overwrite".
 
 #include "platform/log_sink.h"
+#include "platform/platform.h"
 
 #include <QObject>
 #include <QPointer>
@@ -35,7 +36,8 @@ QString suggestedFileName(const QUrl& url);
 class SnapDownload : public QObject {
     Q_OBJECT
 public:
-    explicit SnapDownload(LogSink& log, QObject* parent = nullptr);
+    // The lines go to `log`; beeps, alerts and system-log lines to `platform`.
+    SnapDownload(LogSink& log, Platform& platform, QObject* parent = nullptr);
     ~SnapDownload() override;
 
     // The request's time-out (ms without any data moving); 10 s by default.
@@ -52,9 +54,9 @@ public:
     void cancel();
 
     bool isDownloading() const { return m_downloading; }
-    double lExLength() const { return m_expected; }
-    double lDlLength() const { return m_received; }
-    double dlPercent() const { return m_percent; }
+    double expectedLength() const { return m_expected; }
+    double receivedLength() const { return m_received; }
+    double percentDone() const { return m_percent; }
     QUrl url() const { return m_url; }
     QString destination() const { return m_destination; }
 
@@ -79,6 +81,7 @@ private:
     void logLine(const QString& line) { m_log->replaceText(line); }
 
     LogSink* m_log;
+    Platform& m_platform;
     QNetworkAccessManager* m_manager = nullptr;
     std::unique_ptr<QNetworkAccessManager> m_ownManager;
     QPointer<QNetworkReply> m_reply;

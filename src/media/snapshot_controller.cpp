@@ -51,7 +51,7 @@ QStringList aspectItemTitles() {
 
 SnapshotController::SnapshotController(SettingsStore& settings, LogSink& log, const CurrentSelection& selection,
                                        Platform& platform, QObject* parent)
-    : QObject(parent), m_settings(settings), m_platform(platform), m_selection(selection), m_download(log) {
+    : QObject(parent), m_settings(settings), m_platform(platform), m_selection(selection), m_download(log, platform) {
     connect(&m_download, &SnapDownload::pictureStored, this, [this] { refreshSelection(); });
     struct Command {
         const char* title;

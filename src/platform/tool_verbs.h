@@ -95,11 +95,16 @@ private:
     int m_error = 0;  // errno of the first failed write
 };
 
-void registerCatalogueVerbs(ToolVerbs& verbs);
-void registerEmulatorVerbs(ToolVerbs& verbs);
-void registerMediaVerbs(ToolVerbs& verbs);
-void registerFavoritesVerbs(ToolVerbs& verbs);
-void registerUtilityVerbs(ToolVerbs& verbs);
+// Each subsystem's verbs, given the services they use, which the tool's
+// main makes once (the store over the application's settings file, a
+// platform without a desktop). The services outlive the verbs.
+class Platform;
+class SettingsStore;
+void registerCatalogueVerbs(ToolVerbs& verbs, const SettingsStore& settings);
+void registerEmulatorVerbs(ToolVerbs& verbs, const SettingsStore& settings);
+void registerMediaVerbs(ToolVerbs& verbs, const SettingsStore& settings);
+void registerFavoritesVerbs(ToolVerbs& verbs, const SettingsStore& settings, Platform& platform);
+void registerUtilityVerbs(ToolVerbs& verbs, const SettingsStore& settings, Platform& platform);
 void registerAppearanceVerbs(ToolVerbs& verbs);
 
 }  // namespace vorlane

@@ -105,20 +105,22 @@ InitialValues vorlaneInitialValues(const QString& tableFontName, const QString& 
     };
 }
 
-void reportSettingsLoadProblem(const SettingsStore& store, QTextStream* err) {
+void reportSettingsLoadProblem(const SettingsStore& store, QTextStream& err) {
     const QString problem = store.loadProblem();
     if (problem.isEmpty()) return;
-    if (err) {
-        *err << "vorlane-tool: " << problem << '\n';
-        err->flush();
-        return;
-    }
-    platform().systemLog(problem);
+    err << "vorlane-tool: " << problem << '\n';
+    err.flush();
+}
+
+void reportSettingsLoadProblem(const SettingsStore& store, Platform& platform) {
+    const QString problem = store.loadProblem();
+    if (problem.isEmpty()) return;
+    platform.systemLog(problem);
     AlertRequest alert;
     alert.style = AlertStyle::Warning;
     alert.message = SettingsStore::tr("The settings could not be read.");
     alert.informative = problem;
-    platform().runAlert(alert);
+    platform.runAlert(alert);
 }
 
 void installInitialValues(SettingsStore& store, const InitialFonts& fonts) {

@@ -180,10 +180,11 @@ struct InitialFonts {
 // Installs the table into `store` with `fonts` and flushes it.
 void installInitialValues(SettingsStore& store, const InitialFonts& fonts = {});
 
-// Tells the user once, at start-up, what loadProblem() of `store` says: an
-// alert through the platform in the application, one line on `err` in the
-// tool (when `err` is given). Nothing when the file was read.
-void reportSettingsLoadProblem(const SettingsStore& store, QTextStream* err = nullptr);
+// Tells the user once, at start-up, what loadProblem() of `store` says: in
+// the application a system-log line and an alert through `platform`, in the
+// tool one line on `err`. Nothing when the file was read.
+void reportSettingsLoadProblem(const SettingsStore& store, Platform& platform);
+void reportSettingsLoadProblem(const SettingsStore& store, QTextStream& err);
 
 // The initial web address of "VisitedURLPath".
 inline constexpr const char* kInitialVisitedURL = "https://www.mamedev.org/";

@@ -79,14 +79,18 @@ constexpr qsizetype kMaxText = qsizetype(64) * 1024;
 
 }  // namespace
 
-SettingsStore::SettingsStore() {
+QString SettingsStore::applicationFileName() {
     // Where QSettings("Vorlane", "Vorlane") keeps its native (INI) file.
-    const QString path = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
-                         QStringLiteral("/Vorlane/Vorlane.conf");
-    openFile(path, QSettings::NativeFormat);
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+           QStringLiteral("/Vorlane/Vorlane.conf");
 }
 
-SettingsStore::SettingsStore(const QString& iniPath, QObject* parent) : QObject(parent) {
+SettingsStore::SettingsStore(Platform& platform) : m_platform(platform) {
+    openFile(applicationFileName(), QSettings::NativeFormat);
+}
+
+SettingsStore::SettingsStore(const QString& iniPath, Platform& platform, QObject* parent)
+    : QObject(parent), m_platform(platform) {
     openFile(iniPath, QSettings::IniFormat);
 }
 
@@ -153,11 +157,6 @@ bool SettingsStore::eventFilter(QObject* watched, QEvent* event) {
     return QObject::eventFilter(watched, event);
 }
 
-SettingsStore& SettingsStore::shared() {
-    static SettingsStore* s = new SettingsStore();
-    return *s;
-}
-
 bool SettingsStore::hasStored(SettingsKey key) const {
     return m_settings ? m_settings->contains(key.toString()) : m_memory.contains(key.toString());
 }
@@ -179,7 +178,7 @@ QVariant SettingsStore::stored(SettingsKey key) const {
     if (size > limit) {
         if (!m_reportedImplausible.contains(key.toString())) {
             m_reportedImplausible.insert(key.toString());
-            platform().systemLog(QStringLiteral("Settings: the stored value of \"%1\" (%2 characters) cannot be "
+            m_platform.systemLog(QStringLiteral("Settings: the stored value of \"%1\" (%2 characters) cannot be "
                                                 "valid and is taken as absent.")
                                      .arg(key.toString())
                                      .arg(size));
@@ -191,7 +190,7 @@ QVariant SettingsStore::stored(SettingsKey key) const {
     if (type == QMetaType::Double && !std::isfinite(v.toDouble())) {
         if (!m_reportedImplausible.contains(key.toString())) {
             m_reportedImplausible.insert(key.toString());
-            platform().systemLog(
+            m_platform.systemLog(
                 QStringLiteral(
                     "Settings: the stored value of \"%1\" (%2) is not a finite number and is taken as absent.")
                     .arg(key.toString(), v.toString()));
@@ -303,13 +302,13 @@ bool SettingsStore::synchronize() {
     if (::statvfs(folder.constData(), &fs) == 0 && qint64(fs.f_bavail) * qint64(fs.f_frsize) < needed) {
         if (!m_reportedNoRoom) {
             m_reportedNoRoom = true;
-            platform().systemLog(QStringLiteral("Settings: %1 not saved - No space left on device").arg(m_path));
+            m_platform.systemLog(QStringLiteral("Settings: %1 not saved - No space left on device").arg(m_path));
         }
         return false;
     }
     m_settings->sync();
     if (m_settings->status() != QSettings::NoError) {
-        platform().systemLog(QStringLiteral("Settings: %1 could not be saved").arg(m_path));
+        m_platform.systemLog(QStringLiteral("Settings: %1 could not be saved").arg(m_path));
         return false;
     }
     m_pending = false;

@@ -27,16 +27,21 @@
 
 namespace vorlane {
 
+class Platform;
+
 using InitialValues = std::vector<std::pair<SettingsKey, QVariant>>;
 
 class SettingsStore : public QObject {
     Q_OBJECT
 public:
     // The application's store: QSettings("Vorlane", "Vorlane") in the native
-    // format, i.e. $XDG_CONFIG_HOME/Vorlane/Vorlane.conf.
-    static SettingsStore& shared();
-    // A store over a given file (tests, tools).
-    explicit SettingsStore(const QString& iniPath, QObject* parent = nullptr);
+    // format, i.e. applicationFileName(). What the store finds wrong with
+    // stored values or cannot save goes to `platform`'s system log.
+    explicit SettingsStore(Platform& platform);
+    // A store over a given file (tests, benches).
+    SettingsStore(const QString& iniPath, Platform& platform, QObject* parent = nullptr);
+    // $XDG_CONFIG_HOME/Vorlane/Vorlane.conf.
+    static QString applicationFileName();
     ~SettingsStore() override;
 
     // --- initial values (the settings controller's layer) ---
@@ -53,7 +58,7 @@ public:
     bool contains(SettingsKey key) const;
     QVariant storedValue(SettingsKey key) const;                      // invalid when absent
     QString storedString(SettingsKey key) const;                      // null QString when absent
-    bool storedBool(SettingsKey key) const;                           // NO when absent
+    bool storedBool(SettingsKey key) const;                           // false when absent
     qint64 storedInteger(SettingsKey key) const;                      // 0 when absent
     double storedFloat(SettingsKey key) const;                        // 0 when absent
     QByteArray storedData(SettingsKey key) const;                     // empty when absent
@@ -99,12 +104,12 @@ signals:
     void reverted();
 
 private:
-    SettingsStore();
     void openFile(const QString& path, QSettings::Format format);
     bool hasStored(SettingsKey key) const;
     QVariant stored(SettingsKey key) const;  // invalid when absent or not plausible
-    std::unique_ptr<QSettings> m_settings;   // null: the file is not written
-    QVariantMap m_memory;                    // the values while the file is not written
+    Platform& m_platform;
+    std::unique_ptr<QSettings> m_settings;  // null: the file is not written
+    QVariantMap m_memory;                   // the values while the file is not written
     QString m_path;
     QString m_loadProblem;
     mutable QSet<QString> m_reportedImplausible;

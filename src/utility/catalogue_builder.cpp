@@ -412,8 +412,8 @@ CatalogueBuildResult failure(CatalogueBuildResult::Status status, const QString&
     return r;
 }
 
-CatalogueBuildResult build(const QString& listxmlPath, const QString& mame32jpPath, bool requireJapanese,
-                           const ProgressCallback& progress) {
+CatalogueBuildResult build(Platform& platform, const QString& listxmlPath, const QString& mame32jpPath,
+                           bool requireJapanese, const ProgressCallback& progress) {
     using S = CatalogueBuildResult::Status;
     if (listxmlPath.isEmpty() || !QFileInfo::exists(listxmlPath))
         return failure(S::ListxmlMissing,
@@ -455,8 +455,8 @@ CatalogueBuildResult build(const QString& listxmlPath, const QString& mame32jpPa
     if (games < 0)
         return failure(S::Cancelled, QCoreApplication::translate("vorlane::UtilityText", BuilderText::kCancelled));
     if (!listxml.intact()) return failure(S::ReadError, BuilderText::readError(listxmlPath, MappedFile::changedText()));
-    platform().systemLog(QString::fromLatin1(kBuilderScanEndLog));
-    for (const QString& w : result.warnings) platform().systemLog(w);
+    platform.systemLog(QString::fromLatin1(kBuilderScanEndLog));
+    for (const QString& w : result.warnings) platform.systemLog(w);
     if (games == 0) {
         result.output.clear();
         result.status = S::Incomplete;
@@ -473,14 +473,14 @@ CatalogueBuildResult build(const QString& listxmlPath, const QString& mame32jpPa
 
 }  // namespace
 
-CatalogueBuildResult buildCatalogue(const QString& listxmlPath, const QString& mame32jpPath,
+CatalogueBuildResult buildCatalogue(Platform& platform, const QString& listxmlPath, const QString& mame32jpPath,
                                     const ProgressCallback& progress) {
-    return build(listxmlPath, mame32jpPath, false, progress);
+    return build(platform, listxmlPath, mame32jpPath, false, progress);
 }
 
-CatalogueBuildResult buildCatalogueRequiringJapanese(const QString& listxmlPath, const QString& mame32jpPath,
-                                                     const ProgressCallback& progress) {
-    return build(listxmlPath, mame32jpPath, true, progress);
+CatalogueBuildResult buildCatalogueRequiringJapanese(Platform& platform, const QString& listxmlPath,
+                                                     const QString& mame32jpPath, const ProgressCallback& progress) {
+    return build(platform, listxmlPath, mame32jpPath, true, progress);
 }
 
 bool saveCatalogue(const QString& path, const QByteArray& bytes, QString* statusText) {

@@ -22,6 +22,8 @@
 
 namespace vorlane {
 
+class Platform;
+
 // Status texts of the builder (infoTextField).
 namespace BuilderText {
 inline constexpr const char* kConverting = QT_TRANSLATE_NOOP("vorlane::UtilityText", "Now converting...");
@@ -69,14 +71,16 @@ struct CatalogueBuildResult {
 };
 
 // Steps 2 to 8 of the build command: checks both paths (the listxml first),
-// reads them, builds, and writes the scan-end line to platform().systemLog.
+// reads them, builds, and writes the scan-end line and the warnings to
+// `platform`'s system log.
 // `mame32jpPath` empty means "no Japanese list" (import); a non-empty path
 // that does not exist gives "mame32jp.lst file is not found.".
-CatalogueBuildResult buildCatalogue(const QString& listxmlPath, const QString& mame32jpPath,
+CatalogueBuildResult buildCatalogue(Platform& platform, const QString& listxmlPath, const QString& mame32jpPath,
                                     const ProgressCallback& progress = {});
 // The same with the Japanese list required (the builder tab and
 // `vorlane-tool build-catalogue`): an empty mame32jp path is "not found".
-CatalogueBuildResult buildCatalogueRequiringJapanese(const QString& listxmlPath, const QString& mame32jpPath,
+CatalogueBuildResult buildCatalogueRequiringJapanese(Platform& platform, const QString& listxmlPath,
+                                                     const QString& mame32jpPath,
                                                      const ProgressCallback& progress = {});
 
 // Step 10: writes atomically. On failure returns false and sets `statusText`

@@ -39,8 +39,9 @@ void CatalogueBuilderController::buildCatalogue() {
     QLabel* status = m_form.infoTextField;
     status->setText(QCoreApplication::translate("vorlane::UtilityText", BuilderText::kConverting));
     m_frame.startIndicator();
-    CatalogueBuildResult r = buildCatalogueRequiringJapanese(
-        m_form.listxmlTextField->text(), m_form.mame32jpTextField->text(), m_frame.paintingProgress());
+    CatalogueBuildResult r =
+        buildCatalogueRequiringJapanese(m_frame.platform(), m_form.listxmlTextField->text(),
+                                        m_form.mame32jpTextField->text(), m_frame.paintingProgress());
     m_frame.stopIndicator();
     for (const QString& w : r.warnings) m_frame.platform().systemLog(w);
     if (!r.ok()) {
@@ -72,7 +73,7 @@ void CatalogueBuilderController::startImport(bool askBeforeInstall) {
         return;
     }
     m_askBeforeInstall = askBeforeInstall;
-    m_import = std::make_unique<CatalogueImport>();
+    m_import = std::make_unique<CatalogueImport>(m_frame.platform());
     m_import->setEmulator(sdlmameProgram(m_frame.settings()));
     m_import->setJapaneseList(m_form.mame32jpTextField->text());
     connect(m_import.get(), &CatalogueImport::progress, this, [this](qint64 bytes, qint64 records) {

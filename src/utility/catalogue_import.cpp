@@ -78,7 +78,8 @@ void terminationSignals(sigset_t* set) {
 const QLatin1String kListPrefix("vorlane-listxml-");
 }  // namespace
 
-CatalogueImport::CatalogueImport(QObject* parent) : QObject(parent), m_maxListBytes(InputLimit::listxml) {}
+CatalogueImport::CatalogueImport(Platform& platform, QObject* parent)
+    : QObject(parent), m_platform(platform), m_maxListBytes(InputLimit::listxml) {}
 
 void CatalogueImport::endEmulatorOnTerminationSignals() {
     struct sigaction action {};
@@ -122,9 +123,13 @@ CatalogueImport::~CatalogueImport() {
     }
 }
 
-QString CatalogueImport::defaultEmulator() {
-    QString stored = SettingsStore::shared().storedString(Key::executionPath);
+QString CatalogueImport::defaultEmulator(const SettingsStore& settings) {
+    QString stored = settings.storedString(Key::executionPath);
     if (!stored.isEmpty()) return stored;
+    return installedEmulator();
+}
+
+QString CatalogueImport::installedEmulator() {
     QString onPath = QStandardPaths::findExecutable(QStringLiteral("mame"));
     if (!onPath.isEmpty()) return onPath;
     return QStringLiteral("/usr/games/mame");
@@ -139,7 +144,7 @@ void CatalogueImport::start() {
     m_cancelled = m_silent = m_tooLong = m_tooMuch = false;
     m_group = 0;
 
-    const QString program = m_emulator.isEmpty() ? defaultEmulator() : m_emulator;
+    const QString program = m_emulator.isEmpty() ? installedEmulator() : m_emulator;
     const QFileInfo info(program);
     if (!info.exists() || info.isDir()) {
         CatalogueBuildResult r;
@@ -369,7 +374,7 @@ void CatalogueImport::onProcessFinished(int exitCode, QProcess::ExitStatus statu
                                                       : ImportText::exitError(exitCode);
         if (!errText.isEmpty()) r.warnings << errText;
     } else {
-        r = buildCatalogue(m_list, m_japanese, [this](qint64, qint64) { return !m_cancelled; });
+        r = buildCatalogue(m_platform, m_list, m_japanese, [this](qint64, qint64) { return !m_cancelled; });
         if (!errText.isEmpty()) r.warnings << errText;
     }
     finish(r);

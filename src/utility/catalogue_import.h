@@ -32,6 +32,9 @@ class QTimer;
 
 namespace vorlane {
 
+class Platform;
+class SettingsStore;
+
 namespace ImportText {
 inline constexpr const char* kImporting = QT_TRANSLATE_NOOP("vorlane::UtilityText", "Now importing...");
 // "Now importing...  ( %1 MB read, %2 games )"
@@ -54,17 +57,19 @@ inline constexpr const char* kCancelled = QT_TRANSLATE_NOOP("vorlane::UtilityTex
 class CatalogueImport : public QObject {
     Q_OBJECT
 public:
-    explicit CatalogueImport(QObject* parent = nullptr);
+    // The build's log lines go to `platform`'s system log.
+    explicit CatalogueImport(Platform& platform, QObject* parent = nullptr);
     ~CatalogueImport() override;
 
-    // The program to run; "" = defaultEmulator().
+    // The program to run; "" = installedEmulator().
     void setEmulator(const QString& program) { m_emulator = program; }
     // mame32jp.lst; "" = no list (every titlejp is the title).
     void setJapaneseList(const QString& path) { m_japanese = path; }
 
-    // The stored "ExecutionPath" when set, else `mame` found on PATH, else
-    // /usr/games/mame.
-    static QString defaultEmulator();
+    // The stored "ExecutionPath" of `settings` when set, else installedEmulator().
+    static QString defaultEmulator(const SettingsStore& settings);
+    // `mame` found on PATH, else /usr/games/mame.
+    static QString installedEmulator();
 
     // How long the emulator may print nothing before it is stopped (60 s).
     void setNoOutputTimeout(int ms) { m_noOutputTimeout = ms; }
@@ -113,6 +118,7 @@ private:
     // Ends the emulator and everything it started (its process group).
     void stopEmulator();
 
+    Platform& m_platform;
     QString m_emulator;
     QString m_japanese;
     QProcess* m_process = nullptr;

@@ -205,10 +205,10 @@ QByteArray existenceReportText(const QList<ExistenceRow>& rows, qint64 fNumber, 
     return out;
 }
 
-bool saveExistenceReport(const QString& path, const QByteArray& report) {
+bool saveExistenceReport(Platform& platform, const QString& path, const QByteArray& report) {
     QString reason;
     if (writeFileAtomically(path, report, &reason)) return true;
-    platform().systemLog(ExistenceText::saveErrorLog(path, reason));
+    platform.systemLog(ExistenceText::saveErrorLog(path, reason));
     return false;
 }
 

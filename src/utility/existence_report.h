@@ -15,6 +15,8 @@
 
 namespace vorlane {
 
+class Platform;
+
 namespace ExistenceText {
 inline constexpr const char* kChecking = QT_TRANSLATE_NOOP("vorlane::UtilityText", "Now Checking...");
 inline constexpr const char* kListfullNotFound =
@@ -78,7 +80,7 @@ QList<ExistenceRow> lookUpSets(const QStringList& names, const QString& romFolde
 QByteArray existenceReportText(const QList<ExistenceRow>& rows, qint64 fNumber, qint64 nNumber);
 
 // Writes the report atomically; on failure logs "Error writing file at PATH\nREASON"
-// through platform().systemLog and returns false.
-bool saveExistenceReport(const QString& path, const QByteArray& report);
+// to `platform`'s system log and returns false.
+bool saveExistenceReport(Platform& platform, const QString& path, const QByteArray& report);
 
 }  // namespace vorlane

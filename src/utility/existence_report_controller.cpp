@@ -66,7 +66,7 @@ void ExistenceReportController::saveReport() {
     const QString path = m_frame.platform().runSavePanel(
         {.title = tr("Save Report file"), .defaultFileName = tr("ROM Existence Report.txt")});
     if (path.isEmpty()) return;
-    saveExistenceReport(path, report);
+    saveExistenceReport(m_frame.platform(), path, report);
 }
 
 }  // namespace vorlane

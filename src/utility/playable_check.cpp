@@ -9,14 +9,14 @@
 
 namespace vorlane {
 
-PlayableCheck::PlayableCheck(CatalogueStore& store, const QString& dataFolder, QObject* parent)
-    : QObject(parent), m_store(store),
+PlayableCheck::PlayableCheck(CatalogueStore& store, Platform& platform, const QString& dataFolder, QObject* parent)
+    : QObject(parent), m_store(store), m_platform(platform),
       m_dataFolder(dataFolder.isEmpty() ? CatalogueStore::applicationSupportFolder() : dataFolder) {
     connect(&m_run, &RomVerification::progressChanged, this,
             [this](int done, int total) { emit progressChanged(progressText(done, total), done, total); });
     connect(&m_run, &RomVerification::finished, this, [this](const PlayableSets& result) {
         QString error;
-        if (!savePlayableSets(m_dataFolder, result, &error)) platform().systemLog(error);
+        if (!savePlayableSets(m_dataFolder, result, &error)) m_platform.systemLog(error);
         m_store.setPlayableSets(result.playable);
         emit finished(m_store.playableCount());
     });
@@ -33,7 +33,7 @@ void PlayableCheck::setEmulator(const QString& program, const QString& version, 
 bool PlayableCheck::restore() {
     QString error;
     const auto kept = loadPlayableSets(m_dataFolder, m_version, m_romFolder, &error);
-    if (!error.isEmpty()) platform().systemLog(error);
+    if (!error.isEmpty()) m_platform.systemLog(error);
     if (!kept) {
         m_store.clearPlayableSets();
         return false;

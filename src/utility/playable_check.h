@@ -13,12 +13,15 @@
 namespace vorlane {
 
 class CatalogueStore;
+class Platform;
 
 class PlayableCheck : public QObject {
     Q_OBJECT
 public:
-    // `dataFolder` "" = CatalogueStore::applicationSupportFolder().
-    PlayableCheck(CatalogueStore& store, const QString& dataFolder = QString(), QObject* parent = nullptr);
+    // `dataFolder` "" = CatalogueStore::applicationSupportFolder(); a kept
+    // result that cannot be read or written is told to `platform`'s system log.
+    PlayableCheck(CatalogueStore& store, Platform& platform, const QString& dataFolder = QString(),
+                  QObject* parent = nullptr);
 
     // The emulator to ask and the ROM folder it looks in ("" = its own
     // rompath); `version` names the program's version (its -help line).
@@ -47,6 +50,7 @@ signals:
 
 private:
     CatalogueStore& m_store;
+    Platform& m_platform;
     QString m_dataFolder;
     QString m_program;
     QString m_version;

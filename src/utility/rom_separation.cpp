@@ -331,7 +331,8 @@ QStringList removeLeftoverCopies(const QString& moveFolder) {
     return lines;
 }
 
-QString movefile(const QString& romFolder, const QString& moveFolder, const QByteArray& nativeName) {
+QString movefile(Platform& platform, const QString& romFolder, const QString& moveFolder,
+                 const QByteArray& nativeName) {
     const QByteArray from = QFile::encodeName(romFolder) + '/' + nativeName;
     const QByteArray to = QFile::encodeName(moveFolder) + '/' + nativeName;
     QString reason;
@@ -339,13 +340,14 @@ QString movefile(const QString& romFolder, const QString& moveFolder, const QByt
         reason = QStringLiteral("Not an entry of the folder");
     else reason = moveEntry(from, to);
     if (!reason.isEmpty())
-        platform().systemLog(
+        platform.systemLog(
             QStringLiteral("Could not move %1 to %2 - %3").arg(QFile::decodeName(from), QFile::decodeName(to), reason));
     return reason;
 }
 
-SeparationResult separateRoms(QList<SeparationRow>& rows, const QString& romFolder, const QString& listfullPath,
-                              const QString& moveFolder, bool dryRun, const ProgressCallback& progress) {
+SeparationResult separateRoms(Platform& platform, QList<SeparationRow>& rows, const QString& romFolder,
+                              const QString& listfullPath, const QString& moveFolder, bool dryRun,
+                              const ProgressCallback& progress) {
     SeparationResult r;
     if (moveFolder.isEmpty() || !QFileInfo::exists(moveFolder)) {
         r.statusText = QCoreApplication::translate("vorlane::UtilityText", SeparationText::kMoveFolderNotFound);
@@ -411,7 +413,7 @@ SeparationResult separateRoms(QList<SeparationRow>& rows, const QString& romFold
         row.status = movedText;
         if (!dryRun) {
             const QByteArray native = row.nativeName.isEmpty() ? QFile::encodeName(row.romname) : row.nativeName;
-            row.moveError = movefile(romFolder, moveFolder, native);
+            row.moveError = movefile(platform, romFolder, moveFolder, native);
             if (!row.moveError.isEmpty()) {
                 row.status = QString::fromLatin1(SeparationText::kNotMoved);
                 ++r.failed;

@@ -16,6 +16,8 @@
 
 namespace vorlane {
 
+class Platform;
+
 namespace SeparationText {
 inline constexpr const char* kChecking = QT_TRANSLATE_NOOP("vorlane::UtilityText", "Now Checking...");
 inline constexpr const char* kSeparating = QT_TRANSLATE_NOOP("vorlane::UtilityText", "Now Separating...");
@@ -106,8 +108,10 @@ struct SeparationResult {
 // listfull file is read now (readListfullSets); when it is missing, holds no
 // set line, or most of its lines are not set lines, nothing moves. The lines
 // that were not read are named in `warnings` (the first few of them).
-SeparationResult separateRoms(QList<SeparationRow>& rows, const QString& romFolder, const QString& listfullPath,
-                              const QString& moveFolder, bool dryRun = false, const ProgressCallback& progress = {});
+// A move that fails is also told to `platform`'s system log.
+SeparationResult separateRoms(Platform& platform, QList<SeparationRow>& rows, const QString& romFolder,
+                              const QString& listfullPath, const QString& moveFolder, bool dryRun = false,
+                              const ProgressCallback& progress = {});
 
 // The name prefix of the copies movefile() makes across file systems:
 // ".vorlane-partial-<pid>-<n>-<name>" until the copy is whole.
@@ -123,7 +127,7 @@ QStringList removeLeftoverCopies(const QString& moveFolder);
 // existing entry). Across file systems the copy is made under a hidden
 // temporary name in moveFolder and renamed when complete, so an interrupted
 // copy never stands under the final name. Returns "" on success, else the reason; failures are also
-// written to platform().systemLog.
-QString movefile(const QString& romFolder, const QString& moveFolder, const QByteArray& nativeName);
+// written to `platform`'s system log.
+QString movefile(Platform& platform, const QString& romFolder, const QString& moveFolder, const QByteArray& nativeName);
 
 }  // namespace vorlane

@@ -65,8 +65,9 @@ void RomSeparationController::separate() {
         rows << m_rows.value(index);
     }
     m_frame.startIndicator();
-    SeparationResult r = separateRoms(rows, m_form.rompathTextField1->text(), m_form.listfullTextField1->text(),
-                                      m_form.movepathTextField->text(), false, m_frame.paintingProgress());
+    SeparationResult r =
+        separateRoms(m_frame.platform(), rows, m_form.rompathTextField1->text(), m_form.listfullTextField1->text(),
+                     m_form.movepathTextField->text(), false, m_frame.paintingProgress());
     m_frame.stopIndicator();
     for (const QString& w : r.warnings) m_frame.platform().systemLog(w);
     if (!r.ok) {

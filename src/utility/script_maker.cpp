@@ -231,7 +231,7 @@ void fillScriptEmulatorInputs(ScriptInputs& in, const SettingsStore& settings, O
     }
 }
 
-int runMakeScriptVerb(const QStringList& args, QTextStream& out, QTextStream& err) {
+int runMakeScriptVerb(const QStringList& args, QTextStream& out, QTextStream& err, const SettingsStore& settings) {
     static const VerbSyntax syntax{"make-script",
                                    kMakeScriptUsage,
                                    1,
@@ -293,7 +293,7 @@ int runMakeScriptVerb(const QStringList& args, QTextStream& out, QTextStream& er
             << CatalogueStore::defaultCatalogueFile() << ", so it has no title for the file name\n";
         return 1;
     }
-    fillScriptEmulatorInputs(in, SettingsStore::shared());
+    fillScriptEmulatorInputs(in, settings);
     const QString path = QDir(dir).filePath(makeScriptFileName(in));
     QString error;
     if (!writeScriptFile(path, makeScriptText(in), format, &error)) {

@@ -81,7 +81,7 @@ void fillScriptEmulatorInputs(ScriptInputs& in, const SettingsStore& settings, O
 // vorlane-tool make-script SETNAME --format N --emulator N --filename N
 // [--no-options] -o DIR: writes the script into DIR under its default file
 // name and prints the path. Titles come from the application's catalogue.
-int runMakeScriptVerb(const QStringList& args, QTextStream& out, QTextStream& err);
+int runMakeScriptVerb(const QStringList& args, QTextStream& out, QTextStream& err, const SettingsStore& settings);
 inline constexpr const char* kMakeScriptUsage =
     "make-script SETNAME --format N --emulator N --filename N [--no-options] -o DIR";
 

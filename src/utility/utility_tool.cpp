@@ -21,6 +21,12 @@ namespace vorlane {
 
 namespace {
 
+// What the verbs below work with.
+struct VerbServices {
+    const SettingsStore& settings;
+    Platform& platform;
+};
+
 const VerbSyntax kBuildCatalogue{
     "build-catalogue", "build-catalogue LISTXML MAME32JP -o OUT", 2, 2, true, "needs LISTXML, MAME32JP and -o OUT"};
 const VerbSyntax kImportCatalogue{
@@ -64,17 +70,17 @@ int saveBuiltCatalogue(const CatalogueBuildResult& r, const QString& output, QTe
     return 0;
 }
 
-int runBuildCatalogue(const QStringList& args, QTextStream& out, QTextStream& err) {
+int runBuildCatalogue(const QStringList& args, QTextStream& out, QTextStream& err, const VerbServices& with) {
     const auto p = parseToolArgs(kBuildCatalogue, args, err);
     if (!p) return 2;
-    const CatalogueBuildResult r = buildCatalogueRequiringJapanese(p->positional[0], p->positional[1]);
+    const CatalogueBuildResult r = buildCatalogueRequiringJapanese(with.platform, p->positional[0], p->positional[1]);
     return saveBuiltCatalogue(r, p->output, out, err);
 }
 
-int runImportCatalogue(const QStringList& args, QTextStream& out, QTextStream& err) {
+int runImportCatalogue(const QStringList& args, QTextStream& out, QTextStream& err, const VerbServices& with) {
     const auto p = parseToolArgs(kImportCatalogue, args, err);
     if (!p) return 2;
-    CatalogueImport import;
+    CatalogueImport import(with.platform);
     if (p->has(QStringLiteral("--time-limit"))) {
         bool ok = false;
         const QString value = p->value(QStringLiteral("--time-limit"));
@@ -84,7 +90,8 @@ int runImportCatalogue(const QStringList& args, QTextStream& out, QTextStream& e
                                   QStringLiteral("--time-limit takes seconds from 1 to 86400, not '%1'").arg(value));
         import.setTotalTimeout(seconds * 1000);
     }
-    import.setEmulator(p->options.value(QStringLiteral("--emulator")).value(0));
+    const QString emulator = p->options.value(QStringLiteral("--emulator")).value(0);
+    import.setEmulator(emulator.isEmpty() ? CatalogueImport::defaultEmulator(with.settings) : emulator);
     import.setJapaneseList(p->options.value(QStringLiteral("--japanese")).value(0));
     // The tool ended by a signal ends the emulator and what it started too.
     CatalogueImport::endEmulatorOnTerminationSignals();
@@ -103,7 +110,7 @@ int runImportCatalogue(const QStringList& args, QTextStream& out, QTextStream& e
     return saveBuiltCatalogue(r, p->output, out, err);
 }
 
-int runExistenceReport(const QStringList& args, QTextStream& out, QTextStream& err) {
+int runExistenceReport(const QStringList& args, QTextStream& out, QTextStream& err, const VerbServices& with) {
     const auto p = parseToolArgs(kExistenceReport, args, err);
     if (!p) return 2;
     const ExistenceResult r = checkRomExistence(p->positional[0], p->positional[1]);
@@ -117,12 +124,12 @@ int runExistenceReport(const QStringList& args, QTextStream& out, QTextStream& e
         return 1;
     }
     const QByteArray report = existenceReportText(r.rows, r.fNumber, r.nNumber);
-    if (!saveExistenceReport(p->output, report)) return 1;  // the reason went to the system log
+    if (!saveExistenceReport(with.platform, p->output, report)) return 1;  // the reason went to the system log
     out << r.statusText << '\n';
     return 0;
 }
 
-int runSeparateRoms(const QStringList& args, QTextStream& out, QTextStream& err) {
+int runSeparateRoms(const QStringList& args, QTextStream& out, QTextStream& err, const VerbServices& with) {
     const auto p = parseToolArgs(kSeparateRoms, args, err);
     if (!p) return 2;
     const QString& listfull = p->positional[0];
@@ -134,7 +141,7 @@ int runSeparateRoms(const QStringList& args, QTextStream& out, QTextStream& err)
         return 1;
     }
     const bool dryRun = p->options.contains(QStringLiteral("--dry-run"));
-    const SeparationResult r = separateRoms(listing.rows, romDir, listfull, moveDir, dryRun);
+    const SeparationResult r = separateRoms(with.platform, listing.rows, romDir, listfull, moveDir, dryRun);
     for (const QString& w : r.warnings) err << QString::fromUtf8(escapedLine(w)) << '\n';
     if (!r.ok) {
         err << r.statusText << '\n';
@@ -150,7 +157,7 @@ int runSeparateRoms(const QStringList& args, QTextStream& out, QTextStream& err)
     return r.failed > 0 ? 1 : 0;
 }
 
-int runConvertVerifyroms(const QStringList& args, QTextStream& out, QTextStream& err) {
+int runConvertVerifyroms(const QStringList& args, QTextStream& out, QTextStream& err, const VerbServices& with) {
     const auto p = parseToolArgs(kConvertVerifyroms, args, err);
     if (!p) return 2;
     QSet<QString> ticked;
@@ -168,7 +175,7 @@ int runConvertVerifyroms(const QStringList& args, QTextStream& out, QTextStream&
             ticked.insert(key);
         }
     } else {
-        ticked = storedVerifyromsCategories();
+        ticked = storedVerifyromsCategories(with.settings);
     }
     const VerifyromsResult r = convertVerifyroms(p->positional[0], ticked);
     if (!r.ok) {
@@ -183,17 +190,23 @@ int runConvertVerifyroms(const QStringList& args, QTextStream& out, QTextStream&
 
 }  // namespace
 
-void registerUtilityVerbs(ToolVerbs& verbs) {
-    const std::pair<const VerbSyntax*, int (*)(const QStringList&, QTextStream&, QTextStream&)> tools[] = {
-        {&kBuildCatalogue, runBuildCatalogue},
-        {&kImportCatalogue, runImportCatalogue},
-        {&kExistenceReport, runExistenceReport},
-        {&kSeparateRoms, runSeparateRoms},
-        {&kConvertVerifyroms, runConvertVerifyroms}};
-    for (const auto& [syntax, run] : tools) verbs.push_back(toolVerb(*syntax, run));
+void registerUtilityVerbs(ToolVerbs& verbs, const SettingsStore& settings, Platform& platform) {
+    const VerbServices with{settings, platform};
+    using Run = int (*)(const QStringList&, QTextStream&, QTextStream&, const VerbServices&);
+    const std::pair<const VerbSyntax*, Run> tools[] = {{&kBuildCatalogue, runBuildCatalogue},
+                                                       {&kImportCatalogue, runImportCatalogue},
+                                                       {&kExistenceReport, runExistenceReport},
+                                                       {&kSeparateRoms, runSeparateRoms},
+                                                       {&kConvertVerifyroms, runConvertVerifyroms}};
+    for (const auto& [syntax, run] : tools)
+        verbs.push_back(toolVerb(*syntax, [with, run = run](const QStringList& args, QTextStream& out,
+                                                            QTextStream& err) { return run(args, out, err, with); }));
 
     // ---- launch script maker: the `make-script` verb is registered here ----
-    verbs.push_back({QStringLiteral("make-script"), QString::fromLatin1(kMakeScriptUsage), runMakeScriptVerb});
+    verbs.push_back({QStringLiteral("make-script"), QString::fromLatin1(kMakeScriptUsage),
+                     [&settings](const QStringList& args, QTextStream& out, QTextStream& err) {
+                         return runMakeScriptVerb(args, out, err, settings);
+                     }});
 }
 
 }  // namespace vorlane

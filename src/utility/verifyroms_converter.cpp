@@ -63,10 +63,10 @@ QByteArray convertVerifyromsText(QByteArrayView input, const QSet<QString>& tick
     return out;
 }
 
-QSet<QString> storedVerifyromsCategories() {
+QSet<QString> storedVerifyromsCategories(const SettingsStore& settings) {
     QSet<QString> keys;
     for (const VerifyromsCategory& c : kVerifyromsCategories)
-        if (SettingsStore::shared().boolOrInitial(c.settingsKey)) keys.insert(c.settingsKey.toString());
+        if (settings.boolOrInitial(c.settingsKey)) keys.insert(c.settingsKey.toString());
     return keys;
 }
 

@@ -15,6 +15,8 @@
 
 namespace vorlane {
 
+class SettingsStore;
+
 namespace VerifyromsText {
 inline constexpr const char* kExtracting = QT_TRANSLATE_NOOP("vorlane::UtilityText", "Now Extracting...");
 inline constexpr const char* kInputNotFound =
@@ -42,9 +44,9 @@ extern const std::array<VerifyromsCategory, 12> kVerifyromsCategories;
 // tabs and line breaks skipped; a carriage return before the line feed stays.
 QByteArray convertVerifyromsText(QByteArrayView input, const QSet<QString>& ticked);
 
-// The ticked keys as the check boxes show them: SettingsStore::shared()
-// boolOrInitial (stored, else the initial value).
-QSet<QString> storedVerifyromsCategories();
+// The ticked keys as the check boxes show them: boolOrInitial of `settings`
+// (stored, else the initial value).
+QSet<QString> storedVerifyromsCategories(const SettingsStore& settings);
 
 struct VerifyromsResult {
     bool ok = false;  // output ready to save

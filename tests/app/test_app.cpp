@@ -1269,8 +1269,8 @@ TEST_F(AppTest, TheHelpNamesThePagesThePreferencesAreOn) {
     EXPECT_GT(checked, 0);
     // The ROM folder's check box says both what it does, and the help says
     // it in the same words.
-    const QString romFolderBox =
-        plain(app->windows().window(WindowId::Preferences)->findChild<QCheckBox*>(QStringLiteral("checkboxRompath"))->text());
+    const QString romFolderBox = plain(
+        app->windows().window(WindowId::Preferences)->findChild<QCheckBox*>(QStringLiteral("checkboxRompath"))->text());
     EXPECT_TRUE(romFolderBox.contains("colour the rows") && romFolderBox.contains("pass it to the emulator"))
         << romFolderBox.toStdString();
     EXPECT_TRUE(html.simplified().contains(romFolderBox));

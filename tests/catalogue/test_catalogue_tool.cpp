@@ -18,9 +18,9 @@ struct ToolRun {
     QString out, err;
 };
 
-ToolRun runList(const QStringList& args) {
+ToolRun runList(const QStringList& args, const SettingsStore& settings) {
     ToolVerbs verbs;
-    registerCatalogueVerbs(verbs);
+    registerCatalogueVerbs(verbs, settings);
     auto it = std::find_if(verbs.begin(), verbs.end(), [](const ToolVerb& v) { return v.name == "list"; });
     EXPECT_NE(it, verbs.end());
     ToolRun r;
@@ -29,6 +29,12 @@ ToolRun runList(const QStringList& args) {
     out.flush();
     err.flush();
     return r;
+}
+
+// The same over a fresh settings file holding nothing but the initial values.
+ToolRun runList(const QStringList& args) {
+    test::TempSettings settings;
+    return runList(args, *settings);
 }
 
 QStringList firstColumn(const QString& out) {
@@ -43,21 +49,18 @@ const QString kFixture = test::fixturePath(QStringLiteral("catalogue/fixtures/bu
 }  // namespace
 
 TEST(CatalogueTool, ListsDecodedRecordsSortedByLanguageOrKey) {
-    SettingsStore& settings = SettingsStore::shared();
-    installInitialValues(settings);
-    settings.remove(Key::language);  // initial value 1: Japanese
-    ToolRun r = runList({kFixture});
+    test::TempSettings settings;  // language: initial value 1, Japanese
+    ToolRun r = runList({kFixture}, *settings);
     EXPECT_EQ(r.status, 0) << r.err.toStdString();
     EXPECT_EQ(firstColumn(r.out), QStringList({"sf2", "dkong", "btime", "pacman"}));
     EXPECT_TRUE(
         r.out.contains(QStringLiteral("btime\tbtime\tBurger Time (Data East set 1)\tバーガータイム & <Co>\t1982\tData "
                                       "East Corporation\timperfect\n")));
 
-    settings.setFloat(Key::language, 0.0);  // English
-    EXPECT_EQ(firstColumn(runList({kFixture}).out), QStringList({"btime", "dkong", "pacman", "sf2"}));
-    EXPECT_EQ(firstColumn(runList({QStringLiteral("--sort"), QStringLiteral("year"), kFixture}).out),
+    settings->setFloat(Key::language, 0.0);  // English
+    EXPECT_EQ(firstColumn(runList({kFixture}, *settings).out), QStringList({"btime", "dkong", "pacman", "sf2"}));
+    EXPECT_EQ(firstColumn(runList({QStringLiteral("--sort"), QStringLiteral("year"), kFixture}, *settings).out),
               QStringList({"pacman", "dkong", "btime", "sf2"}));
-    settings.remove(Key::language);
 }
 
 TEST(CatalogueTool, BadInputFailsWithOneLine) {

@@ -461,7 +461,8 @@ TEST(CommandLine, SnapshotReadsWhatTheControlsShow) {
     st.setFloat(Key::biostype, 42.0);  // out of range for the pop-up
     st.synchronize();
     // Read back through a second store over the same file: what a new run sees.
-    SettingsStore again(st.fileName());
+    FakePlatform fake;
+    SettingsStore again(st.fileName(), fake);
     again.setInitialValues(st.initialValues());
     OptionSnapshot s = OptionSnapshot::fromSettings(again);
     QStringList a = argumentsArray(s);
@@ -484,7 +485,7 @@ TEST(CommandLine, StoredInfinityOrNotANumberGivesTheInitialValue) {
         settings->setString(Key::displaybeam, QString::fromLatin1(stored));
         settings->setString(Key::soundvolume, QString::fromLatin1(stored));
         settings->synchronize();
-        SettingsStore again(settings->fileName());
+        SettingsStore again(settings->fileName(), settings.platform);
         again.setInitialValues(settings->initialValues());
         const OptionSnapshot s = OptionSnapshot::fromSettings(again);
         EXPECT_EQ(s.beamText, QStringLiteral("1"));
@@ -502,7 +503,7 @@ TEST(CommandLine, MaximizeMixedStateSurvivesTheStore) {
         // Another check box stored in the same mixed form counts as on.
         settings->setValue(Key::keepaspect, maximizeValueForState(MaximizeMixed));
         settings->synchronize();
-        SettingsStore again(settings->fileName());
+        SettingsStore again(settings->fileName(), settings.platform);
         again.setInitialValues(settings->initialValues());
         OptionSnapshot s = OptionSnapshot::fromSettings(again);
         EXPECT_EQ(s.maximize, state);

@@ -66,8 +66,8 @@ ToolRun runTool(const QString& configHome, const QStringList& args, const QByteA
 }
 
 // The application's own settings file under an isolated config home.
-std::unique_ptr<SettingsStore> toolSettings(const QString& configHome) {
-    return std::make_unique<SettingsStore>(configHome + "/Vorlane/Vorlane.conf");
+std::unique_ptr<SettingsStore> toolSettings(const QString& configHome, Platform& platform) {
+    return std::make_unique<SettingsStore>(configHome + "/Vorlane/Vorlane.conf", platform);
 }
 
 }  // namespace
@@ -187,7 +187,8 @@ TEST(LaunchArgs, ToolPrintsTheProcess) {
     QTemporaryDir config;
     const QString prog = ignorantProgram(config.filePath("bin/mame"));
     {
-        auto st = toolSettings(config.path());
+        FakePlatform quiet;
+        auto st = toolSettings(config.path(), quiet);
         st->setString(Key::executionPath, prog);
         st->setBool(Key::soundoutput, false);
         st->synchronize();
@@ -205,7 +206,8 @@ TEST(LaunchArgs, ToolPrintsTheProcess) {
 
     // A stored path where nothing is: exit 1 with a message.
     {
-        auto st = toolSettings(config.path());
+        FakePlatform quiet;
+        auto st = toolSettings(config.path(), quiet);
         st->setString(Key::executionPath, config.filePath("gone/mame"));
         st->synchronize();
     }
@@ -226,7 +228,8 @@ TEST(LaunchArgs, ToolUsesTheMameAFirstStartFinds) {
     EXPECT_EQ(r.status, 0) << r.err.toStdString();
     EXPECT_TRUE(r.out.startsWith(prog + "\npong\n")) << r.out.toStdString();
     // Nothing was stored: the first start of the application stores it.
-    EXPECT_TRUE(toolSettings(config.path())->storedString(Key::executionPath).isEmpty());
+    FakePlatform quiet;
+    EXPECT_TRUE(toolSettings(config.path(), quiet)->storedString(Key::executionPath).isEmpty());
 }
 
 TEST(LaunchArgs, RealMameAcceptsThePlannedPongLaunch) {
@@ -235,7 +238,8 @@ TEST(LaunchArgs, RealMameAcceptsThePlannedPongLaunch) {
     if (!QFileInfo(toolBinary()).isExecutable()) GTEST_SKIP() << "vorlane-tool is not built";
     QTemporaryDir config;
     {
-        auto st = toolSettings(config.path());
+        FakePlatform quiet;
+        auto st = toolSettings(config.path(), quiet);
         st->setString(Key::executionPath, mame);
         st->synchronize();
     }

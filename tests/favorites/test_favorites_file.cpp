@@ -57,9 +57,9 @@ protected:
     QString carriedOver() const {
         return m_dir.filePath(QStringLiteral("home/Library/Preferences/org.vorlane.Vorlane_Favorites.xml"));
     }
-    FavoritesFile file() const { return FavoritesFile(path(), carriedOver()); }
+    FavoritesFile file() { return FavoritesFile(path(), carriedOver(), m_platform); }
     QTemporaryDir m_dir;
-    ScopedFakePlatform m_platform;
+    FakePlatform m_platform;
 };
 
 }  // namespace
@@ -141,7 +141,7 @@ TEST_P(FavoritesFileInput, ReadsWhatItCanAndNeverCrashes) {
     for (const FavoriteEntry& e : list.entries()) shown << e.romid() + "|" + e.titleEn() + "|" + e.year();
     if (c.result == FavoritesFile::LoadResult::Damaged) {
         EXPECT_EQ(shown, QStringList({"kept||"}));
-        EXPECT_TRUE(m_platform->logLines.contains(QStringLiteral("Data load error.\n")));
+        EXPECT_TRUE(m_platform.logLines.contains(QStringLiteral("Data load error.\n")));
         EXPECT_FALSE(f.errorString().isEmpty());
     } else {
         EXPECT_EQ(shown, c.shown);
@@ -210,7 +210,7 @@ TEST_F(FavoritesFileTest, MissingFileIsLoggedAndLeavesTheListEmpty) {
     FavoritesFile f = file();
     EXPECT_EQ(f.load(list), FavoritesFile::LoadResult::Missing);
     EXPECT_EQ(list.count(), 0);
-    EXPECT_EQ(m_platform->logLines, QStringList({"Data file not found.\n"}));
+    EXPECT_EQ(m_platform.logLines, QStringList({"Data file not found.\n"}));
     EXPECT_TRUE(f.loadedPath().isEmpty());
 }
 
@@ -225,7 +225,7 @@ TEST_F(FavoritesFileTest, WritesTheContentInOrderOfAdditionAndKeepsWhatItRead) {
     list.append(FavoriteEntry("dkong", "dkong", "Donkey Kong", "ドンキーコング", "1981", "Nintendo"));
     list.append(FavoriteEntry("dkong", "dkong", "Donkey Kong", "ドンキーコング", "1981", "Nintendo"));
     ASSERT_TRUE(f.save(list)) << f.errorString().toStdString();
-    EXPECT_TRUE(m_platform->logLines.contains(QStringLiteral("No error creating XML data.")));
+    EXPECT_TRUE(m_platform.logLines.contains(QStringLiteral("No error creating XML data.")));
 
     const auto root = readPlistFile(path());
     ASSERT_TRUE(root);
@@ -295,7 +295,7 @@ TEST_F(FavoritesFileTest, UnreadableFileIsMovedAsideBeforeTheNewListReplacesIt) 
         ASSERT_TRUE(root);
         ASSERT_EQ(root->toList().size(), 1);
         EXPECT_EQ(root->toList()[0].toMap().value("romid").toString(), QStringLiteral("pong"));
-        EXPECT_TRUE(std::any_of(m_platform->logLines.begin(), m_platform->logLines.end(), [&](const QString& l) {
+        EXPECT_TRUE(std::any_of(m_platform.logLines.begin(), m_platform.logLines.end(), [&](const QString& l) {
             return l.contains(QStringLiteral("moved it to ")) && l.endsWith(f.movedAsidePath());
         }));
     }
@@ -321,7 +321,7 @@ TEST_F(FavoritesFileTest, AFullDiskIsReportedAndLeavesTheOldFile) {
     if (!fs.available()) GTEST_SKIP() << fs.skipReason().toStdString();
     fs.putFile(QStringLiteral("favorites.xml"), old);
     fs.fill();
-    FavoritesFile f(fs.filePath(QStringLiteral("favorites.xml")), {});
+    FavoritesFile f(fs.filePath(QStringLiteral("favorites.xml")), {}, m_platform);
     EXPECT_FALSE(f.save(list));
     EXPECT_TRUE(f.errorString().contains(QStringLiteral("No space left on device"))) << f.errorString().toStdString();
     EXPECT_EQ(test::readFile(fs.filePath(QStringLiteral("favorites.xml"))), old);
@@ -347,7 +347,7 @@ TEST_F(FavoritesFileTest, FailedWriteIsReportedAndLeavesTheOldFile) {
     // A folder that is a file: fails for every user.
     const QString blocked = m_dir.filePath(QStringLiteral("blocked"));
     test::writeFile(blocked, "not a folder");
-    FavoritesFile g(blocked + QStringLiteral("/org.vorlane.Vorlane_Favorites.xml"), {});
+    FavoritesFile g(blocked + QStringLiteral("/org.vorlane.Vorlane_Favorites.xml"), {}, m_platform);
     EXPECT_FALSE(g.save(list));
     EXPECT_FALSE(g.errorString().isEmpty());
     EXPECT_EQ(test::readFile(blocked), QByteArray("not a folder"));

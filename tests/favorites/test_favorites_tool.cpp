@@ -35,17 +35,15 @@ protected:
         m_savedHome = qgetenv("HOME");
         qputenv("XDG_CONFIG_HOME", m_dir.filePath(QStringLiteral("config")).toLocal8Bit());
         qputenv("HOME", m_dir.filePath(QStringLiteral("home")).toLocal8Bit());
-        installInitialValues(SettingsStore::shared());
-        SettingsStore::shared().setFloat(Key::language, 0.0);
+        m_settings->setFloat(Key::language, 0.0);
     }
     void TearDown() override {
-        SettingsStore::shared().remove(Key::language);
         qputenv("XDG_CONFIG_HOME", m_savedConfig);
         qputenv("HOME", m_savedHome);
     }
     ToolRun run(QStringList args) {
         ToolVerbs verbs;
-        registerFavoritesVerbs(verbs);
+        registerFavoritesVerbs(verbs, *m_settings, m_platform);
         EXPECT_EQ(verbs.size(), 1u);
         args << QStringLiteral("--catalogue") << m_catalogue;
         ToolRun r;
@@ -56,9 +54,10 @@ protected:
         return r;
     }
     QTemporaryDir m_dir;
+    test::TempSettings m_settings;
     QByteArray m_savedConfig, m_savedHome;
     QString m_catalogue = test::fixturePath(QStringLiteral("catalogue/fixtures/builder_four.xml"));
-    ScopedFakePlatform m_platform;
+    FakePlatform m_platform;
 };
 
 // A catalogue file of the sets "set0" to "set<count - 1>"; `title` names the

@@ -62,7 +62,7 @@ QString writePicture(const QString& path) {
 class FavoritesWindowTest : public ::testing::Test {
 protected:
     FavoritesWindowTest()
-        : file(dir.filePath(QStringLiteral("Vorlane/org.vorlane.Vorlane_Favorites.xml")), QString()),
+        : file(dir.filePath(QStringLiteral("Vorlane/org.vorlane.Vorlane_Favorites.xml")), QString(), fake),
           controller(*settings, list, file, fake) {
         settings->setString(Key::snapPath, pictures);
         controller.pictureView()->setSynchronous(true);

@@ -140,10 +140,10 @@ protected:
     }
     QString beginLine(const QString& url) const { return QStringLiteral("Snap Download: Request...\n%1\n\n").arg(url); }
 
-    ScopedFakePlatform fake;
+    FakePlatform fake;
     TestServer server;
     RecordingLog log;
-    SnapDownload download{log};
+    SnapDownload download{log, fake};
     QTemporaryDir folder;
     QStringList stored;
     QList<double> progress;
@@ -165,11 +165,11 @@ TEST_F(DownloadTest, ImageWithLengthIsStoredWithProgress) {
     EXPECT_EQ(stored, QStringList{folder.filePath("mk.png")});
     ASSERT_FALSE(progress.isEmpty());
     EXPECT_DOUBLE_EQ(progress.last(), 100.0);
-    EXPECT_EQ(download.lExLength(), server.body.size());
-    EXPECT_EQ(fake->sounds, QStringList{"Pop"});
-    EXPECT_TRUE(fake->alerts.isEmpty());
-    EXPECT_EQ(fake->beeps, 0);
-    EXPECT_TRUE(fake->logLines.contains("downloadDidFinish"));
+    EXPECT_EQ(download.expectedLength(), server.body.size());
+    EXPECT_EQ(fake.sounds, QStringList{"Pop"});
+    EXPECT_TRUE(fake.alerts.isEmpty());
+    EXPECT_EQ(fake.beeps, 0);
+    EXPECT_TRUE(fake.logLines.contains("downloadDidFinish"));
 }
 
 TEST_F(DownloadTest, ImageWithoutLengthShowsNoRunningCount) {
@@ -205,23 +205,23 @@ TEST_P(DownloadFailureTest, EndsCleanlyAndLeavesNothing) {
     ASSERT_TRUE(download.start("mk", folder.path(), templ));
     waitForEnd();
     EXPECT_LT(t.elapsed(), 3000);
-    EXPECT_EQ(fake->beeps, 1);
+    EXPECT_EQ(fake.beeps, 1);
     if (c.alert) {
         EXPECT_EQ(log.lines.last(), "Snap Download:  Error.\n");
-        ASSERT_EQ(fake->alerts.size(), 1);
-        EXPECT_EQ(fake->alerts[0].message, "The snapshot was not found.");
-        EXPECT_TRUE(fake->alerts[0].informative.contains(QLatin1String(c.informative), Qt::CaseInsensitive))
-            << fake->alerts[0].informative.toStdString();
-        EXPECT_EQ(fake->alerts[0].buttons, QStringList{"OK"});
-        EXPECT_TRUE(fake->logLines.contains("didFailWithError"));
+        ASSERT_EQ(fake.alerts.size(), 1);
+        EXPECT_EQ(fake.alerts[0].message, "The snapshot was not found.");
+        EXPECT_TRUE(fake.alerts[0].informative.contains(QLatin1String(c.informative), Qt::CaseInsensitive))
+            << fake.alerts[0].informative.toStdString();
+        EXPECT_EQ(fake.alerts[0].buttons, QStringList{"OK"});
+        EXPECT_TRUE(fake.logLines.contains("didFailWithError"));
     } else {
         EXPECT_EQ(log.lines.last(), "Snap Download:  Cancel, not an image.\n");
-        EXPECT_TRUE(fake->alerts.isEmpty());
-        EXPECT_TRUE(fake->logLines.contains("Download cancel"));
+        EXPECT_TRUE(fake.alerts.isEmpty());
+        EXPECT_TRUE(fake.logLines.contains("Download cancel"));
     }
     EXPECT_TRUE(folderEntries().isEmpty()) << folderEntries().join(' ').toStdString();
     EXPECT_TRUE(stored.isEmpty());
-    EXPECT_TRUE(fake->sounds.isEmpty());
+    EXPECT_TRUE(fake.sounds.isEmpty());
     // A new download can start at once.
     EXPECT_TRUE(download.start("mk", folder.path(), server.base() + "/img/{$gamename}"));
     waitForEnd();
@@ -242,21 +242,21 @@ TEST_F(DownloadTest, SetNamesThatAreNoFileNameAreRefusedWithABeep) {
         EXPECT_FALSE(download.start(name, folder.path(), server.base() + "/img/{$gamename}")) << name;
         EXPECT_FALSE(download.isDownloading());
     }
-    EXPECT_EQ(fake->beeps, 4);
+    EXPECT_EQ(fake.beeps, 4);
     EXPECT_TRUE(log.lines.isEmpty());
 }
 
 TEST_F(DownloadTest, FullDiskEndsInTheFailureAlertAndKeepsTheOldPicture) {
     test::writeFile(folder.filePath("mk.png"), "old picture");
-    fake->alertAnswers = {0};  // overwrite
+    fake.alertAnswers = {0};  // overwrite
     {
         test::FullDiskSeam seam(10);
         ASSERT_TRUE(download.start("mk", folder.path(), server.base() + "/img/{$gamename}"));
         waitForEnd();
     }
-    ASSERT_FALSE(fake->alerts.isEmpty());
-    EXPECT_TRUE(fake->alerts.last().informative.contains("No space left on device"))
-        << fake->alerts.last().informative.toStdString();
+    ASSERT_FALSE(fake.alerts.isEmpty());
+    EXPECT_TRUE(fake.alerts.last().informative.contains("No space left on device"))
+        << fake.alerts.last().informative.toStdString();
     EXPECT_EQ(test::readFile(folder.filePath("mk.png")), "old picture");
     EXPECT_EQ(folderEntries(), QStringList{"mk.png"});
     EXPECT_TRUE(stored.isEmpty());
@@ -266,26 +266,26 @@ TEST_F(DownloadTest, ExistingPictureIsReplacedOnlyAfterOverwrite) {
     const QString path = test::writeFile(folder.filePath("mk.png"), "old picture");
     const QString templ = server.base() + "/img/{$gamename}";
 
-    fake->alertAnswers = {1};  // "Cancel"
+    fake.alertAnswers = {1};  // "Cancel"
     ASSERT_TRUE(download.start("mk", folder.path(), templ));
     waitForEnd();
-    ASSERT_EQ(fake->alerts.size(), 1);
-    EXPECT_EQ(fake->alerts[0].message, "There is a snapshot of the same name.");
-    EXPECT_EQ(fake->alerts[0].informative, "Do you overwrite?");
-    EXPECT_EQ(fake->alerts[0].buttons, (QStringList{"Overwrite", "Cancel"}));
+    ASSERT_EQ(fake.alerts.size(), 1);
+    EXPECT_EQ(fake.alerts[0].message, "There is a snapshot of the same name.");
+    EXPECT_EQ(fake.alerts[0].informative, "Do you overwrite?");
+    EXPECT_EQ(fake.alerts[0].buttons, (QStringList{"Overwrite", "Cancel"}));
     EXPECT_EQ(log.lines.last(), "Snap Download:  Cancel.\n");
     EXPECT_EQ(test::readFile(path), "old picture");
     EXPECT_EQ(folderEntries(), QStringList{"mk.png"});
 
     // Overwrite, but the connection drops: the old picture stays.
-    fake->alertAnswers = {0};
+    fake.alertAnswers = {0};
     ASSERT_TRUE(download.start("mk", folder.path(), server.base() + "/drop/{$gamename}"));
     waitForEnd();
     EXPECT_EQ(log.lines.last(), "Snap Download:  Error.\n");
     EXPECT_EQ(test::readFile(path), "old picture");
     EXPECT_EQ(folderEntries(), QStringList{"mk.png"});
 
-    fake->alertAnswers = {0};  // "Overwrite"
+    fake.alertAnswers = {0};  // "Overwrite"
     ASSERT_TRUE(download.start("mk", folder.path(), templ));
     waitForEnd();
     EXPECT_EQ(test::readFile(path), server.body);
@@ -295,8 +295,8 @@ TEST_F(DownloadTest, ExistingPictureIsReplacedOnlyAfterOverwrite) {
 
 TEST_F(DownloadTest, CancelLeavesNothing) {
     ASSERT_TRUE(download.start("mk", folder.path(), server.base() + "/stall/{$gamename}"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return download.lDlLength() > 0; }, 3000));
-    ASSERT_GT(download.lDlLength(), 0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return download.receivedLength() > 0; }, 3000));
+    ASSERT_GT(download.receivedLength(), 0);
     download.cancel();
     EXPECT_FALSE(download.isDownloading());
     EXPECT_EQ(log.lines.last(), "Snap Download:  Cancel.\n");
@@ -307,18 +307,18 @@ TEST_F(DownloadTest, CancelLeavesNothing) {
     QCoreApplication::processEvents();
     EXPECT_EQ(log.lines.size(), linesAtCancel);  // no further events
     EXPECT_TRUE(folderEntries().isEmpty()) << folderEntries().join(' ').toStdString();
-    EXPECT_TRUE(fake->alerts.isEmpty());
+    EXPECT_TRUE(fake.alerts.isEmpty());
 }
 
 TEST_F(DownloadTest, RefusedWithABeepOrWithTheReason) {
     EXPECT_FALSE(download.start("", folder.path(), server.base() + "/img/{$gamename}"));
     // No picture folder set: an alert says so.
     EXPECT_FALSE(download.start("mk", "", server.base() + "/img/{$gamename}"));
-    ASSERT_EQ(fake->alerts.size(), 1);
-    EXPECT_EQ(fake->alerts[0].message, "No picture folder is set.");
+    ASSERT_EQ(fake.alerts.size(), 1);
+    EXPECT_EQ(fake.alerts[0].message, "No picture folder is set.");
     ASSERT_TRUE(download.start("mk", folder.path(), server.base() + "/stall/{$gamename}"));
     EXPECT_FALSE(download.start("mk", folder.path(), server.base() + "/img/{$gamename}"));  // one at a time
-    EXPECT_EQ(fake->beeps, 2);
+    EXPECT_EQ(fake.beeps, 2);
     download.cancel();
     EXPECT_TRUE(server.paths.size() <= 1);
 }
@@ -327,8 +327,8 @@ TEST_F(DownloadTest, TemplateThatIsNoUrlEndsInTheFailureAlert) {
     ASSERT_TRUE(download.start("mk", folder.path(), "http://example.invalid/snap shots/{$gamename}"));
     EXPECT_FALSE(download.isDownloading());
     EXPECT_EQ(log.lines.last(), "Snap Download:  Error.\n");
-    ASSERT_EQ(fake->alerts.size(), 1);
-    EXPECT_EQ(fake->alerts[0].message, "The snapshot was not found.");
+    ASSERT_EQ(fake.alerts.size(), 1);
+    EXPECT_EQ(fake.alerts[0].message, "The snapshot was not found.");
     EXPECT_TRUE(server.paths.isEmpty());
 }
 
@@ -352,8 +352,8 @@ TEST_F(DownloadTest, MissingPictureFolderEndsInTheFailureAlert) {
     ASSERT_TRUE(download.start("mk", missing, server.base() + "/img/{$gamename}"));
     waitForEnd();
     EXPECT_EQ(log.lines.last(), "Snap Download:  Error.\n");
-    ASSERT_EQ(fake->alerts.size(), 1);
-    EXPECT_TRUE(fake->alerts[0].informative.contains(missing)) << fake->alerts[0].informative.toStdString();
+    ASSERT_EQ(fake.alerts.size(), 1);
+    EXPECT_TRUE(fake.alerts[0].informative.contains(missing)) << fake.alerts[0].informative.toStdString();
     EXPECT_FALSE(QFileInfo::exists(missing));
 }
 

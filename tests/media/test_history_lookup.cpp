@@ -185,8 +185,9 @@ TEST(HistoryVerb, PrintsTheComposedTextExactly) {
     const QString h = writeFile(dir.filePath(QStringLiteral("history.dat")), kList);
     const QString m =
         writeFile(dir.filePath(QStringLiteral("mameinfo.dat")), "$info=galaga\r\n$mame\r\nNotes.\r\n\r\n$end\r\n");
+    test::TempSettings settings;
     ToolVerbs verbs;
-    registerMediaVerbs(verbs);
+    registerMediaVerbs(verbs, *settings);
     auto verb = std::find_if(verbs.begin(), verbs.end(), [](const ToolVerb& v) { return v.name == "history"; });
     ASSERT_NE(verb, verbs.end());
     QString outText, errText;
@@ -220,8 +221,9 @@ TEST(HistoryVerb, AFileThatCouldNotBeReadPrintsTheSameTextAndExitsOne) {
         writeFile(dir.filePath(QStringLiteral("mameinfo.dat")), "$info=galaga\r\n$mame\r\nNotes.\r\n\r\n$end\r\n");
     const QString badXml = writeFile(dir.filePath(QStringLiteral("history.xml")), "<history><entry><systems>");
     const QString missing = dir.filePath(QStringLiteral("none.dat"));
+    test::TempSettings settings;
     ToolVerbs verbs;
-    registerMediaVerbs(verbs);
+    registerMediaVerbs(verbs, *settings);
     auto verb = std::find_if(verbs.begin(), verbs.end(), [](const ToolVerb& v) { return v.name == "history"; });
     ASSERT_NE(verb, verbs.end());
     const struct {

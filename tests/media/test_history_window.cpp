@@ -32,24 +32,24 @@ protected:
     }
     QTemporaryDir dir;
     test::TempSettings settings;
-    ScopedFakePlatform fake;
+    FakePlatform fake;
     QString history, mameinfo;
 };
 
 TEST_F(HistoryWindowTest, LookupShowsTheComposedTextAndPlaysTheSound) {
-    HistoryWindowController h(*settings, platform());
+    HistoryWindowController h(*settings, fake);
     h.showEntries(QStringLiteral("mslugb"));
     const QString expected = QStringLiteral("\r\nMetal Slug (c) 1996 Nazca.\r\nRun and gun.\r\n\r\nNo MAME Info.\r\n");
     EXPECT_EQ(h.text(), expected);
     QString shown = expected;
     EXPECT_EQ(h.textView()->toPlainText(), shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
-    EXPECT_EQ(fake->sounds, QStringList{QStringLiteral("sound_page")});
-    EXPECT_EQ(fake->beeps, 0);
+    EXPECT_EQ(fake.sounds, QStringList{QStringLiteral("sound_page")});
+    EXPECT_EQ(fake.beeps, 0);
     EXPECT_EQ(h.textView()->document()->documentMargin(), 8);
 
     // The tool prints the same text for the stored paths.
     ToolVerbs verbs;
-    registerMediaVerbs(verbs);
+    registerMediaVerbs(verbs, *settings);
     QString outText, errText;
     QTextStream out(&outText), err(&errText);
     for (const ToolVerb& v : verbs)
@@ -64,7 +64,7 @@ TEST_F(HistoryWindowTest, LookupShowsTheComposedTextAndPlaysTheSound) {
 // The main window shows the same look-up in two panes: the history part and
 // the mameinfo part, as the window shows them.
 TEST_F(HistoryWindowTest, LookupReportsTheTextInItsTwoParts) {
-    HistoryWindowController h(*settings, platform());
+    HistoryWindowController h(*settings, fake);
     QStringList parts;
     QObject::connect(&h, &HistoryWindowController::textChanged,
                      [&](const QString& historyPart, const QString& mameinfoPart) {
@@ -80,15 +80,15 @@ TEST_F(HistoryWindowTest, LookupReportsTheTextInItsTwoParts) {
 }
 
 TEST_F(HistoryWindowTest, EmptyKeyBeepsAndSaysSo) {
-    HistoryWindowController h(*settings, platform());
+    HistoryWindowController h(*settings, fake);
     h.showEntries(QString());
     EXPECT_EQ(h.textView()->toPlainText(), QStringLiteral("The game has not been selected."));
-    EXPECT_EQ(fake->beeps, 1);
-    EXPECT_TRUE(fake->sounds.isEmpty());
+    EXPECT_EQ(fake.beeps, 1);
+    EXPECT_TRUE(fake.sounds.isEmpty());
 }
 
 TEST_F(HistoryWindowTest, SearchFieldLooksUpExactlyTheTypedNameAndLeavesTheParent) {
-    HistoryWindowController h(*settings, platform());
+    HistoryWindowController h(*settings, fake);
     h.parentField()->setText(QStringLiteral("kept"));
     h.searchField()->setText(QStringLiteral("mslugb"));
     h.searchTypedName();
@@ -100,7 +100,7 @@ TEST_F(HistoryWindowTest, SearchFieldLooksUpExactlyTheTypedNameAndLeavesTheParen
 // The paths are the stored ones at each look-up, also when they change
 // while the window is open.
 TEST_F(HistoryWindowTest, StoredPathsAreReadAtEachLookUp) {
-    HistoryWindowController h(*settings, platform());
+    HistoryWindowController h(*settings, fake);
     h.showEntries(QStringLiteral("mslug"));
     EXPECT_TRUE(h.text().startsWith(QStringLiteral("\r\nMetal Slug")));
     settings->setString(Key::historyPath, dir.filePath(QStringLiteral("gone.dat")));
@@ -111,7 +111,7 @@ TEST_F(HistoryWindowTest, StoredPathsAreReadAtEachLookUp) {
 // The text lies on the tables' background in the tables' text colour, and
 // follows both settings and their reset.
 TEST_F(HistoryWindowTest, TextFollowsTheTableColours) {
-    HistoryWindowController h(*settings, platform());
+    HistoryWindowController h(*settings, fake);
     const QPalette initial = h.textView()->palette();
     EXPECT_EQ(initial.color(QPalette::Base), opaqueContentColor(toQColor(SettingsColor::grey(0, 0.8))));
     EXPECT_EQ(initial.color(QPalette::Text), toQColor(SettingsColor::grey(1.0, 0.9)));
@@ -138,14 +138,14 @@ TEST_F(HistoryWindowTest, WindowInFrontDecidesTheGame) {
     const Game table("mslugb", QStringLiteral("mslug")), typed("mslugb", std::nullopt),
         favorite("fav", QStringLiteral("favp"));
 
-    HistoryWindowController h(*settings, platform());
+    HistoryWindowController h(*settings, fake);
     // Main window: set name in the search field, the parent looked up.
     h.lookUpGame(&table);
     EXPECT_EQ(h.searchField()->text(), QStringLiteral("mslugb"));
     EXPECT_EQ(h.parentText(), QStringLiteral("mslug"));
     EXPECT_TRUE(h.text().endsWith(QStringLiteral("Neo-Geo.")));
     EXPECT_TRUE(h.window()->isVisible());
-    EXPECT_EQ(fake->beeps, 0);
+    EXPECT_EQ(fake.beeps, 0);
 
     // Mini window: the set name itself, "????" as parent.
     h.lookUpGame(&typed);
@@ -170,13 +170,13 @@ TEST_F(HistoryWindowTest, WindowInFrontDecidesTheGame) {
     const Game nothing("", QString());
     h.lookUpGame(&nothing);
     h.lookUpGame(nullptr);
-    EXPECT_EQ(fake->beeps, 2);
+    EXPECT_EQ(fake.beeps, 2);
     EXPECT_EQ(h.text(), before);
     EXPECT_EQ(h.searchField()->text(), QStringLiteral("mslug"));
 }
 
 TEST_F(HistoryWindowTest, ShowHistoryinfoToggles) {
-    HistoryWindowController h(*settings, platform());
+    HistoryWindowController h(*settings, fake);
     h.toggleWindow();
     EXPECT_TRUE(h.window()->isVisible());
     h.toggleWindow();

@@ -294,7 +294,8 @@ TEST(PictureTool, NamesTheKindsAndThePictureTheWindowWouldShow) {
     test::writeFile(at("cabinets/pa.png"), png(2, 2));
     ASSERT_TRUE(test::writeZip(at("flyers.zip"), {{"mk.png", png(2, 2)}}));
     {
-        SettingsStore store(at("config/Vorlane/Vorlane.conf"));
+        FakePlatform quiet;
+        SettingsStore store(at("config/Vorlane/Vorlane.conf"), quiet);
         store.setString(Key::snapPath, at("snap"));
         store.setString(Key::pictureKindFolders,
                         kindFoldersText({{"cabinets", {at("cabinets")}}, {"flyers", {at("flyers.zip")}}}));

@@ -214,7 +214,7 @@ protected:
         settings->setString(Key::snapPath, snaps.path());
         settings->setString(Key::titlesnapPath, titles.path());
         settings->setString(Key::gameflyersPath, flyers.path());
-        c = std::make_unique<SnapshotController>(*settings, log, selection, platform());
+        c = std::make_unique<SnapshotController>(*settings, log, selection, fake);
         new QVBoxLayout(&container);
         c->attach(&container, &pop, &menu);
         c->setFolderLabel(&label);
@@ -228,7 +228,7 @@ protected:
         return nullptr;
     }
 
-    ScopedFakePlatform fake;
+    FakePlatform fake;
     test::TempSettings settings;
     StringLogSink log;
     QTemporaryDir snaps, titles, flyers;
@@ -265,7 +265,7 @@ TEST_F(SnapControllerTest, FolderSwitchCyclesThroughTheThreeFolders) {
         EXPECT_EQ(label.text(), QLatin1String(s.label));
         EXPECT_EQ(c->picturePath(), s.picture);
     }
-    EXPECT_EQ(fake->sounds, (QStringList{"typing", "typing", "typing"}));
+    EXPECT_EQ(fake.sounds, (QStringList{"typing", "typing", "typing"}));
 }
 
 TEST_F(SnapControllerTest, FollowsANewFolderAndTheParentSwitch) {
@@ -310,17 +310,17 @@ TEST_F(SnapControllerTest, AspectMenuAndPopUpStayInStep) {
 
 TEST_F(SnapControllerTest, PreviewOpensOnlyARealPicture) {
     c->openPicture();  // placeholder shown
-    EXPECT_EQ(fake->beeps, 1);
-    EXPECT_TRUE(fake->openedFiles.isEmpty());
+    EXPECT_EQ(fake.beeps, 1);
+    EXPECT_TRUE(fake.openedFiles.isEmpty());
 
     test::writeFile(snaps.filePath("mk.png"), pngBytes(8, 6));
     c->showPicture(selection.rom);
     c->openPicture();
-    EXPECT_EQ(fake->openedFiles, QStringList{snaps.filePath("mk.png")});
+    EXPECT_EQ(fake.openedFiles, QStringList{snaps.filePath("mk.png")});
 
     selection.rom.clear();  // nothing selected
     c->openPicture();
-    EXPECT_EQ(fake->beeps, 2);
+    EXPECT_EQ(fake.beeps, 2);
 }
 
 }  // namespace

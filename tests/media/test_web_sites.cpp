@@ -76,17 +76,17 @@ TEST(SiteLists, BuiltInDownloadTemplatesUseTheHostSettings) {
 class WebSitesTest : public ::testing::Test {
 protected:
     test::TempSettings settings;
-    ScopedFakePlatform fake;
+    FakePlatform fake;
 };
 
 TEST_F(WebSitesTest, InformationSiteOpensTheGameOfTheWindowInFront) {
     settings->setFloat(Key::rominfosite, kInfositeOther);
     settings->setString(Key::visitedRomPath, QStringLiteral("https://own.example/{$gamename}"));
-    WebSitesController w(*settings, platform());
+    WebSitesController w(*settings, fake);
     const Game favorite("fav one", QStringLiteral("fav"));
     w.openInformationSite(&favorite);
-    ASSERT_EQ(fake->openedUrls.size(), 1);
-    EXPECT_EQ(fake->openedUrls[0].toString(QUrl::FullyEncoded), QStringLiteral("https://own.example/fav%20one"));
+    ASSERT_EQ(fake.openedUrls.size(), 1);
+    EXPECT_EQ(fake.openedUrls[0].toString(QUrl::FullyEncoded), QStringLiteral("https://own.example/fav%20one"));
 
     // An empty own template, no window, no set name, a failing system: beeps.
     settings->setString(Key::visitedRomPath, QString());
@@ -98,40 +98,40 @@ TEST_F(WebSitesTest, InformationSiteOpensTheGameOfTheWindowInFront) {
     w.openInformationSite(&history);
     w.openInformationSite(&emptyField);
     w.openInformationSite(nullptr);
-    EXPECT_EQ(fake->beeps, 4);
-    EXPECT_EQ(fake->openedUrls.size(), 1);
-    fake->workspaceSucceeds = false;
+    EXPECT_EQ(fake.beeps, 4);
+    EXPECT_EQ(fake.openedUrls.size(), 1);
+    fake.workspaceSucceeds = false;
     const Game typed("mslug");
     w.openInformationSite(&typed);
-    EXPECT_EQ(fake->beeps, 5);
-    EXPECT_EQ(fake->openedUrls.last(), QUrl(QStringLiteral("https://mame.spludlow.co.uk/Machine.aspx?name=mslug")));
+    EXPECT_EQ(fake.beeps, 5);
+    EXPECT_EQ(fake.openedUrls.last(), QUrl(QStringLiteral("https://mame.spludlow.co.uk/Machine.aspx?name=mslug")));
     // ... and says why nothing opened, naming the address.
-    ASSERT_EQ(fake->alerts.size(), 1);
-    EXPECT_EQ(fake->alerts[0].message, QStringLiteral("The page cannot be opened."));
-    EXPECT_TRUE(fake->alerts[0].informative.contains(QLatin1String("No web browser answered")));
-    EXPECT_TRUE(fake->alerts[0].informative.contains(QLatin1String("Machine.aspx?name=mslug")));
+    ASSERT_EQ(fake.alerts.size(), 1);
+    EXPECT_EQ(fake.alerts[0].message, QStringLiteral("The page cannot be opened."));
+    EXPECT_TRUE(fake.alerts[0].informative.contains(QLatin1String("No web browser answered")));
+    EXPECT_TRUE(fake.alerts[0].informative.contains(QLatin1String("Machine.aspx?name=mslug")));
 }
 
 TEST_F(WebSitesTest, InitialInformationSiteIsTheFifth) {
-    WebSitesController w(*settings, platform());
+    WebSitesController w(*settings, fake);
     const Game table("pacman", QStringLiteral("pacman"));
     w.openInformationSite(&table);
-    ASSERT_EQ(fake->openedUrls.size(), 1);
-    EXPECT_EQ(fake->openedUrls[0], urlFromText(fillUrlTemplate(informationSiteItems()[4], QStringLiteral("pacman"))));
+    ASSERT_EQ(fake.openedUrls.size(), 1);
+    EXPECT_EQ(fake.openedUrls[0], urlFromText(fillUrlTemplate(informationSiteItems()[4], QStringLiteral("pacman"))));
 }
 
 TEST_F(WebSitesTest, FreeAddress) {
-    WebSitesController w(*settings, platform());
+    WebSitesController w(*settings, fake);
     settings->setString(Key::visitedURLPath, QStringLiteral("https://www.mamedev.org/"));
     w.openWebPage();
-    ASSERT_EQ(fake->openedUrls.size(), 1);
-    EXPECT_EQ(fake->openedUrls[0], QUrl(QStringLiteral("https://www.mamedev.org/")));
+    ASSERT_EQ(fake.openedUrls.size(), 1);
+    EXPECT_EQ(fake.openedUrls[0], QUrl(QStringLiteral("https://www.mamedev.org/")));
     settings->setString(Key::visitedURLPath, QString());
     w.openWebPage();
     settings->setString(Key::visitedURLPath, QStringLiteral("not an address"));
     w.openWebPage();
-    EXPECT_EQ(fake->beeps, 2);
-    EXPECT_EQ(fake->openedUrls.size(), 1);
+    EXPECT_EQ(fake.beeps, 2);
+    EXPECT_EQ(fake.openedUrls.size(), 1);
 }
 
 }  // namespace

@@ -179,6 +179,7 @@ TEST(SettingsStore, EveryKeyConstantKeepsItsText) {
 }
 
 TEST(SettingsStore, RevertTouchesOnlyTableKeysAndPersists) {
+    FakePlatform fake;
     TempSettings s;
     s->setString(Key::executionPath, "/usr/games/mame");
     s->setString(Key::romsPath, "/roms");
@@ -186,7 +187,7 @@ TEST(SettingsStore, RevertTouchesOnlyTableKeysAndPersists) {
     s->setFloat(Key::videodriver, 3.0);
     s->revertToInitialValues();
     s->synchronize();
-    SettingsStore reread(s->fileName());
+    SettingsStore reread(s->fileName(), fake);
     EXPECT_EQ(reread.storedString(Key::executionPath), "/usr/games/mame");
     EXPECT_EQ(reread.storedString(Key::romsPath), "/roms");
     EXPECT_FALSE(reread.contains(Key::effectname));
@@ -195,13 +196,14 @@ TEST(SettingsStore, RevertTouchesOnlyTableKeysAndPersists) {
 }
 
 TEST(SettingsStore, ColoursOfBothKindsReadBackUnchanged) {
+    FakePlatform fake;
     TempSettings s;
     const SettingsColor grey = SettingsColor::grey(0.7, 0.9);
     const SettingsColor rgb = SettingsColor::rgb(0.76, 0.86, 1.0, 0.9);
     s->setColor(Key::textColor, grey);
     s->setColor(Key::tableViewTextColor3, rgb);
     s->synchronize();
-    SettingsStore reread(s->fileName());
+    SettingsStore reread(s->fileName(), fake);
     EXPECT_EQ(*reread.storedColor(Key::textColor), grey);
     EXPECT_EQ(*reread.storedColor(Key::tableViewTextColor3), rgb);
     EXPECT_EQ(reread.storedColor(Key::textColor)->kind, SettingsColor::Kind::Grey);
@@ -327,7 +329,8 @@ QByteArray goodSettingsFile() {
     QTemporaryDir dir;
     const QString path = dir.filePath("good.conf");
     {
-        SettingsStore s(path);
+        FakePlatform fake;
+        SettingsStore s(path, fake);
         installInitialValues(s);
         s.setFloat(Key::language, 0);
         s.setFloat(Key::fontSize, 13.5);
@@ -350,9 +353,10 @@ QStringList folderEntries(const QString& folder) {
 }  // namespace
 
 TEST(SettingsFile, WhatTheStoreWritesReadsBackWithoutComplaint) {
+    FakePlatform fake;
     QTemporaryDir dir;
     const QString path = test::writeFile(dir.filePath("Vorlane.conf"), goodSettingsFile());
-    SettingsStore s(path);
+    SettingsStore s(path, fake);
     installInitialValues(s);
     EXPECT_EQ(s.loadProblem(), "");
     EXPECT_TRUE(s.writesToFile());
@@ -368,6 +372,7 @@ TEST(SettingsFile, WhatTheStoreWritesReadsBackWithoutComplaint) {
 }
 
 TEST(SettingsFile, ADamagedFileIsKeptAsideBeforeAnythingIsWritten) {
+    FakePlatform fake;
     const QByteArray good = goodSettingsFile();
     QByteArray random(4096, '\0');
     quint32 seed = 11;
@@ -391,7 +396,7 @@ TEST(SettingsFile, ADamagedFileIsKeptAsideBeforeAnythingIsWritten) {
         SCOPED_TRACE(c.name);
         QTemporaryDir dir;
         const QString path = test::writeFile(dir.filePath("Vorlane.conf"), c.bytes);
-        SettingsStore s(path);
+        SettingsStore s(path, fake);
         installInitialValues(s);
         EXPECT_TRUE(s.loadProblem().contains("was damaged")) << s.loadProblem().toStdString();
         EXPECT_TRUE(s.loadProblem().contains(path + ".damaged")) << s.loadProblem().toStdString();
@@ -401,25 +406,26 @@ TEST(SettingsFile, ADamagedFileIsKeptAsideBeforeAnythingIsWritten) {
         EXPECT_FALSE(s.contains(Key::fontSize));
         s.setFloat(Key::fontSize, 14);
         s.synchronize();
-        EXPECT_EQ(SettingsStore(path).realOrInitial(Key::fontSize), 14);
+        EXPECT_EQ(SettingsStore(path, fake).realOrInitial(Key::fontSize), 14);
         EXPECT_EQ(test::readFile(path + ".damaged"), c.bytes);
     }
     // An earlier damaged copy is not overwritten.
     QTemporaryDir dir;
     const QString path = test::writeFile(dir.filePath("Vorlane.conf"), random);
     test::writeFile(path + ".damaged", "the first one");
-    SettingsStore s(path);
+    SettingsStore s(path, fake);
     EXPECT_TRUE(s.loadProblem().contains(path + ".damaged.2"));
     EXPECT_EQ(test::readFile(path + ".damaged"), "the first one");
     EXPECT_EQ(test::readFile(path + ".damaged.2"), random);
 }
 
 TEST(SettingsFile, AFileThatCannotBeReadIsNeverWritten) {
+    FakePlatform fake;
     QTemporaryDir dir;
     // A folder where the file should be (unreadable as a file for anyone).
     const QString folderPath = dir.filePath("folder.conf");
     ASSERT_TRUE(QDir().mkpath(folderPath + "/inside"));
-    SettingsStore s(folderPath);
+    SettingsStore s(folderPath, fake);
     installInitialValues(s);
     EXPECT_TRUE(s.loadProblem().contains("no settings are saved")) << s.loadProblem().toStdString();
     EXPECT_FALSE(s.writesToFile());
@@ -431,11 +437,12 @@ TEST(SettingsFile, AFileThatCannotBeReadIsNeverWritten) {
 }
 
 TEST(SettingsFile, AFileWithoutReadPermissionIsNeverWritten) {
+    FakePlatform fake;
     if (::geteuid() == 0) GTEST_SKIP() << "a file without read permission is readable by root";
     QTemporaryDir dir;
     const QString path = test::writeFile(dir.filePath("Vorlane.conf"), "[General]\nExecutionPath=/mine\n");
     ASSERT_TRUE(QFile::setPermissions(path, QFile::WriteOwner));
-    SettingsStore locked(path);
+    SettingsStore locked(path, fake);
     EXPECT_TRUE(locked.loadProblem().contains("could not be read"));
     locked.setString(Key::executionPath, "/other");
     locked.synchronize();
@@ -444,14 +451,14 @@ TEST(SettingsFile, AFileWithoutReadPermissionIsNeverWritten) {
 }
 
 TEST(SettingsFile, ValuesThatCannotBeValidReadAsAbsentWithALogLine) {
-    ScopedFakePlatform fake;
+    FakePlatform fake;
     QTemporaryDir dir;
     const QByteArray hugeFont(100 * 1024 * 1024 / 64, 'F');  // 1.6 MB
     const QByteArray hugeNumber(1024 * 1024, '9');
     const QString path = test::writeFile(dir.filePath("Vorlane.conf"),
                                          "[General]\nTablefontName=" + hugeFont + "\nfontSize=" + hugeNumber +
                                              "\nFavoritefontName=\"Sans,12\"\nrowHeight=20\n");
-    SettingsStore s(path);
+    SettingsStore s(path, fake);
     installInitialValues(s);
     EXPECT_EQ(s.loadProblem(), "");
     EXPECT_FALSE(s.contains(Key::tablefontName));
@@ -461,8 +468,8 @@ TEST(SettingsFile, ValuesThatCannotBeValidReadAsAbsentWithALogLine) {
     EXPECT_EQ(s.storedString(Key::favoritefontName), "Sans,12");
     EXPECT_EQ(s.realOrInitial(Key::rowHeight), 20.0);
     s.stringOrInitial(Key::tablefontName);  // logged once per key
-    ASSERT_EQ(fake->logLines.filter("cannot be valid").size(), 2) << fake->logLines.join('\n').toStdString();
-    EXPECT_TRUE(fake->logLines.filter("cannot be valid")[0].contains(QLatin1String("TablefontName")));
+    ASSERT_EQ(fake.logLines.filter("cannot be valid").size(), 2) << fake.logLines.join('\n').toStdString();
+    EXPECT_TRUE(fake.logLines.filter("cannot be valid")[0].contains(QLatin1String("TablefontName")));
     // A value written in this run is valid again.
     s.setString(Key::tablefontName, "Sans,13");
     EXPECT_EQ(s.storedString(Key::tablefontName), "Sans,13");
@@ -471,18 +478,18 @@ TEST(SettingsFile, ValuesThatCannotBeValidReadAsAbsentWithALogLine) {
 TEST(SettingsFile, TheProblemIsShownInAnAlertOrOnTheToolsErrorStream) {
     QTemporaryDir dir;
     const QString path = test::writeFile(dir.filePath("Vorlane.conf"), QByteArray("\xff\xfe[\0G\0", 6));
-    SettingsStore s(path);
+    FakePlatform fake;
+    SettingsStore s(path, fake);
     {
-        ScopedFakePlatform fake;
-        reportSettingsLoadProblem(s);
-        ASSERT_EQ(fake->alerts.size(), 1);
-        EXPECT_EQ(fake->alerts[0].message, "The settings could not be read.");
-        EXPECT_EQ(fake->alerts[0].informative, s.loadProblem());
+        reportSettingsLoadProblem(s, fake);
+        ASSERT_EQ(fake.alerts.size(), 1);
+        EXPECT_EQ(fake.alerts[0].message, "The settings could not be read.");
+        EXPECT_EQ(fake.alerts[0].informative, s.loadProblem());
         QString text;
         QTextStream err(&text);
-        reportSettingsLoadProblem(s, &err);
+        reportSettingsLoadProblem(s, err);
         EXPECT_EQ(text, "vorlane-tool: " + s.loadProblem() + "\n");
-        EXPECT_EQ(fake->alerts.size(), 1);
+        EXPECT_EQ(fake.alerts.size(), 1);
     }
     // The tool says so on stderr and keeps the damaged file aside.
     QTemporaryDir config;
@@ -508,7 +515,8 @@ TEST(SettingsFile, AFullDiskNeverCutsTheSettingsFile) {
             fs.putFile(QStringLiteral("Vorlane.conf"), good);
             fs.fill();
             {
-                SettingsStore s(fs.filePath(QStringLiteral("Vorlane.conf")));
+                FakePlatform fake;
+                SettingsStore s(fs.filePath(QStringLiteral("Vorlane.conf")), fake);
                 installInitialValues(s);
                 s.setString(Key::executionPath, QString(size, QLatin1Char('x')));
                 s.synchronize();

@@ -75,7 +75,7 @@ InitialFonts applicationFonts() {
 }
 
 TempSettings::TempSettings(const InitialFonts& fonts)
-    : store(std::make_unique<SettingsStore>(dir.filePath(QStringLiteral("settings.conf")))) {
+    : store(std::make_unique<SettingsStore>(dir.filePath(QStringLiteral("settings.conf")), platform)) {
     installInitialValues(*store, fonts);
 }
 

@@ -50,13 +50,15 @@ void removeContents(const QByteArray& folder);
 InitialFonts applicationFonts();
 
 // A settings store over a fresh file in its own temporary folder, with the
-// initial values installed (with `fonts` for the two font names).
+// initial values installed (with `fonts` for the two font names); it tells
+// its system-log lines to `platform`.
 class TempSettings {
 public:
     explicit TempSettings(const InitialFonts& fonts = applicationFonts());
     SettingsStore& operator*() { return *store; }
     SettingsStore* operator->() { return store.get(); }
     QTemporaryDir dir;
+    FakePlatform platform;
     std::unique_ptr<SettingsStore> store;
 };
 

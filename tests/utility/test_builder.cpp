@@ -180,27 +180,27 @@ TEST(Mame32jp, EscapesTheFivePredefinedEntitiesOnly) {
 }
 
 TEST(CatalogueBuilder, BuildCommandTextsAndFiles) {
-    ScopedFakePlatform fake;
+    FakePlatform fake;
     QTemporaryDir dir;
     const QString listxml = writeFile(dir.filePath("listxml.xml"), "<game name=\"a\" x=\"\"></game>");
     const QString jp = writeFile(dir.filePath("mame32jp.lst"), "a\tA\n");
     const QString missing = dir.filePath("nothing");
 
-    CatalogueBuildResult r = buildCatalogueRequiringJapanese(missing, jp);
+    CatalogueBuildResult r = buildCatalogueRequiringJapanese(fake, missing, jp);
     EXPECT_EQ(r.statusText, "listxml.xml file is not found.");
     EXPECT_TRUE(r.shouldBeep());
-    r = buildCatalogueRequiringJapanese(listxml, missing);
+    r = buildCatalogueRequiringJapanese(fake, listxml, missing);
     EXPECT_EQ(r.statusText, "mame32jp.lst file is not found.");
-    r = buildCatalogueRequiringJapanese(listxml, QString());
+    r = buildCatalogueRequiringJapanese(fake, listxml, QString());
     EXPECT_EQ(r.statusText, "mame32jp.lst file is not found.");
-    r = buildCatalogueRequiringJapanese(dir.path(), jp);
+    r = buildCatalogueRequiringJapanese(fake, dir.path(), jp);
     EXPECT_FALSE(r.ok());
     EXPECT_TRUE(r.statusText.startsWith("Error reading file at " + dir.path() + " - ")) << r.statusText.toStdString();
 
-    r = buildCatalogueRequiringJapanese(listxml, jp);
+    r = buildCatalogueRequiringJapanese(fake, listxml, jp);
     ASSERT_TRUE(r.ok());
     EXPECT_EQ(r.statusText, "The conversion work is finished.  ( 1 games )");
-    EXPECT_TRUE(fake->logLines.contains("A search char was not found."));
+    EXPECT_TRUE(fake.logLines.contains("A search char was not found."));
     const QStringList lines = QString::fromUtf8(r.output).split('\n');
     EXPECT_TRUE(QRegularExpression("^<UUID>[0-9A-F]{8}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{12}</UUID>$")
                     .match(lines.value(6))
@@ -208,7 +208,7 @@ TEST(CatalogueBuilder, BuildCommandTextsAndFiles) {
     EXPECT_TRUE(r.output.contains("<attribute name=\"titlejp\" type=\"string\">A</attribute>"));
 
     // Without a Japanese list (import): titlejp is the title.
-    r = buildCatalogue(listxml, QString());
+    r = buildCatalogue(fake, listxml, QString());
     EXPECT_TRUE(r.ok());
 
     const QString out = dir.filePath("Vorlane.xml");
@@ -286,7 +286,7 @@ TEST(CatalogueBuilder, MalformedTextBecomesWellFormedCharacterData) {
 }
 
 TEST(CatalogueBuilder, AListThatIsNotCompleteBuildsNothing) {
-    ScopedFakePlatform fake;
+    FakePlatform fake;
     TempDir dir;
     const QByteArray whole = readFile(fixturePath("utility/fixtures/builder/game.xml"));
     ASSERT_TRUE(whole.trimmed().endsWith("</mame>"));
@@ -310,7 +310,7 @@ TEST(CatalogueBuilder, AListThatIsNotCompleteBuildsNothing) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         const QString path = writeFile(dir.filePath("listxml.xml"), c.bytes);
-        const CatalogueBuildResult r = buildCatalogueRequiringJapanese(path, jp);
+        const CatalogueBuildResult r = buildCatalogueRequiringJapanese(fake, path, jp);
         EXPECT_EQ(r.status, CatalogueBuildResult::Status::Incomplete);
         EXPECT_TRUE(r.shouldBeep());
         EXPECT_TRUE(r.statusText.startsWith("The list is not complete: ")) << r.statusText.toStdString();
@@ -321,7 +321,7 @@ TEST(CatalogueBuilder, AListThatIsNotCompleteBuildsNothing) {
     // Blanks after the closing tag, and a closing tag spelt with a blank, are complete.
     for (const QByteArray& ending : {QByteArray("</mame>\n\n  \r\n"), QByteArray("</mame >")}) {
         const QString path = writeFile(dir.filePath("listxml.xml"), whole.left(whole.lastIndexOf("</mame>")) + ending);
-        EXPECT_TRUE(buildCatalogueRequiringJapanese(path, jp).ok()) << ending.toStdString();
+        EXPECT_TRUE(buildCatalogueRequiringJapanese(fake, path, jp).ok()) << ending.toStdString();
     }
 
     // The verbs: exit 1 with the reason, the catalogue untouched.
@@ -384,10 +384,10 @@ TEST(CatalogueBuilderTool, FactsFileBesideTheCatalogueNotesSetsNewSinceTheFileIt
 }
 
 TEST(CatalogueBuilder, ADamagedFactsFileIsMovedAsideBeforeTheNewOneIsWritten) {
-    ScopedFakePlatform fake;
+    FakePlatform fake;
     TempDir dir;
     const QString list = writeFile(dir.filePath("listxml.xml"), "<mame><machine name=\"a\"/></mame>");
-    const CatalogueBuildResult r = buildCatalogue(list, QString());
+    const CatalogueBuildResult r = buildCatalogue(fake, list, QString());
     ASSERT_TRUE(r.ok());
     const QString facts = writeFile(dir.filePath("Vorlane.facts"), "not facts");
     QString text;

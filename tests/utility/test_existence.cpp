@@ -103,13 +103,14 @@ TEST(ExistenceReport, ListfullWithoutHeaderAndTheReportFile) {
               "pacman\t\tFound\n"
               "zzz\t\tNot found\n");
     const QString out = dir.filePath("ROM Existence Report.txt");
-    EXPECT_TRUE(saveExistenceReport(out, report));
+    FakePlatform fake;
+    EXPECT_TRUE(saveExistenceReport(fake, out, report));
     EXPECT_EQ(readFile(out), report);
+    EXPECT_TRUE(fake.logLines.isEmpty());
 
-    ScopedFakePlatform fake;
-    EXPECT_FALSE(saveExistenceReport(dir.filePath("none/x.txt"), report));
-    ASSERT_EQ(fake->logLines.size(), 1);
-    EXPECT_TRUE(fake->logLines[0].startsWith("Error writing file at " + dir.filePath("none/x.txt") + "\n"));
+    EXPECT_FALSE(saveExistenceReport(fake, dir.filePath("none/x.txt"), report));
+    ASSERT_EQ(fake.logLines.size(), 1);
+    EXPECT_TRUE(fake.logLines[0].startsWith("Error writing file at " + dir.filePath("none/x.txt") + "\n"));
 }
 
 TEST(ExistenceReport, MissingInputs) {

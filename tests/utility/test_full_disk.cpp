@@ -62,7 +62,10 @@ const Writer kWriters[] = {
          return writePlistFile(p, list, why);
      }},
     {"ExistenceReport",
-     [](const QString& p, qint64 size, QString*) { return saveExistenceReport(p, QByteArray(size, 'e')); }},
+     [](const QString& p, qint64 size, QString*) {
+         FakePlatform quiet;
+         return saveExistenceReport(quiet, p, QByteArray(size, 'e'));
+     }},
     {"VerifyromsReport",
      [](const QString& p, qint64 size, QString* why) { return saveVerifyroms(p, QByteArray(size, 'v'), why); }},
     {"Script",

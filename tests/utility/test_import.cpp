@@ -62,9 +62,9 @@ CatalogueBuildResult runStoppedImport(CatalogueImport& import) {
 }  // namespace
 
 TEST(CatalogueImport, RunsTheEmulatorAndBuildsItsList) {
-    ScopedFakePlatform fake;
+    FakePlatform fake;
     QTemporaryDir dir;
-    CatalogueImport import;
+    CatalogueImport import(fake);
     import.setEmulator(writeEmulator(dir));
     qint64 lastBytes = 0, lastRecords = 0;
     QObject::connect(&import, &CatalogueImport::progress, [&](qint64 b, qint64 r) {
@@ -87,9 +87,9 @@ TEST(CatalogueImport, RunsTheEmulatorAndBuildsItsList) {
 }
 
 TEST(CatalogueImport, UsesTheJapaneseListWhenGiven) {
-    ScopedFakePlatform fake;
+    FakePlatform fake;
     QTemporaryDir dir;
-    CatalogueImport import;
+    CatalogueImport import(fake);
     import.setEmulator(writeEmulator(dir));
     import.setJapaneseList(writeFile(dir.filePath("mame32jp.lst"), "pong\t\x83\x7c\x83\x93\r\n"));
     const CatalogueBuildResult r = import.runBlocking();
@@ -99,15 +99,15 @@ TEST(CatalogueImport, UsesTheJapaneseListWhenGiven) {
 }
 
 TEST(CatalogueImport, Failures) {
-    ScopedFakePlatform fake;
+    FakePlatform fake;
     QTemporaryDir dir;
     {
-        CatalogueImport import;
+        CatalogueImport import(fake);
         import.setEmulator(dir.filePath("no-such-mame"));
         EXPECT_EQ(import.runBlocking().statusText, "The SDLMAME program is not found.");
     }
     {
-        CatalogueImport import;
+        CatalogueImport import(fake);
         import.setEmulator(writeEmulator(dir, 3));
         const CatalogueBuildResult r = import.runBlocking();
         EXPECT_FALSE(r.ok());
@@ -116,14 +116,14 @@ TEST(CatalogueImport, Failures) {
     }
     {
         const QString notProgram = writeFile(dir.filePath("plain.txt"), "not a program");
-        CatalogueImport import;
+        CatalogueImport import(fake);
         import.setEmulator(notProgram);
         const CatalogueBuildResult r = import.runBlocking();
         EXPECT_TRUE(r.statusText.startsWith("The SDLMAME program could not be started - "))
             << r.statusText.toStdString();
     }
     {
-        CatalogueImport import;
+        CatalogueImport import(fake);
         import.setEmulator(writeEmulator(dir));
         import.setJapaneseList(dir.filePath("missing.lst"));
         EXPECT_EQ(import.runBlocking().statusText, "mame32jp.lst file is not found.");
@@ -131,9 +131,9 @@ TEST(CatalogueImport, Failures) {
 }
 
 TEST(CatalogueImport, CancelStopsTheEmulator) {
-    ScopedFakePlatform fake;
+    FakePlatform fake;
     QTemporaryDir dir;
-    CatalogueImport import;
+    CatalogueImport import(fake);
     import.setEmulator(writeEmulator(dir, 0, "exec sleep 30\n"));
     QObject::connect(&import, &CatalogueImport::progress, &import, [&] { import.cancel(); });
     const CatalogueBuildResult r = runStoppedImport(import);
@@ -143,7 +143,7 @@ TEST(CatalogueImport, CancelStopsTheEmulator) {
 }
 
 TEST(CatalogueImport, AProgramNamedWithoutAFolderIsTheOneInTheCurrentFolder) {
-    ScopedFakePlatform fake;
+    FakePlatform fake;
     // "fake mame" in the current folder lists two games; the one on PATH
     // fails with status 7.
     QTemporaryDir here, onPath;
@@ -165,7 +165,7 @@ TEST(CatalogueImport, AProgramNamedWithoutAFolderIsTheOneInTheCurrentFolder) {
     };
     for (const auto& c : cases) {
         ASSERT_TRUE(QDir::setCurrent(c.folder));
-        CatalogueImport import;
+        CatalogueImport import(fake);
         import.setEmulator(c.program);
         EXPECT_EQ(import.runBlocking().statusText, c.status) << c.program.toStdString();
     }
@@ -174,22 +174,23 @@ TEST(CatalogueImport, AProgramNamedWithoutAFolderIsTheOneInTheCurrentFolder) {
 }
 
 TEST(CatalogueImport, DefaultEmulatorPrefersTheStoredPath) {
-    SettingsStore& store = SettingsStore::shared();
-    store.setString(Key::executionPath, "/opt/sdlmame/mame");
-    EXPECT_EQ(CatalogueImport::defaultEmulator(), "/opt/sdlmame/mame");
-    store.remove(Key::executionPath);
+    test::TempSettings store;
+    store->setString(Key::executionPath, "/opt/sdlmame/mame");
+    EXPECT_EQ(CatalogueImport::defaultEmulator(*store), "/opt/sdlmame/mame");
+    store->remove(Key::executionPath);
     const QString onPath = QStandardPaths::findExecutable("mame");
-    EXPECT_EQ(CatalogueImport::defaultEmulator(), onPath.isEmpty() ? QString("/usr/games/mame") : onPath);
+    EXPECT_EQ(CatalogueImport::defaultEmulator(*store), onPath.isEmpty() ? QString("/usr/games/mame") : onPath);
+    EXPECT_EQ(CatalogueImport::installedEmulator(), onPath.isEmpty() ? QString("/usr/games/mame") : onPath);
 }
 
 TEST(CatalogueImport, AnEmulatorThatFallsSilentIsStopped) {
-    ScopedFakePlatform fake;
+    FakePlatform fake;
     QTemporaryDir dir;
     const QString silent = writeFile(dir.filePath("silent mame"), "#!/bin/sh\nexec sleep 30\n");
     QFile::setPermissions(silent, QFile::permissions(silent) | QFile::ExeOwner);
     // Silent from the start, and silent after part of the list.
     for (const QString& program : {silent, writeEmulator(dir, 0, "exec sleep 30\n")}) {
-        CatalogueImport import;
+        CatalogueImport import(fake);
         EXPECT_EQ(import.noOutputTimeout(), 60000);
         import.setNoOutputTimeout(400);
         import.setEmulator(program);
@@ -204,7 +205,7 @@ TEST(CatalogueImport, AnEmulatorThatFallsSilentIsStopped) {
                   "#!/bin/sh\nfor i in 1 2 3 4 5 6; do echo '<!-- still listing -->'; sleep 0.2; done\n"
                   "echo '<mame build=\"0\"><machine name=\"a\"><description>A</description></machine></mame>'\n");
     QFile::setPermissions(slow, QFile::permissions(slow) | QFile::ExeOwner);
-    CatalogueImport import;
+    CatalogueImport import(fake);
     import.setNoOutputTimeout(700);
     import.setEmulator(slow);
     const CatalogueBuildResult r = import.runBlocking();
@@ -240,7 +241,7 @@ bool processGone(qint64 pid) {
 }  // namespace
 
 TEST(CatalogueImport, AStoppedEmulatorEndsWithEverythingItStarted) {
-    ScopedFakePlatform fake;
+    FakePlatform fake;
     const struct {
         const char* what;
         QByteArray body;
@@ -270,7 +271,7 @@ TEST(CatalogueImport, AStoppedEmulatorEndsWithEverythingItStarted) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         QTemporaryDir dir;
-        CatalogueImport import;
+        CatalogueImport import(fake);
         import.setEmulator(writeFamilyEmulator(dir, c.body));
         c.set(import);
         qint64 bytes = 0;
@@ -351,7 +352,7 @@ TEST(CatalogueImport, AKilledImportLeavesNoListBehind) {
 }
 
 TEST(CatalogueImport, ListsOfImportsThatAreGoneAreRemovedAtTheNextStart) {
-    ScopedFakePlatform fake;
+    FakePlatform fake;
     QTemporaryDir tmp;
     QProcess gone;
     gone.start("true");
@@ -373,7 +374,7 @@ TEST(CatalogueImport, ListsOfImportsThatAreGoneAreRemovedAtTheNextStart) {
     const QByteArray savedTmp = qgetenv("TMPDIR");
     qputenv("TMPDIR", QFile::encodeName(tmp.path()));
     QTemporaryDir dir;
-    CatalogueImport import;
+    CatalogueImport import(fake);
     import.setEmulator(writeEmulator(dir));
     EXPECT_TRUE(import.runBlocking().ok());
     if (savedTmp.isNull()) qunsetenv("TMPDIR");

@@ -12,7 +12,7 @@
 using namespace vorlane;
 
 TEST(PlayableCheck, RunsShowsKeepsAndRestoresTheResult) {
-    ScopedFakePlatform fake;
+    FakePlatform fake;
     QTemporaryDir dir, data;
     const QString mame = test::writeFile(dir.filePath(QStringLiteral("mame")),
                                          "#!/bin/sh\n"
@@ -24,7 +24,7 @@ TEST(PlayableCheck, RunsShowsKeepsAndRestoresTheResult) {
     CatalogueStore store;
     store.open(test::fixturePath(QStringLiteral("catalogue/fixtures/builder_four.xml")));
     {
-        PlayableCheck check(store, data.path());
+        PlayableCheck check(store, fake, data.path());
         check.setEmulator(mame, QStringLiteral("FAKE v1"), dir.path());
         EXPECT_FALSE(check.restore());
         EXPECT_FALSE(store.playableKnown());
@@ -41,7 +41,7 @@ TEST(PlayableCheck, RunsShowsKeepsAndRestoresTheResult) {
     // The next start shows the kept result without running the emulator.
     CatalogueStore next;
     next.open(test::fixturePath(QStringLiteral("catalogue/fixtures/builder_four.xml")));
-    PlayableCheck again(next, data.path());
+    PlayableCheck again(next, fake, data.path());
     again.setEmulator(dir.filePath(QStringLiteral("gone")), QStringLiteral("FAKE v1"), dir.path());
     EXPECT_TRUE(again.restore());
     EXPECT_EQ(next.playableCount(), 2);

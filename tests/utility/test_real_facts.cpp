@@ -93,9 +93,10 @@ Counts countList(const QString& path) {
 }  // namespace
 
 TEST(RealImport, MachineFactsAgreeWithTheEmulatorsList) {
+    FakePlatform fake;
     const QString mame = installedMame();
     if (mame.isEmpty()) GTEST_SKIP() << "mame is not installed";
-    CatalogueImport import;
+    CatalogueImport import(fake);
     import.setEmulator(mame);
     const CatalogueBuildResult r = import.runBlocking();
     ASSERT_TRUE(r.ok()) << r.statusText.toStdString();

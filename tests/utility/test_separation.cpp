@@ -67,6 +67,7 @@ TEST(RomSeparation, ListingLeavesOutDotNamesAndTheIconFile) {
 }
 
 TEST(RomSeparation, KeysAndTexts) {
+    FakePlatform fake;
     EXPECT_EQ(separationKey("PUCKMAN.ZIP"), "puckman");
     EXPECT_EQ(separationKey("abc.old.zip"), "abc.old");
     EXPECT_EQ(separationKey("Folder"), "folder");
@@ -75,22 +76,22 @@ TEST(RomSeparation, KeysAndTexts) {
               "ROMs folder is not found.");
     EXPECT_EQ(listRomFolder(f.roms.path(), f.lists.filePath("none")).statusText, "listfull.txt file is not found.");
     QList<SeparationRow> rows = romlist(f.roms.path());
-    EXPECT_EQ(separateRoms(rows, f.roms.path(), f.listfull, f.lists.filePath("none")).statusText,
+    EXPECT_EQ(separateRoms(fake, rows, f.roms.path(), f.listfull, f.lists.filePath("none")).statusText,
               "Move folder is not found.");
     QList<SeparationRow> none;
-    EXPECT_EQ(separateRoms(none, f.roms.path(), f.listfull, f.moved.path()).statusText, "No Separating file.");
+    EXPECT_EQ(separateRoms(fake, none, f.roms.path(), f.listfull, f.moved.path()).statusText, "No Separating file.");
     // The list went away after the listing: nothing moves.
-    const SeparationResult r = separateRoms(rows, f.roms.path(), f.lists.filePath("gone.txt"), f.moved.path());
+    const SeparationResult r = separateRoms(fake, rows, f.roms.path(), f.lists.filePath("gone.txt"), f.moved.path());
     EXPECT_EQ(r.statusText, "listfull.txt file is not found.");
     EXPECT_TRUE(r.shouldBeep());
     EXPECT_TRUE(QFile::exists(f.roms.filePath("junk")));
 }
 
 TEST(RomSeparation, MovesUnsupportedEntriesAndNeverReplaces) {
-    ScopedFakePlatform fake;
+    FakePlatform fake;
     Folders f;
     QList<SeparationRow> rows = romlist(f.roms.path());
-    const SeparationResult r = separateRoms(rows, f.roms.path(), f.listfull, f.moved.path());
+    const SeparationResult r = separateRoms(fake, rows, f.roms.path(), f.listfull, f.moved.path());
     ASSERT_TRUE(r.ok);
     // The refused move (dup.zip) is counted apart, not as moved.
     EXPECT_EQ(r.statusText, "8 ROMs ( Support: 2 / Moved: 5 / Failed: 1 )");
@@ -109,25 +110,25 @@ TEST(RomSeparation, MovesUnsupportedEntriesAndNeverReplaces) {
     // The destination's entry is kept, and so is the source's.
     EXPECT_EQ(readFile(f.moved.filePath("dup.zip")), "already there");
     EXPECT_EQ(readFile(f.roms.filePath("dup.zip")), "keep me");
-    ASSERT_EQ(fake->logLines.size(), 1);
-    EXPECT_TRUE(fake->logLines[0].contains("dup.zip")) << fake->logLines[0].toStdString();
+    ASSERT_EQ(fake.logLines.size(), 1);
+    EXPECT_TRUE(fake.logLines[0].contains("dup.zip")) << fake.logLines[0].toStdString();
 
     // A second run re-decides every row; the moved entries stay where they
     // are, and nothing is counted as moved that did not move.
-    const SeparationResult again = separateRoms(rows, f.roms.path(), f.listfull, f.moved.path());
+    const SeparationResult again = separateRoms(fake, rows, f.roms.path(), f.listfull, f.moved.path());
     EXPECT_EQ(again.statusText, "8 ROMs ( Support: 2 / Moved: 0 / Failed: 6 )");
     EXPECT_EQ(readFile(f.moved.filePath("junk/inner/file.bin")), "a folder moved whole");
 }
 
 TEST(RomSeparation, MovesAcrossFileSystemsByCopying) {
     if (!QFileInfo("/dev/shm").isWritable()) GTEST_SKIP() << "no second file system";
-    ScopedFakePlatform fake;
+    FakePlatform fake;
     Folders f;
     QTemporaryDir other(QStringLiteral("/dev/shm/vorlane-sep-XXXXXX"));
     ASSERT_TRUE(other.isValid());
     writeFile(other.filePath("dup.zip"), "already there");
     QList<SeparationRow> rows = romlist(f.roms.path());
-    const SeparationResult r = separateRoms(rows, f.roms.path(), f.listfull, other.path());
+    const SeparationResult r = separateRoms(fake, rows, f.roms.path(), f.listfull, other.path());
     EXPECT_EQ(r.failed, 1);
     EXPECT_EQ(readFile(other.filePath("junk/inner/file.bin")), "a folder moved whole");
     EXPECT_FALSE(QFileInfo::exists(f.roms.filePath("junk")));
@@ -143,7 +144,7 @@ TEST(RomSeparation, MovesAcrossFileSystemsByCopying) {
 }
 
 TEST(RomSeparation, ACopyThatFailsMidwayLeavesNothingUnderTheFinalName) {
-    ScopedFakePlatform fake;
+    FakePlatform fake;
     FullFileSystem fs(64 * 1024);
     if (!fs.available()) GTEST_SKIP() << fs.skipReason().toStdString();
     fs.fill();
@@ -152,7 +153,7 @@ TEST(RomSeparation, ACopyThatFailsMidwayLeavesNothingUnderTheFinalName) {
     QTemporaryDir lists;
     const QString listfull = writeFile(lists.filePath("listfull.txt"), kListfull);
     QList<SeparationRow> rows = romlist(roms.path());
-    const SeparationResult r = separateRoms(rows, roms.path(), listfull, fs.path());
+    const SeparationResult r = separateRoms(fake, rows, roms.path(), listfull, fs.path());
     ASSERT_TRUE(r.ok);
     EXPECT_EQ(r.statusText, "1 ROMs ( Support: 0 / Moved: 0 / Failed: 1 )");
     EXPECT_EQ(rows[0].status, "Not moved");
@@ -163,7 +164,7 @@ TEST(RomSeparation, ACopyThatFailsMidwayLeavesNothingUnderTheFinalName) {
 }
 
 TEST(RomSeparation, UnfinishedCopiesOfAStoppedSeparationAreRemovedAtTheNextRun) {
-    ScopedFakePlatform fake;
+    FakePlatform fake;
     Folders f;
     // The pid of a process that is gone.
     QProcess gone;
@@ -194,11 +195,11 @@ TEST(RomSeparation, UnfinishedCopiesOfAStoppedSeparationAreRemovedAtTheNextRun) 
         if (&c != &cases[0]) writeFile(f.moved.filePath(QString::fromLatin1(c.name) + "/inner/part.bin"), "part");
 
     QList<SeparationRow> rows = romlist(f.roms.path());
-    const SeparationResult dry = separateRoms(rows, f.roms.path(), f.listfull, f.moved.path(), true);
+    const SeparationResult dry = separateRoms(fake, rows, f.roms.path(), f.listfull, f.moved.path(), true);
     EXPECT_TRUE(dry.warnings.filter("unfinished copy").isEmpty());
     for (const auto& c : cases) EXPECT_TRUE(QFileInfo::exists(f.moved.filePath(QString::fromLatin1(c.name))));
 
-    const SeparationResult r = separateRoms(rows, f.roms.path(), f.listfull, f.moved.path());
+    const SeparationResult r = separateRoms(fake, rows, f.roms.path(), f.listfull, f.moved.path());
     ASSERT_TRUE(r.ok) << r.statusText.toStdString();
     for (const auto& c : cases) {
         const QString name = QString::fromLatin1(c.name);
@@ -216,7 +217,7 @@ TEST(RomSeparation, UnfinishedCopiesOfAStoppedSeparationAreRemovedAtTheNextRun) 
 }
 
 TEST(RomSeparation, AListWithoutSetNamesMovesNothing) {
-    ScopedFakePlatform fake;
+    FakePlatform fake;
     // The same list in UTF-16: the bytes are copied while the string lives.
     const QString realList = QStringLiteral("Name:             Description:\npacman            \"Pac-Man\"\n");
     const QByteArray utf16(reinterpret_cast<const char*>(realList.utf16()), realList.size() * 2);
@@ -226,7 +227,7 @@ TEST(RomSeparation, AListWithoutSetNamesMovesNothing) {
         Folders f;
         writeFile(f.listfull, list);
         QList<SeparationRow> rows = romlist(f.roms.path());
-        const SeparationResult r = separateRoms(rows, f.roms.path(), f.listfull, f.moved.path());
+        const SeparationResult r = separateRoms(fake, rows, f.roms.path(), f.listfull, f.moved.path());
         EXPECT_FALSE(r.ok) << list.toHex().toStdString();
         EXPECT_TRUE(r.shouldBeep());
         EXPECT_EQ(r.statusText, "The listfull file holds no set names; nothing was moved.");
@@ -263,6 +264,7 @@ TEST(RomSeparation, ListfullLinesTakeAnyBlanksAndNameTheLinesThatAreNotSets) {
 }
 
 TEST(RomSeparation, AListWithTabsOrCrLfKeepsItsSets) {
+    FakePlatform fake;
     const QByteArray lists[] = {
         kListfull,
         QByteArray(kListfull).replace("           ", "\t"),
@@ -273,14 +275,14 @@ TEST(RomSeparation, AListWithTabsOrCrLfKeepsItsSets) {
         Folders f;
         writeFile(f.listfull, list);
         QList<SeparationRow> rows = romlist(f.roms.path());
-        const SeparationResult r = separateRoms(rows, f.roms.path(), f.listfull, f.moved.path(), true);
+        const SeparationResult r = separateRoms(fake, rows, f.roms.path(), f.listfull, f.moved.path(), true);
         EXPECT_EQ(r.statusText, "8 ROMs ( Support: 2 / Moved: 6 )") << list.toStdString();
         EXPECT_EQ(r.warnings, QStringList{}) << list.toStdString();
     }
 }
 
 TEST(RomSeparation, AListWhoseLinesMostlyDoNotReadMovesNothing) {
-    ScopedFakePlatform fake;
+    FakePlatform fake;
     QByteArray mostlyBad = "Name:             Description:\npuckman           \"PuckMan\"\npacman\nabc\n";
     QByteArray fewBad = kListfull + "junk line\n";
     QByteArray manyBad = kListfull;
@@ -308,7 +310,7 @@ TEST(RomSeparation, AListWhoseLinesMostlyDoNotReadMovesNothing) {
         Folders f;
         writeFile(f.listfull, c.list);
         QList<SeparationRow> rows = romlist(f.roms.path());
-        const SeparationResult r = separateRoms(rows, f.roms.path(), f.listfull, f.moved.path());
+        const SeparationResult r = separateRoms(fake, rows, f.roms.path(), f.listfull, f.moved.path());
         EXPECT_EQ(r.statusText, c.status);
         ASSERT_FALSE(r.warnings.isEmpty());
         EXPECT_EQ(r.warnings.first(), c.warnings.first());

@@ -82,12 +82,14 @@ const Reader kReaders[] = {
      }},
     {"BuilderListxml", listxml,
      [](const QString& file, const QString&) {
-         const CatalogueBuildResult r = buildCatalogue(file, QString());
+         FakePlatform quiet;
+         const CatalogueBuildResult r = buildCatalogue(quiet, file, QString());
          return r.ok() ? QString() : r.statusText;
      }},
     {"BuilderMame32jp", [] { return lines("set%\tJapanese title %\n", 8000); },
      [](const QString& file, const QString& dir) {
-         const CatalogueBuildResult r = buildCatalogue(writeFile(dir + "/listxml.xml", listxml()), file);
+         FakePlatform quiet;
+         const CatalogueBuildResult r = buildCatalogue(quiet, writeFile(dir + "/listxml.xml", listxml()), file);
          return r.ok() ? QString() : r.statusText;
      }},
     {"HistoryDat", [] { return lines("$info=set%\n$bio\nThe history of game %.\n$end\n", 8000); },
@@ -123,7 +125,8 @@ const Reader kReaders[] = {
          writeFile(dir + "/roms/set7999.zip", "zip");
          writeFile(dir + "/roms/unknown.zip", "zip");
          QList<SeparationRow> rows = listRomFolder(dir + "/roms", file).rows;
-         const SeparationResult r = separateRoms(rows, dir + "/roms", file, dir + "/moved");
+         FakePlatform quiet;
+         const SeparationResult r = separateRoms(quiet, rows, dir + "/roms", file, dir + "/moved");
          return r.ok ? QString() : r.statusText;
      }},
 };

@@ -128,7 +128,8 @@ class UtilityWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
         QFile::remove(CatalogueStore::defaultCatalogueFile());
-        store = &SettingsStore::shared();
+        applicationStore = std::make_unique<SettingsStore>(fake.fake);
+        store = applicationStore.get();
         for (SettingsKey k :
              {Key::executionPath, Key::importOffered, Key::listfullPath, Key::romsPath, Key::romsfolderPath,
               Key::movefolderPath, Key::mame32jPath, Key::listxmlPath, Key::verifyromsText})
@@ -148,6 +149,7 @@ protected:
 
     ScopedFakePlatform fake;
     QTemporaryDir dir;
+    std::unique_ptr<SettingsStore> applicationStore;  // over the application's file
     SettingsStore* store = nullptr;
     std::unique_ptr<Application> app;
     UtilityWindowController* utility = nullptr;
