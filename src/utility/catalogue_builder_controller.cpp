@@ -50,7 +50,7 @@ void CatalogueBuilderController::buildCatalogue() {
     }
     status->setText(r.statusText);
     const QString path = m_frame.platform().runSavePanel(
-        {.title = QStringLiteral("Save XMLlist file"), .defaultFileName = QStringLiteral("Vorlane.xml")});
+        {.title = tr("Save XMLlist file"), .defaultFileName = QStringLiteral("Vorlane.xml")});
     if (path.isEmpty()) return;
     QString error;
     if (saveCatalogueWithFacts(path, r, &error)) {

@@ -85,7 +85,7 @@ void ScriptMakerController::makeScript() {
     const QString path =
         m_frame.platform().runSavePanel({.title = tr("Save Script file"), .defaultFileName = makeScriptFileName(in)});
     if (path.isEmpty()) {
-        status->setText(QStringLiteral("Canceled."));
+        status->setText(tr("Canceled."));
         m_frame.stopIndicator();
         return;
     }

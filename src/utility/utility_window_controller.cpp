@@ -76,7 +76,7 @@ UtilityWindowController::UtilityWindowController(SettingsStore& settings, const 
     }
     tabs->setCurrentIndex(current);
 
-    m_showAction = new QAction(QStringLiteral("Utility"), this);
+    m_showAction = new QAction(tr("Utility"), this);
     connect(m_showAction, &QAction::triggered, this, &UtilityWindowController::showWindow);
 }
 

@@ -43,7 +43,7 @@ void VerifyromsConverterController::convert() {
         return;
     }
     const QString path = m_frame.platform().runSavePanel(
-        {.title = QStringLiteral("Save Verifyroms text"), .defaultFileName = QStringLiteral("verifyroms_convert.txt")});
+        {.title = tr("Save Verifyroms text"), .defaultFileName = QStringLiteral("verifyroms_convert.txt")});
     if (path.isEmpty()) {
         status->setText(QCoreApplication::translate("vorlane::UtilityText", VerifyromsText::kCancel));
     } else {
