@@ -337,15 +337,10 @@ void Application::updateStatusLine() {
 }
 
 void Application::setUpPlayableCheck() {
-    const QString program = sdlmameProgram(m_settings);
-    QString version;
-    if (auto known = OptionTranslator::shared().programOptions(program)) version = known->version;
-    m_emulatorName = emulatorDisplayName(version);
+    const RomCheckTarget target = romCheckTarget(m_settings, OptionTranslator::shared());
+    m_emulatorName = emulatorDisplayName(target.version);
     if (m_filters && m_filters->note() != factsNote()) m_filters->setNote(factsNote());
-    // The folder a launch passes to the emulator, else its own rompath.
-    const QString roms = m_settings.storedString(Key::romsPath);
-    const bool useRoms = m_settings.storedBool(Key::romsPathCheckButton) && isRomsFolder(roms);
-    m_playable->setEmulator(program, version, useRoms ? roms : QString());
+    m_playable->setEmulator(target.program, target.version, target.romFolder);
 }
 
 void Application::checkRoms() {

@@ -1,5 +1,8 @@
 // vorlane-tool: the application's logic from the command line.
 
+#include "catalogue/catalogue_store.h"
+#include "emulator/option_translation.h"
+#include "emulator/rom_verification.h"
 #include "platform/null_platform.h"
 #include "platform/tool_verbs.h"
 #include "platform/version.h"
@@ -45,7 +48,12 @@ int main(int argc, char** argv) {
     }
 
     ToolVerbs verbs;
-    registerCatalogueVerbs(verbs, settings);
+    // `list --facet playable=...` sees what the main window shows: the ROM
+    // check's result kept for the stored emulator and ROM folder.
+    registerCatalogueVerbs(verbs, settings, [&settings](QString* error) {
+        return keptPlayableSets(settings, OptionTranslator::shared(), CatalogueStore::applicationSupportFolder(),
+                                error);
+    });
     registerEmulatorVerbs(verbs, settings);
     registerMediaVerbs(verbs, settings);
     registerFavoritesVerbs(verbs, settings, platform);

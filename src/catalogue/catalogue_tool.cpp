@@ -51,7 +51,8 @@ const VerbSyntax kListSyntax{"list",
 // The records a view and facets let through, by their position in the file;
 // nothing (after a message on `err`) when the filter cannot be used.
 std::optional<std::vector<char>> filteredRecords(const ParsedArgs& p, const QString& file,
-                                                 const SettingsStore& settings, QTextStream& err, int& status) {
+                                                 const SettingsStore& settings, const PlayableSetsSource& playableSets,
+                                                 QTextStream& err, int& status) {
     FilterSelection selection;
     if (p.has(QStringLiteral("--view"))) {
         const QString name = p.value(QStringLiteral("--view"));
@@ -76,16 +77,23 @@ std::optional<std::vector<char>> filteredRecords(const ParsedArgs& p, const QStr
         }
         selection.add(facet.left(eq).trimmed(), facet.mid(eq + 1).trimmed());
     }
-    // The records as the window reads them, without the store (and Qt GUI).
+    // The records as the window reads them, without the store (and Qt GUI),
+    // with the ROM check's kept result when a facet asks for it.
     struct Records : RecordSource {
         CatalogueReadResult read;
+        std::optional<QSet<QString>> playable;
         const std::vector<GameRecord>& records() const override { return read.records; }
         quint64 recordsRevision() const override { return 1; }
         QString filterText() const override { return QString(); }
         bool playableOnly() const override { return false; }
-        bool playableKnown() const override { return false; }
-        bool isPlayable(const QString&) const override { return false; }
+        bool playableKnown() const override { return playable.has_value(); }
+        bool isPlayable(const QString& romid) const override { return playable && playable->contains(romid); }
     } store;
+    if (selection.keys().contains(QStringLiteral("playable")) && playableSets) {
+        QString why;
+        store.playable = playableSets(&why);
+        if (!store.playable && !why.isEmpty()) err << "vorlane-tool list: " << why << '\n';
+    }
     store.read = readCatalogueFile(file);
     if (store.read.status != CatalogueReadResult::Status::Ok) {
         err << "vorlane-tool list: " << catalogueDamagedMessage(file, store.read.error) << '\n';
@@ -114,7 +122,8 @@ std::optional<std::vector<char>> filteredRecords(const ParsedArgs& p, const QStr
     return pass;
 }
 
-int runList(const QStringList& args, QTextStream& out, QTextStream& err, const SettingsStore& settings) {
+int runList(const QStringList& args, QTextStream& out, QTextStream& err, const SettingsStore& settings,
+            const PlayableSetsSource& playableSets) {
     const auto p = parseToolArgs(kListSyntax, args, err);
     if (!p) return 2;
     QString file = p->positional.value(0, QString());
@@ -144,7 +153,7 @@ int runList(const QStringList& args, QTextStream& out, QTextStream& err, const S
     std::iota(order.begin(), order.end(), 0);
     if (p->has(QStringLiteral("--facet")) || p->has(QStringLiteral("--view"))) {
         int status = 0;
-        const auto pass = filteredRecords(*p, file, settings, err, status);
+        const auto pass = filteredRecords(*p, file, settings, playableSets, err, status);
         if (!pass) return status;
         if (pass->size() != order.size()) {
             err << "vorlane-tool list: " << file << " changed while it was read\n";
@@ -180,9 +189,10 @@ int runList(const QStringList& args, QTextStream& out, QTextStream& err, const S
 
 }  // namespace
 
-void registerCatalogueVerbs(ToolVerbs& verbs, const SettingsStore& settings) {
-    verbs.push_back(toolVerb(kListSyntax, [&settings](const QStringList& args, QTextStream& out, QTextStream& err) {
-        return runList(args, out, err, settings);
+void registerCatalogueVerbs(ToolVerbs& verbs, const SettingsStore& settings, PlayableSetsSource playableSets) {
+    verbs.push_back(toolVerb(kListSyntax, [&settings, playableSets = std::move(playableSets)](
+                                              const QStringList& args, QTextStream& out, QTextStream& err) {
+        return runList(args, out, err, settings, playableSets);
     }));
 }
 

@@ -1,5 +1,10 @@
 #include "emulator/rom_verification.h"
 
+#include "emulator/emulator_paths.h"
+#include "emulator/option_translation.h"
+#include "settings/settings_keys.h"
+#include "settings/settings_store.h"
+
 #include "platform/files.h"
 
 #include <QCoreApplication>
@@ -90,6 +95,24 @@ bool savePlayableSets(const QString& dataFolder, const PlayableSets& sets, QStri
     o.insert(QStringLiteral("playable"), toArray(sets.playable));
     o.insert(QStringLiteral("bad"), toArray(sets.bad));
     return writeFileAtomically(path, QJsonDocument(o).toJson(QJsonDocument::Compact), error);
+}
+
+RomCheckTarget romCheckTarget(const SettingsStore& settings, OptionTranslator& translator) {
+    RomCheckTarget t;
+    t.program = sdlmameProgram(settings);
+    if (auto known = translator.programOptions(t.program)) t.version = known->version;
+    // The folder a launch passes to the emulator, else its own rompath.
+    const QString roms = settings.storedString(Key::romsPath);
+    if (settings.storedBool(Key::romsPathCheckButton) && isRomsFolder(roms)) t.romFolder = roms;
+    return t;
+}
+
+std::optional<QSet<QString>> keptPlayableSets(const SettingsStore& settings, OptionTranslator& translator,
+                                              const QString& dataFolder, QString* error) {
+    const RomCheckTarget t = romCheckTarget(settings, translator);
+    auto kept = loadPlayableSets(dataFolder, t.version, t.romFolder, error);
+    if (!kept) return std::nullopt;
+    return std::move(kept->playable);
 }
 
 // --- the run ------------------------------------------------------------------

@@ -21,6 +21,9 @@
 
 namespace vorlane {
 
+class OptionTranslator;
+class SettingsStore;
+
 struct PlayableSets {
     QString emulatorVersion;  // "MAME v0.251 (unknown)"
     QString romFolder;        // "" = the emulator's own rompath
@@ -47,6 +50,22 @@ QString playableSetsFile(const QString& dataFolder, const QString& emulatorVersi
 std::optional<PlayableSets> loadPlayableSets(const QString& dataFolder, const QString& emulatorVersion,
                                              const QString& romFolder, QString* error = nullptr);
 bool savePlayableSets(const QString& dataFolder, const PlayableSets& sets, QString* error = nullptr);
+
+// What the ROM check runs for under the stored settings, and so which kept
+// result applies: the launch program (sdlmameProgram()), its version line
+// as `translator` knows it ("" when it cannot be asked) and the ROM folder a
+// launch passes to it ("" = the emulator's own rompath).
+struct RomCheckTarget {
+    QString program;
+    QString version;
+    QString romFolder;
+};
+RomCheckTarget romCheckTarget(const SettingsStore& settings, OptionTranslator& translator);
+// The playable sets of the kept result for romCheckTarget(); none when no
+// check has kept one for that program version and folder (or it cannot be
+// read: `error` then says why).
+std::optional<QSet<QString>> keptPlayableSets(const SettingsStore& settings, OptionTranslator& translator,
+                                              const QString& dataFolder, QString* error = nullptr);
 
 class RomVerification : public QObject {
     Q_OBJECT

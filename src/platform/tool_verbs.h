@@ -100,7 +100,11 @@ private:
 // platform without a desktop). The services outlive the verbs.
 class Platform;
 class SettingsStore;
-void registerCatalogueVerbs(ToolVerbs& verbs, const SettingsStore& settings);
+// The sets the ROM check found playable, as the main window shows them (the
+// kept result for the stored emulator and ROM folder); nothing while no
+// check has kept one, with the reason in `error` when one could not be read.
+using PlayableSetsSource = std::function<std::optional<QSet<QString>>(QString* error)>;
+void registerCatalogueVerbs(ToolVerbs& verbs, const SettingsStore& settings, PlayableSetsSource playableSets);
 void registerEmulatorVerbs(ToolVerbs& verbs, const SettingsStore& settings);
 void registerMediaVerbs(ToolVerbs& verbs, const SettingsStore& settings);
 void registerFavoritesVerbs(ToolVerbs& verbs, const SettingsStore& settings, Platform& platform);

@@ -20,7 +20,7 @@ struct ToolRun {
 
 ToolRun runList(const QStringList& args, const SettingsStore& settings) {
     ToolVerbs verbs;
-    registerCatalogueVerbs(verbs, settings);
+    registerCatalogueVerbs(verbs, settings, {});
     auto it = std::find_if(verbs.begin(), verbs.end(), [](const ToolVerb& v) { return v.name == "list"; });
     EXPECT_NE(it, verbs.end());
     ToolRun r;

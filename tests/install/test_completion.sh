@@ -61,6 +61,10 @@ expect "favorites --catalogue c.xml " "add list remove"  # values are not argume
 expect "favorites list -" "--catalogue"
 expect "list -" "--facet --sort --view"
 expect "list --facet s" "samples= screen= screenless= softlist= source= status="  # FACET: the filter's keys
+expect "list --facet playable=" "playable=no playable=yes"  # then a key's values
+expect "list --facet status=im" "status=imperfect"
+expect "list --facet playable = y" "yes"  # as bash splits the word at "="
+expect "list --facet year=19" ""
 expect "list --view " ""                                   # VIEW: a name
 expect "no-such-verb " ""
 exit $status
