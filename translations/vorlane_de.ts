@@ -944,6 +944,10 @@ Eine Oberfläche für den Arcade-Emulator MAME.</translation>
         <source> Unsaved changes to the game catalogue are lost.</source>
         <translation> Nicht gespeicherte Änderungen am Spielekatalog gehen verloren.</translation>
     </message>
+    <message>
+        <source>Save XMLlist file</source>
+        <translation>XML-Liste speichern</translation>
+    </message>
 </context>
 <context>
     <name>vorlane::CatalogueStore</name>
@@ -2083,6 +2087,10 @@ Wählen Sie sie in den Einstellungen auf der Seite „Allgemein“ (Felder histo
         <source>Saved a Script file.</source>
         <translation>Die Skriptdatei wurde gespeichert.</translation>
     </message>
+    <message>
+        <source>Canceled.</source>
+        <translation>Abgebrochen.</translation>
+    </message>
 </context>
 <context>
     <name>vorlane::SettingsStore</name>
@@ -2447,6 +2455,17 @@ Wählen Sie sie in den Einstellungen auf der Seite „Allgemein“ (Felder histo
     <message>
         <source>Not Now</source>
         <translation>Nicht jetzt</translation>
+    </message>
+    <message>
+        <source>Utility</source>
+        <translation>Werkzeuge</translation>
+    </message>
+</context>
+<context>
+    <name>vorlane::VerifyromsConverterController</name>
+    <message>
+        <source>Save Verifyroms text</source>
+        <translation>Verifyroms-Text speichern</translation>
     </message>
 </context>
 <context>

@@ -944,6 +944,10 @@ A front end for the MAME arcade emulator.</source>
         <source> Unsaved changes to the game catalogue are lost.</source>
         <translation> ゲームカタログの未保存の変更は失われます。</translation>
     </message>
+    <message>
+        <source>Save XMLlist file</source>
+        <translation>XML リストの保存</translation>
+    </message>
 </context>
 <context>
     <name>vorlane::CatalogueStore</name>
@@ -2083,6 +2087,10 @@ Choose them in the preferences, on the General page (the history.dat and mameinf
         <source>Saved a Script file.</source>
         <translation>スクリプトファイルを保存しました。</translation>
     </message>
+    <message>
+        <source>Canceled.</source>
+        <translation>キャンセルしました。</translation>
+    </message>
 </context>
 <context>
     <name>vorlane::SettingsStore</name>
@@ -2447,6 +2455,17 @@ Choose them in the preferences, on the General page (the history.dat and mameinf
     <message>
         <source>Not Now</source>
         <translation>後で</translation>
+    </message>
+    <message>
+        <source>Utility</source>
+        <translation>ユーティリティ</translation>
+    </message>
+</context>
+<context>
+    <name>vorlane::VerifyromsConverterController</name>
+    <message>
+        <source>Save Verifyroms text</source>
+        <translation>Verifyroms のテキストの保存</translation>
     </message>
 </context>
 <context>
