@@ -41,7 +41,7 @@ int main(int argc, char** argv) {
         if (full) settings.setString(Key::currentFilter, QStringLiteral("status=good&status=imperfect&parent=yes"));
         int rows = 0;
         const double ms = bench::timeMs([&] {
-            Application application(settings);
+            Application application(settings, platform);
             application.prepareWindows();
             QMainWindow* w = application.mainWindow().window();
             w->resize(1200, 800);

@@ -39,7 +39,7 @@ int main(int argc, char** argv) {
     installInitialValues(store, screenInitialFonts());
     store.setString(Key::executionPath, mame);
 
-    auto application = std::make_unique<Application>(store);
+    auto application = std::make_unique<Application>(store, platform);
     UtilityWindowController* utility = &application->utility();
     if (QMainWindow* w = application->mainWindow().window()) {
         w->resize(1000, 700);

@@ -48,6 +48,7 @@
 #include <QComboBox>
 #include <QDateTime>
 #include <QDialog>
+#include <QFileInfo>
 #include <QFileOpenEvent>
 #include <QFontDialog>
 #include <QGuiApplication>
@@ -99,15 +100,15 @@ private:
 
 }  // namespace
 
-Application::Application(SettingsStore& settings, QObject* parent)
-    : QObject(parent), m_settings(settings), m_catalogue(std::make_unique<CatalogueStore>()),
+Application::Application(SettingsStore& settings, Platform& platform, QObject* parent)
+    : QObject(parent), m_settings(settings), m_platform(platform), m_catalogue(std::make_unique<CatalogueStore>()),
       m_selection(*m_catalogue) {
     static const bool resourcesReady = (initVorlaneResources(), true);
     Q_UNUSED(resourcesReady);
     // 1. The catalogue opens before any window shows it.
     openCatalogue();
     // 2. The main window with its game table and the record edit window.
-    m_mainWindow = std::make_unique<MainWindowController>(m_settings, *m_catalogue, m_selection, platform());
+    m_mainWindow = std::make_unique<MainWindowController>(m_settings, *m_catalogue, m_selection, m_platform);
     //    The filter panel beside the game table and the Views menu.
     m_filters = std::make_unique<FilterPanelController>(*m_catalogue, m_settings);
     m_filters->setSources(&m_sources.facts, &m_sources.categories, m_sources.present, factsNote());
@@ -115,33 +116,33 @@ Application::Application(SettingsStore& settings, QObject* parent)
     // 3. The log window, whose pane is the log every later controller writes
     //    to; the preferences window; launching and the information commands
     //    on the one emulator process they share.
-    m_logWindow = std::make_unique<LogWindowController>(m_settings, platform());
-    m_runner = std::make_unique<EmulatorRunner>(*m_logWindow->logPane(), platform());
-    m_preferences = std::make_unique<PreferencesWindowController>(m_settings, platform());
+    m_logWindow = std::make_unique<LogWindowController>(m_settings, m_platform);
+    m_runner = std::make_unique<EmulatorRunner>(*m_logWindow->logPane(), m_platform);
+    m_preferences = std::make_unique<PreferencesWindowController>(m_settings, m_platform);
     m_launcher =
-        std::make_unique<LaunchController>(m_settings, m_selection, *m_logWindow->logPane(), *m_runner, platform());
+        std::make_unique<LaunchController>(m_settings, m_selection, *m_logWindow->logPane(), *m_runner, m_platform);
     m_infoCommands = std::make_unique<InfoCommandsController>(m_settings, m_selection, *m_logWindow->logPane(),
-                                                              *m_runner, platform());
+                                                              *m_runner, m_platform);
     // 4. The picture area, the history window and the web-site commands.
-    m_snapshot = std::make_unique<SnapshotController>(m_settings, logPane(), m_selection, platform());
-    m_history = std::make_unique<HistoryWindowController>(m_settings, platform());
-    m_webSites = std::make_unique<WebSitesController>(m_settings, platform());
+    m_snapshot = std::make_unique<SnapshotController>(m_settings, logPane(), m_selection, m_platform);
+    m_history = std::make_unique<HistoryWindowController>(m_settings, m_platform);
+    m_webSites = std::make_unique<WebSitesController>(m_settings, m_platform);
     // 5. The utility window.
-    m_utility = std::make_unique<UtilityWindowController>(m_settings, *m_catalogue, m_selection, platform());
+    m_utility = std::make_unique<UtilityWindowController>(m_settings, *m_catalogue, m_selection, m_platform);
     // 6. The favorites window over its list (read from its file below), the
     //    mini window and the help window.
-    m_favorites = std::make_unique<FavoritesWindowController>(m_settings, m_favoritesList, m_favoritesFile, platform());
-    m_mini = std::make_unique<MiniWindowController>(platform());
-    m_help = std::make_unique<HelpWindowController>(platform());
+    m_favorites = std::make_unique<FavoritesWindowController>(m_settings, m_favoritesList, m_favoritesFile, m_platform);
+    m_mini = std::make_unique<MiniWindowController>(m_platform);
+    m_help = std::make_unique<HelpWindowController>(m_platform);
     // 7. The ROM check that tells which games can really run.
-    m_playable = std::make_unique<PlayableCheck>(*m_catalogue, platform());
+    m_playable = std::make_unique<PlayableCheck>(*m_catalogue, m_platform);
 
     // 8. The window commands over every window, and the game commands
     //    over the windows with a game of their own. Each window opens where
     //    it was last closed, or the first time beside or centred on the
     //    main window; always inside the screen.
     using Spec = WindowManager::WindowSpec;
-    m_windows = std::make_unique<WindowManager>(m_settings, platform(), m_mainWindow->window(),
+    m_windows = std::make_unique<WindowManager>(m_settings, m_platform, m_mainWindow->window(),
                                                 Spec{Key::mainWindow, PlacementKind::Centred, false, true});
     WindowManager& w = *m_windows;
     w.addWindow(WindowId::History, m_history->window(), {Key::historyWindowFrame, PlacementKind::Beside, true, true});
@@ -154,7 +155,7 @@ Application::Application(SettingsStore& settings, QObject* parent)
     w.addWindow(WindowId::Log, m_logWindow->window(), {Key::logWindowFrame, PlacementKind::Beside, true});
     w.addWindow(WindowId::Utility, m_utility->window(), {Key::utilityWindowFrame, PlacementKind::Centred, true});
     w.addWindow(WindowId::Help, m_help->window(), {Key::helpWindowFrame, PlacementKind::Beside});
-    m_games = std::make_unique<GameCommands>(w, platform());
+    m_games = std::make_unique<GameCommands>(w, m_platform);
     m_games->addSource(WindowId::Main, m_mainWindow.get());
     m_games->addSource(WindowId::Edit, &m_selection);
     m_games->addSource(WindowId::History, m_history.get());
@@ -260,7 +261,7 @@ void Application::connectControllers() {
     });
     connect(m_windows.get(), &WindowManager::layoutReset, this, [this] {
         logPane().replaceText(QStringLiteral("Window size and position:  initialization\n"));
-        platform().playSound(QStringLiteral("Bottle"));
+        m_platform.playSound(QStringLiteral("Bottle"));
     });
     connect(launcher, &LaunchController::launchUsingChanged, m_mini.get(), &MiniWindowController::setEmulatorTitle);
     connect(main, &MainWindowController::titleLanguageChanged, m_favorites.get(),
@@ -346,7 +347,7 @@ void Application::setUpPlayableCheck() {
 void Application::checkRoms() {
     setUpPlayableCheck();
     if (m_catalogue->records().empty()) {
-        platform().beep();
+        m_platform.beep();
         return;
     }
     const bool started = m_playable->start();
@@ -424,6 +425,11 @@ void Application::createPictureArea() {
     next->setToolTip(tr("Show the next picture folder: snapshots, title screens, flyers"));
     connect(next, &QToolButton::clicked, m_snapshot.get(), &SnapshotController::showNextPictureFolder);
     row->addWidget(next);
+    // The picture kinds the selected game has.
+    auto* kinds = new QComboBox(container);
+    kinds->setObjectName(QStringLiteral("PopUpButton_pictureKind"));
+    row->addWidget(kinds, 1);
+    m_snapshot->setKindPopUp(kinds);
     container->layout()->addWidget(folderRow);
     m_snapshot->setFolderLabel(label);
     m_snapshot->attach(container, m_mainWindow->aspectPopUp(), m_aspectMenu);
@@ -438,12 +444,21 @@ void Application::createPictureArea() {
     m_snapshot->applyAspectChoice();
 }
 
-// The "Visit" buttons of the preferences window.
+// The "Visit" buttons and "Find Picture Folders" of the preferences window.
 void Application::connectPreferenceControls() {
     PreferencesWindowController* prefs = m_preferences.get();
     connect(prefs, &PreferencesWindowController::webPageRequested, m_webSites.get(), &WebSitesController::openWebPage);
     connect(prefs, &PreferencesWindowController::informationSiteRequested, m_webSites.get(),
             [this] { m_webSites->openInformationSite(m_games->frontSource()); });
+    connect(prefs, &PreferencesWindowController::findPictureFoldersRequested, this, &Application::findPictureFolders);
+}
+
+void Application::findPictureFolders() {
+    const QString program = sdlmameProgram(m_settings);
+    const auto known = OptionTranslator::shared().programOptions(program);
+    m_snapshot->findPictureFolders(known ? known->options : QHash<QString, QString>(),
+                                   QFileInfo(program).absolutePath());
+    m_settings.setBool(Key::pictureFoldersSought, true);
 }
 
 LogSink& Application::logPane() { return *m_logWindow->logPane(); }
@@ -451,7 +466,7 @@ LogSink& Application::logPane() { return *m_logWindow->logPane(); }
 void Application::openCatalogue() {
     const QString path = CatalogueStore::defaultCatalogueFile();
     if (m_catalogue->open(path) == CatalogueStore::OpenResult::Damaged)
-        platform().presentError(m_catalogue->errorString());
+        m_platform.presentError(m_catalogue->errorString());
     // A damaged facts file is moved aside by the load; the next import
     // writes a new one. Category files name sets the catalogue may not hold.
     QSet<QString> names;
@@ -521,7 +536,7 @@ void Application::resetPreferences() {
     logPane().replaceText(QStringLiteral("Preferences was initialized.\n"));
     if (QWidget* log = m_windows->madeWindow(WindowId::Log)) log->repaint();
     m_mainWindow->setBusy(false);
-    platform().playSound(QStringLiteral("Tink"));
+    m_platform.playSound(QStringLiteral("Tink"));
 }
 
 // --- menus -----------------------------------------------------------------
@@ -548,13 +563,13 @@ void Application::createActions() {
     a.favoritesWindow = make(QT_TR_NOOP("Favorites Window"), QKeySequence(), [this] { m_favorites->toggleWindow(); });
     a.helpWindow = make(QT_TR_NOOP("Help Window"), QKeySequence(), [this] { m_help->toggleWindow(); });
     a.resetLayout = make(QT_TR_NOOP("Reset Window Layout"), QKeySequence(), [this] { m_windows->resetLayout(); });
-    a.about = make(QT_TR_NOOP("About Vorlane"), QKeySequence(), [] {
+    a.about = make(QT_TR_NOOP("About Vorlane"), QKeySequence(), [this] {
         AlertRequest about;
         about.style = AlertStyle::Informational;
         about.message = QStringLiteral("Vorlane");
         about.informative =
             tr("Version %1\nA front end for the MAME arcade emulator.").arg(QString::fromLatin1(kApplicationVersion));
-        platform().runAlert(about);
+        m_platform.runAlert(about);
     });
 
     // The main window's commands answer in every window of the application
@@ -681,6 +696,7 @@ void Application::finishLaunching() {
     // The favorites window comes back when it was open at the last quit.
     if (m_settings.storedBool(Key::favoritesVisible)) m_favorites->showWindow();
     m_launcher->checkEmulatorAtStart();  // first-run mame and ROM folder, emulator check
+    if (!m_settings.storedBool(Key::pictureFoldersSought)) findPictureFolders();  // first run: the art folders
     // The kept ROM check of this emulator and folder, and the status line.
     setUpPlayableCheck();
     m_playable->restore();
@@ -693,14 +709,14 @@ bool Application::confirmQuit() {
     bool quitNow = true;
     m_mainWindow->editWindowController()->commitEditing();
     if (m_catalogue->hasChanges() && !m_catalogue->save()) {
-        if (platform().presentError(m_catalogue->errorString())) {
+        if (m_platform.presentError(m_catalogue->errorString())) {
             quitNow = false;
         } else {
             AlertRequest alert;
             alert.style = AlertStyle::Warning;
             alert.message = tr("Could not save changes while quitting. Quit anyway?");
             alert.buttons = {tr("Quit anyway"), cancelButtonTitle()};
-            quitNow = platform().runAlert(alert) == 0;
+            quitNow = m_platform.runAlert(alert) == 0;
         }
     }
     storeQuitSettings();
@@ -721,17 +737,17 @@ void Application::storeQuitSettings() {
 void Application::saveWithoutQuestions() {
     m_mainWindow->editWindowController()->commitEditing();
     if (m_catalogue->hasChanges() && !m_catalogue->save())
-        platform().systemLog(
+        m_platform.systemLog(
             QStringLiteral("Vorlane: the catalogue could not be saved: %1").arg(m_catalogue->errorString()));
     storeQuitSettings();
     if (m_favorites->saveFavorites() == FavoritesWindowController::SaveResult::Failed)
-        platform().systemLog(
+        m_platform.systemLog(
             QStringLiteral("Vorlane: the favorites could not be saved: %1").arg(m_favoritesFile.errorString()));
 }
 
 void Application::quitWithoutQuestions(const QString& reason) {
     if (m_quitting) return;
-    platform().systemLog(QStringLiteral("Vorlane: %1; saving and quitting.").arg(reason));
+    m_platform.systemLog(QStringLiteral("Vorlane: %1; saving and quitting.").arg(reason));
     saveWithoutQuestions();
     emit aboutToQuit();
     m_quitting = true;

@@ -59,7 +59,9 @@ public:
     // Builds every window and opens the catalogue file
     // (CatalogueStore::defaultCatalogueFile()); a damaged file is reported
     // once through the platform's error alert and leaves the table empty.
-    explicit Application(SettingsStore& settings, QObject* parent = nullptr);
+    // `settings` and `platform` outlive the application; every controller
+    // gets them from here.
+    Application(SettingsStore& settings, Platform& platform, QObject* parent = nullptr);
     ~Application() override;
 
     // --- the parts, in the order they are made ---
@@ -168,11 +170,15 @@ private:
     void applyMainWindowLook();
     // The ROM check's emulator, its version and the ROM folder a launch uses.
     void setUpPlayableCheck();
+    // The emulator's art folders taken (first start, or asked for in the
+    // preferences).
+    void findPictureFolders();
     void showTableMenu(const QPoint& globalPos);
     // The main window's frame, recording and replay off, flushed.
     void storeQuitSettings();
 
     SettingsStore& m_settings;
+    Platform& m_platform;
     std::unique_ptr<CatalogueStore> m_catalogue;
     // The facts file, the category files and the ROM folder's sets the
     // filters use; what went wrong reading them waits for the log.
@@ -191,7 +197,7 @@ private:
     std::unique_ptr<WebSitesController> m_webSites;
     std::unique_ptr<UtilityWindowController> m_utility;
     FavoritesList m_favoritesList;
-    FavoritesFile m_favoritesFile{platform()};
+    FavoritesFile m_favoritesFile{m_platform};
     std::unique_ptr<FavoritesWindowController> m_favorites;
     std::unique_ptr<MiniWindowController> m_mini;
     std::unique_ptr<HelpWindowController> m_help;

@@ -61,7 +61,7 @@ int runVorlane(int argc, char** argv, const std::function<void(Application&)>& s
     QApplication::setQuitOnLastWindowClosed(false);
     int rc = 0;
     {
-        Application vorlane(settings);
+        Application vorlane(settings, qtPlatform);
         // A signal, or the desktop session ending, quits without questions.
         auto endBySignal = [&vorlane](int signal) {
             vorlane.quitWithoutQuestions(QStringLiteral("%1 received").arg(QuitSignals::signalName(signal)));

@@ -46,7 +46,7 @@ InfoCommandsController::InfoCommandsController(SettingsStore& settings, const Cu
 InfoCommandsController::~InfoCommandsController() = default;
 
 QString InfoCommandsController::usableProgram() {
-    const QString program = m_settings.stringOrInitial(Key::executionPath);
+    QString program = m_settings.stringOrInitial(Key::executionPath);
     const EmulatorAlert alert = emulatorCheckAlert(EmulatorKind::SDLMAME, program);
     if (alert == EmulatorAlert::None) return program;
     // "Select" chooses the program; the command is given again by the user.
@@ -138,8 +138,8 @@ void InfoCommandsController::exportList() {
     }
     m_platform.playSound(QStringLiteral("Pop"));
     m_log.bringToFront();
-    if (saved) m_log.appendText(QString::fromLatin1(kExportCompleted));
-    else m_log.appendText(QStringLiteral("File save was not completed: %1\n").arg(task->errorString()));
+    m_log.appendText(saved ? QString::fromLatin1(kExportCompleted)
+                           : QStringLiteral("File save was not completed: %1\n").arg(task->errorString()));
     emit busyChanged(false);
     emit exportRunningChanged(false);
 }

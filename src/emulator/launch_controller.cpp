@@ -155,7 +155,7 @@ void LaunchController::applyLaunchUsingChoice() {
 
 void LaunchController::chooseLaunchUsingItem(QAction* item) {
     if (!item) return;
-    const int index = m_launchUsingItems.indexOf(item);
+    const qsizetype index = m_launchUsingItems.indexOf(item);
     if (index < 0) return;
     if (m_checkedLaunchUsingItem) m_checkedLaunchUsingItem->setChecked(false);
     item->setChecked(true);

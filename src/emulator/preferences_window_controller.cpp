@@ -84,6 +84,8 @@ PreferencesWindowController::PreferencesWindowController(SettingsStore& settings
     connect(m_ui->buttonviso, &QPushButton::clicked, this, &PreferencesWindowController::webPageRequested);
     connect(m_ui->urlTextField, &QLineEdit::returnPressed, this, &PreferencesWindowController::webPageRequested);
     connect(m_ui->buttonvisr, &QPushButton::clicked, this, &PreferencesWindowController::informationSiteRequested);
+    connect(m_ui->buttonFindPictures, &QPushButton::clicked, this,
+            &PreferencesWindowController::findPictureFoldersRequested);
 }
 
 void PreferencesWindowController::connectSitePopUps() {

@@ -68,7 +68,7 @@ public:
 
 signals:
     // A "Show" button.
-    void showInFileManagerRequested(ShownPath path);
+    void showInFileManagerRequested(vorlane::ShownPath path);
     // The command pop-up's "Return" button and the export pop-up's button.
     void runCommandRequested();
     void exportRequested();
@@ -83,6 +83,8 @@ signals:
     void webPageRequested();
     // "Visit" beside the information site.
     void informationSiteRequested();
+    // "Find Picture Folders" beside the picture folders.
+    void findPictureFoldersRequested();
 
 private:
     void fillPopUps();

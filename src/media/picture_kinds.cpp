@@ -5,6 +5,7 @@
 #include "settings/settings_store.h"
 
 #include <QFileInfo>
+#include <QThreadPool>
 
 namespace vorlane {
 
@@ -76,6 +77,31 @@ bool isRegularFile(const QString& path) {
     return info.isFile() && !info.isDir();
 }
 }  // namespace
+
+QStringList PictureLibrary::archives() const {
+    QStringList paths;
+    for (const PictureKindInfo& k : pictureKinds()) {
+        const QStringList roots = m_roots.value(QLatin1String(k.id));
+        for (const QString& r : roots) {
+            const QString zip = isZipName(r) ? r : r + QStringLiteral(".zip");
+            if (isRegularFile(zip) && !paths.contains(zip)) paths << zip;
+        }
+    }
+    return paths;
+}
+
+void PictureLibrary::openArchivesInBackground() const {
+    const QStringList paths = archives();
+    if (paths.isEmpty()) return;
+    if (&m_shelf != &ZipShelf::shared()) {
+        // A shelf of its own might go before the task: open them here.
+        for (const QString& p : paths) m_shelf.archive(p);
+        return;
+    }
+    QThreadPool::globalInstance()->start([paths] {  // the shared shelf lives until exit
+        for (const QString& p : paths) ZipShelf::shared().archive(p);
+    });
+}
 
 QString PictureLibrary::find(const QString& kind, const PictureSubject& subject, bool suppressParent) const {
     const PictureKindInfo* info = findPictureKind(kind);

@@ -60,6 +60,12 @@ public:
     // exists.
     void setRoots(const QString& kind, const QStringList& roots);
     QStringList roots(const QString& kind) const { return m_roots.value(kind); }
+    // Every archive the kinds are kept in (given, or beside a folder).
+    QStringList archives() const;
+    // Opens those archives on a background thread (over the shared shelf;
+    // a shelf of its own opens them at once), so that the first picture
+    // from each does not wait for its central directory.
+    void openArchivesInBackground() const;
     void clear() { m_roots.clear(); }
 
     // The picture of `kind` for `subject`: a file path, or a reference

@@ -1,10 +1,12 @@
 #include "media/snapshot_controller.h"
 
 #include "catalogue/current_selection.h"
+#include "media/art_folders.h"
 #include "media/aspect_box.h"
 #include "media/aspect_view.h"
 #include "media/picture_rule.h"
 #include "media/web_sites.h"
+#include "platform/log_sink.h"
 #include "platform/platform.h"
 #include "settings/settings_binding.h"
 #include "settings/settings_keys.h"
@@ -51,7 +53,9 @@ QStringList aspectItemTitles() {
 
 SnapshotController::SnapshotController(SettingsStore& settings, LogSink& log, const CurrentSelection& selection,
                                        Platform& platform, QObject* parent)
-    : QObject(parent), m_settings(settings), m_platform(platform), m_selection(selection), m_download(log, platform) {
+    : QObject(parent), m_settings(settings), m_log(log), m_platform(platform), m_selection(selection),
+      m_download(log, platform) {
+    reloadLibrary();
     connect(&m_download, &SnapDownload::pictureStored, this, [this] { refreshSelection(); });
     struct Command {
         const char* title;
@@ -100,10 +104,16 @@ SnapshotController::SnapshotController(SettingsStore& settings, LogSink& log, co
     // of the ratio from elsewhere (a reset) is shown at once too.
     connect(&m_settings, &SettingsStore::valueChanged, this, [this](const QString& key) {
         if (key == Key::snapPath || key == Key::titlesnapPath || key == Key::gameflyersPath) {
+            reloadLibrary();
             if (const auto shown = pictureFolderKey(screenFolderPosition()); shown && *shown == key)
                 applyPictureFolder();
         } else if (key == Key::screenfolder) {
             if (!m_cycling) applyPictureFolder();
+        } else if (key == Key::pictureKindFolders) {
+            reloadLibrary();
+            refreshSelection();
+        } else if (key == Key::pictureKind) {
+            refreshSelection();
         } else if (key == Key::suppressPS) {
             refreshSelection();
         } else if (key == Key::aspectRatio) {
@@ -174,10 +184,75 @@ int SnapshotController::screenFolderPosition() const {
     return m_screenFolderPopUp ? m_screenFolderPopUp->currentIndex() : m_settings.indexOrInitial(Key::screenfolder);
 }
 
+void SnapshotController::setKindPopUp(QComboBox* pop) {
+    m_kindPop = pop;
+    if (!pop) return;
+    pop->setPlaceholderText(QStringLiteral("No pictures"));
+    pop->setToolTip(QStringLiteral("The kinds of picture this game has"));
+    pop->setAccessibleName(QStringLiteral("Picture kind"));
+    connect(pop, &QComboBox::activated, this, [this](int index) {
+        if (m_kindPop) chooseKind(m_kindPop->itemData(index).toString());
+    });
+    fillKindPopUp();
+}
+
+void SnapshotController::reloadLibrary() {
+    loadPictureLibrary(m_library, m_settings);
+    m_library.openArchivesInBackground();
+}
+
 void SnapshotController::showPicture(const QString& setName) {
     const QString parent = m_selection.selectedParentSetName();
-    m_picturePath = choosePicture(m_pictureFolder, setName, parent, m_settings.boolOrInitial(Key::suppressPS));
+    const bool suppress = m_settings.boolOrInitial(Key::suppressPS);
+    const PictureSubject subject = PictureSubject::machine(setName, parent);
+    m_presentKinds = m_library.kindsPresent(subject, suppress);
+    m_shownKind = shownPictureKind(m_settings.storedString(Key::pictureKind), screenFolderPosition(), m_presentKinds);
+    const QString found = m_library.find(m_shownKind, subject, suppress);
+    m_picturePath = found.isEmpty() ? placeholderPath() : found;
     if (m_imageView) m_imageView->setPicturePath(m_picturePath);
+    if (m_folderLabel) {
+        // The three folders keep their own names; the other kinds show theirs.
+        int folder = -1;
+        for (int i = 0; i < 3; ++i)
+            if (pictureFolderKind(i) == m_shownKind) folder = i;
+        if (folder >= 0) m_folderLabel->setText(pictureFolderLabel(folder));
+        else if (const PictureKindInfo* kind = findPictureKind(m_shownKind))
+            m_folderLabel->setText(QLatin1String(kind->label));
+    }
+    fillKindPopUp();
+}
+
+void SnapshotController::fillKindPopUp() {
+    if (!m_kindPop) return;
+    QSignalBlocker block(m_kindPop);
+    m_kindPop->clear();
+    for (const QString& id : std::as_const(m_presentKinds))
+        if (const PictureKindInfo* k = findPictureKind(id)) m_kindPop->addItem(QLatin1String(k->label), id);
+    m_kindPop->setCurrentIndex(m_kindPop->findData(m_shownKind));
+    m_kindPop->setEnabled(!m_presentKinds.isEmpty());
+}
+
+void SnapshotController::chooseKind(const QString& kind) {
+    if (!findPictureKind(kind)) return;
+    for (int i = 0; i < 3; ++i) {
+        if (pictureFolderKind(i) != kind || i == screenFolderPosition()) continue;
+        m_cycling = true;  // one refresh, below
+        if (m_screenFolderPopUp) m_screenFolderPopUp->setCurrentIndex(i);
+        m_settings.setFloat(Key::screenfolder, double(i));
+        m_cycling = false;
+        if (const auto key = pictureFolderKey(i)) m_pictureFolder = m_settings.stringOrInitial(*key);
+    }
+    m_settings.setString(Key::pictureKind, kind);  // shows it (valueChanged)
+    m_settings.synchronize();
+}
+
+void SnapshotController::findPictureFolders(const QHash<QString, QString>& emulatorOptions,
+                                            const QString& workingDirectory) {
+    const FoundPictureFolders found = vorlane::findPictureFolders(emulatorOptions, workingDirectory);
+    const QStringList lines = adoptPictureFolders(m_settings, found);
+    for (const QString& line : lines) m_log.appendText(line + QLatin1Char('\n'));
+    reloadLibrary();
+    applyPictureFolder();
 }
 
 void SnapshotController::applyPictureFolder() {
@@ -193,6 +268,7 @@ void SnapshotController::showNextPictureFolder() {
     const int current = screenFolderPosition();
     const int next = current < 2 ? current + 1 : 0;
     m_cycling = true;
+    m_settings.remove(Key::pictureKind);  // back to the three folders
     if (m_screenFolderPopUp) m_screenFolderPopUp->setCurrentIndex(next);
     m_settings.setFloat(Key::screenfolder, double(next));
     m_cycling = false;

@@ -1,9 +1,12 @@
 #pragma once
 // The main window's picture: the current picture folder (`pictureFolder`), the
 // picture file shown (`picturePath`), the screen-folder choice and its cycling,
+// the kind pop-up (the picture kinds the selected game has, beside the three
+// picture folders) and the kind chosen there,
 // the aspect pop-up and the aspect menu kept in step, and the picture
 // download and preview commands.
 
+#include "media/picture_kinds.h"
 #include "media/snap_download.h"
 
 #include <QList>
@@ -50,6 +53,9 @@ public:
     void setFolderLabel(QLabel* label);
     void setScreenFolderPopUp(QComboBox* pop);
     void setProgressBar(QProgressBar* bar);
+    // The kind pop-up: it lists the kinds the selected game has a picture
+    // of, in the fixed order of pictureKinds(), and shows the one chosen.
+    void setKindPopUp(QComboBox* pop);
     // Other views redrawn on an aspect change (the favorites window's).
     void addPictureView(AspectView* view);
 
@@ -59,12 +65,25 @@ public:
     QAction* checkedAspectItem() const;
     QString pictureFolder() const { return m_pictureFolder; }
     QString picturePath() const { return m_picturePath; }
+    // The kind shown ("snap", "cabinets", ...) and the kinds the selected
+    // game has.
+    QString shownKind() const { return m_shownKind; }
+    QStringList presentKinds() const { return m_presentKinds; }
+    const PictureLibrary& library() const { return m_library; }
     SnapDownload& download() { return m_download; }
 
     // --- operations ---
     void showPicture(const QString& setName);
     void applyPictureFolder();
     void showNextPictureFolder();
+    // Shows kind `kind` and remembers the choice ("PictureKind"); one of
+    // the three picture folders' kinds also moves the folder switch there.
+    void chooseKind(const QString& kind);
+    // Takes the art folders the emulator's configuration names
+    // (`emulatorOptions`: its -showconfig values; `workingDirectory`: where it
+    // runs), keeping the folders already set, and says in the log what was
+    // found.
+    void findPictureFolders(const QHash<QString, QString>& emulatorOptions, const QString& workingDirectory);
     void applyAspectChoice();
     void chooseAspectItem(QAction* item);
     void downloadPicture();
@@ -80,8 +99,11 @@ private:
     void refreshSelection();
     void markMenuItem(const QString& title);
     void followAspectSetting();
+    void reloadLibrary();
+    void fillKindPopUp();
 
     SettingsStore& m_settings;
+    LogSink& m_log;
     Platform& m_platform;
     const CurrentSelection& m_selection;
     SnapDownload m_download;
@@ -92,6 +114,10 @@ private:
     QPointer<QLabel> m_folderLabel;
     QPointer<QComboBox> m_screenFolderPopUp;
     QPointer<QProgressBar> m_progress;
+    QPointer<QComboBox> m_kindPop;
+    PictureLibrary m_library;
+    QString m_shownKind;
+    QStringList m_presentKinds;
     QPointer<QAction> m_checkedAspectItem;
     QList<QAction*> m_pictureActions;
     QAction* m_downloadPicture = nullptr;

@@ -153,10 +153,14 @@ std::shared_ptr<const ZipArchive> ZipShelf::archive(const QString& path, QString
         return nullptr;
     }
     if (it == m_slots.end() || (*it)->stamp != stamp) {
+        // Reading a large central directory takes a while: lookups in the
+        // other archives go on meanwhile.
+        ++m_opens;
+        lock.unlock();
         auto slot = std::make_shared<Slot>();
         slot->stamp = stamp;
-        ++m_opens;
         slot->archive = ZipArchive::open(path, &slot->error);
+        lock.relock();
         it = m_slots.insert(path, slot);
     }
     if (!(*it)->archive && error) *error = (*it)->error;

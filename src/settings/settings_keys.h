@@ -149,6 +149,8 @@ inline constexpr SettingsKey filterPanelVisible{"FilterPanelVisible"};
 // picture folder chosen by "Screenfolder").
 inline constexpr SettingsKey pictureKindFolders{"PictureKindFolders"};
 inline constexpr SettingsKey pictureKind{"PictureKind"};
+// Whether the emulator's art folders have been looked for (at first start).
+inline constexpr SettingsKey pictureFoldersSought{"PictureFoldersSought"};
 // The other windows' geometry when they were last closed, in the form of
 // "MainWindow".
 inline constexpr SettingsKey miniWindowFrame{"MiniWindowFrame"};

@@ -71,7 +71,7 @@ protected:
 };
 
 TEST_F(AccessibleNamesTest, EveryControlOfEveryWindowHasAName) {
-    app = std::make_unique<Application>(*settings);
+    app = std::make_unique<Application>(*settings, fake.fake);
     app->prepareWindows();
     const struct {
         WindowId id;

@@ -100,7 +100,7 @@ protected:
         ASSERT_TRUE(store.save()) << store.errorString().toStdString();
     }
     void start() {
-        app = std::make_unique<Application>(*settings);
+        app = std::make_unique<Application>(*settings, fake.fake);
         app->prepareWindows();
     }
     int rows() const { return app->mainWindow().tableView()->model()->rowCount(); }

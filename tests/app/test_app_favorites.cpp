@@ -85,7 +85,7 @@ protected:
     }
     void start() {
         app.reset();
-        app = std::make_unique<Application>(*settings);
+        app = std::make_unique<Application>(*settings, fake.fake);
         app->prepareWindows();
     }
     void selectRom(const QString& rom) {

@@ -83,7 +83,7 @@ protected:
         QFile::remove(MachineFactsTable::pathForCatalogue(path));
     }
     void start() {
-        app = std::make_unique<Application>(*settings);
+        app = std::make_unique<Application>(*settings, fake.fake);
         app->prepareWindows();
     }
     QStringList rows() const {

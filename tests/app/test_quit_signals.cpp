@@ -153,7 +153,7 @@ protected:
 }  // namespace
 
 TEST_F(QuitWithoutQuestionsTest, FailuresAreLoggedNotAskedAndOpenAlertsEnd) {
-    app = std::make_unique<Application>(*settings);
+    app = std::make_unique<Application>(*settings, fake.fake);
     app->prepareWindows();
     app->catalogue().setSelectedRows({0});
     app->addFavorite();

@@ -130,7 +130,7 @@ TEST(WindowPlacement, PlacedFrameKeepsEveryWindowInsideTheScreen) {
 class PlacementAppTest : public AppFixture {
 protected:
     void start() {
-        app = std::make_unique<Application>(*settings);
+        app = std::make_unique<Application>(*settings, fake.fake);
         app->prepareWindows();
     }
     QRect available() const { return QGuiApplication::primaryScreen()->availableGeometry(); }

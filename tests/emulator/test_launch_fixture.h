@@ -41,7 +41,7 @@ esac
 class LaunchFixture {
 public:
     LaunchFixture() {
-        app = std::make_unique<Application>(*settings);
+        app = std::make_unique<Application>(*settings, fake.fake);
         launch = &app->launcher();
         info = &app->infoCommands();
         prefs = &app->preferences();

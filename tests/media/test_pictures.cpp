@@ -3,6 +3,7 @@
 
 #include "catalogue/current_selection.h"
 #include "media/aspect_view.h"
+#include "media/picture_kinds.h"
 #include "media/picture_loader.h"
 #include "media/picture_rule.h"
 #include "media/snapshot_controller.h"
@@ -306,6 +307,63 @@ TEST_F(SnapControllerTest, AspectMenuAndPopUpStayInStep) {
     EXPECT_EQ(pop.currentIndex(), 0);
     EXPECT_TRUE(menuItem("Original")->isChecked());
     EXPECT_FALSE(menuItem("4 : 3")->isChecked());
+}
+
+TEST_F(SnapControllerTest, KindPopUpListsTheGamesKindsAndRemembersTheChoice) {
+    QTemporaryDir art;
+    test::writeFile(snaps.filePath("mk.png"), pngBytes(8, 6));
+    test::writeFile(art.filePath("cabinets/mk.png"), pngBytes(8, 6));
+    test::writeFile(art.filePath("marquees/pa.png"), pngBytes(8, 6));  // the parent's only
+    test::writeFile(art.filePath("cabinets/other.png"), pngBytes(8, 6));
+    QComboBox kinds;
+    c->setKindPopUp(&kinds);
+    settings->setString(Key::pictureKindFolders, kindFoldersText({{"cabinets", {art.filePath("cabinets")}},
+                                                                  {"marquees", {art.filePath("marquees")}}}));
+    auto items = [&] {
+        QStringList t;
+        for (int i = 0; i < kinds.count(); ++i) t << kinds.itemText(i);
+        return t;
+    };
+    EXPECT_EQ(items(), QStringList({"Snapshot", "Cabinet", "Marquee"}));
+    EXPECT_EQ(kinds.currentText(), "Snapshot");
+    EXPECT_EQ(c->picturePath(), snaps.filePath("mk.png"));
+
+    kinds.setCurrentIndex(2);  // the user picks Marquee
+    emit kinds.activated(2);
+    EXPECT_EQ(settings->storedString(Key::pictureKind), "marquees");
+    EXPECT_EQ(c->picturePath(), art.filePath("marquees/pa.png"));
+    EXPECT_EQ(label.text(), "Marquee");
+
+    // The parent's picture switched off: the kind goes from the list, the
+    // folder's picture shows, and the choice stays for the next game.
+    settings->setBool(Key::suppressPS, true);
+    EXPECT_EQ(items(), QStringList({"Snapshot", "Cabinet"}));
+    EXPECT_EQ(c->picturePath(), snaps.filePath("mk.png"));
+    EXPECT_EQ(settings->storedString(Key::pictureKind), "marquees");
+    settings->setBool(Key::suppressPS, false);
+    EXPECT_EQ(c->picturePath(), art.filePath("marquees/pa.png"));
+
+    // The choice carries over to the next game that has the kind.
+    kinds.setCurrentIndex(1);
+    emit kinds.activated(1);
+    selection.rom = "other";
+    selection.parent = "";
+    c->showPicture("other");
+    EXPECT_EQ(items(), QStringList({"Cabinet"}));
+    EXPECT_EQ(c->picturePath(), art.filePath("cabinets/other.png"));
+    selection.rom = "none";
+    c->showPicture("none");
+    EXPECT_EQ(kinds.count(), 0);
+    EXPECT_FALSE(kinds.isEnabled());
+    EXPECT_EQ(c->picturePath(), placeholderPath());
+
+    // The folder switch steps through the three folders again.
+    selection.rom = "mk";
+    selection.parent = "pa";
+    c->showNextPictureFolder();
+    EXPECT_EQ(settings->storedString(Key::pictureKind), "");
+    EXPECT_EQ(settings->indexOrInitial(Key::screenfolder), 1);
+    EXPECT_EQ(label.text(), "Title Snapshot");
 }
 
 TEST_F(SnapControllerTest, PreviewOpensOnlyARealPicture) {

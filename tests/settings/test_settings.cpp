@@ -13,6 +13,8 @@
 #include <QDir>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMap>
+#include <QSettings>
 #include <QTemporaryDir>
 
 using namespace vorlane;
@@ -47,135 +49,54 @@ TEST(SettingsStore, TableHoldsEveryKeyOnceWithExactSpelling) {
     EXPECT_EQ(t.size(), 91u);
 }
 
-// The settings file holds these texts; each constant keeps its text byte for
-// byte (the constants are the only way to name a key).
-TEST(SettingsStore, EveryKeyConstantKeepsItsText) {
-    const std::pair<SettingsKey, const char*> keys[] = {
-        {Key::launchgamesusing, "Launchgamesusing"},
-        {Key::displaymode, "Displaymode"},
-        {Key::videodriver, "Videodriver"},
-        {Key::scaling, "Scaling"},
-        {Key::maximize, "Maximize"},
-        {Key::keepaspect, "Keepaspect"},
-        {Key::unevenstretch, "Unevenstretch"},
-        {Key::resolutionswitc, "Resolutionswitc"},
-        {Key::waitvsync, "Waitvsync"},
-        {Key::multithreading, "Multithreading"},
-        {Key::displayframeskip, "Displayframeskip"},
-        {Key::displayrotation, "Displayrotation"},
-        {Key::displayflip, "Displayflip"},
-        {Key::bilinear, "Bilinear"},
-        {Key::effect, "Effect"},
-        {Key::effectname, "Effectname"},
-        {Key::scalemodeArgPop, "ScalemodeArgPop"},
-        {Key::scalemodePop, "ScalemodePop"},
-        {Key::artwork, "Artwork"},
-        {Key::backdrops, "Backdrops"},
-        {Key::overlays, "Overlays"},
-        {Key::bezels, "Bezels"},
-        {Key::antialiased, "Antialiased"},
-        {Key::displaybeam, "Displaybeam"},
-        {Key::displayflicker, "Displayflicker"},
-        {Key::soundoutput, "Soundoutput"},
-        {Key::soundvolume, "Soundvolume"},
-        {Key::soundsmplerate, "Soundsmplerate"},
-        {Key::audiolatency, "Audiolatency"},
-        {Key::soundsmples, "Soundsmples"},
-        {Key::movierecord, "Movierecord"},
-        {Key::moviematrix, "Moviematrix"},
-        {Key::wavfilename, "Wavfilename"},
-        {Key::mngfilename, "Mngfilename"},
-        {Key::avifilename, "Avifilename"},
-        {Key::mousecontrolle, "Mousecontrolle"},
-        {Key::joystickcontrolle, "Joystickcontrolle"},
-        {Key::lightguncontrolle, "Lightguncontrolle"},
-        {Key::offscreenreload, "Offscreenreload"},
-        {Key::registersimultaneous, "Registersimultaneous"},
-        {Key::outputserror, "Outputserror"},
-        {Key::debugoptions, "Debugoptions"},
-        {Key::commandoption, "Commandoption"},
-        {Key::commandexport, "Commandexport"},
-        {Key::biostype, "Biostype"},
-        {Key::replaymove, "Replaymove"},
-        {Key::replaymatrix, "Replaymatrix"},
-        {Key::recordfilepop, "Recordfilepop"},
-        {Key::playbackfilename, "Playbackfilename"},
-        {Key::cheatsystem, "Cheatsystem"},
-        {Key::gameinfo, "Gameinfo"},
-        {Key::automaticsavestate, "Automaticsavestate"},
-        {Key::suppressPS, "Suppress_PS"},
-        {Key::screenfolder, "Screenfolder"},
-        {Key::rominfosite, "Rominfosite"},
-        {Key::visitedURLPath, "VisitedURLPath"},
-        {Key::visitedRomPath, "VisitedRomPath"},
-        {Key::snapdownsite, "Snapdownsite"},
-        {Key::language, "Language"},
-        {Key::aspectRatio, "AspectRatio"},
-        {Key::tablefontName, "TablefontName"},
-        {Key::favoritefontName, "FavoritefontName"},
-        {Key::rowHeight, "rowHeight"},
-        {Key::fontSize, "fontSize"},
-        {Key::windowColor, "WindowColor"},
-        {Key::textColor, "TextColor"},
-        {Key::tableViewTextColor, "TableViewTextColor"},
-        {Key::tableViewTextColor2, "TableViewTextColor2"},
-        {Key::tableViewTextColor3, "TableViewTextColor3"},
-        {Key::logTextColor, "LogTextColor"},
-        {Key::logWindowColor, "LogWindowColor"},
-        {Key::helpPopmenu, "helpPopmenu"},
-        {Key::helpTabview, "helpTabview"},
-        {Key::favoritesVisible, "favoritesVisible"},
-        {Key::favoriteColumnLanguage, "FavoriteColumnLanguage"},
-        {Key::verifyromsButtonIsgood, "verifyromsButton_isgood"},
-        {Key::verifyromsButtonIsbesta, "verifyromsButton_isbesta"},
-        {Key::verifyromsButtonIclength, "verifyromsButton_iclength"},
-        {Key::verifyromsButtonIccsum, "verifyromsButton_iccsum"},
-        {Key::verifyromsButtonNredump, "verifyromsButton_nredump"},
-        {Key::verifyromsButtonNgdk, "verifyromsButton_ngdk"},
-        {Key::verifyromsButtonIsbad, "verifyromsButton_isbad"},
-        {Key::verifyromsButtonNotfound, "verifyromsButton_notfound"},
-        {Key::verifyromsButtonNfsparent, "verifyromsButton_nfsparent"},
-        {Key::verifyromsButtonNfngd, "verifyromsButton_nfngd"},
-        {Key::verifyromsButtonNfbo, "verifyromsButton_nfbo"},
-        {Key::verifyromsButtonOther, "verifyromsButton_other"},
-        {Key::scriptFormat, "script_format"},
-        {Key::scriptEmu, "script_emu"},
-        {Key::scriptFilename, "script_filename"},
-        {Key::scriptOption, "script_option"},
-        {Key::executionPath, "ExecutionPath"},
-        {Key::mameosxPath, "MameosxPath"},
-        {Key::applicationPath, "ApplicationPath"},
-        {Key::romsPath, "RomsPath"},
-        {Key::snapPath, "SnapPath"},
-        {Key::titlesnapPath, "TitlesnapPath"},
-        {Key::gameflyersPath, "GameflyersPath"},
-        {Key::historyPath, "HistoryPath"},
-        {Key::mameinfoPath, "MameinfoPath"},
-        {Key::romsPathCheckButton, "RomsPathCheckButton"},
-        {Key::mainWindow, "MainWindow"},
-        {Key::snapdownloadPath, "snapdownloadPath"},
-        {Key::titlessdownloadPath, "titlessdownloadPath"},
-        {Key::flyersdownloadPath, "flyersdownloadPath"},
-        {Key::listxmlPath, "listxmlPath"},
-        {Key::mame32jPath, "mame32jPath"},
-        {Key::listfullPath, "listfullPath"},
-        {Key::romsfolderPath, "romsfolderPath"},
-        {Key::movefolderPath, "movefolderPath"},
-        {Key::verifyromsText, "verifyromsText"},
-        {Key::favoriteTable, "FavoriteTable"},
-        {Key::mameosxIdentifier, "MameosxIdentifier"},
-        {Key::importOffered, "ImportOffered"},
-        {Key::arcadehitsHost, "ArcadehitsHost"},
-        {Key::mawsHost, "MawsHost"},
-        {Key::tableColumnWidths, "TableColumnWidths"},
-    };
-    QSet<QString> seen;
-    for (const auto& [key, text] : keys) {
-        EXPECT_EQ(key.name(), QLatin1String(text));
-        EXPECT_FALSE(seen.contains(key.toString())) << text;
-        seen.insert(key.toString());
+// A file the store wrote is read back under every key of the table, each
+// with the value of its kind that was stored (none of them the initial one),
+// and the file names each key by the key's own text.
+TEST(SettingsStore, AStoredFileIsReadBackUnderEveryKey) {
+    TempSettings s;
+    QMap<QString, QVariant> stored;
+    for (const auto& [key, initial] : s->initialValues()) {
+        QVariant v;
+        switch (initial.typeId()) {
+        case QMetaType::Bool: v = !initial.toBool(); break;
+        case QMetaType::Double:
+        case QMetaType::Int:
+        case QMetaType::LongLong: v = initial.toDouble() + 7; break;
+        case QMetaType::QByteArray: v = QByteArray("\x01\x02" + key.toString().toUtf8()); break;
+        default: v = QStringLiteral("stored %1").arg(key.toString()); break;
+        }
+        s->setValue(key, v);
+        stored.insert(key.toString(), v);
     }
-    EXPECT_EQ(seen.size(), 117);
+    ASSERT_TRUE(s->synchronize());
+
+    FakePlatform fake;
+    SettingsStore reread(s->fileName(), fake);
+    reread.setInitialValues(s->initialValues());
+    for (const auto& [key, initial] : s->initialValues()) {
+        const QVariant want = stored.value(key.toString());
+        EXPECT_TRUE(reread.contains(key)) << key.toString().toStdString();
+        switch (initial.typeId()) {
+        case QMetaType::Bool:
+            EXPECT_EQ(reread.boolOrInitial(key), want.toBool()) << key.toString().toStdString();
+            break;
+        case QMetaType::Double:
+        case QMetaType::Int:
+        case QMetaType::LongLong:
+            EXPECT_EQ(reread.realOrInitial(key), want.toDouble()) << key.toString().toStdString();
+            break;
+        case QMetaType::QByteArray:
+            EXPECT_EQ(reread.storedData(key), want.toByteArray()) << key.toString().toStdString();
+            break;
+        default: EXPECT_EQ(reread.storedString(key), want.toString()) << key.toString().toStdString(); break;
+        }
+    }
+    QSettings file(s->fileName(), QSettings::IniFormat);
+    QStringList written = file.allKeys(), keys = stored.keys();
+    written.sort();
+    keys.sort();
+    EXPECT_EQ(written, keys);
+    EXPECT_TRUE(fake.logLines.isEmpty()) << fake.logLines.join('\n').toStdString();
 }
 
 TEST(SettingsStore, RevertTouchesOnlyTableKeysAndPersists) {

@@ -143,7 +143,7 @@ protected:
         QFile::remove(CatalogueStore::defaultCatalogueFile());
     }
     void makeWindow() {
-        app = std::make_unique<Application>(*store);
+        app = std::make_unique<Application>(*store, fake.fake);
         utility = &app->utility();
     }
 
@@ -200,7 +200,7 @@ TEST_F(UtilityWindowTest, ClosingEmptiesBothTablesAndTheStatusLinesButKeepsPaths
 }
 
 TEST_F(UtilityWindowTest, WindowMenuItemOpensTheWindow) {
-    app = std::make_unique<Application>(*store);
+    app = std::make_unique<Application>(*store, fake.fake);
     UtilityWindowController* u = &app->utility();
     EXPECT_EQ(app->windows().window(WindowId::Utility), u->window());
     QAction* item = nullptr;
