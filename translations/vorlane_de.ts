@@ -640,6 +640,14 @@
         <source>The folder of catver.ini, nplayers.ini and the folder-format category files (genre.ini, series.ini, …) the filter panel reads; empty for the emulator&apos;s own categorypath</source>
         <translation>Der Ordner von catver.ini, nplayers.ini und den Kategoriedateien im Ordnerformat (genre.ini, series.ini, …), die der Filterbereich liest; leer für den eigenen categorypath des Emulators</translation>
     </message>
+    <message>
+        <source>Take every art folder the emulator&apos;s own ui.ini and mame.ini name (folders already set are kept)</source>
+        <translation>Alle Artwork-Ordner übernehmen, die ui.ini und mame.ini des Emulators nennen (bereits festgelegte Ordner bleiben erhalten)</translation>
+    </message>
+    <message>
+        <source>Find Picture Folders</source>
+        <translation>Bilderordner suchen</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -640,6 +640,14 @@
         <source>The folder of catver.ini, nplayers.ini and the folder-format category files (genre.ini, series.ini, …) the filter panel reads; empty for the emulator&apos;s own categorypath</source>
         <translation>フィルター欄が読む catver.ini、nplayers.ini とフォルダー形式のカテゴリーファイル（genre.ini、series.ini など）のフォルダー。空欄ならエミュレーター自身の categorypath を使います</translation>
     </message>
+    <message>
+        <source>Take every art folder the emulator&apos;s own ui.ini and mame.ini name (folders already set are kept)</source>
+        <translation>エミュレーター自身の ui.ini と mame.ini に書かれたアートのフォルダーをすべて使います（設定済みのフォルダーはそのまま）</translation>
+    </message>
+    <message>
+        <source>Find Picture Folders</source>
+        <translation>画像フォルダーを探す</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
