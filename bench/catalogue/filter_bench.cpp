@@ -49,8 +49,7 @@ int main(int argc, char** argv) {
                            "status=good&status=imperfect",
                            "status=good&status=imperfect&parent=yes",
                            "status=good&status=imperfect&parent=yes&bios=no&mechanical=no&screenless=no",
-                           "arcade=yes&parent=yes&status=good&status=imperfect&bios=no&mechanical=no&screenless=no&"
-                           "softlist=no",
+                           "arcade=yes&parent=yes&status=good&status=imperfect&bios=no&mechanical=no&screenless=no",
                            "category=Shooter&category=Maze&players=2",
                            "category=Shooter&category=Maze&players=2&year=1980-1989",
                            "manufacturer=Namco&parent=yes",

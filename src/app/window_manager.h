@@ -89,7 +89,7 @@ public:
 
 signals:
     // A window was made on first demand (to be dressed and connected).
-    void windowMade(WindowId id, QWidget* window);
+    void windowMade(vorlane::WindowId id, QWidget* window);
     // The main window is about to come back to the front.
     void mainWindowShowing();
     void layoutReset();
