@@ -29,8 +29,11 @@
 #include "favorites/help_window_controller.h"
 #include "favorites/mini_window_controller.h"
 #include "media/aspect_view.h"
+#include "media/game_icons.h"
 #include "media/history_window_controller.h"
+#include "media/picture_kinds.h"
 #include "media/snapshot_controller.h"
+#include "media/video_snap_controller.h"
 #include "media/web_sites_controller.h"
 #include "platform/platform.h"
 #include "platform/version.h"
@@ -48,6 +51,7 @@
 #include <QComboBox>
 #include <QDateTime>
 #include <QDialog>
+#include <QDir>
 #include <QFileInfo>
 #include <QFileOpenEvent>
 #include <QFontDialog>
@@ -125,6 +129,24 @@ Application::Application(SettingsStore& settings, Platform& platform, QObject* p
                                                               *m_runner, m_platform);
     // 4. The picture area, the history window and the web-site commands.
     m_snapshot = std::make_unique<SnapshotController>(m_settings, logPane(), m_selection, m_platform);
+    //    The video snaps over the picture and the game table's icons.
+    m_videoSnaps = std::make_unique<VideoSnapController>(m_settings, m_selection, QDir::homePath());
+    m_icons = std::make_unique<GameIcons>();
+    m_mainWindow->gameTable()->model()->setRowIcons(m_icons.get());
+    //    The icons kind's folders and archives, else "icons" beside the
+    //    snapshots or in ~/.mame.
+    auto findIcons = [this] {
+        PictureLibrary library;
+        loadPictureLibrary(library, m_settings);
+        QStringList roots = library.roots(QStringLiteral("icons"));
+        if (roots.isEmpty()) roots << findIconsFolder(m_settings.storedString(Key::snapPath), QDir::homePath());
+        roots.removeAll(QString());
+        m_icons->setRoots(roots);
+    };
+    findIcons();
+    connect(&m_settings, &SettingsStore::valueChanged, m_icons.get(), [findIcons](const QString& key) {
+        if (key == Key::snapPath || key == Key::pictureKindFolders) findIcons();
+    });
     m_history = std::make_unique<HistoryWindowController>(m_settings, m_platform);
     m_webSites = std::make_unique<WebSitesController>(m_settings, m_platform);
     // 5. The utility window.
@@ -188,6 +210,8 @@ Application::~Application() {
     m_utility.reset();
     m_webSites.reset();
     m_history.reset();
+    m_icons.reset();
+    m_videoSnaps.reset();
     m_snapshot.reset();
     m_infoCommands.reset();
     m_launcher.reset();
@@ -238,6 +262,9 @@ void Application::connectControllers() {
     // window and the web sites act on the window in front.
     connect(main, &MainWindowController::selectionChanged, m_snapshot.get(),
             [this] { m_snapshot->showPicture(m_selection.selectedSetName()); });
+    connect(main, &MainWindowController::selectionChanged, m_videoSnaps.get(), &VideoSnapController::followSelection);
+    connect(m_videoSnaps.get(), &VideoSnapController::videoFailed, this,
+            [this](const QString& message) { logPane().appendText(message + QLatin1Char('\n')); });
     connect(m_history.get(), &HistoryWindowController::lookUpRequested, this,
             [this] { m_history->lookUpGame(m_games->frontSource()); });
     connect(m_webSites.get(), &WebSitesController::informationSiteRequested, this,
@@ -430,6 +457,7 @@ void Application::createPictureArea() {
     kinds->setObjectName(QStringLiteral("PopUpButton_pictureKind"));
     row->addWidget(kinds, 1);
     m_snapshot->setKindPopUp(kinds);
+    row->addWidget(m_videoSnaps->soundButton(folderRow));
     container->layout()->addWidget(folderRow);
     m_snapshot->setFolderLabel(label);
     m_snapshot->attach(container, m_mainWindow->aspectPopUp(), m_aspectMenu);
@@ -440,6 +468,7 @@ void Application::createPictureArea() {
     container->layout()->addWidget(bar);
     m_snapshot->setProgressBar(bar);
     m_snapshot->addPictureView(m_favorites->pictureView());
+    m_videoSnaps->setView(m_snapshot->imageView());
     m_snapshot->applyPictureFolder();
     m_snapshot->applyAspectChoice();
 }

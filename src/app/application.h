@@ -39,6 +39,7 @@ class PreferencesWindowController;
 class FavoritesWindowController;
 class GameCommands;
 class FilterPanelController;
+class GameIcons;
 class HelpWindowController;
 class HistoryWindowController;
 class MainWindowController;
@@ -47,6 +48,7 @@ class SettingsStore;
 class SnapshotController;
 class PlayableCheck;
 class UtilityWindowController;
+class VideoSnapController;
 class WebSitesController;
 class WindowManager;
 
@@ -193,6 +195,8 @@ private:
     std::unique_ptr<LaunchController> m_launcher;
     std::unique_ptr<InfoCommandsController> m_infoCommands;
     std::unique_ptr<SnapshotController> m_snapshot;
+    std::unique_ptr<VideoSnapController> m_videoSnaps;
+    std::unique_ptr<GameIcons> m_icons;
     std::unique_ptr<HistoryWindowController> m_history;
     std::unique_ptr<WebSitesController> m_webSites;
     std::unique_ptr<UtilityWindowController> m_utility;

@@ -5,6 +5,7 @@
 #include "app/quit_signals.h"
 #include "appearance/small_views.h"
 #include "emulator/launch_controller.h"
+#include "media/video_snap_player.h"
 #include "platform/qt_platform.h"
 #include "platform/translations.h"
 #include "platform/version.h"
@@ -33,6 +34,8 @@ QIcon applicationIcon() {
 }  // namespace
 
 int runVorlane(int argc, char** argv, const std::function<void(Application&)>& started) {
+    // The media backend is chosen before anything plays a sound or a video.
+    VideoSnapPlayer::chooseMediaBackend();
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Vorlane"));
     QApplication::setApplicationName(QStringLiteral("Vorlane"));

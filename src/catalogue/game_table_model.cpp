@@ -2,6 +2,7 @@
 #include "settings/settings_keys.h"
 
 #include <QGuiApplication>
+#include <utility>
 
 namespace vorlane {
 
@@ -10,6 +11,7 @@ GameTableModel::GameTableModel(CatalogueStore* store, SettingsStore& settings, Q
       m_columns(layoutColumns()) {
     refreshFont();
     connect(m_store, &CatalogueStore::arrangedChanged, this, [this] {
+        m_pendingIconRows.clear();
         beginResetModel();
         endResetModel();
     });
@@ -84,6 +86,28 @@ QFont GameTableModel::fontFromSettings(const SettingsStore& settings) {
     return font;
 }
 
+void GameTableModel::setRowIcons(RowIcons* icons) {
+    if (m_icons) disconnect(m_icons, nullptr, this, nullptr);
+    m_icons = icons;
+    auto redrawIcons = [this] {
+        m_pendingIconRows.clear();
+        if (rowCount() > 0 && !m_columns.isEmpty())
+            emit dataChanged(index(0, 0), index(rowCount() - 1, 0), {Qt::DecorationRole});
+    };
+    // One cell at a time: a view redraws just that cell, where a range makes
+    // it redraw everything it shows.
+    auto redrawPending = [this] {
+        const QSet<int> rows = std::exchange(m_pendingIconRows, {});
+        for (int row : rows)
+            if (row < rowCount()) emit dataChanged(index(row, 0), index(row, 0), {Qt::DecorationRole});
+    };
+    if (m_icons) {
+        connect(m_icons, &RowIcons::iconsReset, this, redrawIcons);
+        connect(m_icons, &RowIcons::iconsArrived, this, redrawPending);
+    }
+    redrawIcons();
+}
+
 void GameTableModel::refreshFont() {
     const QFont font = fontFromSettings(m_settings);
     if (font == m_font && font.pointSizeF() == m_font.pointSizeF()) return;
@@ -142,6 +166,15 @@ QVariant GameTableModel::data(const QModelIndex& index, int role) const {
         return *colour;
     }
     case Qt::FontRole: return m_font;
+    case Qt::DecorationRole: {
+        if (index.column() != 0 || !m_icons) return {};
+        const GameRecord& record = m_store->arrangedRecord(index.row());
+        bool pending = false;
+        const QIcon icon = m_icons->rowIcon(record.romid, record.parentid, &pending);
+        if (pending) m_pendingIconRows.insert(index.row());
+        if (icon.isNull()) return {};
+        return icon;
+    }
     default: return {};
     }
 }

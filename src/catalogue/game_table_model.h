@@ -8,11 +8,14 @@
 // repaint. The font comes from "TablefontName" at the size "fontSize".
 
 #include "catalogue/catalogue_store.h"
+#include "catalogue/row_icons.h"
 #include "settings/color_transformer.h"
 #include "settings/settings_store.h"
 
 #include <QAbstractTableModel>
 #include <QFont>
+#include <QPointer>
+#include <QSet>
 #include <QStringList>
 #include <optional>
 
@@ -33,6 +36,9 @@ public:
     // Appends a column after the existing ones; false when it is already there.
     bool appendColumn(const QString& identifier);
     bool removeColumnWithIdentifier(const QString& identifier);
+
+    // The icons drawn before the first column's text (none without them).
+    void setRowIcons(RowIcons* icons);
 
     // The table font: face from "TablefontName", size from "fontSize".
     QFont tableFont() const { return m_font; }
@@ -60,11 +66,15 @@ private:
     CatalogueStore* m_store;
     SettingsStore& m_settings;
     ColorTransformer m_transformer;
+    QPointer<RowIcons> m_icons;
     QStringList m_columns;
     QFont m_font;
     bool m_inPaintPass = false;
     mutable int m_memoRow = -1;
     mutable std::optional<QColor> m_memoColour;
+    // Rows drawn with a blank while their icon is decoded: only their first
+    // cells are drawn again when icons arrive.
+    mutable QSet<int> m_pendingIconRows;
 };
 
 }  // namespace vorlane

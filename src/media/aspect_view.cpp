@@ -68,10 +68,22 @@ void AspectView::setImage(const QImage& image) {
     update();
 }
 
+void AspectView::setVideoFrame(const QImage& frame) {
+    m_videoFrame = frame;
+    update();
+}
+
+void AspectView::clearVideoFrame() {
+    if (m_videoFrame.isNull()) return;
+    m_videoFrame = QImage();
+    update();
+}
+
 void AspectView::paintEvent(QPaintEvent*) {
-    if (m_image.isNull()) return;
+    const QImage& shown = m_videoFrame.isNull() ? m_image : m_videoFrame;
+    if (shown.isNull()) return;
     // The picture's own size: a reduced decode of a huge file keeps its aspect.
-    const auto box = aspectBox(QSizeF(m_image.size()), QRectF(rect()), rationum());
+    const auto box = aspectBox(QSizeF(shown.size()), QRectF(rect()), rationum());
     if (!box) return;
     m_transform = box->transform;
     QPainter painter(this);
@@ -79,7 +91,7 @@ void AspectView::paintEvent(QPaintEvent*) {
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
     painter.setOpacity(1.0);
     painter.setTransform(m_transform);
-    painter.drawImage(QPointF(0, 0), m_image);
+    painter.drawImage(QPointF(0, 0), shown);
 }
 
 void AspectView::mousePressEvent(QMouseEvent* event) {

@@ -41,6 +41,11 @@ public:
     // Shows a picture given directly.
     void setImage(const QImage& image);
     QImage image() const { return m_image; }
+    // A video's frame drawn in place of the picture (in the same box) until
+    // cleared; the picture stays underneath and shows again after.
+    void setVideoFrame(const QImage& frame);
+    void clearVideoFrame();
+    bool showsVideo() const { return !m_videoFrame.isNull(); }
 
     // The setting "AspectRatio" as an integer (0 when unset).
     int rationum() const;
@@ -65,6 +70,7 @@ private:
     bool m_synchronous = false;
     QString m_path;
     QImage m_image;
+    QImage m_videoFrame;
     QTransform m_transform;
     QPoint m_lastDrag;
     bool m_dragging = false;

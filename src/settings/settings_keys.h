@@ -163,6 +163,8 @@ inline constexpr SettingsKey favoritesWindowFrame{"FavoritesWindowFrame"};
 inline constexpr SettingsKey utilityWindowFrame{"UtilityWindowFrame"};
 // The main, preferences and record windows in the dark look.
 inline constexpr SettingsKey darkMainWindow{"DarkMainWindow"};
+// Video snaps play with sound (off when absent).
+inline constexpr SettingsKey videoSnapSound{"VideoSnapSound"};
 
 }  // namespace Key
 
