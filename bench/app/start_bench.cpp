@@ -1,7 +1,9 @@
 // The window's second start: the application made over a catalogue, its
 // main window shown and painted, in alternating rounds of one run with the
 // catalogue alone (as before the filters) and with its machine facts and
-// category files beside it (the filter panel shown). Target: at most 1.2.
+// category files beside it (the filter panel shown, a filter of the last
+// run to restore). Target: at most 1.2 to the window shown. Also the time
+// until the filters' files are read and the last run's filter shows.
 // usage: start_bench PLAIN_DATA_HOME FULL_DATA_HOME CATEGORY_DIR [RUNS]
 
 #include "../bench_timing.h"
@@ -13,12 +15,21 @@
 #include "settings/settings_store.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QMainWindow>
 #include <QTemporaryDir>
 #include <QTest>
 #include <cstdio>
 
 using namespace vorlane;
+
+namespace {
+struct Sample {
+    double shown = 0;  // ms to the window exposed
+    double ready = 0;  // ms to the filters read and applied
+    int rows = 0;
+};
+}  // namespace
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -39,34 +50,45 @@ int main(int argc, char** argv) {
         settings.setString(Key::categoryFolder, full ? categories : dir.filePath("none"));
         settings.setBool(Key::filterPanelVisible, full);
         if (full) settings.setString(Key::currentFilter, QStringLiteral("status=good&status=imperfect&parent=yes"));
-        int rows = 0;
-        const double ms = bench::timeMs([&] {
+        Sample sample;
+        QElapsedTimer clock;
+        clock.start();
+        {
             Application application(settings, platform);
             application.prepareWindows();
             QMainWindow* w = application.mainWindow().window();
             w->resize(1200, 800);
             w->show();
             if (!QTest::qWaitForWindowExposed(w)) std::fprintf(stderr, "the window was not shown\n");
+            sample.shown = double(clock.nsecsElapsed()) / 1e6;
+            if (!QTest::qWaitFor([&] { return application.filtersLoaded(); }))
+                std::fprintf(stderr, "the filters were not loaded\n");
             QCoreApplication::processEvents();
-            rows = application.catalogue().arrangedCount();
-        });
-        return std::pair(ms, rows);
+            sample.ready = double(clock.nsecsElapsed()) / 1e6;
+            sample.rows = application.catalogue().arrangedCount();
+        }
+        return sample;
     };
     start(false);  // warm the page cache and the fonts
     start(true);
-    std::vector<double> plain, full;
+    std::vector<double> plainShown, fullShown, plainReady, fullReady;
     int plainRows = 0, fullRows = 0;
     for (int i = 0; i < runs; ++i) {
-        auto [p, pr] = start(false);
-        auto [f, fr] = start(true);
-        plain.push_back(p);
-        full.push_back(f);
-        plainRows = pr;
-        fullRows = fr;
+        const Sample p = start(false), f = start(true);
+        plainShown.push_back(p.shown);
+        fullShown.push_back(f.shown);
+        plainReady.push_back(p.ready);
+        fullReady.push_back(f.ready);
+        plainRows = p.rows;
+        fullRows = f.rows;
     }
-    const double a = bench::median(plain), b = bench::median(full);
-    std::printf("start with the catalogue alone: %.0f ms (%d rows)\n", a, plainRows);
-    std::printf("start with facts, category files and the panel: %.0f ms (%d rows shown)\n", b, fullRows);
+    const double a = bench::median(plainShown), b = bench::median(fullShown);
+    const double ra = bench::median(plainReady), rb = bench::median(fullReady);
+    std::printf("to the window shown, catalogue alone: %.0f ms\n", a);
+    std::printf("to the window shown, with facts, category files and the panel: %.0f ms\n", b);
     std::printf("ratio: %.2f (limit 1.2)\n", b / a);
+    std::printf("to the filters read, catalogue alone: %.0f ms (%d rows)\n", ra, plainRows);
+    std::printf("to the filters read, with facts and category files: %.0f ms (%d rows shown)\n", rb, fullRows);
+    std::printf("ratio: %.2f\n", rb / ra);
     return 0;
 }

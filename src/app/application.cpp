@@ -25,6 +25,7 @@
 #include "emulator/log_window_controller.h"
 #include "emulator/option_translation.h"
 #include "emulator/preferences_window_controller.h"
+#include "favorites/emulator_favorites_controller.h"
 #include "favorites/favorites_window_controller.h"
 #include "favorites/help_window_controller.h"
 #include "favorites/mini_window_controller.h"
@@ -37,6 +38,8 @@
 #include "media/web_sites_controller.h"
 #include "platform/platform.h"
 #include "platform/version.h"
+#include "playhistory/play_history.h"
+#include "playhistory/play_history_controller.h"
 #include "settings/settings_color_qt.h"
 #include "settings/settings_keys.h"
 #include "settings/settings_store.h"
@@ -71,6 +74,7 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTableView>
+#include <QTimer>
 #include <QToolButton>
 #include <QUndoStack>
 #include <QVBoxLayout>
@@ -109,13 +113,13 @@ Application::Application(SettingsStore& settings, Platform& platform, QObject* p
       m_selection(*m_catalogue) {
     static const bool resourcesReady = (initVorlaneResources(), true);
     Q_UNUSED(resourcesReady);
-    // 1. The catalogue opens before any window shows it.
+    // 1. The catalogue opens before any window shows it; the filters' files
+    //    are read once the main window is on the screen (loadFilters()).
     openCatalogue();
     // 2. The main window with its game table and the record edit window.
     m_mainWindow = std::make_unique<MainWindowController>(m_settings, *m_catalogue, m_selection, m_platform);
     //    The filter panel beside the game table and the Views menu.
     m_filters = std::make_unique<FilterPanelController>(*m_catalogue, m_settings);
-    m_filters->setSources(&m_sources.facts, &m_sources.categories, m_sources.present, factsNote());
     m_mainWindow->addFilterPanel(m_filters->panel(), m_filters->showPanelAction());
     // 3. The log window, whose pane is the log every later controller writes
     //    to; the preferences window; launching and the information commands
@@ -154,10 +158,14 @@ Application::Application(SettingsStore& settings, Platform& platform, QObject* p
     // 6. The favorites window over its list (read from its file below), the
     //    mini window and the help window.
     m_favorites = std::make_unique<FavoritesWindowController>(m_settings, m_favoritesList, m_favoritesFile, m_platform);
+    m_emulatorFavorites =
+        std::make_unique<EmulatorFavoritesController>(m_settings, *m_catalogue, m_favoritesList, m_platform);
     m_mini = std::make_unique<MiniWindowController>(m_platform);
     m_help = std::make_unique<HelpWindowController>(m_platform);
     // 7. The ROM check that tells which games can really run.
     m_playable = std::make_unique<PlayableCheck>(*m_catalogue, m_platform);
+    //    The play history, which records the launcher's launches.
+    m_plays = std::make_unique<PlayHistoryController>(m_selection, m_platform, PlayHistory::defaultPath());
 
     // 8. The window commands over every window, and the game commands
     //    over the windows with a game of their own. Each window opens where
@@ -193,9 +201,11 @@ Application::Application(SettingsStore& settings, Platform& platform, QObject* p
     dressWindows();
 
     // 9. The favorites are read as the windows load, in the order of the
-    //    current title language (the stored selection is a position in it).
+    //    current title language (the stored selection is a position in it);
+    //    then the play history with its figures.
     m_favorites->applyTitleLanguage(m_settings.indexOrInitial(Key::language));
     m_favorites->loadFavorites();
+    m_plays->open();
 }
 
 Application::~Application() {
@@ -204,8 +214,10 @@ Application::~Application() {
     m_games.reset();
     m_windows.reset();
     m_help.reset();
+    m_plays.reset();
     m_playable.reset();
     m_mini.reset();
+    m_emulatorFavorites.reset();
     m_favorites.reset();
     m_utility.reset();
     m_webSites.reset();
@@ -257,6 +269,17 @@ void Application::connectControllers() {
     connect(prefs, &PreferencesWindowController::pictureFoldersChanged, main,
             &MainWindowController::refreshFromSelection);
     if (qApp) qApp->installEventFilter(new FileOpenFilter(launcher, this));
+    // Every launch is a session of the play history; its figures go to the
+    // game table, the facts pane and the filter; its problems to the log.
+    PlayHistoryController* plays = m_plays.get();
+    connect(launcher, &LaunchController::gameStarted, plays, &PlayHistoryController::recordGameStarted);
+    connect(launcher, &LaunchController::gameEnded, plays, &PlayHistoryController::recordGameEnded);
+    connect(launcher, &LaunchController::gameStopped, plays, &PlayHistoryController::recordGameStopped);
+    connect(plays, &PlayHistoryController::figuresChanged, m_catalogue.get(), &CatalogueStore::setPlayFigures);
+    connect(plays, &PlayHistoryController::figuresChanged, m_favorites.get(),
+            &FavoritesWindowController::setPlayFigures);
+    connect(plays, &PlayHistoryController::problemOccurred, this,
+            [this](const QString& message) { m_logWindow->logPane()->appendText(message + QLatin1Char('\n')); });
 
     // The picture follows the selection; the game commands of the history
     // window and the web sites act on the window in front.
@@ -323,6 +346,10 @@ void Application::connectControllers() {
     connect(m_catalogue.get(), &CatalogueStore::playableChanged, this, &Application::updateStatusLine);
     connect(m_filters.get(), &FilterPanelController::filterChanged, this, &Application::updateStatusLine);
     connect(m_preferences.get(), &PreferencesWindowController::categoryFolderChanged, this, [this] {
+        if (!m_filtersLoaded) {
+            loadFilters();
+            return;
+        }
         QSet<QString> names;
         for (const GameRecord& r : m_catalogue->records()) names.insert(r.romid);
         m_sources.categories = readCategoryFolders(categoryFolders(m_settings),
@@ -367,7 +394,7 @@ void Application::updateStatusLine() {
 void Application::setUpPlayableCheck() {
     const RomCheckTarget target = romCheckTarget(m_settings, OptionTranslator::shared());
     m_emulatorName = emulatorDisplayName(target.version);
-    if (m_filters && m_filters->note() != factsNote()) m_filters->setNote(factsNote());
+    if (m_filtersLoaded && m_filters->note() != factsNote()) m_filters->setNote(factsNote());
     m_playable->setEmulator(target.program, target.version, target.romFolder);
 }
 
@@ -496,6 +523,11 @@ void Application::openCatalogue() {
     const QString path = CatalogueStore::defaultCatalogueFile();
     if (m_catalogue->open(path) == CatalogueStore::OpenResult::Damaged)
         m_platform.presentError(m_catalogue->errorString());
+}
+
+void Application::loadFilters() {
+    m_filtersLoaded = true;
+    const QString path = CatalogueStore::defaultCatalogueFile();
     // A damaged facts file is moved aside by the load; the next import
     // writes a new one. Category files name sets the catalogue may not hold.
     QSet<QString> names;
@@ -504,6 +536,8 @@ void Application::openCatalogue() {
     loadFilterSources(m_sources, path, m_settings, [&names](const QString& set) { return names.contains(set); });
     m_sourceLog = m_sources.categories.logLines;
     if (!m_sources.factsProblem.isEmpty()) m_sourceLog.prepend(m_sources.factsProblem);
+    updateFilterSources();
+    reportFactsProblem();
 }
 
 void Application::reportFactsProblem() {
@@ -524,8 +558,7 @@ void Application::updateFilterSources() {
 
 void Application::reloadCatalogue() {
     openCatalogue();
-    updateFilterSources();
-    reportFactsProblem();
+    loadFilters();
     emit machineFactsChanged();
     m_mainWindow->noteJapaneseTitles();
     m_playable->restore();
@@ -627,6 +660,8 @@ void Application::createMenus() {
     file->addSeparator();
     file->addAction(m.save);
     file->addSeparator();
+    file->addActions({m_emulatorFavorites->importAction(), m_emulatorFavorites->exportAction()});
+    file->addSeparator();
     file->addAction(a.quit);
 
     QMenu* edit = bar->addMenu(tr("Edit"));
@@ -648,6 +683,7 @@ void Application::createMenus() {
     game->addSeparator();
     game->addActions({m_games->randomPickAction(), m_games->scrollToTopAction(), m_games->scrollToEndAction()});
     game->addAction(a.addFavorite);
+    game->addActions({m_plays->forgetGameAction(), m_plays->forgetAllAction()});
     game->addSeparator();
     game->addAction(a.checkRoms);
     game->addSeparator();
@@ -731,6 +767,11 @@ void Application::finishLaunching() {
     m_playable->restore();
     updateStatusLine();
     reportFactsProblem();
+    // Should the main window not be painted soon (started minimised), the
+    // filters' files are read all the same.
+    QTimer::singleShot(1000, this, [this] {
+        if (!m_filtersLoaded) loadFilters();
+    });
     m_utility->offerFirstImport();  // no catalogue yet: offer the import once
 }
 
@@ -802,6 +843,18 @@ void Application::requestQuit() {
 }
 
 bool Application::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_mainWindow->window() && event->type() == QEvent::Paint && !m_filtersLoaded) {
+        // The window is on the screen with the whole table: the filters'
+        // files (machine facts and category files, read and counted in a
+        // good part of a second for the whole catalogue) follow, and with
+        // them the filter of the last run.
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (!m_filtersLoaded) loadFilters();
+            },
+            Qt::QueuedConnection);
+    }
     if (watched == m_mainWindow->window() && event->type() == QEvent::Close && !m_quitting) {
         // Closing the main window is a quit request; cancelling keeps it open.
         event->ignore();

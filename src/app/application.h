@@ -47,6 +47,8 @@ class MiniWindowController;
 class SettingsStore;
 class SnapshotController;
 class PlayableCheck;
+class PlayHistoryController;
+class EmulatorFavoritesController;
 class UtilityWindowController;
 class VideoSnapController;
 class WebSitesController;
@@ -84,6 +86,8 @@ public:
     MiniWindowController& mini() { return *m_mini; }
     HelpWindowController& help() { return *m_help; }
     PlayableCheck& playableCheck() { return *m_playable; }
+    PlayHistoryController& playHistory() { return *m_plays; }
+    EmulatorFavoritesController& emulatorFavorites() { return *m_emulatorFavorites; }
     // The machine facts kept beside the catalogue file by its import (empty
     // for a catalogue imported before they were kept); read again with the
     // catalogue.
@@ -100,6 +104,14 @@ public:
     GameCommands& gameCommands() { return *m_games; }
     QMenuBar* menuBar() const;
     QMenu* menu(AppMenu which) const { return m_menus.value(which); }
+
+    // Reads the filters' files (the machine facts beside the catalogue, the
+    // category files, the ROM folder's sets), gives them to the filter panel
+    // (which then applies the filter of the last run) and logs what went
+    // wrong reading them. Done once the main window is painted at start
+    // (or a second after the start at the latest), and with every reload.
+    void loadFilters();
+    bool filtersLoaded() const { return m_filtersLoaded; }
 
     // Opens the catalogue file again (after it was replaced on disk, e.g. by
     // the import) and shows it in the game table.
@@ -211,6 +223,7 @@ private:
     QHash<AppMenu, QMenu*> m_menus;
     QMenu* m_aspectMenu = nullptr;
     bool m_quitting = false;
+    bool m_filtersLoaded = false;
 
     // The commands of no single window.
     struct Actions {
@@ -227,6 +240,8 @@ private:
         QAction* checkRoms = nullptr;
     } m_actions;
     std::unique_ptr<PlayableCheck> m_playable;
+    std::unique_ptr<PlayHistoryController> m_plays;
+    std::unique_ptr<EmulatorFavoritesController> m_emulatorFavorites;
     QString m_emulatorName;  // "MAME 0.251"; "" = not known
 };
 

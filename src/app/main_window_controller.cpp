@@ -407,6 +407,8 @@ void MainWindowController::refreshSelectionFields() {
     if (m_ui->setnameTextField->text() != rom) m_ui->setnameTextField->setText(rom);
     const QString parent = m_selection.selectedParentSetName();
     if (m_ui->parentTextField->text() != parent) m_ui->parentTextField->setText(parent);
+    const QString played = rom.isEmpty() ? QString() : playFiguresText(m_catalogue.playFiguresOf(rom));
+    if (m_ui->playFiguresField->text() != played) m_ui->playFiguresField->setText(played);
 }
 
 // --- record commands ----------------------------------------------------------------

@@ -8,6 +8,7 @@
 #include "platform/version.h"
 #include "settings/settings_keys.h"
 #include "settings/settings_store.h"
+#include "software/software_tool.h"
 
 #include <QCoreApplication>
 #include <QTextStream>
@@ -57,8 +58,10 @@ int main(int argc, char** argv) {
     registerEmulatorVerbs(verbs, settings);
     registerMediaVerbs(verbs, settings);
     registerFavoritesVerbs(verbs, settings, platform);
+    registerPlayHistoryVerbs(verbs);
     registerUtilityVerbs(verbs, settings, platform);
     registerAppearanceVerbs(verbs);
+    registerSoftwareVerbs(verbs, settings, OptionTranslator::shared());
 
     StandardOutput standardOutput;
     QTextStream out(&standardOutput);

@@ -12,6 +12,7 @@
 #include <QStandardPaths>
 #include <QUndoCommand>
 #include <algorithm>
+#include <optional>
 
 namespace vorlane {
 
@@ -49,6 +50,7 @@ struct CatalogueStore::Impl {
     QSet<QString> playable;
     bool playableKnown = false;
     bool playableOnly = false;
+    std::optional<PlayFiguresTable> plays;
     std::vector<int> arranged;      // record indexes in arranged order
     std::vector<int> selectedRows;  // arranged rows, ascending
 
@@ -203,6 +205,7 @@ struct CatalogueStore::Impl {
         }
         const int slot = gameAttributeIndex(sortKey);
         if (slot >= 0) sortArranged(slot);
+        else if (isPlayColumn(sortKey)) sortByPlay();
         refreshSelectedRows();
     }
 
@@ -218,6 +221,29 @@ struct CatalogueStore::Impl {
             index.rebuild(values);
         }
         index.arrange(arranged, ascending);
+    }
+
+    // By a play figure: one number per arranged record, then a stable sort
+    // of the arranged list (a few milliseconds for 40,000 records).
+    void sortByPlay() {
+        const int which = sortKey == QLatin1String("lastplayed") ? 0 : sortKey == QLatin1String("playcount") ? 1 : 2;
+        std::vector<std::pair<qint64, int>> keyed;
+        keyed.reserve(arranged.size());
+        for (int i : arranged) {
+            qint64 key = 0;
+            if (plays) {
+                const auto it = plays->constFind(records[size_t(i)].romid);
+                if (it != plays->cend()) key = which == 0 ? it->lastPlayedMs : which == 1 ? it->sessions : it->playedMs;
+            }
+            keyed.emplace_back(key, i);
+        }
+        if (ascending)
+            std::stable_sort(keyed.begin(), keyed.end(),
+                             [](const auto& a, const auto& b) { return a.first < b.first; });
+        else
+            std::stable_sort(keyed.begin(), keyed.end(),
+                             [](const auto& a, const auto& b) { return a.first > b.first; });
+        for (size_t k = 0; k < keyed.size(); ++k) arranged[k] = keyed[k].second;
     }
 
     void rearrangeAndNotify() {
@@ -403,6 +429,27 @@ void CatalogueStore::setSortKey(const QString& attribute, bool ascending) {
 }
 
 QString CatalogueStore::sortKey() const { return d->sortKey; }
+
+bool CatalogueStore::sortsAscending() const { return d->ascending; }
+
+bool isPlayColumn(QStringView identifier) {
+    for (const char* c : kPlayColumns)
+        if (identifier == QLatin1String(c)) return true;
+    return false;
+}
+
+void CatalogueStore::setPlayFigures(PlayFiguresTable figures) {
+    d->plays = std::move(figures);
+    // The filter's "played" facet is worked out again.
+    ++d->revision;
+    d->rearrangeAndNotify();
+}
+
+const PlayFiguresTable* CatalogueStore::playFigures() const { return d->plays ? &*d->plays : nullptr; }
+
+PlayFigures CatalogueStore::playFiguresOf(const QString& romid) const {
+    return d->plays ? d->plays->value(romid) : PlayFigures{};
+}
 
 void CatalogueStore::setFilterText(const QString& text) {
     if (text == d->filter) return;

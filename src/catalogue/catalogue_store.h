@@ -13,6 +13,11 @@
 
 namespace vorlane {
 
+// The columns and sort keys of the play figures: last played, play count,
+// play time.
+inline constexpr const char* kPlayColumns[] = {"lastplayed", "playcount", "playtime"};
+bool isPlayColumn(QStringView identifier);
+
 // "The catalogue file “PATH” could not be read: WHY."
 QString catalogueDamagedMessage(const QString& path, const QString& why);
 
@@ -64,8 +69,18 @@ public:
     bool hasSet(const QString& romid) const;
 
     // --- arranged view ---
-    // Sort by an attribute name, plain case-sensitive comparison.
+    // Sort by an attribute name, plain case-sensitive comparison, or by one
+    // of the play figures (kPlayColumns: by number, never played last when
+    // descending), equal values in file order.
     void setSortKey(const QString& attribute, bool ascending = true);
+    bool sortsAscending() const;
+
+    // The play history's figures by set name; the table's play columns, the
+    // play sorts and the "played" facet read them.
+    void setPlayFigures(PlayFiguresTable figures);
+    const PlayFiguresTable* playFigures() const override;
+    // The figures of one set (zero when never played).
+    PlayFigures playFiguresOf(const QString& romid) const;
     QString sortKey() const;
     // Keeps records whose set name or title (English or Japanese) contains
     // `text` (case-insensitive); "" shows every record. Selected records that

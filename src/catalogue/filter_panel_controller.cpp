@@ -322,6 +322,7 @@ void FilterPanelController::rebuildSections() {
 
 void FilterPanelController::setSources(const MachineFactsTable* facts, const CategoryData* categories,
                                        std::optional<QSet<QString>> present, const QString& note) {
+    const bool wasActive = m_filter.isActive();
     m_filter.setMachineFacts(facts);
     m_filter.setCategories(categories);
     m_filter.setPresentSets(std::move(present));
@@ -332,7 +333,9 @@ void FilterPanelController::setSources(const MachineFactsTable* facts, const Cat
         m_filter.setSelection(FilterSelection::fromQuery(m_settings.storedString(Key::currentFilter)));
     }
     rebuildSections();
-    m_store.refilter();
+    // Without a filter before or after, the table's rows stay as they are
+    // (and so does a record being edited).
+    if (wasActive || m_filter.isActive()) m_store.refilter();
     emit filterChanged();
 }
 
@@ -449,6 +452,7 @@ bool FilterPanelController::applyView(const QString& name) {
     for (const SavedView& v : views()) {
         if (v.name.compare(name, Qt::CaseInsensitive) != 0) continue;
         setSelection(v.selection);
+        if (!v.sortKey.isEmpty()) m_store.setSortKey(v.sortKey, v.ascending);
         return true;
     }
     return false;

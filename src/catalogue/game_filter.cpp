@@ -156,6 +156,7 @@ const FacetSpec kSpecs[] = {
     {"year", QT_TRANSLATE_NOOP("vorlane::GameFilter", "Year"), kText, false},
     {"manufacturer", QT_TRANSLATE_NOOP("vorlane::GameFilter", "Manufacturer"), kText, false},
     {"source", QT_TRANSLATE_NOOP("vorlane::GameFilter", "Source file"), kText, true},
+    {"played", QT_TRANSLATE_NOOP("vorlane::GameFilter", "Played"), kYesNo, false},
 };
 
 }  // namespace
@@ -212,6 +213,7 @@ void GameFilter::rebuild() {
     const size_t rows = records.size();
     const bool facts = hasMachineFacts();
     const bool playableKnown = m_store.playableKnown();
+    const PlayFiguresTable* plays = m_store.playFigures();
     const CategoryData* cats = m_categories;
     const bool catver = cats && (!cats->category.isEmpty() || !cats->mature.isEmpty());
     const bool nplayers = cats && !cats->players.isEmpty();
@@ -256,13 +258,15 @@ void GameFilter::rebuild() {
         kRotation,
         kYear,
         kManufacturer,
-        kSource
+        kSource,
+        kPlayed
     };
     QHash<QString, QStringList> categoryParts;
     for (size_t r = 0; r < rows; ++r) {
         const GameRecord& g = records[r];
         const MachineFacts* m = facts ? m_facts->find(g.romid) : nullptr;
         if (m_present) tables[kPresent].add(yesNo(m_present->contains(g.romid)));
+        if (plays) tables[kPlayed].add(yesNo(plays->contains(g.romid)));
         if (playableKnown) tables[kPlayable].add(yesNo(m_store.isPlayable(g.romid)));
         tables[kStatus].add(g.status.toLower());
         tables[kParent].add(yesNo(g.parentid.isEmpty() || g.parentid == g.romid));
@@ -370,6 +374,7 @@ void GameFilter::rebuild() {
             else info.labels << v;
         }
         if (c == kPresent) info.available = m_present.has_value();
+        else if (c == kPlayed) info.available = plays != nullptr;
         else if (c == kPlayable) info.available = playableKnown;
         else if (c == kAdded) info.available = addedKnown;
         else if (c == kCategory || c == kMature || c == kPlayers) info.available = !t.list.empty();
@@ -585,6 +590,11 @@ std::vector<SavedView> builtInViews() {
              "arcade=yes&parent=yes&status=good&status=imperfect&bios=no&mechanical=no&screenless=no"),
         view("Consoles and computers", "softlist=yes&bios=no&arcade=no"),
         view("Recently added", "added=yes"),
+        // The played games, the latest or the most played first.
+        {QStringLiteral("Recently played"), FilterSelection::fromQuery(QStringLiteral("played=yes")), true,
+         QStringLiteral("lastplayed"), false},
+        {QStringLiteral("Most played"), FilterSelection::fromQuery(QStringLiteral("played=yes")), true,
+         QStringLiteral("playcount"), false},
     };
 }
 

@@ -27,6 +27,7 @@
 //   manufacturer  source  the value, without regard to case
 //   category      the catver.ini category or its genre: "Shooter" matches
 //                 "Shooter" and "Shooter / Flying", without regard to case
+//   played        yes or no: the play history has a session of the set
 //   <facet>       a folder-format file's sections (genre, series, ...)
 
 #include "catalogue/catalogue_store.h"
@@ -173,10 +174,14 @@ struct SavedView {
     QString name;
     FilterSelection selection;
     bool builtIn = false;
+    // The order the view puts the table in ("" keeps the table's own).
+    QString sortKey = {};
+    bool ascending = true;
 };
 
 // "All games" (the default), "Arcade games: working parents", "Consoles and
-// computers", "Recently added".
+// computers", "Recently added", "Recently played" and "Most played" (the
+// played games by last play or play count, descending).
 std::vector<SavedView> builtInViews();
 // The user's views in their settings text (one "name<TAB>query" a line), and back.
 std::vector<SavedView> parseSavedViews(const QString& text);

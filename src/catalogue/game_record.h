@@ -1,6 +1,8 @@
 #pragma once
 // One game set of the catalogue (record type "MAME").
 
+#include "catalogue/play_figures.h"
+
 #include <QString>
 #include <QStringView>
 #include <string_view>
@@ -61,6 +63,8 @@ public:
     virtual bool playableOnly() const = 0;
     virtual bool playableKnown() const = 0;
     virtual bool isPlayable(const QString& romid) const = 0;
+    // The play history's figures of the sets played (nothing until known).
+    virtual const PlayFiguresTable* playFigures() const { return nullptr; }
 };
 
 }  // namespace vorlane

@@ -57,6 +57,7 @@ GameTableController::GameTableController(QTableView* table, CatalogueStore* stor
     connect(header, &QHeaderView::sortIndicatorChanged, this,
             [this](int section, Qt::SortOrder order) { m_model->sort(section, order); });
     fitLayoutColumns();
+    buildColumnMenu();
     m_table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     m_table->verticalHeader()->hide();
 
@@ -416,6 +417,31 @@ void GameTableController::applyRowHeight() {
     const int height = std::max(int(std::lround(stored)), fontHeight);
     m_table->verticalHeader()->setMinimumSectionSize(std::min(height, 8));
     m_table->verticalHeader()->setDefaultSectionSize(height);
+}
+
+void GameTableController::buildColumnMenu() {
+    m_columnMenu = std::make_unique<QMenu>(QStringLiteral("Columns"));
+    m_columnMenu->setObjectName(QStringLiteral("columnMenu"));
+    const QStringList shown = m_settings.storedString(Key::playColumns).split(QLatin1Char(','), Qt::SkipEmptyParts);
+    for (const char* c : kPlayColumns) {
+        const QString id = QString::fromLatin1(c);
+        QAction* item = m_columnMenu->addAction(GameTableModel::headerForIdentifier(id));
+        item->setObjectName(id + QStringLiteral("ColumnAction"));
+        item->setCheckable(true);
+        item->setChecked(shown.contains(id));
+        m_model->setPlayColumnShown(id, item->isChecked());
+        connect(item, &QAction::toggled, this, [this, id](bool on) {
+            m_model->setPlayColumnShown(id, on);
+            QStringList now;
+            for (const char* p : kPlayColumns)
+                if (m_model->columnWithIdentifier(QString::fromLatin1(p)) >= 0) now << QString::fromLatin1(p);
+            m_settings.setString(Key::playColumns, now.join(QLatin1Char(',')));
+        });
+    }
+    QHeaderView* header = m_table->horizontalHeader();
+    header->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(header, &QWidget::customContextMenuRequested, this,
+            [this, header](const QPoint& at) { m_columnMenu->popup(header->mapToGlobal(at)); });
 }
 
 }  // namespace vorlane

@@ -11,8 +11,10 @@
 #include <QColor>
 #include <QFont>
 #include <QHash>
+#include <QMenu>
 #include <QObject>
 #include <QPointer>
+#include <memory>
 
 #include <QTableView>
 
@@ -40,6 +42,9 @@ public:
     // The hint shown inside the table while the catalogue has no records:
     // a short text and an "Import from the emulator…" button.
     QWidget* emptyHint() const { return m_emptyHint; }
+    // The header's context menu: the optional play columns, each checked
+    // while it shows ("PlayColumns" keeps the choice).
+    QMenu* columnMenu() const { return m_columnMenu.get(); }
 
     // Selects `row` alone and scrolls it into view.
     void selectOnly(int row);
@@ -58,6 +63,7 @@ private:
     void pullSelectionFromStore();
     void applyRowHeight();
     void buildEmptyHint();
+    void buildColumnMenu();
     void updateEmptyHint();
     // Set name, year, manufacturer, status and playable: the user's widths
     // (kept in "TableColumnWidths") or, until the user resizes one, widths
@@ -84,6 +90,7 @@ private:
     QHash<QString, int> m_natural;  // fitted widths of the values, by column
     QFont m_naturalFont;
     QPointer<QWidget> m_emptyHint;
+    std::unique_ptr<QMenu> m_columnMenu;
     bool m_inPaint = false;
 };
 

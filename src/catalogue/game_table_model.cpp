@@ -49,6 +49,9 @@ QString GameTableModel::headerForIdentifier(const QString& id) {
     if (id == QLatin1String("oem")) return tr("Manufacturer");
     if (id == QLatin1String("status")) return tr("Status");
     if (id == QLatin1String("playable")) return tr("Playable");
+    if (id == QLatin1String("lastplayed")) return tr("Last played");
+    if (id == QLatin1String("playcount")) return tr("Play count");
+    if (id == QLatin1String("playtime")) return tr("Play time");
     return id;
 }
 
@@ -59,6 +62,27 @@ bool GameTableModel::appendColumn(const QString& identifier) {
     m_columns.append(identifier);
     endInsertColumns();
     return true;
+}
+
+void GameTableModel::setPlayColumnShown(const QString& identifier, bool shown) {
+    if (!isPlayColumn(identifier) || m_columns.contains(identifier) == shown) return;
+    if (!shown) {
+        removeColumnWithIdentifier(identifier);
+        return;
+    }
+    // After the fixed columns and the play columns that come before it.
+    int at = 0;
+    const QStringList fixed = layoutColumns();
+    for (int c = 0; c < m_columns.size(); ++c) {
+        if (fixed.contains(m_columns[c])) at = c + 1;
+        for (const char* p : kPlayColumns) {
+            if (identifier == QLatin1String(p)) break;
+            if (m_columns[c] == QLatin1String(p)) at = c + 1;
+        }
+    }
+    beginInsertColumns({}, at, at);
+    m_columns.insert(at, identifier);
+    endInsertColumns();
 }
 
 bool GameTableModel::removeColumnWithIdentifier(const QString& identifier) {
@@ -149,7 +173,19 @@ QVariant GameTableModel::data(const QModelIndex& index, int role) const {
                            : tr("The emulator's ROM check did not find what this set needs");
             return yes ? tr("Yes") : tr("No");
         }
+        if (isPlayColumn(m_columns[index.column()])) {
+            const PlayFigures f = m_store->playFiguresOf(m_store->arrangedRecord(index.row()).romid);
+            if (f.sessions == 0) return QString();
+            if (m_columns[index.column()] == QLatin1String("lastplayed")) return lastPlayedText(f.lastPlayedMs);
+            if (m_columns[index.column()] == QLatin1String("playcount")) return QString::number(f.sessions);
+            return playTimeText(f.playedMs);
+        }
         return m_store->arrangedRecord(index.row()).attribute(m_columns[index.column()]);
+    case Qt::TextAlignmentRole:
+        if (index.column() < m_columns.size() && (m_columns[index.column()] == QLatin1String("playcount") ||
+                                                  m_columns[index.column()] == QLatin1String("playtime")))
+            return int(Qt::AlignRight | Qt::AlignVCenter);
+        return {};
     case Qt::ForegroundRole: {
         // The ROM folder check is never cached beyond the row being painted.
         std::optional<QColor> colour;
@@ -187,6 +223,11 @@ QVariant GameTableModel::headerData(int section, Qt::Orientation orientation, in
 
 void GameTableModel::sort(int column, Qt::SortOrder order) {
     if (column < 0 || column >= m_columns.size()) return;
+    // A record attribute or a play figure; the figures sort the most first.
+    if (isPlayColumn(m_columns[column])) {
+        m_store->setSortKey(m_columns[column], order == Qt::AscendingOrder);
+        return;
+    }
     if (gameAttributeIndex(QStringView(m_columns[column])) < 0) return;  // not a record attribute
     m_store->setSortKey(m_columns[column], order == Qt::AscendingOrder);
 }

@@ -36,6 +36,9 @@ public:
     // Appends a column after the existing ones; false when it is already there.
     bool appendColumn(const QString& identifier);
     bool removeColumnWithIdentifier(const QString& identifier);
+    // Shows or hides a play column (kPlayColumns); shown ones stand after the
+    // fixed columns, in kPlayColumns order, before the title column.
+    void setPlayColumnShown(const QString& identifier, bool shown);
 
     // The icons drawn before the first column's text (none without them).
     void setRowIcons(RowIcons* icons);

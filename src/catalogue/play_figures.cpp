@@ -20,4 +20,11 @@ QString lastPlayedText(qint64 utcMs) {
     return QDateTime::fromMSecsSinceEpoch(utcMs, Qt::UTC).toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm"));
 }
 
+QString playFiguresText(const PlayFigures& f) {
+    if (f.sessions <= 0) return QStringLiteral("never");
+    const QString times = f.sessions == 1 ? QStringLiteral("once") : QStringLiteral("%1 times").arg(f.sessions);
+    return QStringLiteral("%1, %2 in all, last on %3")
+        .arg(times, playTimeText(f.playedMs), lastPlayedText(f.lastPlayedMs));
+}
+
 }  // namespace vorlane

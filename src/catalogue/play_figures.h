@@ -25,5 +25,8 @@ using PlayFiguresTable = QHash<QString, PlayFigures>;
 QString playTimeText(qint64 ms);
 // The local date and time of `utcMs` ("2026-12-19 14:03"), "" for 0.
 QString lastPlayedText(qint64 utcMs);
+// One line of the figures: "2 times, 1:05 in all, last on 2026-12-19 14:03",
+// "never" when there were no sessions.
+QString playFiguresText(const PlayFigures& figures);
 
 }  // namespace vorlane

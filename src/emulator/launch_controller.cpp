@@ -256,6 +256,7 @@ void LaunchController::launchGame(const QString& game) {
     }
     // A game still running is stopped, its remaining output kept, no alert.
     if (m_runner.isRunning()) m_runner.stopAndDrop();
+    noteGameStopped();
     const auto chosen = currentKind();
     if (!chosen) {
         // No emulator is chosen: nothing to launch with.
@@ -301,12 +302,33 @@ void LaunchController::launchGame(const QString& game) {
     QStringList arguments = plan.arguments;
     if (kind == EmulatorKind::SDLMAME) arguments += m_extraArguments;
     EmulatorTask* task = m_runner.newTask(true);
-    if (!task->start(plan.program, arguments, plan.workingDirectory))
+    if (!task->start(plan.program, arguments, plan.workingDirectory)) {
         m_log.appendText(QStringLiteral("The emulator could not be started: %1\n").arg(task->errorString()));
+    } else {
+        // Its end, or the task dropped for another one (an information
+        // command), ends the session.
+        connect(task, &EmulatorTask::ended, this, [this](int exitCode, bool crashed) {
+            if (!m_playing) return;
+            m_playing = false;
+            emit gameEnded(exitCode, crashed);
+        });
+        connect(task, &QObject::destroyed, this, &LaunchController::noteGameStopped);
+        m_playing = true;
+        emit gameStarted(plan.subject, emulatorTitle(kind), plan.emulatorVersion);
+    }
     emit launched();
 }
 
-void LaunchController::stopProcess() { m_runner.stopProcess(); }
+void LaunchController::stopProcess() {
+    m_runner.stopProcess();
+    noteGameStopped();
+}
+
+void LaunchController::noteGameStopped() {
+    if (!m_playing) return;
+    m_playing = false;
+    emit gameStopped();
+}
 
 QString LaunchController::runRomFolder(EmulatorKind kind, const OptionSnapshot& o) const {
     // Where the emulator looked for the ROM files: the folder it was given,

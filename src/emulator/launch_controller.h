@@ -7,6 +7,7 @@
 // actions of its commands, which the application puts into its menus.
 
 #include "emulator/emulator_paths.h"
+#include "emulator/launch_plan.h"
 #include "emulator/path_choice.h"
 
 #include <QObject>
@@ -97,6 +98,14 @@ signals:
     void launchUsingChanged(const QString& title);
     // The Run command: the application knows which window's game it means.
     void runRequested();
+    // A game's process has started: what it plays, with which emulator
+    // ("SDLMAME") and version ("0.251"). The play history's sessions begin here.
+    void gameStarted(const vorlane::LaunchSubject& subject, const QString& emulatorKind,
+                     const QString& emulatorVersion);
+    // That process ended by itself (`crashed`: by the signal `exitCode`)...
+    void gameEnded(int exitCode, bool crashed);
+    // ...or was stopped, or replaced by another launch or command.
+    void gameStopped();
 
 private:
     void createActions();
@@ -105,6 +114,8 @@ private:
     void showInFileViewer(const QString& folder, const QString& file);
     QString runRomFolder(EmulatorKind kind, const OptionSnapshot& options) const;
     void rebuildRecentMenu();
+    // The game's process will not report its end (stopped, replaced).
+    void noteGameStopped();
 
     SettingsStore& m_settings;
     Platform& m_platform;
@@ -120,6 +131,7 @@ private:
     QAction* m_showRom = nullptr;
     QStringList m_extraArguments;
     std::function<bool(const QString&)> m_knowsSet;
+    bool m_playing = false;   // gameStarted was said and its end not yet
     bool m_choosing = false;  // chooseLaunchUsingItem() is storing the choice
 };
 

@@ -4,17 +4,26 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 namespace vorlane {
 
 namespace {
+
+// "0.251" of "MAME v0.251 (unknown)"; the whole first line when it names no version.
+QString versionNumber(const QString& helpLine) {
+    static const QRegularExpression version(QStringLiteral("\\bv(\\d[^\\s]*)"));
+    const QRegularExpressionMatch m = version.match(helpLine);
+    return m.hasMatch() ? m.captured(1) : helpLine.trimmed();
+}
 
 void fail(LaunchPlan& plan, EmulatorAlert alert, const QString& message) {
     plan.alert = alert;
     plan.error = message;
 }
 
-void planSdlmame(LaunchPlan& plan, const QString& game, const OptionSnapshot& o, const LaunchEnvironment& env) {
+void planSdlmame(LaunchPlan& plan, const QString& game, const QStringList& media, const OptionSnapshot& o,
+                 const LaunchEnvironment& env) {
     const QString program = o.executionPath;
     const QString folder = QFileInfo(program).absolutePath();
     plan.program = program;
@@ -25,6 +34,8 @@ void planSdlmame(LaunchPlan& plan, const QString& game, const OptionSnapshot& o,
 
     if (isAbsoluteGamePath(game)) {
         plan.recentDocument = game;
+    } else if (!plan.recentDocument.isEmpty()) {
+        // Given by the caller (the software's own file).
     } else {
         // Where the program looks: the ROM folder it is given, else its own
         // rompath (mame's built-in one is "roms" beside it).
@@ -50,10 +61,12 @@ void planSdlmame(LaunchPlan& plan, const QString& game, const OptionSnapshot& o,
     if (env.translate && check.ok()) {
         OptionTranslator& t = env.translator ? *env.translator : OptionTranslator::shared();
         TranslatedArguments tr = t.translate(program, options);
-        plan.arguments = QStringList{game} + tr.arguments;
+        plan.arguments = QStringList{game} + media + tr.arguments;
+        // Asked already for the translation: the answer is kept.
+        if (auto known = t.programOptions(program)) plan.emulatorVersion = versionNumber(known->version);
         plan.logLinesLeftOut = env.reportLeftOutOnce ? t.unreportedLines(program, tr.leftOut) : tr.logLines;
     } else {
-        plan.arguments = QStringList{game} + options;
+        plan.arguments = QStringList{game} + media + options;
     }
 }
 
@@ -106,12 +119,28 @@ void planMacmame(LaunchPlan& plan, const QString& game, const OptionSnapshot& o,
 
 LaunchPlan planLaunch(EmulatorKind kind, const QString& game, const OptionSnapshot& options,
                       const LaunchEnvironment& env) {
+    LaunchTarget target;
+    target.game = game;
+    return planLaunch(kind, target, options, env);
+}
+
+LaunchPlan planLaunch(EmulatorKind kind, const LaunchTarget& target, const OptionSnapshot& options,
+                      const LaunchEnvironment& env) {
+    const QString& game = target.game;
     LaunchPlan plan;
     plan.kind = kind;
     plan.subject.system = gameNameOf(game);
-    plan.launchLine = QStringLiteral("%1 :  %2  Launch...\n\n").arg(emulatorTitle(kind), gameNameOf(game));
+    plan.subject.software = target.software;
+    const QString what = target.software.isEmpty() ? gameNameOf(game) : game + QLatin1Char(' ') + target.software;
+    plan.launchLine = QStringLiteral("%1 :  %2  Launch...\n\n").arg(emulatorTitle(kind), what);
+    if (!target.media.isEmpty() && kind != EmulatorKind::SDLMAME) {
+        fail(plan, EmulatorAlert::None,
+             QStringLiteral("Software from the software lists is launched with SDL MAME only."));
+        return plan;
+    }
+    plan.recentDocument = target.recentDocument;
     switch (kind) {
-    case EmulatorKind::SDLMAME: planSdlmame(plan, game, options, env); break;
+    case EmulatorKind::SDLMAME: planSdlmame(plan, game, target.media, options, env); break;
     case EmulatorKind::MAMEOSX: planMameosx(plan, game, options, env); break;
     case EmulatorKind::MacMAME: planMacmame(plan, game, options, env); break;
     }

@@ -27,6 +27,8 @@ struct LaunchSubject {
 struct LaunchPlan {
     EmulatorKind kind = EmulatorKind::SDLMAME;
     LaunchSubject subject;
+    // The program's version as it says it ("0.251"; "" when it was not asked).
+    QString emulatorVersion;
     QString program;           // the executable to start ("" when there is none)
     QStringList arguments;     // the process argument vector, translated
     QString workingDirectory;  // the folder of the program (of the bundle for MAME OS X)
@@ -70,6 +72,20 @@ struct LaunchEnvironment {
 //  MacMAME: the ROM archive in MacMAME's ROM folder opened with the
 //    application; EmulatorAlert::MacMameRomMissing when it cannot be found.
 LaunchPlan planLaunch(EmulatorKind kind, const QString& game, const OptionSnapshot& options,
+                      const LaunchEnvironment& env = {});
+
+// What a launch runs: a set (name or ROM file path), and for software the
+// device switches with their values that follow the system's name
+// ("-cart", "gx4000:barb2"), the software as the plan's subject names it
+// ("LIST:SOFTWARE") and its recent document. Media are launched with SDL
+// MAME only.
+struct LaunchTarget {
+    QString game;
+    QStringList media;
+    QString software;
+    QString recentDocument;  // "" = found as for a game
+};
+LaunchPlan planLaunch(EmulatorKind kind, const LaunchTarget& target, const OptionSnapshot& options,
                       const LaunchEnvironment& env = {});
 
 // The program, then every argument, one per line (what launch-args prints).

@@ -1,7 +1,12 @@
 #include "favorites/emulator_favorites.h"
 
 #include "catalogue/category_files.h"
+#include "catalogue/game_record.h"
+#include "favorites/favorites_list.h"
 #include "platform/files.h"
+
+#include <QDir>
+#include <QSet>
 
 #include <QFileInfo>
 
@@ -157,6 +162,97 @@ QByteArray EmulatorFavoritesFile::bytes() const {
     // An entry cut short stays last, after the ones appended: every whole
     // entry is then read in step, and nothing of the file is lost.
     return out + m_cutShortTail;
+}
+
+EmulatorFavoritesTransfer importEmulatorFavorites(const EmulatorFavoritesFile& file,
+                                                  const std::function<const GameRecord*(const QString&)>& recordOf,
+                                                  FavoritesList& list) {
+    EmulatorFavoritesTransfer t;
+    t.skipped = int(file.skipped().size());
+    QSet<QString> have;
+    for (const FavoriteEntry& e : list.entries()) have.insert(e.romid());
+    for (const EmulatorFavorite& e : file.entries()) {
+        if (e.isSoftware()) {
+            ++t.software;
+            continue;
+        }
+        const QString& set = e.value(EmulatorFavorite::Driver);
+        if (have.contains(set)) {
+            ++t.alreadyThere;
+            continue;
+        }
+        const GameRecord* record = recordOf(set);
+        if (!record) {
+            ++t.skipped;
+            continue;
+        }
+        list.append(FavoriteEntry::fromGameRecord(*record));
+        have.insert(set);
+        ++t.added;
+    }
+    return t;
+}
+
+EmulatorFavoritesTransfer exportToEmulatorFavorites(const FavoritesList& list,
+                                                    const std::function<QString(const QString&)>& titleOf,
+                                                    EmulatorFavoritesFile& file) {
+    EmulatorFavoritesTransfer t;
+    for (const FavoriteEntry& e : list.entries()) {
+        if (e.romid().isEmpty()) continue;
+        if (file.hasMachine(e.romid())) {
+            ++t.alreadyThere;
+            continue;
+        }
+        const QString parent = e.parentid() == e.romid() ? QString() : e.parentid();
+        file.append(EmulatorFavorite::machine(e.romid(), e.titleEn(), parent, e.year(), e.oem(),
+                                              parent.isEmpty() ? QString() : titleOf(parent)));
+        ++t.added;
+    }
+    return t;
+}
+
+bool exportEmulatorFavoritesFile(const QString& path, const FavoritesList& list,
+                                 const std::function<QString(const QString&)>& titleOf,
+                                 const std::function<bool(const QString&)>& knowsDriver,
+                                 EmulatorFavoritesTransfer* result, QString* error) {
+    // The emulator may write the file meanwhile: what it wrote is read again
+    // and the favorites added over it, a few times at most.
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        const FileStamp before = FileStamp::of(path);
+        auto file = EmulatorFavoritesFile::read(path, knowsDriver, error);
+        if (!file) return false;
+        const EmulatorFavoritesTransfer t = exportToEmulatorFavorites(list, titleOf, *file);
+        if (result) *result = t;
+        if (t.added == 0) return true;  // nothing to write: the file stays as it is
+        if (FileStamp::of(path) != before) continue;
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        return writeFileAtomically(path, file->bytes(), error);
+    }
+    if (error) *error = QStringLiteral("%1 kept changing while it was written").arg(path);
+    return false;
+}
+
+namespace {
+QString counted(int n, const char* one, const char* many) {
+    return n == 1 ? QString::fromUtf8(one) : QString::fromUtf8(many).arg(n);
+}
+}  // namespace
+
+QString importSummaryText(const EmulatorFavoritesTransfer& t) {
+    QStringList parts{counted(t.added, "1 favorite added", "%1 favorites added")};
+    if (t.alreadyThere) parts << counted(t.alreadyThere, "1 already there", "%1 already there");
+    if (t.software)
+        parts << counted(t.software, "1 software entry left out", "%1 software entries left out") +
+                     QStringLiteral(" (Vorlane's favorites hold machines)");
+    if (t.skipped)
+        parts << counted(t.skipped, "1 entry that is no game of the list", "%1 entries that are no games of the list");
+    return parts.join(QStringLiteral(", ")) + QLatin1Char('.');
+}
+
+QString exportSummaryText(const EmulatorFavoritesTransfer& t, const QString& path) {
+    QStringList parts{counted(t.added, "1 favorite added", "%1 favorites added")};
+    if (t.alreadyThere) parts << counted(t.alreadyThere, "1 already there", "%1 already there");
+    return QStringLiteral("%1 to %2.").arg(parts.join(QStringLiteral(", ")), path);
 }
 
 }  // namespace vorlane

@@ -105,4 +105,38 @@ private:
     bool m_cutShort = false;
 };
 
+class FavoritesList;
+struct GameRecord;
+
+// What an import or an export did.
+struct EmulatorFavoritesTransfer {
+    int added = 0;
+    int alreadyThere = 0;
+    int software = 0;  // software entries, which the favorites list cannot hold
+    int skipped = 0;   // entries the emulator would not take (see skipped())
+};
+
+// Appends to `list` the machine entries of `file` whose set `recordOf` finds
+// (the catalogue's record, else null) and that the list does not have yet.
+EmulatorFavoritesTransfer importEmulatorFavorites(const EmulatorFavoritesFile& file,
+                                                  const std::function<const GameRecord*(const QString&)>& recordOf,
+                                                  FavoritesList& list);
+// Appends to `file` the favorites of `list` it has no machine entry for;
+// `titleOf` gives a parent's title ("" when not known).
+EmulatorFavoritesTransfer exportToEmulatorFavorites(const FavoritesList& list,
+                                                    const std::function<QString(const QString&)>& titleOf,
+                                                    EmulatorFavoritesFile& file);
+// Reads `path` (when it exists), adds the list's favorites to it and writes
+// it atomically (creating its folder); a file that cannot be read is not
+// written over. False with `error` set on failure.
+bool exportEmulatorFavoritesFile(const QString& path, const FavoritesList& list,
+                                 const std::function<QString(const QString&)>& titleOf,
+                                 const std::function<bool(const QString&)>& knowsDriver,
+                                 EmulatorFavoritesTransfer* result, QString* error);
+// "2 favorites added, 1 already there, 1 software entry left out (software
+// lists are not among Vorlane's favorites), 1 entry the emulator would not
+// take." — what the window and the tool say.
+QString importSummaryText(const EmulatorFavoritesTransfer& t);
+QString exportSummaryText(const EmulatorFavoritesTransfer& t, const QString& path);
+
 }  // namespace vorlane

@@ -269,6 +269,17 @@ void FavoritesWindowController::refreshSelection() {
     m_ui->rominfoTextField2->setText(
         setName.isEmpty() ? QString() : QStringLiteral("%1  |  %2").arg(selectedYear(), selectedManufacturer()));
     m_ui->rominfoTextField3->setText(selectedTitle());
+    const PlayFigures played = m_plays.value(setName);
+    m_ui->lastPlayedTextField->setText(
+        setName.isEmpty() ? QString()
+        : played.sessions == 0
+            ? QStringLiteral("Last played: never")
+            : QStringLiteral("Last played: %1 (%2)").arg(lastPlayedText(played.lastPlayedMs), playFiguresText(played)));
+}
+
+void FavoritesWindowController::setPlayFigures(const PlayFiguresTable& figures) {
+    m_plays = figures;
+    refreshSelection();
 }
 
 void FavoritesWindowController::showSnapshot(const QString& setName) {

@@ -9,6 +9,7 @@
 
 #include "catalogue/game_record.h"
 #include "catalogue/game_source.h"
+#include "catalogue/play_figures.h"
 #include "favorites/favorites_file.h"
 #include "favorites/favorites_list.h"
 
@@ -97,6 +98,8 @@ public:
     void removeFavorites();
     // Shows the selected entry's picture and information line.
     void refreshSelection();
+    // The play history's figures: the "Last played" line of the selected entry.
+    void setPlayFigures(const PlayFiguresTable& figures);
     void showSnapshot(const QString& setName);
     // Double-click: asks to launch the selected set (nothing without one).
     void launchSelected();
@@ -157,6 +160,7 @@ private:
     std::vector<int> m_selectedContent;  // content positions of the selected entries
     bool m_hasShadow = true;
     QFileSystemWatcher m_watcher;
+    PlayFiguresTable m_plays;
     QTimer m_takeInTimer;  // gathers the watcher's signals of one write
 };
 

@@ -139,7 +139,7 @@ QString PictureLibrary::find(const QString& kind, const PictureSubject& subject,
                 if (root.archive->contains(root.inner + n))
                     return zipReferenceText(root.archive->path(), root.inner + n);
             } else {
-                const QString path = root.folder + QLatin1Char('/') + n;
+                QString path = root.folder + QLatin1Char('/') + n;
                 if (isRegularFile(path)) return path;
             }
         }

@@ -112,9 +112,7 @@ SnapshotController::SnapshotController(SettingsStore& settings, LogSink& log, co
         } else if (key == Key::pictureKindFolders) {
             reloadLibrary();
             refreshSelection();
-        } else if (key == Key::pictureKind) {
-            refreshSelection();
-        } else if (key == Key::suppressPS) {
+        } else if (key == Key::pictureKind || key == Key::suppressPS) {
             refreshSelection();
         } else if (key == Key::aspectRatio) {
             followAspectSetting();
@@ -187,7 +185,6 @@ int SnapshotController::screenFolderPosition() const {
 void SnapshotController::setKindPopUp(QComboBox* pop) {
     m_kindPop = pop;
     if (!pop) return;
-    pop->setPlaceholderText(QStringLiteral("No pictures"));
     pop->setToolTip(QStringLiteral("The kinds of picture this game has"));
     pop->setAccessibleName(QStringLiteral("Picture kind"));
     connect(pop, &QComboBox::activated, this, [this](int index) {
@@ -230,6 +227,18 @@ void SnapshotController::fillKindPopUp() {
         if (const PictureKindInfo* k = findPictureKind(id)) m_kindPop->addItem(QLatin1String(k->label), id);
     m_kindPop->setCurrentIndex(m_kindPop->findData(m_shownKind));
     m_kindPop->setEnabled(!m_presentKinds.isEmpty());
+    // The shown kind (the folder's) may have no picture while others have:
+    // the closed pop-up then names what its list holds first (the pop-up is
+    // narrow) and the kind missing after it, rather than "No pictures".
+    QString idle = QStringLiteral("No pictures");
+    const PictureKindInfo* shown = findPictureKind(m_shownKind);
+    if (shown && !m_presentKinds.isEmpty()) {
+        const PictureKindInfo* only = m_presentKinds.size() == 1 ? findPictureKind(m_presentKinds.first()) : nullptr;
+        const QString offered =
+            only ? QLatin1String(only->label) : QStringLiteral("%1 kinds").arg(m_presentKinds.size());
+        idle = QStringLiteral("%1 \u00b7 no %2").arg(offered, QLatin1String(shown->label));
+    }
+    m_kindPop->setPlaceholderText(idle);
 }
 
 void SnapshotController::chooseKind(const QString& kind) {

@@ -145,7 +145,7 @@ std::shared_ptr<const ZipArchive> ZipShelf::archive(const QString& path, QString
     QMutexLocker lock(&m_mutex);
     auto it = m_slots.find(path);
     if (!stamp.exists) {
-        if (it != m_slots.end()) m_slots.erase(it);
+        m_slots.remove(path);
         if (error)
             *error = QCoreApplication::translate("vorlane::ZipArchive",
                                                  "Could not read the archive %1: there is no file there")

@@ -109,6 +109,7 @@ void registerEmulatorVerbs(ToolVerbs& verbs, const SettingsStore& settings);
 void registerMediaVerbs(ToolVerbs& verbs, const SettingsStore& settings);
 void registerFavoritesVerbs(ToolVerbs& verbs, const SettingsStore& settings, Platform& platform);
 void registerUtilityVerbs(ToolVerbs& verbs, const SettingsStore& settings, Platform& platform);
+void registerPlayHistoryVerbs(ToolVerbs& verbs);
 void registerAppearanceVerbs(ToolVerbs& verbs);
 
 }  // namespace vorlane

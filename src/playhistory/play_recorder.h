@@ -53,7 +53,7 @@ signals:
     // A write failed: once, until a write succeeds again.
     void problemOccurred(const QString& message);
     // A session of `game` was completed in the database: its figures changed.
-    void sessionRecorded(const LaunchSubject& game);
+    void sessionRecorded(const vorlane::LaunchSubject& game);
 
 private:
     class Worker;

@@ -151,6 +151,8 @@ inline constexpr SettingsKey pictureKindFolders{"PictureKindFolders"};
 inline constexpr SettingsKey pictureKind{"PictureKind"};
 // Whether the emulator's art folders have been looked for (at first start).
 inline constexpr SettingsKey pictureFoldersSought{"PictureFoldersSought"};
+// The game table's play columns that show ("lastplayed,playcount,playtime").
+inline constexpr SettingsKey playColumns{"PlayColumns"};
 // The other windows' geometry when they were last closed, in the form of
 // "MainWindow".
 inline constexpr SettingsKey miniWindowFrame{"MiniWindowFrame"};
@@ -163,6 +165,13 @@ inline constexpr SettingsKey favoritesWindowFrame{"FavoritesWindowFrame"};
 inline constexpr SettingsKey utilityWindowFrame{"UtilityWindowFrame"};
 // The main, preferences and record windows in the dark look.
 inline constexpr SettingsKey darkMainWindow{"DarkMainWindow"};
+// The software lists: the hash folders chosen in the preferences ("" = the
+// emulator's hashpath; several separated by ';'), the system chosen per list
+// (one "list<TAB>system" a line) and the software window's frame.
+inline constexpr SettingsKey softwareHashPath{"SoftwareHashPath"};
+inline constexpr SettingsKey softwareSystems{"SoftwareSystems"};
+inline constexpr SettingsKey softwareWindowFrame{"SoftwareWindowFrame"};
+
 // Video snaps play with sound (off when absent).
 inline constexpr SettingsKey videoSnapSound{"VideoSnapSound"};
 

@@ -286,6 +286,7 @@ TEST_F(AppTest, FactsBesideTheCatalogueAreReadAndADamagedFileIsMovedAsideAndLogg
     pacman.screenType = "raster";
     ASSERT_TRUE(MachineFactsTable({pacman}, "0.251 (unknown)").save(facts));
     start();
+    app->loadFilters();
     ASSERT_NE(app->machineFacts().find("pacman"), nullptr);
     EXPECT_EQ(app->machineFacts().find("pacman")->screenType, "raster");
 
@@ -768,6 +769,9 @@ TEST_F(AppTest, MenuBarLayout) {
   ---
   Save [Ctrl+S app]
   ---
+  Import the Emulator’s Favorites #importEmulatorFavoritesAction
+  Export to the Emulator’s Favorites #exportEmulatorFavoritesAction
+  ---
   Quit Vorlane [Ctrl+Q app]
 Edit
   Undo [Ctrl+Z app] disabled
@@ -806,6 +810,8 @@ Game
   Scroll to Top [Ctrl+Home app]
   Scroll to End [Ctrl+End app]
   Add to Favorites [Ctrl+D app]
+  Forget Play History #forgetPlayHistoryAction
+  Forget All Play History… #forgetAllPlayHistoryAction
   ---
   Check ROMs
   ---
@@ -837,6 +843,8 @@ Views #viewsMenu
   Arcade games: working parents ( )
   Consoles and computers ( )
   Recently added ( )
+  Recently played ( )
+  Most played ( )
   ---
   Delete View disabled #deleteViewMenu
 Window

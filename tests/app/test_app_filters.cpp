@@ -82,9 +82,14 @@ protected:
         QFile::remove(path);
         QFile::remove(MachineFactsTable::pathForCatalogue(path));
     }
+    // As the program starts: the filters' files are read, and the filter of
+    // the last run applied, once the main window is on the screen.
     void start() {
         app = std::make_unique<Application>(*settings, fake.fake);
         app->prepareWindows();
+        ASSERT_FALSE(app->filtersLoaded());
+        app->mainWindow().window()->show();
+        ASSERT_TRUE(QTest::qWaitFor([this] { return app->filtersLoaded(); }));
     }
     QStringList rows() const {
         QStringList names;

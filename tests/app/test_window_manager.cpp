@@ -22,7 +22,7 @@ namespace {
 
 // A window's game, and what the commands asked of it.
 struct Game : GameSource {
-    explicit Game(const char* set) : set(QString::fromUtf8(set)) {}
+    explicit Game(const char* setName) : set(QString::fromUtf8(setName)) {}
     QString gameSetName() const override { return set; }
     std::optional<QString> gameParentSetName() const override { return set; }
     bool pickRandomGame(quint64) override {

@@ -205,7 +205,7 @@ TEST_F(GameFilterTest, BuiltInViewsOverTheFixture) {
     filter.setMachineFacts(&facts);
 
     const std::vector<SavedView> views = builtInViews();
-    ASSERT_EQ(views.size(), 4u);
+    ASSERT_EQ(views.size(), 6u);
     EXPECT_EQ(views[0].name, "All games");
     EXPECT_TRUE(views[0].selection.isEmpty());
     const struct {
@@ -223,6 +223,33 @@ TEST_F(GameFilterTest, BuiltInViewsOverTheFixture) {
         store.refilter();
         EXPECT_EQ(shown(), c.sets) << c.view;
     }
+    // The played views: the sets with sessions, in the view's own order.
+    store.setPlayFigures({{"galaga", {3, 60'000, 300}}, {"pacman", {7, 10'000, 200}}, {"mk", {1, 90'000, 100}}});
+    const struct {
+        const char* view;
+        QStringList order;
+    } played[] = {
+        {"Recently played", {"galaga", "pacman", "mk"}},
+        {"Most played", {"pacman", "galaga", "mk"}},
+    };
+    for (const auto& c : played) {
+        auto it = std::find_if(views.begin(), views.end(), [&](const SavedView& v) { return v.name == c.view; });
+        ASSERT_NE(it, views.end()) << c.view;
+        filter.setSelection(it->selection);
+        store.setSortKey(it->sortKey, it->ascending);
+        QStringList order;
+        for (int row = 0; row < store.arrangedCount(); ++row) order << store.arrangedRecord(row).romid;
+        EXPECT_EQ(order, c.order) << c.view;
+    }
+    // Played for longest first, the sets never played after them.
+    filter.setSelection({});
+    store.setSortKey("playtime", false);
+    ASSERT_GE(store.arrangedCount(), 4);
+    EXPECT_EQ(store.arrangedRecord(0).romid, "mk");
+    EXPECT_EQ(store.arrangedRecord(2).romid, "pacman");
+    EXPECT_EQ(store.playFiguresOf(store.arrangedRecord(3).romid).sessions, 0);
+    store.setSortKey("romid");
+
     // Without [VerAdded], the sets new since the previous import.
     categories.versionAdded.clear();
     filter.setCategories(&categories);
@@ -250,11 +277,11 @@ TEST(SavedViews, RoundTripThroughTheSettingsText) {
     // A saved view may not take a built-in name; a name saved again replaces the old one.
     const std::vector<SavedView> all =
         allViews(text + "\nall games\tstatus=good\nGood ones\tstatus=imperfect\nbroken line\n");
-    ASSERT_EQ(all.size(), 6u);
+    ASSERT_EQ(all.size(), 8u);
     EXPECT_EQ(all[0].name, "All games");
     EXPECT_TRUE(all[0].selection.isEmpty());
-    EXPECT_EQ(all[5].name, "Good ones");
-    EXPECT_EQ(all[5].selection.values("status"), QStringList{"imperfect"});
+    EXPECT_EQ(all[7].name, "Good ones");
+    EXPECT_EQ(all[7].selection.values("status"), QStringList{"imperfect"});
 }
 
 TEST(MachineFactsNote, SaysWhatIsWrongWithTheFacts) {

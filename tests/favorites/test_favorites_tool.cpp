@@ -142,6 +142,48 @@ TEST_F(FavoritesToolTest, AddsListsAndRemovesThroughTheFavoritesFile) {
     EXPECT_EQ(run({QStringLiteral("list")}).out.count(QLatin1Char('\n')), 1);
 }
 
+TEST_F(FavoritesToolTest, ImportsAndExportsTheEmulatorsFavoritesKeepingWhatIsThere) {
+    // The emulator's file: dkong (a game of the catalogue), a software
+    // entry, and a machine the catalogue does not have.
+    const QByteArray emulatorFile =
+        "[ROOT_FOLDER]\r\n[Favorite]\r\n\r\n"
+        "dkong\r\nDonkey Kong (US set 1)\r\n\r\n1981\r\nNintendo of "
+        "America\r\n0\r\n\r\ndkong\r\n\r\n\r\n\r\n1\r\n\r\n\r\n\r\n1\r\n"
+        "smb\r\nSuper Mario "
+        "Bros.\r\n\r\n1985\r\nNintendo\r\n0\r\ncart\r\nnes\r\nnes\r\nnes_"
+        "cart\r\ncartridge\r\n0\r\n\r\n\r\ncartridge\r\n1\r\n"
+        "pong\r\nPong\r\n\r\n1972\r\nAtari\r\n0\r\n\r\npong\r\n\r\n\r\n\r\n1\r\n\r\n\r\n\r\n1\r\n";
+    const QString ini = test::writeFile(m_dir.filePath(QStringLiteral("mame/ui/favorites.ini")), emulatorFile);
+    const QStringList file{QStringLiteral("--emulator-file"), ini};
+
+    ASSERT_EQ(run({QStringLiteral("add"), QStringLiteral("pacman")}).status, 0);
+    const ToolRun imported = run(QStringList{QStringLiteral("import-emulator")} + file);
+    EXPECT_EQ(imported.status, 0) << imported.err.toStdString();
+    EXPECT_EQ(imported.out, QStringLiteral("1 favorite added, 1 software entry left out (Vorlane's favorites hold "
+                                           "machines), 1 entry that is no game of the list.\n"));
+    EXPECT_EQ(run({QStringLiteral("list")}).out.count(QLatin1Char('\n')), 2);
+    // Again: nothing new, nothing doubled.
+    EXPECT_TRUE(run(QStringList{QStringLiteral("import-emulator")} + file)
+                    .out.startsWith(QStringLiteral("0 favorites added, 1 already there")));
+    EXPECT_EQ(test::readFile(ini), emulatorFile);
+
+    // Export: pacman is added after the entries there, in their line ends.
+    const ToolRun exported = run(QStringList{QStringLiteral("export-emulator")} + file);
+    EXPECT_EQ(exported.status, 0) << exported.err.toStdString();
+    EXPECT_EQ(exported.out, QStringLiteral("1 favorite added, 1 already there to %1.\n").arg(ini));
+    EXPECT_EQ(test::readFile(ini), emulatorFile +
+                                       "pacman\r\nPac-Man (Midway)\r\npuckman\r\n1980\r\nNamco (Midway "
+                                       "license)\r\n0\r\n\r\npacman\r\n\r\n\r\n\r\n1\r\n\r\n\r\n\r\n1\r\n");
+    // A new file where there was none; a missing file to import from is an error.
+    const QString fresh = m_dir.filePath(QStringLiteral("other/ui/favorites.ini"));
+    EXPECT_EQ(run({QStringLiteral("export-emulator"), QStringLiteral("--emulator-file"), fresh}).status, 0);
+    EXPECT_TRUE(test::readFile(fresh).startsWith("[ROOT_FOLDER]\n[Favorite]\n\n"));
+    const ToolRun none =
+        run({QStringLiteral("import-emulator"), QStringLiteral("--emulator-file"), m_dir.filePath("none.ini")});
+    EXPECT_EQ(none.status, 1);
+    EXPECT_TRUE(none.err.contains(QStringLiteral("no emulator favorites at"))) << none.err.toStdString();
+}
+
 TEST_F(FavoritesToolTest, RefusesWhatItCannotDoWithOneLine) {
     struct Case {
         QStringList args;

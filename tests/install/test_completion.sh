@@ -35,7 +35,7 @@ expect() {
 }
 
 cd "$tmp"
-expect "" "--help --version build-catalogue convert-verifyroms existence-report favorites history import-catalogue launch-args list make-script picture separate-roms"
+expect "" "--help --version build-catalogue convert-verifyroms existence-report favorites history history-of-play import-catalogue launch-args list make-script picture separate-roms software"
 expect "pi" "picture"
 expect "--v" "--version"
 expect "picture SET --" "--folder --kind --kinds --list --parent --suppress-parent"
@@ -51,14 +51,18 @@ expect "existence-report -o out romlist.txt r" "roms romsmoved"  # values are no
 expect "make-script x --format " ""                       # N: no candidates
 expect "launch-args r" ""                                 # SETNAME: no candidates
 expect "launch-args x " ""                                # no more arguments
-expect "favorites " "add list remove"                     # one of the alternatives
+expect "favorites " "add export-emulator import-emulator list remove"  # one of the alternatives
 expect "favorites a" "add"
 expect "favorites add " ""                                # SETNAME: no candidates
 expect "favorites list " ""                               # nothing follows list
 expect "favorites add x " ""
 expect "favorites --catalogue r" "romlist.txt roms romsmoved"  # FILE: a file
-expect "favorites --catalogue c.xml " "add list remove"  # values are not arguments
-expect "favorites list -" "--catalogue"
+expect "favorites --catalogue c.xml " "add export-emulator import-emulator list remove"  # values are not arguments
+expect "favorites list -" "--catalogue --emulator-file"
+expect "favorites import-emulator --emulator-file r" "romlist.txt roms romsmoved"  # FILE: a file
+expect "history-of-play " ""                              # SET: no candidates
+expect "history-of-play nes " ""                          # LIST:SOFTWARE: no candidates
+expect "history-of-play -" "--totals"
 expect "list -" "--facet --sort --view"
 expect "list --facet s" "samples= screen= screenless= softlist= source= status="  # FACET: the filter's keys
 expect "list --facet playable=" "playable=no playable=yes"  # then a key's values
@@ -66,5 +70,10 @@ expect "list --facet status=im" "status=imperfect"
 expect "list --facet playable = y" "yes"  # as bash splits the word at "="
 expect "list --facet year=19" ""
 expect "list --view " ""                                   # VIEW: a name
+expect "software " "launch-args list lists systems verify"  # the software verb's commands
+expect "software list " ""                                  # LIST: a name
+expect "software launch-args " ""                           # SYSTEM: a name
+expect "software list nes --" "--catalogue --filter"
+expect "software list nes --catalogue r" "romlist.txt roms romsmoved"  # FILE: a file
 expect "no-such-verb " ""
 exit $status

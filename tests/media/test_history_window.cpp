@@ -129,7 +129,8 @@ TEST_F(HistoryWindowTest, TextFollowsTheTableColours) {
 TEST_F(HistoryWindowTest, WindowInFrontDecidesTheGame) {
     // The games of the main, mini and favorites windows as they offer them.
     struct Game : GameSource {
-        Game(const char* set, std::optional<QString> parent) : set(QString::fromUtf8(set)), parent(std::move(parent)) {}
+        Game(const char* setName, std::optional<QString> parentSet)
+            : set(QString::fromUtf8(setName)), parent(std::move(parentSet)) {}
         QString gameSetName() const override { return set; }
         std::optional<QString> gameParentSetName() const override { return parent; }
         QString set;

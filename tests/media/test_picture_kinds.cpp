@@ -319,6 +319,6 @@ TEST(PictureTool, NamesTheKindsAndThePictureTheWindowWouldShow) {
         const test::ToolRun r = test::runToolProgram(c.args, at("config"));
         EXPECT_EQ(r.status, c.status) << c.args.join(' ').toStdString() << r.err.toStdString();
         EXPECT_EQ(r.out, c.out) << c.args.join(' ').toStdString();
-        if (c.status != 0) EXPECT_TRUE(r.err.startsWith("vorlane-tool picture: ")) << r.err.toStdString();
+        if (c.status != 0) { EXPECT_TRUE(r.err.startsWith("vorlane-tool picture: ")) << r.err.toStdString(); }
     }
 }

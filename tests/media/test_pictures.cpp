@@ -366,6 +366,48 @@ TEST_F(SnapControllerTest, KindPopUpListsTheGamesKindsAndRemembersTheChoice) {
     EXPECT_EQ(label.text(), "Title Snapshot");
 }
 
+TEST_F(SnapControllerTest, KindPopUpOffersTheKindsAGameHasWhenTheFolderHasNone) {
+    // A set like puckman: no snapshot, only a marquee (and, for the second
+    // game, a cabinet too) in kind folders of their own.
+    QTemporaryDir art;
+    test::writeFile(art.filePath("marquees/mk.png"), pngBytes(8, 6));
+    test::writeFile(art.filePath("marquees/two.png"), pngBytes(8, 6));
+    test::writeFile(art.filePath("cabinets/two.png"), pngBytes(8, 6));
+    QComboBox kinds;
+    c->setKindPopUp(&kinds);
+    settings->setString(Key::pictureKindFolders, kindFoldersText({{"cabinets", {art.filePath("cabinets")}},
+                                                                  {"marquees", {art.filePath("marquees")}}}));
+    // What the closed pop-up reads.
+    auto shownText = [&] { return kinds.currentIndex() < 0 ? kinds.placeholderText() : kinds.currentText(); };
+    const struct {
+        const char* rom;
+        QStringList items;
+        const char* shown;
+    } cases[] = {
+        {"mk", {"Marquee"}, "Marquee \u00b7 no Snapshot"},
+        {"two", {"Cabinet", "Marquee"}, "2 kinds \u00b7 no Snapshot"},
+        {"none", {}, "No pictures"},
+    };
+    for (const auto& t : cases) {
+        SCOPED_TRACE(t.rom);
+        selection.rom = QString::fromLatin1(t.rom);
+        selection.parent = selection.rom;
+        c->showPicture(selection.rom);
+        QStringList items;
+        for (int i = 0; i < kinds.count(); ++i) items << kinds.itemText(i);
+        EXPECT_EQ(items, t.items);
+        EXPECT_EQ(kinds.isEnabled(), !t.items.isEmpty());
+        EXPECT_EQ(shownText(), QString::fromUtf8(t.shown)) << shownText().toStdString();
+        EXPECT_EQ(c->picturePath(), placeholderPath());  // the snapshot folder has none
+    }
+    // Choosing the kind the pop-up offers shows that picture.
+    selection.rom = selection.parent = QStringLiteral("mk");
+    c->showPicture(selection.rom);
+    emit kinds.activated(0);
+    EXPECT_EQ(shownText(), "Marquee");
+    EXPECT_EQ(c->picturePath(), art.filePath("marquees/mk.png"));
+}
+
 TEST_F(SnapControllerTest, PreviewOpensOnlyARealPicture) {
     c->openPicture();  // placeholder shown
     EXPECT_EQ(fake.beeps, 1);

@@ -15,8 +15,8 @@ namespace {
 
 // A window's game as the window offers it.
 struct Game : GameSource {
-    explicit Game(const char* set, std::optional<QString> parent = std::nullopt)
-        : set(QString::fromUtf8(set)), parent(std::move(parent)) {}
+    explicit Game(const char* setName, std::optional<QString> parentSet = std::nullopt)
+        : set(QString::fromUtf8(setName)), parent(std::move(parentSet)) {}
     QString gameSetName() const override { return set; }
     std::optional<QString> gameParentSetName() const override { return parent; }
     QString set;

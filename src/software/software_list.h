@@ -1,0 +1,127 @@
+#pragma once
+// The emulator's software lists: the XML files of its hash folders
+// ("hashpath" of -showconfig, several folders separated by ';'), read
+// straight from the files. One file is one list: its name, description and
+// items; an item has its titles, year, publisher, how well it is supported,
+// the usage hint, the compatibility feature and its parts.
+//
+// The reader scans the mapped file for the few tags it keeps, the way the
+// -listxml facts are read, so that all 686 lists (106 MB) read in about the
+// time it takes to grep them. A file that is not a software list, is cut
+// short or declares entities of its own is refused with a message naming
+// it; the other files still load.
+
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <string_view>
+#include <vector>
+
+namespace vorlane {
+
+struct SoftwareFeature {
+    QString name;
+    QString value;
+    bool operator==(const SoftwareFeature&) const = default;
+};
+
+struct SoftwarePart {
+    QString name;           // "flop1", "cart"
+    QString interfaceName;  // "floppy_3_5", "nes_cart"
+    QList<SoftwareFeature> features;
+    bool needsDisk = false;  // has a <diskarea> (a CHD image)
+    // The value of feature `name`; "" without one.
+    QString feature(QStringView key) const;
+    bool operator==(const SoftwarePart&) const = default;
+};
+
+enum class SoftwareSupport { Yes, Partial, No };
+
+struct SoftwareItem {
+    QString name;
+    QString cloneOf;
+    QString description;
+    QString year;
+    QString publisher;
+    SoftwareSupport supported = SoftwareSupport::Yes;
+    QString altTitle;       // <info name="alt_title">: often the Japanese title
+    QString usage;          // <info name="usage">
+    QString compatibility;  // <sharedfeat name="compatibility">: "NTSC-U", "PAL", "A2E,A2GS"
+    QList<SoftwarePart> parts;
+    bool operator==(const SoftwareItem&) const = default;
+};
+
+// "yes", "partial", "no".
+QString supportText(SoftwareSupport support);
+
+struct SoftwareList {
+    QString name;
+    QString description;
+    QString filePath;
+    std::vector<SoftwareItem> items;
+
+    // Position in items(); -1 when the list has no such item.
+    int indexOf(const QString& item) const { return m_index.value(item, -1); }
+    const SoftwareItem* find(const QString& item) const {
+        const int i = indexOf(item);
+        return i < 0 ? nullptr : &items[size_t(i)];
+    }
+    void buildIndex();
+
+private:
+    QHash<QString, int> m_index;
+};
+
+// Whether a list or software name can stand in a path and on a command
+// line: letters, digits and "_", "-", "." and "+" only, not "." or "..".
+// Items and lists with other names are refused by the reader and the
+// launch.
+bool isSafeSoftwareName(QStringView name);
+
+// Reads one list from the text of its file. False with `error` set (why and
+// where, by line) when the text is not a whole software list. `fileName`
+// stands for the list's name when its <softwarelist> names none. Items with
+// names that are not safe are left out, each with a line in `skipped`.
+bool readSoftwareList(std::string_view xml, SoftwareList& list, QString* error = nullptr,
+                      QStringList* skipped = nullptr);
+
+// The software lists of a set of hash folders.
+class SoftwareLists {
+public:
+    SoftwareLists() = default;
+
+    // Reads every "*.xml" file of `folders`; a list found in an earlier
+    // folder hides a file of the same name in a later one, as in the
+    // emulator. Files that cannot be read are left out with one line each
+    // in problems(); so is a folder that cannot be read.
+    static SoftwareLists read(const QStringList& folders);
+    // Reads the given files (in order; for benches and tests).
+    static SoftwareLists readFiles(const QStringList& files);
+
+    bool isEmpty() const { return m_lists.empty(); }
+    const std::vector<SoftwareList>& lists() const { return m_lists; }
+    const SoftwareList* find(const QString& name) const {
+        const int i = m_index.value(name, -1);
+        return i < 0 ? nullptr : &m_lists[size_t(i)];
+    }
+    qsizetype itemCount() const;
+    // One line per file or folder that could not be read, and per item left out.
+    const QStringList& problems() const { return m_problems; }
+    QStringList folders() const { return m_folders; }
+
+private:
+    void add(std::vector<SoftwareList> lists);
+
+    std::vector<SoftwareList> m_lists;  // by name
+    QHash<QString, int> m_index;
+    QStringList m_problems;
+    QStringList m_folders;
+};
+
+// The folders of a "hashpath" value ("a;b", relative ones taken from
+// `workingDirectory`, "$HOME" and "~" expanded with `homeFolder`).
+QStringList hashFolders(const QString& hashpath, const QString& workingDirectory,
+                        const QString& homeFolder = QString());
+
+}  // namespace vorlane
