@@ -182,6 +182,10 @@
         <source>Parent</source>
         <translation>Parent-Set</translation>
     </message>
+    <message>
+        <source>Played</source>
+        <translation>Gespielt</translation>
+    </message>
 </context>
 <context>
     <name>MiniWindow</name>
@@ -1102,6 +1106,96 @@ Eine Oberfläche für den Arcade-Emulator MAME.</translation>
     </message>
 </context>
 <context>
+    <name>vorlane::EmulatorFavorites</name>
+    <message>
+        <source>line %1: the last entry is cut short (%2 of %3 lines)</source>
+        <translation>Zeile %1: Der letzte Eintrag ist unvollständig (%2 von %3 Zeilen)</translation>
+    </message>
+    <message>
+        <source>line %1: longer than the emulator reads (%2 bytes at most)</source>
+        <translation>Zeile %1: länger, als der Emulator liest (höchstens %2 Byte)</translation>
+    </message>
+    <message>
+        <source>line %1: unknown driver “%2”</source>
+        <translation>Zeile %1: unbekannter Treiber „%2“</translation>
+    </message>
+    <message>
+        <source>%1 kept changing while it was written</source>
+        <translation>%1 hat sich beim Schreiben immer wieder geändert</translation>
+    </message>
+    <message>
+        <source>1 favorite added</source>
+        <translation>1 Favorit hinzugefügt</translation>
+    </message>
+    <message>
+        <source>%1 favorites added</source>
+        <translation>%1 Favoriten hinzugefügt</translation>
+    </message>
+    <message>
+        <source>1 already there</source>
+        <translation>1 bereits vorhanden</translation>
+    </message>
+    <message>
+        <source>%1 already there</source>
+        <translation>%1 bereits vorhanden</translation>
+    </message>
+    <message>
+        <source>1 software entry left out</source>
+        <translation>1 Software-Eintrag ausgelassen</translation>
+    </message>
+    <message>
+        <source>%1 software entries left out</source>
+        <translation>%1 Software-Einträge ausgelassen</translation>
+    </message>
+    <message>
+        <source> (Vorlane&apos;s favorites hold machines)</source>
+        <translation> (Vorlanes Favoriten enthalten nur Maschinen)</translation>
+    </message>
+    <message>
+        <source>1 entry that is no game of the list</source>
+        <translation>1 Eintrag, der kein Spiel der Liste ist</translation>
+    </message>
+    <message>
+        <source>%1 entries that are no games of the list</source>
+        <translation>%1 Einträge, die keine Spiele der Liste sind</translation>
+    </message>
+    <message>
+        <source>%1 to %2.</source>
+        <translation>%1 nach %2.</translation>
+    </message>
+</context>
+<context>
+    <name>vorlane::EmulatorFavoritesController</name>
+    <message>
+        <source>Import the Emulator’s Favorites</source>
+        <translation>Favoriten des Emulators importieren</translation>
+    </message>
+    <message>
+        <source>Export to the Emulator’s Favorites</source>
+        <translation>In die Favoriten des Emulators exportieren</translation>
+    </message>
+    <message>
+        <source>The emulator&apos;s favorites.ini</source>
+        <translation>favorites.ini des Emulators</translation>
+    </message>
+    <message>
+        <source>The emulator&apos;s favorites could not be read.</source>
+        <translation>Die Favoriten des Emulators konnten nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The emulator&apos;s favorites were imported.</source>
+        <translation>Die Favoriten des Emulators wurden importiert.</translation>
+    </message>
+    <message>
+        <source>The emulator&apos;s favorites could not be written.</source>
+        <translation>Die Favoriten des Emulators konnten nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>The favorites were exported to the emulator&apos;s.</source>
+        <translation>Die Favoriten wurden in die des Emulators exportiert.</translation>
+    </message>
+</context>
+<context>
     <name>vorlane::EmulatorPaths</name>
     <message>
         <source>%1 has no readable Contents/Info.plist.</source>
@@ -1276,6 +1370,14 @@ Die Liste beginnt leer. Die Datei bleibt unverändert.</translation>
     <message>
         <source>Quit anyway</source>
         <translation>Trotzdem beenden</translation>
+    </message>
+    <message>
+        <source>Last played: never</source>
+        <translation>Zuletzt gespielt: nie</translation>
+    </message>
+    <message>
+        <source>Last played: %1 (%2)</source>
+        <translation>Zuletzt gespielt: %1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -1534,6 +1636,30 @@ Die Liste beginnt leer. Die Datei bleibt unverändert.</translation>
         <source>%1 players</source>
         <translation>%1 Spieler</translation>
     </message>
+    <message>
+        <source>Played</source>
+        <translation>Gespielt</translation>
+    </message>
+    <message>
+        <source>All games</source>
+        <translation>Alle Spiele</translation>
+    </message>
+    <message>
+        <source>Arcade games: working parents</source>
+        <translation>Arcade-Spiele: funktionierende Parent-Sets</translation>
+    </message>
+    <message>
+        <source>Consoles and computers</source>
+        <translation>Konsolen und Computer</translation>
+    </message>
+    <message>
+        <source>Recently played</source>
+        <translation>Kürzlich gespielt</translation>
+    </message>
+    <message>
+        <source>Most played</source>
+        <translation>Am häufigsten gespielt</translation>
+    </message>
 </context>
 <context>
     <name>vorlane::GameTableController</name>
@@ -1556,6 +1682,10 @@ Vorlane erstellt ihn aus den Spielen, die der installierte Emulator kennt. Derse
     <message>
         <source>No</source>
         <translation>Nein</translation>
+    </message>
+    <message>
+        <source>Columns</source>
+        <translation>Spalten</translation>
     </message>
 </context>
 <context>
@@ -1611,6 +1741,18 @@ Vorlane erstellt ihn aus den Spielen, die der installierte Emulator kennt. Derse
     <message>
         <source>No</source>
         <translation>Nein</translation>
+    </message>
+    <message>
+        <source>Last played</source>
+        <translation>Zuletzt gespielt</translation>
+    </message>
+    <message>
+        <source>Play count</source>
+        <translation>Wie oft gespielt</translation>
+    </message>
+    <message>
+        <source>Play time</source>
+        <translation>Spielzeit</translation>
     </message>
 </context>
 <context>
@@ -1771,6 +1913,10 @@ Vorlane erstellt ihn aus den Spielen, die der installierte Emulator kennt. Derse
     <message>
         <source>The ROM archive %1.zip is not in %2/ROMs.</source>
         <translation>Das ROM-Archiv %1.zip ist nicht in %2/ROMs.</translation>
+    </message>
+    <message>
+        <source>Software from the software lists is launched with SDL MAME only.</source>
+        <translation>Software aus den Softwarelisten wird nur mit SDL MAME gestartet.</translation>
     </message>
 </context>
 <context>
@@ -1947,6 +2093,81 @@ Wählen Sie sie in den Einstellungen auf der Seite „Allgemein“ (Felder histo
     </message>
 </context>
 <context>
+    <name>vorlane::PictureKinds</name>
+    <message>
+        <source>Snapshot</source>
+        <translation>Schnappschuss</translation>
+    </message>
+    <message>
+        <source>Title Screen</source>
+        <translation>Titelbild</translation>
+    </message>
+    <message>
+        <source>Flyer</source>
+        <translation>Flyer</translation>
+    </message>
+    <message>
+        <source>Cabinet</source>
+        <translation>Gehäuse</translation>
+    </message>
+    <message>
+        <source>Control Panel</source>
+        <translation>Bedienfeld</translation>
+    </message>
+    <message>
+        <source>PCB</source>
+        <translation>Platine</translation>
+    </message>
+    <message>
+        <source>Marquee</source>
+        <translation>Marquee</translation>
+    </message>
+    <message>
+        <source>Artwork Preview</source>
+        <translation>Artwork-Vorschau</translation>
+    </message>
+    <message>
+        <source>Boss</source>
+        <translation>Boss</translation>
+    </message>
+    <message>
+        <source>Ending</source>
+        <translation>Abspann</translation>
+    </message>
+    <message>
+        <source>Game Over</source>
+        <translation>Game Over</translation>
+    </message>
+    <message>
+        <source>How To Play</source>
+        <translation>Spielanleitung</translation>
+    </message>
+    <message>
+        <source>Logo</source>
+        <translation>Logo</translation>
+    </message>
+    <message>
+        <source>Scores</source>
+        <translation>Punktestände</translation>
+    </message>
+    <message>
+        <source>Select Screen</source>
+        <translation>Auswahlbildschirm</translation>
+    </message>
+    <message>
+        <source>Versus</source>
+        <translation>Versus</translation>
+    </message>
+    <message>
+        <source>Cover</source>
+        <translation>Cover</translation>
+    </message>
+    <message>
+        <source>Icon</source>
+        <translation>Symbol</translation>
+    </message>
+</context>
+<context>
     <name>vorlane::PictureLoader</name>
     <message>
         <source>No file at %1</source>
@@ -2024,6 +2245,137 @@ Wählen Sie sie in den Einstellungen auf der Seite „Allgemein“ (Felder histo
     </message>
 </context>
 <context>
+    <name>vorlane::PlayFigures</name>
+    <message>
+        <source>never</source>
+        <translation>nie</translation>
+    </message>
+    <message>
+        <source>once</source>
+        <translation>einmal</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n times</source>
+        <translation>
+            <numerusform>%n-mal</numerusform>
+            <numerusform>%n-mal</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2 in all, last on %3</source>
+        <translation>%1, insgesamt %2, zuletzt am %3</translation>
+    </message>
+</context>
+<context>
+    <name>vorlane::PlayHistory</name>
+    <message>
+        <source>The play history could not be opened</source>
+        <translation>Der Spielverlauf konnte nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>The play history “%1” is not a file.</source>
+        <translation>Der Spielverlauf „%1“ ist keine Datei.</translation>
+    </message>
+    <message>
+        <source>The play history could not be read</source>
+        <translation>Der Spielverlauf konnte nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>The damaged play history “%1” could not be moved aside.</source>
+        <translation>Der beschädigte Spielverlauf „%1“ konnte nicht beiseitegelegt werden.</translation>
+    </message>
+    <message>
+        <source>The play history “%1” can only be read.</source>
+        <translation>Der Spielverlauf „%1“ kann nur gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The play history could not be updated</source>
+        <translation>Der Spielverlauf konnte nicht aktualisiert werden</translation>
+    </message>
+    <message>
+        <source>The play history could not be repaired</source>
+        <translation>Der Spielverlauf konnte nicht repariert werden</translation>
+    </message>
+    <message>
+        <source>The session could not be recorded</source>
+        <translation>Die Sitzung konnte nicht aufgezeichnet werden</translation>
+    </message>
+    <message>
+        <source>The session could not be completed</source>
+        <translation>Die Sitzung konnte nicht abgeschlossen werden</translation>
+    </message>
+    <message>
+        <source>The play history could not be changed</source>
+        <translation>Der Spielverlauf konnte nicht geändert werden</translation>
+    </message>
+    <message>
+        <source>The play history could not be read: %1</source>
+        <translation>Der Spielverlauf konnte nicht gelesen werden: %1</translation>
+    </message>
+</context>
+<context>
+    <name>vorlane::PlayHistoryController</name>
+    <message>
+        <source>Forget Play History</source>
+        <translation>Spielverlauf vergessen</translation>
+    </message>
+    <message>
+        <source>Forget All Play History…</source>
+        <translation>Gesamten Spielverlauf vergessen …</translation>
+    </message>
+    <message>
+        <source>The play history could not be read.</source>
+        <translation>Der Spielverlauf konnte nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>It was moved to “%1” and a new one was started.</source>
+        <translation>Er wurde nach „%1“ verschoben und ein neuer begonnen.</translation>
+    </message>
+    <message>
+        <source>The play history could not be written: %1</source>
+        <translation>Der Spielverlauf konnte nicht geschrieben werden: %1</translation>
+    </message>
+    <message>
+        <source>Forget the play history of “%1”?</source>
+        <translation>Den Spielverlauf von „%1“ vergessen?</translation>
+    </message>
+    <message>
+        <source>Its session and its play time are removed. This cannot be undone.</source>
+        <translation>Seine Sitzung und seine Spielzeit werden entfernt. Dies kann nicht rückgängig gemacht werden.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Its %n sessions and their play time are removed. This cannot be undone.</source>
+        <translation>
+            <numerusform>Seine %n Sitzung und ihre Spielzeit werden entfernt. Dies kann nicht rückgängig gemacht werden.</numerusform>
+            <numerusform>Seine %n Sitzungen und ihre Spielzeit werden entfernt. Dies kann nicht rückgängig gemacht werden.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Forget</source>
+        <translation>Vergessen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>The play history could not be changed.</source>
+        <translation>Der Spielverlauf konnte nicht geändert werden.</translation>
+    </message>
+    <message>
+        <source>Forget the play history of every game?</source>
+        <translation>Den Spielverlauf aller Spiele vergessen?</translation>
+    </message>
+    <message>
+        <source>Every session, play count and play time is removed. This cannot be undone.</source>
+        <translation>Alle Sitzungen, Spielanzahlen und Spielzeiten werden entfernt. Dies kann nicht rückgängig gemacht werden.</translation>
+    </message>
+    <message>
+        <source>Forget All</source>
+        <translation>Alles vergessen</translation>
+    </message>
+</context>
+<context>
     <name>vorlane::PreferencesWindowController</name>
     <message>
         <source>Emulator builds for macOS</source>
@@ -2048,6 +2400,17 @@ Wählen Sie sie in den Einstellungen auf der Seite „Allgemein“ (Felder histo
     <message>
         <source>System font</source>
         <translation>Systemschrift</translation>
+    </message>
+</context>
+<context>
+    <name>vorlane::RomSeparationController</name>
+    <message>
+        <source>ROM File</source>
+        <translation>ROM-Datei</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
     </message>
 </context>
 <context>
@@ -2215,6 +2578,144 @@ Wählen Sie sie in den Einstellungen auf der Seite „Allgemein“ (Felder histo
     <message>
         <source>Open Picture</source>
         <translation>Bild öffnen</translation>
+    </message>
+    <message>
+        <source>The kinds of picture this game has</source>
+        <translation>Die Bildarten, die es zu diesem Spiel gibt</translation>
+    </message>
+    <message>
+        <source>Picture kind</source>
+        <translation>Bildart</translation>
+    </message>
+    <message>
+        <source>No pictures</source>
+        <translation>Keine Bilder</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n kinds</source>
+        <translation>
+            <numerusform>%n Art</numerusform>
+            <numerusform>%n Arten</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 · no %2</source>
+        <translation>%1 · kein %2</translation>
+    </message>
+</context>
+<context>
+    <name>vorlane::SoftwareAudit</name>
+    <message>
+        <source>%1 of %2 available</source>
+        <translation>%1 von %2 vorhanden</translation>
+    </message>
+    <message>
+        <source>%1 could not be read: %2</source>
+        <translation>%1 konnte nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a software audit of this emulator and folder.</source>
+        <translation>%1 ist keine Softwareprüfung dieses Emulators und Ordners.</translation>
+    </message>
+    <message>
+        <source>The software check could not start the emulator: %1 is not a program.</source>
+        <translation>Die Softwareprüfung konnte den Emulator nicht starten: %1 ist kein Programm.</translation>
+    </message>
+    <message>
+        <source>The software check could not start the emulator: %1</source>
+        <translation>Die Softwareprüfung konnte den Emulator nicht starten: %1</translation>
+    </message>
+    <message>
+        <source>The software check of %1 was stopped by a signal.</source>
+        <translation>Die Softwareprüfung von %1 wurde durch ein Signal beendet.</translation>
+    </message>
+    <message>
+        <source>The software check of %1 ended without its summary (exit status %2)%3</source>
+        <translation>Die Softwareprüfung von %1 endete ohne Zusammenfassung (Exit-Status %2)%3</translation>
+    </message>
+    <message>
+        <source>: it printed nothing.</source>
+        <translation>: Es wurde nichts ausgegeben.</translation>
+    </message>
+</context>
+<context>
+    <name>vorlane::SoftwareLaunch</name>
+    <message>
+        <source>The names “%1”, “%2” and “%3” cannot all name files; nothing is launched.</source>
+        <translation>Die Namen „%1“, „%2“ und „%3“ können nicht alle Dateien benennen; es wird nichts gestartet.</translation>
+    </message>
+    <message>
+        <source>%1 has no parts to mount.</source>
+        <translation>%1 hat keine Teile zum Einbinden.</translation>
+    </message>
+    <message>
+        <source>%1 has no part &quot;%2&quot;.</source>
+        <translation>%1 hat kein Teil „%2“.</translation>
+    </message>
+    <message>
+        <source>%1 has no device that takes %2 (the interface of %3), so it cannot run %3.</source>
+        <translation>%1 hat kein Gerät, das %2 (die Schnittstelle von %3) aufnimmt, und kann %3 daher nicht ausführen.</translation>
+    </message>
+</context>
+<context>
+    <name>vorlane::SoftwareList</name>
+    <message>
+        <source>The software list %1 cannot be read: %2</source>
+        <translation>Die Softwareliste %1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>The software list %1 is left out: its name “%2” cannot name a folder</source>
+        <translation>Die Softwareliste %1 wird ausgelassen: Ihr Name „%2“ kann keinen Ordner benennen</translation>
+    </message>
+    <message>
+        <source>The hash folder %1 is not a folder that can be read</source>
+        <translation>Der Hash-Ordner %1 ist kein lesbarer Ordner</translation>
+    </message>
+</context>
+<context>
+    <name>vorlane::SoftwarePaths</name>
+    <message>
+        <source>The emulator %1 names no hash folder (its hashpath is empty) and none is chosen in the preferences.</source>
+        <translation>Der Emulator %1 nennt keinen Hash-Ordner (sein hashpath ist leer), und in den Einstellungen ist keiner gewählt.</translation>
+    </message>
+    <message>
+        <source>No emulator can be asked for its hash folder and none is chosen in the preferences.</source>
+        <translation>Kein Emulator kann nach seinem Hash-Ordner gefragt werden, und in den Einstellungen ist keiner gewählt.</translation>
+    </message>
+</context>
+<context>
+    <name>vorlane::SoftwareSearch</name>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Titel</translation>
+    </message>
+    <message>
+        <source>Japanese Title</source>
+        <translation>Japanischer Titel</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Jahr</translation>
+    </message>
+    <message>
+        <source>Publisher</source>
+        <translation>Herausgeber</translation>
+    </message>
+    <message>
+        <source>Supported</source>
+        <translation>Unterstützt</translation>
+    </message>
+    <message>
+        <source>Present</source>
+        <translation>Vorhanden</translation>
+    </message>
+    <message>
+        <source>List</source>
+        <translation>Liste</translation>
     </message>
 </context>
 <context>
@@ -2474,6 +2975,25 @@ Wählen Sie sie in den Einstellungen auf der Seite „Allgemein“ (Felder histo
     <message>
         <source>Save Verifyroms text</source>
         <translation>Verifyroms-Text speichern</translation>
+    </message>
+</context>
+<context>
+    <name>vorlane::VideoSnapController</name>
+    <message>
+        <source>The video snap %1 could not be played: %2</source>
+        <translation>Das Video %1 konnte nicht abgespielt werden: %2</translation>
+    </message>
+    <message>
+        <source>Video snap sound</source>
+        <translation>Ton der Videos</translation>
+    </message>
+    <message>
+        <source>Video snaps play with sound (click to mute them)</source>
+        <translation>Videos werden mit Ton abgespielt (klicken zum Stummschalten)</translation>
+    </message>
+    <message>
+        <source>Video snaps play without sound (click for sound)</source>
+        <translation>Videos werden ohne Ton abgespielt (klicken für Ton)</translation>
     </message>
 </context>
 <context>

@@ -182,6 +182,10 @@
         <source>Parent</source>
         <translation>親セット</translation>
     </message>
+    <message>
+        <source>Played</source>
+        <translation>プレイ</translation>
+    </message>
 </context>
 <context>
     <name>MiniWindow</name>
@@ -1102,6 +1106,96 @@ A front end for the MAME arcade emulator.</source>
     </message>
 </context>
 <context>
+    <name>vorlane::EmulatorFavorites</name>
+    <message>
+        <source>line %1: the last entry is cut short (%2 of %3 lines)</source>
+        <translation>%1 行目: 最後の項目が途中で切れています（%3 行中 %2 行）</translation>
+    </message>
+    <message>
+        <source>line %1: longer than the emulator reads (%2 bytes at most)</source>
+        <translation>%1 行目: エミュレーターが読める長さを超えています（最大 %2 バイト）</translation>
+    </message>
+    <message>
+        <source>line %1: unknown driver “%2”</source>
+        <translation>%1 行目: 不明なドライバー「%2」</translation>
+    </message>
+    <message>
+        <source>%1 kept changing while it was written</source>
+        <translation>%1 は書き込み中に変更され続けました</translation>
+    </message>
+    <message>
+        <source>1 favorite added</source>
+        <translation>お気に入りを 1 件追加</translation>
+    </message>
+    <message>
+        <source>%1 favorites added</source>
+        <translation>お気に入りを %1 件追加</translation>
+    </message>
+    <message>
+        <source>1 already there</source>
+        <translation>1 件は登録済み</translation>
+    </message>
+    <message>
+        <source>%1 already there</source>
+        <translation>%1 件は登録済み</translation>
+    </message>
+    <message>
+        <source>1 software entry left out</source>
+        <translation>ソフトウェアの項目 1 件を除外</translation>
+    </message>
+    <message>
+        <source>%1 software entries left out</source>
+        <translation>ソフトウェアの項目 %1 件を除外</translation>
+    </message>
+    <message>
+        <source> (Vorlane&apos;s favorites hold machines)</source>
+        <translation>（Vorlane のお気に入りはマシンのみ）</translation>
+    </message>
+    <message>
+        <source>1 entry that is no game of the list</source>
+        <translation>リストのゲームではない項目 1 件</translation>
+    </message>
+    <message>
+        <source>%1 entries that are no games of the list</source>
+        <translation>リストのゲームではない項目 %1 件</translation>
+    </message>
+    <message>
+        <source>%1 to %2.</source>
+        <translation>%2 へ: %1。</translation>
+    </message>
+</context>
+<context>
+    <name>vorlane::EmulatorFavoritesController</name>
+    <message>
+        <source>Import the Emulator’s Favorites</source>
+        <translation>エミュレーターのお気に入りを読み込む</translation>
+    </message>
+    <message>
+        <source>Export to the Emulator’s Favorites</source>
+        <translation>エミュレーターのお気に入りへエクスポート</translation>
+    </message>
+    <message>
+        <source>The emulator&apos;s favorites.ini</source>
+        <translation>エミュレーターの favorites.ini</translation>
+    </message>
+    <message>
+        <source>The emulator&apos;s favorites could not be read.</source>
+        <translation>エミュレーターのお気に入りを読み込めませんでした。</translation>
+    </message>
+    <message>
+        <source>The emulator&apos;s favorites were imported.</source>
+        <translation>エミュレーターのお気に入りを読み込みました。</translation>
+    </message>
+    <message>
+        <source>The emulator&apos;s favorites could not be written.</source>
+        <translation>エミュレーターのお気に入りを書き込めませんでした。</translation>
+    </message>
+    <message>
+        <source>The favorites were exported to the emulator&apos;s.</source>
+        <translation>お気に入りをエミュレーターのお気に入りへエクスポートしました。</translation>
+    </message>
+</context>
+<context>
     <name>vorlane::EmulatorPaths</name>
     <message>
         <source>%1 has no readable Contents/Info.plist.</source>
@@ -1276,6 +1370,14 @@ The list starts empty. The file is left as it is.</source>
     <message>
         <source>Quit anyway</source>
         <translation>それでも終了</translation>
+    </message>
+    <message>
+        <source>Last played: never</source>
+        <translation>最終プレイ: なし</translation>
+    </message>
+    <message>
+        <source>Last played: %1 (%2)</source>
+        <translation>最終プレイ: %1（%2）</translation>
     </message>
 </context>
 <context>
@@ -1534,6 +1636,30 @@ The list starts empty. The file is left as it is.</source>
         <source>%1 players</source>
         <translation>%1 人</translation>
     </message>
+    <message>
+        <source>Played</source>
+        <translation>プレイ済み</translation>
+    </message>
+    <message>
+        <source>All games</source>
+        <translation>すべてのゲーム</translation>
+    </message>
+    <message>
+        <source>Arcade games: working parents</source>
+        <translation>アーケードゲーム: 動作する親セット</translation>
+    </message>
+    <message>
+        <source>Consoles and computers</source>
+        <translation>ゲーム機とコンピューター</translation>
+    </message>
+    <message>
+        <source>Recently played</source>
+        <translation>最近プレイ</translation>
+    </message>
+    <message>
+        <source>Most played</source>
+        <translation>よくプレイ</translation>
+    </message>
 </context>
 <context>
     <name>vorlane::GameTableController</name>
@@ -1556,6 +1682,10 @@ Vorlane はインストールされたエミュレーターが知っているゲ
     <message>
         <source>No</source>
         <translation>いいえ</translation>
+    </message>
+    <message>
+        <source>Columns</source>
+        <translation>列</translation>
     </message>
 </context>
 <context>
@@ -1611,6 +1741,18 @@ Vorlane はインストールされたエミュレーターが知っているゲ
     <message>
         <source>No</source>
         <translation>いいえ</translation>
+    </message>
+    <message>
+        <source>Last played</source>
+        <translation>最終プレイ</translation>
+    </message>
+    <message>
+        <source>Play count</source>
+        <translation>プレイ回数</translation>
+    </message>
+    <message>
+        <source>Play time</source>
+        <translation>プレイ時間</translation>
     </message>
 </context>
 <context>
@@ -1771,6 +1913,10 @@ Vorlane はインストールされたエミュレーターが知っているゲ
     <message>
         <source>The ROM archive %1.zip is not in %2/ROMs.</source>
         <translation>ROM アーカイブ %1.zip が %2/ROMs にありません。</translation>
+    </message>
+    <message>
+        <source>Software from the software lists is launched with SDL MAME only.</source>
+        <translation>ソフトウェアリストのソフトウェアは SDL MAME でのみ起動します。</translation>
     </message>
 </context>
 <context>
@@ -1947,6 +2093,81 @@ Choose them in the preferences, on the General page (the history.dat and mameinf
     </message>
 </context>
 <context>
+    <name>vorlane::PictureKinds</name>
+    <message>
+        <source>Snapshot</source>
+        <translation>スナップショット</translation>
+    </message>
+    <message>
+        <source>Title Screen</source>
+        <translation>タイトル画面</translation>
+    </message>
+    <message>
+        <source>Flyer</source>
+        <translation>チラシ</translation>
+    </message>
+    <message>
+        <source>Cabinet</source>
+        <translation>筐体</translation>
+    </message>
+    <message>
+        <source>Control Panel</source>
+        <translation>コントロールパネル</translation>
+    </message>
+    <message>
+        <source>PCB</source>
+        <translation>基板</translation>
+    </message>
+    <message>
+        <source>Marquee</source>
+        <translation>マーキー</translation>
+    </message>
+    <message>
+        <source>Artwork Preview</source>
+        <translation>アートワークのプレビュー</translation>
+    </message>
+    <message>
+        <source>Boss</source>
+        <translation>ボス</translation>
+    </message>
+    <message>
+        <source>Ending</source>
+        <translation>エンディング</translation>
+    </message>
+    <message>
+        <source>Game Over</source>
+        <translation>ゲームオーバー</translation>
+    </message>
+    <message>
+        <source>How To Play</source>
+        <translation>遊び方</translation>
+    </message>
+    <message>
+        <source>Logo</source>
+        <translation>ロゴ</translation>
+    </message>
+    <message>
+        <source>Scores</source>
+        <translation>スコア</translation>
+    </message>
+    <message>
+        <source>Select Screen</source>
+        <translation>セレクト画面</translation>
+    </message>
+    <message>
+        <source>Versus</source>
+        <translation>対戦画面</translation>
+    </message>
+    <message>
+        <source>Cover</source>
+        <translation>カバー</translation>
+    </message>
+    <message>
+        <source>Icon</source>
+        <translation>アイコン</translation>
+    </message>
+</context>
+<context>
     <name>vorlane::PictureLoader</name>
     <message>
         <source>No file at %1</source>
@@ -2024,6 +2245,135 @@ Choose them in the preferences, on the General page (the history.dat and mameinf
     </message>
 </context>
 <context>
+    <name>vorlane::PlayFigures</name>
+    <message>
+        <source>never</source>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>once</source>
+        <translation>1 回</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n times</source>
+        <translation>
+            <numerusform>%n 回</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2 in all, last on %3</source>
+        <translation>%1、合計 %2、最終 %3</translation>
+    </message>
+</context>
+<context>
+    <name>vorlane::PlayHistory</name>
+    <message>
+        <source>The play history could not be opened</source>
+        <translation>プレイ履歴を開けませんでした</translation>
+    </message>
+    <message>
+        <source>The play history “%1” is not a file.</source>
+        <translation>プレイ履歴「%1」はファイルではありません。</translation>
+    </message>
+    <message>
+        <source>The play history could not be read</source>
+        <translation>プレイ履歴を読み込めませんでした</translation>
+    </message>
+    <message>
+        <source>The damaged play history “%1” could not be moved aside.</source>
+        <translation>破損したプレイ履歴「%1」を退避できませんでした。</translation>
+    </message>
+    <message>
+        <source>The play history “%1” can only be read.</source>
+        <translation>プレイ履歴「%1」は読み取り専用です。</translation>
+    </message>
+    <message>
+        <source>The play history could not be updated</source>
+        <translation>プレイ履歴を更新できませんでした</translation>
+    </message>
+    <message>
+        <source>The play history could not be repaired</source>
+        <translation>プレイ履歴を修復できませんでした</translation>
+    </message>
+    <message>
+        <source>The session could not be recorded</source>
+        <translation>セッションを記録できませんでした</translation>
+    </message>
+    <message>
+        <source>The session could not be completed</source>
+        <translation>セッションを完了できませんでした</translation>
+    </message>
+    <message>
+        <source>The play history could not be changed</source>
+        <translation>プレイ履歴を変更できませんでした</translation>
+    </message>
+    <message>
+        <source>The play history could not be read: %1</source>
+        <translation>プレイ履歴を読み込めませんでした: %1</translation>
+    </message>
+</context>
+<context>
+    <name>vorlane::PlayHistoryController</name>
+    <message>
+        <source>Forget Play History</source>
+        <translation>プレイ履歴を消去</translation>
+    </message>
+    <message>
+        <source>Forget All Play History…</source>
+        <translation>すべてのプレイ履歴を消去…</translation>
+    </message>
+    <message>
+        <source>The play history could not be read.</source>
+        <translation>プレイ履歴を読み込めませんでした。</translation>
+    </message>
+    <message>
+        <source>It was moved to “%1” and a new one was started.</source>
+        <translation>「%1」へ移動し、新しい履歴を開始しました。</translation>
+    </message>
+    <message>
+        <source>The play history could not be written: %1</source>
+        <translation>プレイ履歴を書き込めませんでした: %1</translation>
+    </message>
+    <message>
+        <source>Forget the play history of “%1”?</source>
+        <translation>「%1」のプレイ履歴を消去しますか？</translation>
+    </message>
+    <message>
+        <source>Its session and its play time are removed. This cannot be undone.</source>
+        <translation>セッションとプレイ時間が削除されます。元に戻すことはできません。</translation>
+    </message>
+    <message numerus="yes">
+        <source>Its %n sessions and their play time are removed. This cannot be undone.</source>
+        <translation>
+            <numerusform>%n 回のセッションとそのプレイ時間が削除されます。元に戻すことはできません。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Forget</source>
+        <translation>消去</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>The play history could not be changed.</source>
+        <translation>プレイ履歴を変更できませんでした。</translation>
+    </message>
+    <message>
+        <source>Forget the play history of every game?</source>
+        <translation>すべてのゲームのプレイ履歴を消去しますか？</translation>
+    </message>
+    <message>
+        <source>Every session, play count and play time is removed. This cannot be undone.</source>
+        <translation>すべてのセッション、プレイ回数、プレイ時間が削除されます。元に戻すことはできません。</translation>
+    </message>
+    <message>
+        <source>Forget All</source>
+        <translation>すべて消去</translation>
+    </message>
+</context>
+<context>
     <name>vorlane::PreferencesWindowController</name>
     <message>
         <source>Emulator builds for macOS</source>
@@ -2048,6 +2398,17 @@ Choose them in the preferences, on the General page (the history.dat and mameinf
     <message>
         <source>System font</source>
         <translation>システムフォント</translation>
+    </message>
+</context>
+<context>
+    <name>vorlane::RomSeparationController</name>
+    <message>
+        <source>ROM File</source>
+        <translation>ROM ファイル</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>ステータス</translation>
     </message>
 </context>
 <context>
@@ -2215,6 +2576,143 @@ Choose them in the preferences, on the General page (the history.dat and mameinf
     <message>
         <source>Open Picture</source>
         <translation>画像を開く</translation>
+    </message>
+    <message>
+        <source>The kinds of picture this game has</source>
+        <translation>このゲームにある画像の種類</translation>
+    </message>
+    <message>
+        <source>Picture kind</source>
+        <translation>画像の種類</translation>
+    </message>
+    <message>
+        <source>No pictures</source>
+        <translation>画像なし</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n kinds</source>
+        <translation>
+            <numerusform>%n 種類</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 · no %2</source>
+        <translation>%1 · %2 なし</translation>
+    </message>
+</context>
+<context>
+    <name>vorlane::SoftwareAudit</name>
+    <message>
+        <source>%1 of %2 available</source>
+        <translation>%2 件中 %1 件あり</translation>
+    </message>
+    <message>
+        <source>%1 could not be read: %2</source>
+        <translation>%1 を読み込めませんでした: %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a software audit of this emulator and folder.</source>
+        <translation>%1 はこのエミュレーターとフォルダーのソフトウェアチェックではありません。</translation>
+    </message>
+    <message>
+        <source>The software check could not start the emulator: %1 is not a program.</source>
+        <translation>ソフトウェアチェックでエミュレーターを起動できませんでした: %1 はプログラムではありません。</translation>
+    </message>
+    <message>
+        <source>The software check could not start the emulator: %1</source>
+        <translation>ソフトウェアチェックでエミュレーターを起動できませんでした: %1</translation>
+    </message>
+    <message>
+        <source>The software check of %1 was stopped by a signal.</source>
+        <translation>%1 のソフトウェアチェックはシグナルで停止しました。</translation>
+    </message>
+    <message>
+        <source>The software check of %1 ended without its summary (exit status %2)%3</source>
+        <translation>%1 のソフトウェアチェックは結果の要約なしで終了しました（終了ステータス %2）%3</translation>
+    </message>
+    <message>
+        <source>: it printed nothing.</source>
+        <translation>: 何も出力されませんでした。</translation>
+    </message>
+</context>
+<context>
+    <name>vorlane::SoftwareLaunch</name>
+    <message>
+        <source>The names “%1”, “%2” and “%3” cannot all name files; nothing is launched.</source>
+        <translation>「%1」「%2」「%3」のすべてをファイル名にはできないため、何も起動しません。</translation>
+    </message>
+    <message>
+        <source>%1 has no parts to mount.</source>
+        <translation>%1 にはマウントするパーツがありません。</translation>
+    </message>
+    <message>
+        <source>%1 has no part &quot;%2&quot;.</source>
+        <translation>%1 にはパーツ「%2」がありません。</translation>
+    </message>
+    <message>
+        <source>%1 has no device that takes %2 (the interface of %3), so it cannot run %3.</source>
+        <translation>%1 には %2（%3 のインターフェース）を受け付けるデバイスがないため、%3 を実行できません。</translation>
+    </message>
+</context>
+<context>
+    <name>vorlane::SoftwareList</name>
+    <message>
+        <source>The software list %1 cannot be read: %2</source>
+        <translation>ソフトウェアリスト %1 を読み込めません: %2</translation>
+    </message>
+    <message>
+        <source>The software list %1 is left out: its name “%2” cannot name a folder</source>
+        <translation>ソフトウェアリスト %1 は除外されます: 名前「%2」はフォルダー名にできません</translation>
+    </message>
+    <message>
+        <source>The hash folder %1 is not a folder that can be read</source>
+        <translation>ハッシュフォルダー %1 は読み込めるフォルダーではありません</translation>
+    </message>
+</context>
+<context>
+    <name>vorlane::SoftwarePaths</name>
+    <message>
+        <source>The emulator %1 names no hash folder (its hashpath is empty) and none is chosen in the preferences.</source>
+        <translation>エミュレーター %1 はハッシュフォルダーを指定しておらず（hashpath が空）、設定でも選ばれていません。</translation>
+    </message>
+    <message>
+        <source>No emulator can be asked for its hash folder and none is chosen in the preferences.</source>
+        <translation>ハッシュフォルダーを問い合わせられるエミュレーターがなく、設定でも選ばれていません。</translation>
+    </message>
+</context>
+<context>
+    <name>vorlane::SoftwareSearch</name>
+    <message>
+        <source>Name</source>
+        <translation>名前</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>タイトル</translation>
+    </message>
+    <message>
+        <source>Japanese Title</source>
+        <translation>日本語タイトル</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>年</translation>
+    </message>
+    <message>
+        <source>Publisher</source>
+        <translation>発売元</translation>
+    </message>
+    <message>
+        <source>Supported</source>
+        <translation>対応</translation>
+    </message>
+    <message>
+        <source>Present</source>
+        <translation>あり</translation>
+    </message>
+    <message>
+        <source>List</source>
+        <translation>リスト</translation>
     </message>
 </context>
 <context>
@@ -2474,6 +2972,25 @@ Choose them in the preferences, on the General page (the history.dat and mameinf
     <message>
         <source>Save Verifyroms text</source>
         <translation>Verifyroms のテキストの保存</translation>
+    </message>
+</context>
+<context>
+    <name>vorlane::VideoSnapController</name>
+    <message>
+        <source>The video snap %1 could not be played: %2</source>
+        <translation>ビデオスナップ %1 を再生できませんでした: %2</translation>
+    </message>
+    <message>
+        <source>Video snap sound</source>
+        <translation>ビデオスナップの音声</translation>
+    </message>
+    <message>
+        <source>Video snaps play with sound (click to mute them)</source>
+        <translation>ビデオスナップは音声付きで再生されます（クリックで消音）</translation>
+    </message>
+    <message>
+        <source>Video snaps play without sound (click for sound)</source>
+        <translation>ビデオスナップは音声なしで再生されます（クリックで音声あり）</translation>
     </message>
 </context>
 <context>

@@ -384,7 +384,7 @@ void Application::updateStatusLine() {
     s.playable = m_catalogue->playableCount();
     s.japaneseTitles = m_mainWindow->japaneseTitles();
     if (m_filters && !m_filters->selection().isEmpty()) {
-        s.view = m_filters->currentViewName();
+        s.view = m_filters->currentViewTitle();
         if (s.view.isEmpty()) s.view = tr("Filtered");
     }
     m_mainWindow->setStatusLineText(statusLineText(s));

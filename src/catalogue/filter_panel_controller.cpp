@@ -448,6 +448,12 @@ QString FilterPanelController::currentViewName() const {
     return QString();
 }
 
+QString FilterPanelController::currentViewTitle() const {
+    for (const SavedView& v : views())
+        if (v.selection == m_filter.selection()) return viewTitle(v);
+    return QString();
+}
+
 bool FilterPanelController::applyView(const QString& name) {
     for (const SavedView& v : views()) {
         if (v.name.compare(name, Qt::CaseInsensitive) != 0) continue;
@@ -503,7 +509,7 @@ void FilterPanelController::rebuildMenu() {
             m_menu->addSeparator();
             builtIn = false;
         }
-        QAction* a = m_menu->addAction(v.name);
+        QAction* a = m_menu->addAction(viewTitle(v));
         a->setCheckable(true);
         a->setChecked(v.name == current);
         m_viewGroup->addAction(a);

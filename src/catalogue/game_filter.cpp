@@ -580,21 +580,26 @@ QString machineFactsNote(MachineFactsTable::LoadResult result, const MachineFact
 
 // ---- views -------------------------------------------------------------------------
 
+QString viewTitle(const SavedView& view) {
+    return view.builtIn ? QCoreApplication::translate("vorlane::GameFilter", view.name.toUtf8().constData())
+                        : view.name;
+}
+
 std::vector<SavedView> builtInViews() {
     auto view = [](const char* name, const char* query) {
         return SavedView{QString::fromUtf8(name), FilterSelection::fromQuery(QString::fromLatin1(query)), true};
     };
     return {
-        view("All games", ""),
-        view("Arcade games: working parents",
+        view(QT_TRANSLATE_NOOP("vorlane::GameFilter", "All games"), ""),
+        view(QT_TRANSLATE_NOOP("vorlane::GameFilter", "Arcade games: working parents"),
              "arcade=yes&parent=yes&status=good&status=imperfect&bios=no&mechanical=no&screenless=no"),
-        view("Consoles and computers", "softlist=yes&bios=no&arcade=no"),
-        view("Recently added", "added=yes"),
+        view(QT_TRANSLATE_NOOP("vorlane::GameFilter", "Consoles and computers"), "softlist=yes&bios=no&arcade=no"),
+        view(QT_TRANSLATE_NOOP("vorlane::GameFilter", "Recently added"), "added=yes"),
         // The played games, the latest or the most played first.
-        {QStringLiteral("Recently played"), FilterSelection::fromQuery(QStringLiteral("played=yes")), true,
-         QStringLiteral("lastplayed"), false},
-        {QStringLiteral("Most played"), FilterSelection::fromQuery(QStringLiteral("played=yes")), true,
-         QStringLiteral("playcount"), false},
+        {QString::fromUtf8(QT_TRANSLATE_NOOP("vorlane::GameFilter", "Recently played")),
+         FilterSelection::fromQuery(QStringLiteral("played=yes")), true, QStringLiteral("lastplayed"), false},
+        {QString::fromUtf8(QT_TRANSLATE_NOOP("vorlane::GameFilter", "Most played")),
+         FilterSelection::fromQuery(QStringLiteral("played=yes")), true, QStringLiteral("playcount"), false},
     };
 }
 

@@ -420,7 +420,7 @@ void GameTableController::applyRowHeight() {
 }
 
 void GameTableController::buildColumnMenu() {
-    m_columnMenu = std::make_unique<QMenu>(QStringLiteral("Columns"));
+    m_columnMenu = std::make_unique<QMenu>(tr("Columns"));
     m_columnMenu->setObjectName(QStringLiteral("columnMenu"));
     const QStringList shown = m_settings.storedString(Key::playColumns).split(QLatin1Char(','), Qt::SkipEmptyParts);
     for (const char* c : kPlayColumns) {

@@ -135,7 +135,8 @@ LaunchPlan planLaunch(EmulatorKind kind, const LaunchTarget& target, const Optio
     plan.launchLine = QStringLiteral("%1 :  %2  Launch...\n\n").arg(emulatorTitle(kind), what);
     if (!target.media.isEmpty() && kind != EmulatorKind::SDLMAME) {
         fail(plan, EmulatorAlert::None,
-             QStringLiteral("Software from the software lists is launched with SDL MAME only."));
+             QCoreApplication::translate("vorlane::LaunchPlan",
+                                         "Software from the software lists is launched with SDL MAME only."));
         return plan;
     }
     plan.recentDocument = target.recentDocument;

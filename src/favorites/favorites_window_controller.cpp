@@ -273,8 +273,8 @@ void FavoritesWindowController::refreshSelection() {
     m_ui->lastPlayedTextField->setText(
         setName.isEmpty() ? QString()
         : played.sessions == 0
-            ? QStringLiteral("Last played: never")
-            : QStringLiteral("Last played: %1 (%2)").arg(lastPlayedText(played.lastPlayedMs), playFiguresText(played)));
+            ? tr("Last played: never")
+            : tr("Last played: %1 (%2)").arg(lastPlayedText(played.lastPlayedMs), playFiguresText(played)));
 }
 
 void FavoritesWindowController::setPlayFigures(const PlayFiguresTable& figures) {

@@ -13,8 +13,7 @@ namespace vorlane {
 
 RomSeparationController::RomSeparationController(Ui::UtilityWindow& form, UtilityToolFrame& frame, QObject* parent)
     : QObject(parent), m_form(form), m_frame(frame),
-      m_model(
-          frame.makeResultModel(form.separatorTable, {QStringLiteral("ROM File"), QStringLiteral("Status")}, this)) {
+      m_model(frame.makeResultModel(form.separatorTable, {tr("ROM File"), tr("Status")}, this)) {
     // The path fields are bound to their settings (the list is shared with
     // the existence tab).
     m_frame.bindPathField(this, m_form.listfullTextField1, m_form.button_listfull1, Key::listfullPath, true, false);
