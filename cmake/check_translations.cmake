@@ -1,7 +1,8 @@
 # The test "translations_complete": every text of the sources and forms has a
 # finished German and Japanese translation. lupdate runs over the sources into
-# copies of the .ts files (so the check does not depend on the last build) and
-# lrelease reports what is unfinished.
+# copies of the .ts files (so the check does not depend on the last build),
+# with the places of the texts, and lrelease reports what is unfinished; each
+# text that waits for a translation is named with its file, line and context.
 #   cmake -DLUPDATE=... -DLRELEASE=... -DSOURCE_DIR=... -DSOURCES_LIST=... -DWORK_DIR=... -DTS_FILES="a;b" -P this
 set(_failed FALSE)
 file(MAKE_DIRECTORY ${WORK_DIR})
@@ -9,7 +10,7 @@ foreach(ts ${TS_FILES})
   get_filename_component(_name ${ts} NAME)
   set(_copy ${WORK_DIR}/${_name})
   file(COPY_FILE ${ts} ${_copy})
-  execute_process(COMMAND ${LUPDATE} -silent -I ${SOURCE_DIR}/src -locations none -no-obsolete @${SOURCES_LIST}
+  execute_process(COMMAND ${LUPDATE} -silent -I ${SOURCE_DIR}/src -locations absolute -no-obsolete @${SOURCES_LIST}
                           -ts ${_copy} RESULT_VARIABLE _rc)
   if(NOT _rc EQUAL 0)
     message(FATAL_ERROR "lupdate failed on ${_name}")
@@ -30,21 +31,63 @@ foreach(ts ${TS_FILES})
   endif()
   if(_unfinished GREATER 0 OR _untranslated GREATER 0)
     set(_failed TRUE)
-    # The texts that wait for a translation.
+    # The texts that wait for a translation, context by context.
     file(READ ${_copy} _xml)
-    string(REPLACE ";" "&#59;" _xml "${_xml}")
-    string(REPLACE "<message" ";" _messages "${_xml}")
+    # No ";" or bracket of the texts may split or join CMake list items.
+    string(REPLACE ";" "@SEMICOLON@" _xml "${_xml}")
+    string(REPLACE "[" "@LEFTBRACKET@" _xml "${_xml}")
+    string(REPLACE "]" "@RIGHTBRACKET@" _xml "${_xml}")
+    string(REPLACE "<context>" ";<context>" _contexts "${_xml}")
     set(_count 0)
-    foreach(m IN LISTS _messages)
-      if(m MATCHES "type=\"unfinished\"" AND m MATCHES "<source>([^<]*)</source>")
-        message("  unfinished: ${CMAKE_MATCH_1}")
-        math(EXPR _count "${_count} + 1")
+    set(_list "")
+    foreach(c IN LISTS _contexts)
+      if(NOT c MATCHES "<name>([^<]*)</name>")
+        continue()
       endif()
+      set(_context "${CMAKE_MATCH_1}")
+      string(REPLACE "<message" ";<message" _messages "${c}")
+      foreach(m IN LISTS _messages)
+        if(NOT m MATCHES "^<message")
+          continue()
+        endif()
+        # Unfinished, or finished with nothing in it.
+        if(NOT (m MATCHES "type=\"unfinished\"" OR m MATCHES "<translation></translation>"
+                OR m MATCHES "<numerusform></numerusform>"))
+          continue()
+        endif()
+        if(NOT m MATCHES "<source>([^<]*)</source>")
+          continue()
+        endif()
+        set(_text "${CMAKE_MATCH_1}")
+        string(REPLACE "&lt@SEMICOLON@" "<" _text "${_text}")
+        string(REPLACE "&gt@SEMICOLON@" ">" _text "${_text}")
+        string(REPLACE "&quot@SEMICOLON@" "\"" _text "${_text}")
+        string(REPLACE "&apos@SEMICOLON@" "'" _text "${_text}")
+        string(REPLACE "&amp@SEMICOLON@" "&" _text "${_text}")
+        string(REPLACE "@SEMICOLON@" ";" _text "${_text}")
+        string(REPLACE "@LEFTBRACKET@" "[" _text "${_text}")
+        string(REPLACE "@RIGHTBRACKET@" "]" _text "${_text}")
+        set(_places "")
+        string(REGEX MATCHALL "<location filename=\"[^\"]*\" line=\"[0-9]+\"" _locations "${m}")
+        foreach(l IN LISTS _locations)
+          # The file is named relative to the .ts file.
+          string(REGEX REPLACE "<location filename=\"([^\"]*)\" line=\"([0-9]+)\"" "\\1" _file "${l}")
+          string(REGEX REPLACE "<location filename=\"([^\"]*)\" line=\"([0-9]+)\"" "\\2" _line "${l}")
+          get_filename_component(_file "${_file}" ABSOLUTE BASE_DIR ${WORK_DIR})
+          file(RELATIVE_PATH _file ${SOURCE_DIR} ${_file})
+          list(APPEND _places "${_file}:${_line}")
+        endforeach()
+        list(JOIN _places ", " _places)
+        string(APPEND _list "  ${_places}: \"${_text}\" (context ${_context})\n")
+        math(EXPR _count "${_count} + 1")
+      endforeach()
     endforeach()
-    message(SEND_ERROR "${_name} has ${_count} unfinished entries. A build runs lupdate into "
-            "translations/${_name} (or: ninja -C build vorlane_lupdate); translate each unfinished entry "
-            "(linguist translations/${_name}, or edit the <translation> element and drop type=\"unfinished\"), "
-            "then build and commit the .ts files.")
+    message("${_name}: texts without a finished translation (${_count}):\n${_list}")
+    message(SEND_ERROR "${_name} has ${_count} unfinished entries. To translate them: ninja -C build vorlane_lupdate "
+            "(or any build) puts them into translations/${_name}; translate each one in Qt Linguist "
+            "(/usr/lib/qt6/bin/linguist translations/${_name}: write the translation, mark it done with Ctrl+Return) "
+            "or in the XML (write the <translation> element and drop type=\"unfinished\"); build again and commit "
+            "the .ts files with the code. See README.md, \"Translatable text\".")
   endif()
 endforeach()
 if(_failed)
