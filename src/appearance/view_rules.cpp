@@ -66,7 +66,7 @@ SeparateBarLook separateBarLook(bool animating, qreal firstPaneWidth) {
     return {firstPaneWidth < 1.0 ? QStringLiteral("SeparateBar1") : QStringLiteral("SeparateBar2"), true};
 }
 
-MenuItemLook firstActionLook(int paneState) {
+MenuItemLook firstPaneItemLook(int paneState) {
     switch (paneState) {
     case int(PaneState::Normal):
         return {true, QCoreApplication::translate("vorlane::ViewRules", "Collapse First Split")};
@@ -78,7 +78,7 @@ MenuItemLook firstActionLook(int paneState) {
     }
 }
 
-MenuItemLook secondActionLook(bool middleHidden) {
+MenuItemLook middlePaneItemLook(bool middleHidden) {
     return {true, middleHidden ? QCoreApplication::translate("vorlane::ViewRules", "Show Middle Split")
                                : QCoreApplication::translate("vorlane::ViewRules", "Hide Middle Split")};
 }
