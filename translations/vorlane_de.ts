@@ -939,6 +939,17 @@ Eine Oberfläche für den Arcade-Emulator MAME.</translation>
     </message>
 </context>
 <context>
+    <name>vorlane::AtomicFile</name>
+    <message>
+        <source>Not a regular file</source>
+        <translation>Keine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>The file is not open</source>
+        <translation>Die Datei ist nicht geöffnet</translation>
+    </message>
+</context>
+<context>
     <name>vorlane::CatalogueBuilderController</name>
     <message>
         <source>Install the imported catalogue?</source>
@@ -959,6 +970,45 @@ Eine Oberfläche für den Arcade-Emulator MAME.</translation>
     <message>
         <source>Save XMLlist file</source>
         <translation>XML-Liste speichern</translation>
+    </message>
+</context>
+<context>
+    <name>vorlane::CatalogueFile</name>
+    <message>
+        <source>the file is empty</source>
+        <translation>die Datei ist leer</translation>
+    </message>
+    <message>
+        <source>it declares the encoding %1, which cannot be read</source>
+        <translation>sie gibt die Kodierung %1 an, die nicht gelesen werden kann</translation>
+    </message>
+    <message>
+        <source>it is not valid %1 text</source>
+        <translation>sie ist kein gültiger %1-Text</translation>
+    </message>
+    <message>
+        <source>it is not a well-formed XML file (%1 at byte %2)</source>
+        <translation>sie ist keine wohlgeformte XML-Datei (%1 bei Byte %2)</translation>
+    </message>
+    <message>
+        <source>its document type declares entities of its own, which a catalogue file never does</source>
+        <translation>ihr Dokumenttyp deklariert eigene Entitäten, was eine Katalogdatei nie tut</translation>
+    </message>
+    <message>
+        <source>it is not a catalogue file (its root element is &lt;%1&gt;, not &lt;database&gt;)</source>
+        <translation>sie ist keine Katalogdatei (ihr Wurzelelement ist &lt;%1&gt;, nicht &lt;database&gt;)</translation>
+    </message>
+    <message>
+        <source>it holds text that is not valid UTF-8</source>
+        <translation>sie enthält Text, der kein gültiges UTF-8 ist</translation>
+    </message>
+    <message>
+        <source>no such file</source>
+        <translation>keine solche Datei</translation>
+    </message>
+    <message>
+        <source>it cannot be read (%1)</source>
+        <translation>sie kann nicht gelesen werden (%1)</translation>
     </message>
 </context>
 <context>
@@ -2067,6 +2117,21 @@ Wählen Sie sie in den Einstellungen auf der Seite „Allgemein“ (Felder histo
     </message>
 </context>
 <context>
+    <name>vorlane::MappedFile</name>
+    <message>
+        <source>Not a regular file</source>
+        <translation>Keine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>%1 (%2 MB; at most %3 MB)</source>
+        <translation>%1 (%2 MB; höchstens %3 MB)</translation>
+    </message>
+    <message>
+        <source>it became shorter while it was read</source>
+        <translation>sie wurde beim Lesen kürzer</translation>
+    </message>
+</context>
+<context>
     <name>vorlane::MiniWindowController</name>
     <message>
         <source>“%1” is not a set of the game list.</source>
@@ -2096,7 +2161,7 @@ Wählen Sie sie in den Einstellungen auf der Seite „Allgemein“ (Felder histo
     <name>vorlane::PictureKinds</name>
     <message>
         <source>Snapshot</source>
-        <translation>Schnappschuss</translation>
+        <translation>Screenshot</translation>
     </message>
     <message>
         <source>Title Screen</source>
@@ -2194,7 +2259,7 @@ Wählen Sie sie in den Einstellungen auf der Seite „Allgemein“ (Felder histo
     <name>vorlane::PictureRule</name>
     <message>
         <source>Snapshot</source>
-        <translation>Schnappschuss</translation>
+        <translation>Screenshot</translation>
     </message>
     <message>
         <source>Title Snapshot</source>
@@ -2589,7 +2654,7 @@ Wählen Sie sie in den Einstellungen auf der Seite „Allgemein“ (Felder histo
     </message>
     <message>
         <source>No pictures</source>
-        <translation>Keine Bilder</translation>
+        <translation>Kein Bild</translation>
     </message>
     <message numerus="yes">
         <source>%n kinds</source>
@@ -2601,6 +2666,10 @@ Wählen Sie sie in den Einstellungen auf der Seite „Allgemein“ (Felder histo
     <message>
         <source>%1 · no %2</source>
         <translation>%1 · kein %2</translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation>Original</translation>
     </message>
 </context>
 <context>
