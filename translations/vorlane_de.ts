@@ -971,6 +971,14 @@ Eine Oberfläche für den Arcade-Emulator MAME.</translation>
         <source>Save XMLlist file</source>
         <translation>XML-Liste speichern</translation>
     </message>
+    <message>
+        <source>Install</source>
+        <translation>Installieren</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
 </context>
 <context>
     <name>vorlane::CatalogueFile</name>
@@ -1339,6 +1347,14 @@ Exit-Status %1</translation>
     <message>
         <source>ROM Existence Report.txt</source>
         <translation>ROM-Bestandsbericht.txt</translation>
+    </message>
+    <message>
+        <source>ROM</source>
+        <translation>ROM</translation>
+    </message>
+    <message>
+        <source>Existence</source>
+        <translation>Vorhanden</translation>
     </message>
 </context>
 <context>
@@ -3014,6 +3030,30 @@ Wählen Sie sie in den Einstellungen auf der Seite „Allgemein“ (Felder histo
     <message>
         <source>Saved a Verifyroms text.</source>
         <translation>Der Verifyroms-Text wurde gespeichert.</translation>
+    </message>
+    <message>
+        <source>Found</source>
+        <translation>Gefunden</translation>
+    </message>
+    <message>
+        <source>Not found</source>
+        <translation>Nicht gefunden</translation>
+    </message>
+    <message>
+        <source>All: %1 ROMs</source>
+        <translation>Alle: %1 ROMs</translation>
+    </message>
+    <message>
+        <source>Support</source>
+        <translation>Unterstützt</translation>
+    </message>
+    <message>
+        <source>Moved</source>
+        <translation>Verschoben</translation>
+    </message>
+    <message>
+        <source>Not moved</source>
+        <translation>Nicht verschoben</translation>
     </message>
 </context>
 <context>
