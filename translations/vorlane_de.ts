@@ -971,6 +971,14 @@ Eine Oberfläche für den Arcade-Emulator MAME.</translation>
         <source>Save XMLlist file</source>
         <translation>XML-Liste speichern</translation>
     </message>
+    <message>
+        <source>Install</source>
+        <translation>Installieren</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
 </context>
 <context>
     <name>vorlane::CatalogueFile</name>
@@ -1340,6 +1348,14 @@ Exit-Status %1</translation>
         <source>ROM Existence Report.txt</source>
         <translation>ROM-Bestandsbericht.txt</translation>
     </message>
+    <message>
+        <source>ROM</source>
+        <translation>ROM</translation>
+    </message>
+    <message>
+        <source>Existence</source>
+        <translation>Vorhanden</translation>
+    </message>
 </context>
 <context>
     <name>vorlane::FavoritesFile</name>
@@ -1454,7 +1470,7 @@ Die Liste beginnt leer. Die Datei bleibt unverändert.</translation>
     </message>
     <message>
         <source>Name of the view</source>
-        <translation>Name der Ansicht</translation>
+        <translation>Ansichtsname</translation>
     </message>
     <message>
         <source>Save View</source>
@@ -3014,6 +3030,38 @@ Wählen Sie sie in den Einstellungen auf der Seite „Allgemein“ (Felder histo
     <message>
         <source>Saved a Verifyroms text.</source>
         <translation>Der Verifyroms-Text wurde gespeichert.</translation>
+    </message>
+    <message>
+        <source>Found</source>
+        <translation>Gefunden</translation>
+    </message>
+    <message>
+        <source>Not found</source>
+        <translation>Nicht gefunden</translation>
+    </message>
+    <message>
+        <source>All: %1 ROMs</source>
+        <translation>Alle: %1 ROMs</translation>
+    </message>
+    <message>
+        <source>Support</source>
+        <translation>Unterstützt</translation>
+    </message>
+    <message>
+        <source>Moved</source>
+        <translation>Verschoben</translation>
+    </message>
+    <message>
+        <source>Not moved</source>
+        <translation>Nicht verschoben</translation>
+    </message>
+    <message>
+        <source>Error reading file at %1 - %2</source>
+        <translation>Fehler beim Lesen der Datei %1 – %2</translation>
+    </message>
+    <message>
+        <source>Error writing file at %1 - %2</source>
+        <translation>Fehler beim Schreiben der Datei %1 – %2</translation>
     </message>
 </context>
 <context>

@@ -971,6 +971,14 @@ A front end for the MAME arcade emulator.</source>
         <source>Save XMLlist file</source>
         <translation>XML リストの保存</translation>
     </message>
+    <message>
+        <source>Install</source>
+        <translation>インストール</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
 </context>
 <context>
     <name>vorlane::CatalogueFile</name>
@@ -1339,6 +1347,14 @@ terminationStatus %1</source>
     <message>
         <source>ROM Existence Report.txt</source>
         <translation>ROM の有無レポート.txt</translation>
+    </message>
+    <message>
+        <source>ROM</source>
+        <translation>ROM</translation>
+    </message>
+    <message>
+        <source>Existence</source>
+        <translation>有無</translation>
     </message>
 </context>
 <context>
@@ -3011,6 +3027,38 @@ Choose them in the preferences, on the General page (the history.dat and mameinf
     <message>
         <source>Saved a Verifyroms text.</source>
         <translation>Verifyroms のテキストを保存しました。</translation>
+    </message>
+    <message>
+        <source>Found</source>
+        <translation>あり</translation>
+    </message>
+    <message>
+        <source>Not found</source>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>All: %1 ROMs</source>
+        <translation>すべて: %1 ROM</translation>
+    </message>
+    <message>
+        <source>Support</source>
+        <translation>対応</translation>
+    </message>
+    <message>
+        <source>Moved</source>
+        <translation>移動</translation>
+    </message>
+    <message>
+        <source>Not moved</source>
+        <translation>移動せず</translation>
+    </message>
+    <message>
+        <source>Error reading file at %1 - %2</source>
+        <translation>ファイル %1 の読み込みエラー - %2</translation>
+    </message>
+    <message>
+        <source>Error writing file at %1 - %2</source>
+        <translation>ファイル %1 の書き込みエラー - %2</translation>
     </message>
 </context>
 <context>
