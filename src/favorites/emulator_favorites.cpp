@@ -151,7 +151,8 @@ bool EmulatorFavoritesFile::hasMachine(const QString& setName) const {
 
 void EmulatorFavoritesFile::append(const EmulatorFavorite& entry) {
     if (m_header.isEmpty())
-        m_header = kByteOrderMark.toByteArray() + QByteArray("[ROOT_FOLDER]") + m_lineEnd + "[Favorite]" + m_lineEnd + m_lineEnd;
+        m_header = kByteOrderMark.toByteArray() + QByteArray("[ROOT_FOLDER]") + m_lineEnd + "[Favorite]" + m_lineEnd +
+                   m_lineEnd;
     QByteArray raw;
     for (const QString& line : entry.lines) {
         // A line end inside a value would put the entry out of step.

@@ -77,7 +77,8 @@ TEST(EmulatorFavorites, ANewFileIsWrittenInTheEmulatorsFormat) {
 TEST(EmulatorFavorites, TheFileMame0251WroteForPongIsReadWithOrWithoutItsByteOrderMark) {
     // What "Add To Favorites" in the emulator's menu wrote for pong, byte for
     // byte: a machine's year and publisher stay empty.
-    const QByteArray written = "\xEF\xBB\xBF[ROOT_FOLDER]\n[Favorite]\n\npong\nPong (Rev E) [TTL]\n\n\n\n0\n\npong\n\n\n\n1\n\n\n\n1\n";
+    const QByteArray written =
+        "\xEF\xBB\xBF[ROOT_FOLDER]\n[Favorite]\n\npong\nPong (Rev E) [TTL]\n\n\n\n0\n\npong\n\n\n\n1\n\n\n\n1\n";
     for (const QByteArray& file : {written, written.mid(3)}) {
         const EmulatorFavoritesFile read = EmulatorFavoritesFile::parse(file, knowsPongAndNes);
         ASSERT_EQ(read.entries().size(), 1u);
