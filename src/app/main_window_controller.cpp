@@ -1,9 +1,9 @@
 #include "app/main_window_controller.h"
 
+#include "app/main_split_body.h"
 #include "app/window_frame.h"
 #include "app/window_placement.h"
 #include "appearance/focus_frame.h"
-#include "appearance/main_split_body.h"
 #include "appearance/small_views.h"
 #include "catalogue/catalogue_store.h"
 #include "catalogue/catalogue_summary.h"

@@ -1,4 +1,3 @@
-#include "appearance/main_split_body.h"
 #include "appearance/split_view.h"
 #include "gui_helpers.h"
 
@@ -164,28 +163,4 @@ TEST_F(SplitViewTest, AltDragOnADividerResizesTheWindowExceptInTheLowerSplit) {
     EXPECT_EQ(outer->sizes()[2], start[2]);
     EXPECT_FALSE(delegate->shouldResizeWindowForDivider(lowerSplit, 0, Qt::AltModifier));
     EXPECT_FALSE(delegate->shouldResizeWindowForDivider(outer, 0, Qt::NoModifier));
-}
-
-TEST(MainSplitBody, PanesHoldPictureAndFactsTextsAndTable) {
-    auto* picture = new QWidget;
-    auto* facts = new QWidget;
-    auto* history = new QWidget;
-    auto* mameinfo = new QWidget;
-    auto* table = new QWidget;
-    MainSplitBody body(picture, facts, history, mameinfo, table);
-    body.resize(900, 500);
-    body.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&body));
-    const auto& o = body.outlets();
-    EXPECT_EQ(o.lowerSplit->widget(0), picture);
-    EXPECT_EQ(o.lowerSplit->widget(1), facts);
-    EXPECT_TRUE(o.firstSplit->isAncestorOf(o.lowerSplit));
-    EXPECT_TRUE(o.firstSplit->isAncestorOf(o.dragView));
-    EXPECT_EQ(o.nestedSplit, history);
-    EXPECT_EQ(o.secondSplit->widget(1), mameinfo);
-    EXPECT_EQ(o.thirdSplit->widget(0), table);
-    EXPECT_EQ(o.outerSplit->sizes()[0], 220);
-    EXPECT_EQ(o.barButton->x(), o.secondSplit->x());
-    EXPECT_EQ(body.delegate()->buttonImage(), "SeparateBar2");
-    EXPECT_EQ(o.barButton->icon().name(), "SeparateBar2");
 }

@@ -1,4 +1,4 @@
-#include "appearance/main_split_body.h"
+#include "app/main_split_body.h"
 
 #include "appearance/named_images.h"
 

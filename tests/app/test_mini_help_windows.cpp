@@ -1,7 +1,7 @@
 // The mini window (a small launcher) and the help window.
 
-#include "favorites/help_window_controller.h"
-#include "favorites/mini_window_controller.h"
+#include "app/help_window_controller.h"
+#include "app/mini_window_controller.h"
 #include "test_support.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "favorites/help_window_controller.h"
+#include "app/help_window_controller.h"
 
 #include "platform/platform.h"
 #include "ui_HelpWindow.h"

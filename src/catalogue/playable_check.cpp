@@ -1,4 +1,4 @@
-#include "utility/playable_check.h"
+#include "catalogue/playable_check.h"
 
 #include "catalogue/catalogue_store.h"
 #include "platform/platform.h"

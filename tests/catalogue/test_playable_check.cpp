@@ -1,10 +1,10 @@
 // The ROM check put to the catalogue: run, shown, kept and restored.
 
 #include "catalogue/catalogue_store.h"
+#include "catalogue/playable_check.h"
 #include "emulator/option_translation.h"
 #include "settings/settings_keys.h"
 #include "test_support.h"
-#include "utility/playable_check.h"
 
 #include <gtest/gtest.h>
 #include <QFile>

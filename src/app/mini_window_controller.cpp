@@ -1,4 +1,4 @@
-#include "favorites/mini_window_controller.h"
+#include "app/mini_window_controller.h"
 
 #include "platform/platform.h"
 #include "ui_MiniWindow.h"
