@@ -1,6 +1,8 @@
 #include "software/software_search.h"
 
 #include <QSet>
+#include <QStringMatcher>
+#include <algorithm>
 
 namespace vorlane {
 
@@ -80,18 +82,22 @@ QString softwareCell(const SoftwareList& list, const SoftwareItem& item, Softwar
 void SoftwareSearch::setRows(const SoftwareLists& lists, std::vector<SoftwareRow> rows) {
     m_rows = std::move(rows);
     m_folded.clear();
-    m_folded.reserve(m_rows.size());
+    m_starts.clear();
+    m_starts.reserve(m_rows.size() + 1);
+    QString text;
     for (const SoftwareRow& r : m_rows) {
         const SoftwareItem& item = lists.lists()[size_t(r.list)].items[size_t(r.item)];
-        QString text = item.name;
+        text = item.name;
         text += QChar(u'\n');
         text += item.description;
         text += QChar(u'\n');
         text += item.altTitle;
-        m_folded.push_back(text.toCaseFolded());
+        m_starts.push_back(m_folded.size());
+        m_folded += text.toCaseFolded();
+        m_folded += QChar(u'\0');
     }
+    m_starts.push_back(m_folded.size());
     m_text.clear();
-    m_all = true;
     m_matches.resize(m_rows.size());
     for (int i = 0; i < int(m_rows.size()); ++i) m_matches[size_t(i)] = i;
 }
@@ -103,17 +109,23 @@ const std::vector<int>& SoftwareSearch::filter(const QString& text) {
     if (needle.isEmpty()) {
         found.resize(m_rows.size());
         for (int i = 0; i < int(m_rows.size()); ++i) found[size_t(i)] = i;
-        m_all = true;
-    } else {
-        const bool narrower = !m_text.isEmpty() && needle.contains(m_text) && !m_all;
-        if (narrower) {
-            for (int i : m_matches)
-                if (m_folded[size_t(i)].contains(needle)) found.push_back(i);
-        } else {
-            for (int i = 0; i < int(m_folded.size()); ++i)
-                if (m_folded[size_t(i)].contains(needle)) found.push_back(i);
+    } else if (!m_text.isEmpty() && needle.contains(m_text) && m_matches.size() * 8 < m_rows.size()) {
+        // A few earlier matches: only they can match the longer text.
+        for (int i : m_matches) {
+            const QStringView row(m_folded.constData() + m_starts[size_t(i)],
+                                  m_starts[size_t(i) + 1] - m_starts[size_t(i)]);
+            if (row.contains(needle)) found.push_back(i);
         }
-        m_all = false;
+    } else {
+        const QStringMatcher matcher(needle);
+        qsizetype from = 0;
+        for (;;) {
+            const qsizetype at = matcher.indexIn(m_folded, from);
+            if (at < 0) break;
+            const auto row = int(std::upper_bound(m_starts.begin(), m_starts.end(), at) - m_starts.begin()) - 1;
+            found.push_back(row);
+            from = m_starts[size_t(row) + 1];  // the next row
+        }
     }
     m_text = needle;
     m_matches = std::move(found);

@@ -46,10 +46,13 @@ public:
 
 private:
     std::vector<SoftwareRow> m_rows;
-    std::vector<QString> m_folded;  // per row: name, title and Japanese title, case-folded
+    // Every row's name, title and Japanese title, case-folded, one after
+    // the other (each row's text ends in a NUL, which no search holds), and
+    // where each row's text starts: one scan over one buffer finds them all.
+    QString m_folded;
+    std::vector<qsizetype> m_starts;
     std::vector<int> m_matches;
     QString m_text;
-    bool m_all = true;
 };
 
 }  // namespace vorlane
