@@ -1,10 +1,17 @@
 #include "software/software_search.h"
 
+#include <QFuture>
 #include <QSet>
-#include <QStringMatcher>
+#include <QThread>
+#include <QtConcurrent/QtConcurrentRun>
 #include <algorithm>
 
 namespace vorlane {
+
+namespace {
+// Below twice this many rows the filter scans on the calling thread alone.
+constexpr size_t kRowsPerPart = 16384;
+}  // namespace
 
 std::vector<SoftwareRow> rowsForList(const SoftwareLists& lists, const QString& list) {
     std::vector<SoftwareRow> rows;
@@ -102,6 +109,25 @@ void SoftwareSearch::setRows(const SoftwareLists& lists, std::vector<SoftwareRow
     for (int i = 0; i < int(m_rows.size()); ++i) m_matches[size_t(i)] = i;
 }
 
+std::vector<int> SoftwareSearch::scan(const QString& needle, size_t firstRow, size_t endRow) const {
+    // One vectorised search for the needle over the rows' texts; after a
+    // match it goes on at the next row's start. The row of a match is found
+    // by walking on from the previous one: the walk visits each row once
+    // however many match.
+    std::vector<int> found;
+    const QStringView all = QStringView(m_folded).first(m_starts[endRow]);
+    qsizetype from = m_starts[firstRow];
+    size_t row = firstRow;
+    while (row < endRow) {
+        const qsizetype at = all.indexOf(needle, from);
+        if (at < 0) break;
+        while (m_starts[row + 1] <= at) ++row;
+        found.push_back(int(row));
+        from = m_starts[++row];
+    }
+    return found;
+}
+
 const std::vector<int>& SoftwareSearch::filter(const QString& text) {
     const QString needle = text.trimmed().toCaseFolded();
     if (needle == m_text) return m_matches;
@@ -117,15 +143,19 @@ const std::vector<int>& SoftwareSearch::filter(const QString& text) {
             if (row.contains(needle)) found.push_back(i);
         }
     } else {
-        const QStringMatcher matcher(needle);
-        qsizetype from = 0;
-        for (;;) {
-            const qsizetype at = matcher.indexIn(m_folded, from);
-            if (at < 0) break;
-            const auto row = int(std::upper_bound(m_starts.begin(), m_starts.end(), at) - m_starts.begin()) - 1;
-            found.push_back(row);
-            from = m_starts[size_t(row) + 1];  // the next row
-        }
+        // Long row sets are scanned in a few parts at once.
+        const size_t rows = m_rows.size();
+        const size_t parts = rows >= kRowsPerPart * 2 ? size_t(std::clamp(QThread::idealThreadCount(), 1, 4)) : 1;
+        std::vector<std::vector<int>> pieces(parts);
+        std::vector<QFuture<void>> running;
+        for (size_t p = 1; p < parts; ++p)
+            running.push_back(QtConcurrent::run([this, &pieces, &needle, p, rows, parts] {
+                pieces[p] = scan(needle, rows * p / parts, rows * (p + 1) / parts);
+            }));
+        pieces[0] = scan(needle, 0, rows / parts);
+        for (QFuture<void>& f : running) f.waitForFinished();
+        found = std::move(pieces[0]);
+        for (size_t p = 1; p < parts; ++p) found.insert(found.end(), pieces[p].begin(), pieces[p].end());
     }
     m_text = needle;
     m_matches = std::move(found);

@@ -45,6 +45,9 @@ public:
     const std::vector<int>& matches() const { return m_matches; }
 
 private:
+    // The positions of the rows firstRow..endRow-1 whose text holds `needle`.
+    std::vector<int> scan(const QString& needle, size_t firstRow, size_t endRow) const;
+
     std::vector<SoftwareRow> m_rows;
     // Every row's name, title and Japanese title, case-folded, one after
     // the other (each row's text ends in a NUL, which no search holds), and

@@ -86,7 +86,7 @@ SoftwareWindowController::SoftwareWindowController(SettingsStore& settings, Opti
     m_systemMenu = new QMenu(m_window.get());
     m_systemMenu->setObjectName(QStringLiteral("softwareSystemMenu"));
 
-    m_showWindow = new QAction(tr("Software"), this);
+    m_showWindow = new QAction(tr("Software Lists"), this);
     m_showWindow->setObjectName(QStringLiteral("showSoftwareWindow"));
     connect(m_showWindow, &QAction::triggered, this, &SoftwareWindowController::showWindow);
 
@@ -106,13 +106,12 @@ SoftwareWindowController::SoftwareWindowController(SettingsStore& settings, Opti
     connect(m_ui->runOnButton, &QPushButton::clicked, this, &SoftwareWindowController::chooseAndLaunch);
     connect(m_ui->verifyButton, &QPushButton::clicked, this, &SoftwareWindowController::verifyCurrentList);
     connect(m_ui->cancelVerifyButton, &QPushButton::clicked, this, &SoftwareWindowController::cancelVerify);
-    connect(table->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            &SoftwareWindowController::showDetails);
+    connect(table->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] { showDetails(false); });
 
     connect(&m_listsReader, &QFutureWatcher<SoftwareLists>::finished, this, &SoftwareWindowController::takeLists);
     connect(&m_historyReader, &QFutureWatcher<SoftwareHistory>::finished, this, [this] {
         m_history = m_historyReader.future().takeResult();
-        showDetails();
+        showDetails(true);
     });
 
     connect(&m_audit, &SoftwareAudit::progressChanged, this, [this](int done, int total) {
@@ -216,7 +215,7 @@ void SoftwareWindowController::takeLists() {
 void SoftwareWindowController::settingChanged(const QString& key) {
     if (key == Key::historyPath && m_state != State::NotRead) {
         readHistory();
-        showDetails();
+        showDetails(true);
     }
     const bool paths = key == Key::softwareHashPath || key == Key::romsPath || key == Key::romsPathCheckButton ||
                        key == Key::executionPath;
@@ -315,17 +314,16 @@ void SoftwareWindowController::applySource() {
             ++m_presentCount;
     }
     m_search.setRows(m_lists, std::move(rows));
+    m_detailsOf = -1;
     m_model->setSource(&m_lists, &m_search.rows(), &m_present);
     applyFilter();
 }
 
 void SoftwareWindowController::applyFilter() {
     if (m_state != State::Read) return;
-    const QModelIndex current = m_ui->softwareTable->currentIndex();
-    const SoftwareList* keptList = m_model->listAt(current.row());
-    const SoftwareItem* keptItem = m_model->itemAt(current.row());
-    const QString list = keptList ? keptList->name : QString();
-    const QString item = keptItem ? keptItem->name : QString();
+    // The selected item, as its position in the search's rows.
+    const int current = m_ui->softwareTable->currentIndex().row();
+    const int kept = current >= 0 && current < int(m_model->shown().size()) ? m_model->shown()[size_t(current)] : -1;
 
     const std::vector<int>& matches = m_search.filter(m_ui->softwareFilterField->text());
     if (m_ui->availableOnlyBox->isChecked()) {
@@ -340,10 +338,13 @@ void SoftwareWindowController::applyFilter() {
     } else {
         m_model->setShown(matches);
     }
-    // The selected item stays selected while it is shown; else the first row.
-    const int row = std::max(0, m_model->rowOf(list, item));
+    // The selected item stays selected while it is shown (the rows shown
+    // are in the search's order); else the first row.
+    const std::vector<int>& shown = m_model->shown();
+    const auto at = std::lower_bound(shown.begin(), shown.end(), kept);
+    const int row = at != shown.end() && *at == kept ? int(at - shown.begin()) : 0;
     if (m_model->rowCount() > 0) m_ui->softwareTable->setCurrentIndex(m_model->index(row, 0));
-    else showDetails();
+    else showDetails(true);
     updateCount();
 }
 
@@ -379,10 +380,14 @@ void SoftwareWindowController::say(const QString& message) {
 
 // --- the details -----------------------------------------------------------
 
-void SoftwareWindowController::showDetails() {
+void SoftwareWindowController::showDetails(bool again) {
     const int row = m_ui->softwareTable->currentIndex().row();
     const SoftwareList* list = m_model->listAt(row);
     const SoftwareItem* item = m_model->itemAt(row);
+    // Typing in the filter keeps the selected item: its details stay.
+    const int shownItem = list ? m_model->shown()[size_t(row)] : -1;
+    if (!again && shownItem == m_detailsOf && shownItem >= 0) return;
+    m_detailsOf = shownItem;
     if (!list || !item) {
         m_picture->setPicturePath(placeholderPath());
         m_ui->softwareInfoText->clear();

@@ -146,7 +146,8 @@ private:
     void choose(const Source& source);
     void applySource();
     void applyFilter();
-    void showDetails();
+    // The selected item's details; `again` also when they are of it already.
+    void showDetails(bool again);
     void updateCount();
     void say(const QString& message);
     const QSet<QString>& presentIn(int listIndex);
@@ -181,6 +182,7 @@ private:
     std::vector<bool> m_presentRead;
     int m_presentCount = 0;  // items of the source with files
     Source m_source;
+    int m_detailsOf = -1;             // the search row whose details are shown
     std::optional<Source> m_pending;  // chosen before the lists were read
     PictureLibrary m_pictures;
     SoftwareHistory m_history;
