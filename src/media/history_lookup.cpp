@@ -2,6 +2,7 @@
 
 #include "platform/files.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QStringDecoder>
 
@@ -257,7 +258,7 @@ DatLookup lookupDatFile(const QString& path, const QString& key, DatKind kind) {
     if (!file.ok() || !file.intact()) {
         result = {};
         result.status = DatLookup::Unreadable;
-        result.detail = QStringLiteral("%1  could not be read (%2).")
+        result.detail = QCoreApplication::translate("vorlane::HistoryLookup", "%1  could not be read (%2).")
                             .arg(fileLabel(kind), file.ok() ? MappedFile::changedText() : file.errorString());
     }
     return result;
@@ -342,7 +343,7 @@ DatLookup lookupHistoryXml(const QString& path, const QString& key) {
     if (!file.ok() || !file.intact()) {
         result = {};
         result.status = DatLookup::Unreadable;
-        result.detail = QStringLiteral("%1  could not be read (%2).")
+        result.detail = QCoreApplication::translate("vorlane::HistoryLookup", "%1  could not be read (%2).")
                             .arg(label, file.ok() ? MappedFile::changedText() : file.errorString());
     }
     return result;
@@ -371,7 +372,7 @@ QString parseHistoryXml(pugi::xml_document& doc, std::string_view bytes, const Q
     // every encoding the file is likely to use).
     const std::string_view before = bytes.substr(0, size_t(parsed.offset));
     const qsizetype line = qsizetype(std::count(before.begin(), before.end(), '\n')) + 1;
-    return QStringLiteral("%1  is not well-formed XML (%2 at line %3).")
+    return QCoreApplication::translate("vorlane::HistoryLookup", "%1  is not well-formed XML (%2 at line %3).")
         .arg(label, QString::fromUtf8(parsed.description()))
         .arg(line);
 }
@@ -409,7 +410,7 @@ SoftwareHistory readSoftwareHistory(const QString& path) {
     if (!file.ok() || !file.intact()) {
         result = {};
         result.status = DatLookup::Unreadable;
-        result.detail = QStringLiteral("%1  could not be read (%2).")
+        result.detail = QCoreApplication::translate("vorlane::HistoryLookup", "%1  could not be read (%2).")
                             .arg(label, file.ok() ? MappedFile::changedText() : file.errorString());
     }
     return result;
