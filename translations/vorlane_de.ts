@@ -1533,7 +1533,7 @@ Die Liste beginnt leer. Die Datei bleibt unverändert.</translation>
     </message>
     <message>
         <source>Name of the view</source>
-        <translation>Name der Ansicht</translation>
+        <translation>Ansichtsname</translation>
     </message>
     <message>
         <source>Save View</source>
@@ -3261,6 +3261,14 @@ Wählen Sie sie in den Einstellungen auf der Seite „Allgemein“ (Felder histo
     <message>
         <source>Not moved</source>
         <translation>Nicht verschoben</translation>
+    </message>
+    <message>
+        <source>Error reading file at %1 - %2</source>
+        <translation>Fehler beim Lesen der Datei %1 – %2</translation>
+    </message>
+    <message>
+        <source>Error writing file at %1 - %2</source>
+        <translation>Fehler beim Schreiben der Datei %1 – %2</translation>
     </message>
 </context>
 <context>

@@ -3259,6 +3259,14 @@ Choose them in the preferences, on the General page (the history.dat and mameinf
         <source>Not moved</source>
         <translation>移動せず</translation>
     </message>
+    <message>
+        <source>Error reading file at %1 - %2</source>
+        <translation>ファイル %1 の読み込みエラー - %2</translation>
+    </message>
+    <message>
+        <source>Error writing file at %1 - %2</source>
+        <translation>ファイル %1 の書き込みエラー - %2</translation>
+    </message>
 </context>
 <context>
     <name>vorlane::UtilityWindowController</name>
