@@ -408,7 +408,11 @@ void MainWindowController::refreshSelectionFields() {
     const QString parent = m_selection.selectedParentSetName();
     if (m_ui->parentTextField->text() != parent) m_ui->parentTextField->setText(parent);
     const QString played = rom.isEmpty() ? QString() : playFiguresText(m_catalogue.playFiguresOf(rom));
-    if (m_ui->playFiguresField->text() != played) m_ui->playFiguresField->setText(played);
+    if (m_ui->playFiguresField->text() != played) {
+        m_ui->playFiguresField->setText(played);
+        // The pane may be too low for the wrapped line; the whole of it shows on hover.
+        m_ui->playFiguresField->setToolTip(played);
+    }
 }
 
 // --- record commands ----------------------------------------------------------------
