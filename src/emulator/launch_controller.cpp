@@ -280,9 +280,9 @@ void LaunchController::launchTarget(const LaunchTarget& target) {
     options.titleE = software ? game : m_selection.selectedTitle();
     options.titleJ = software ? game : m_selection.selectedJapaneseTitle();
     // The paths as the preferences show them.
-    options.executionPath = programPath(EmulatorKind::SDLMAME);
-    options.mameosxPath = programPath(EmulatorKind::MAMEOSX);
-    options.applicationPath = programPath(EmulatorKind::MacMAME);
+    options.executionPath = programPath(EmulatorKind::Sdlmame);
+    options.mameosxPath = programPath(EmulatorKind::Mameosx);
+    options.applicationPath = programPath(EmulatorKind::MacMame);
     options.romsPath = m_settings.stringOrInitial(Key::romsPath);
     const EmulatorKind kind = *chosen;
     LaunchEnvironment env;
@@ -310,7 +310,7 @@ void LaunchController::launchTarget(const LaunchTarget& target) {
         return;
     }
     QStringList arguments = plan.arguments;
-    if (kind == EmulatorKind::SDLMAME) arguments += m_extraArguments;
+    if (kind == EmulatorKind::Sdlmame) arguments += m_extraArguments;
     EmulatorTask* task = m_runner.newTask(true);
     if (!task->start(plan.program, arguments, plan.workingDirectory)) {
         m_log.appendText(QStringLiteral("The emulator could not be started: %1\n").arg(task->errorString()));
@@ -344,7 +344,7 @@ QString LaunchController::runRomFolder(EmulatorKind kind, const OptionSnapshot& 
     // Where the emulator looked for the ROM files: the folder it was given,
     // else (SDLMAME) the existing folders of its own rompath.
     if (o.romsPathCheck && isRomsFolder(o.romsPath)) return o.romsPath;
-    if (kind != EmulatorKind::SDLMAME) return {};
+    if (kind != EmulatorKind::Sdlmame) return {};
     auto known = OptionTranslator::shared().programOptions(o.executionPath);
     if (!known) return {};
     QStringList existing;
