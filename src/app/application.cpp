@@ -2,6 +2,7 @@
 
 #include "app/game_commands.h"
 #include "app/main_window_controller.h"
+#include "app/program_services.h"
 #include "app/window_frame.h"
 #include "app/window_manager.h"
 #include "app/window_placement.h"
@@ -108,9 +109,9 @@ private:
 
 }  // namespace
 
-Application::Application(SettingsStore& settings, Platform& platform, QObject* parent)
-    : QObject(parent), m_settings(settings), m_platform(platform), m_catalogue(std::make_unique<CatalogueStore>()),
-      m_selection(*m_catalogue) {
+Application::Application(SettingsStore& settings, Platform& platform, ProgramServices& services, QObject* parent)
+    : QObject(parent), m_settings(settings), m_platform(platform), m_services(services),
+      m_catalogue(std::make_unique<CatalogueStore>()), m_selection(*m_catalogue) {
     static const bool resourcesReady = (initVorlaneResources(), true);
     Q_UNUSED(resourcesReady);
     // 1. The catalogue opens before any window shows it; the filters' files
@@ -127,20 +128,21 @@ Application::Application(SettingsStore& settings, Platform& platform, QObject* p
     m_logWindow = std::make_unique<LogWindowController>(m_settings, m_platform);
     m_runner = std::make_unique<EmulatorRunner>(*m_logWindow->logPane(), m_platform);
     m_preferences = std::make_unique<PreferencesWindowController>(m_settings, m_platform);
-    m_launcher =
-        std::make_unique<LaunchController>(m_settings, m_selection, *m_logWindow->logPane(), *m_runner, m_platform);
+    m_launcher = std::make_unique<LaunchController>(m_settings, m_selection, *m_logWindow->logPane(), *m_runner,
+                                                    m_services.translator, m_platform);
     m_infoCommands = std::make_unique<InfoCommandsController>(m_settings, m_selection, *m_logWindow->logPane(),
-                                                              *m_runner, m_platform);
+                                                              *m_runner, m_services.translator, m_platform);
     // 4. The picture area, the history window and the web-site commands.
-    m_snapshot = std::make_unique<SnapshotController>(m_settings, logPane(), m_selection, m_platform);
+    m_snapshot = std::make_unique<SnapshotController>(m_settings, logPane(), m_selection, m_services.pictures,
+                                                      m_services.archives, m_platform);
     //    The video snaps over the picture and the game table's icons.
     m_videoSnaps = std::make_unique<VideoSnapController>(m_settings, m_selection, QDir::homePath());
-    m_icons = std::make_unique<GameIcons>();
+    m_icons = std::make_unique<GameIcons>(m_services.archives);
     m_mainWindow->gameTable()->model()->setRowIcons(m_icons.get());
     //    The icons kind's folders and archives, else "icons" beside the
     //    snapshots or in ~/.mame.
     auto findIcons = [this] {
-        PictureLibrary library;
+        PictureLibrary library(m_services.archives);
         loadPictureLibrary(library, m_settings);
         QStringList roots = library.roots(QStringLiteral("icons"));
         if (roots.isEmpty()) roots << findIconsFolder(m_settings.storedString(Key::snapPath), QDir::homePath());
@@ -154,10 +156,12 @@ Application::Application(SettingsStore& settings, Platform& platform, QObject* p
     m_history = std::make_unique<HistoryWindowController>(m_settings, m_platform);
     m_webSites = std::make_unique<WebSitesController>(m_settings, m_platform);
     // 5. The utility window.
-    m_utility = std::make_unique<UtilityWindowController>(m_settings, *m_catalogue, m_selection, m_platform);
+    m_utility = std::make_unique<UtilityWindowController>(m_settings, *m_catalogue, m_selection, m_services.translator,
+                                                          m_platform);
     // 6. The favorites window over its list (read from its file below), the
     //    mini window and the help window.
-    m_favorites = std::make_unique<FavoritesWindowController>(m_settings, m_favoritesList, m_favoritesFile, m_platform);
+    m_favorites = std::make_unique<FavoritesWindowController>(m_settings, m_favoritesList, m_favoritesFile,
+                                                              m_services.pictures, m_platform);
     m_emulatorFavorites =
         std::make_unique<EmulatorFavoritesController>(m_settings, *m_catalogue, m_favoritesList, m_platform);
     m_mini = std::make_unique<MiniWindowController>(m_platform);
@@ -392,7 +396,7 @@ void Application::updateStatusLine() {
 }
 
 void Application::setUpPlayableCheck() {
-    const RomCheckTarget target = romCheckTarget(m_settings, OptionTranslator::shared());
+    const RomCheckTarget target = romCheckTarget(m_settings, m_services.translator);
     m_emulatorName = emulatorDisplayName(target.version);
     if (m_filtersLoaded && m_filters->note() != factsNote()) m_filters->setNote(factsNote());
     m_playable->setEmulator(target.program, target.version, target.romFolder);
@@ -511,7 +515,7 @@ void Application::connectPreferenceControls() {
 
 void Application::findPictureFolders() {
     const QString program = sdlmameProgram(m_settings);
-    const auto known = OptionTranslator::shared().programOptions(program);
+    const auto known = m_services.translator.programOptions(program);
     m_snapshot->findPictureFolders(known ? known->options : QHash<QString, QString>(),
                                    QFileInfo(program).absolutePath());
     m_settings.setBool(Key::pictureFoldersSought, true);

@@ -47,6 +47,7 @@ class MiniWindowController;
 class SettingsStore;
 class SnapshotController;
 class PlayableCheck;
+struct ProgramServices;
 class PlayHistoryController;
 class EmulatorFavoritesController;
 class UtilityWindowController;
@@ -63,9 +64,9 @@ public:
     // Builds every window and opens the catalogue file
     // (CatalogueStore::defaultCatalogueFile()); a damaged file is reported
     // once through the platform's error alert and leaves the table empty.
-    // `settings` and `platform` outlive the application; every controller
-    // gets them from here.
-    Application(SettingsStore& settings, Platform& platform, QObject* parent = nullptr);
+    // `settings`, `platform` and `services` outlive the application; every
+    // controller gets what it uses of them from here.
+    Application(SettingsStore& settings, Platform& platform, ProgramServices& services, QObject* parent = nullptr);
     ~Application() override;
 
     // --- the parts, in the order they are made ---
@@ -193,6 +194,7 @@ private:
 
     SettingsStore& m_settings;
     Platform& m_platform;
+    ProgramServices& m_services;
     std::unique_ptr<CatalogueStore> m_catalogue;
     // The facts file, the category files and the ROM folder's sets the
     // filters use; what went wrong reading them waits for the log.
