@@ -86,7 +86,7 @@ MainWindowController::MainWindowController(SettingsStore& settings, CatalogueSto
     // Without a history or mameinfo file the middle pane has nothing to show:
     // it starts hidden, and says where the files are set.
     createHistoryFilesNote();
-    if (!historyFilesSet()) m_body->delegate()->secondAction();
+    if (!historyFilesSet()) m_body->delegate()->toggleMiddlePane();
     connect(&m_settings, &SettingsStore::valueChanged, this, [this](const QString& key) {
         if (key == Key::historyPath || key == Key::mameinfoPath) updateHistoryFilesNote();
     });

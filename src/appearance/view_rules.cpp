@@ -62,7 +62,7 @@ SeparateBarLook separateBarLook(bool animating, qreal firstPaneWidth) {
     return {firstPaneWidth < 1.0 ? QStringLiteral("SeparateBar1") : QStringLiteral("SeparateBar2"), true};
 }
 
-MenuItemLook firstActionLook(int paneState) {
+MenuItemLook firstPaneItemLook(int paneState) {
     switch (paneState) {
     case int(PaneState::Normal): return {true, QStringLiteral("Collapse First Split")};
     case int(PaneState::Collapsed): return {true, QStringLiteral("Expand First Split")};
@@ -72,7 +72,7 @@ MenuItemLook firstActionLook(int paneState) {
     }
 }
 
-MenuItemLook secondActionLook(bool middleHidden) {
+MenuItemLook middlePaneItemLook(bool middleHidden) {
     return {true, middleHidden ? QStringLiteral("Show Middle Split") : QStringLiteral("Hide Middle Split")};
 }
 
