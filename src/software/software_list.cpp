@@ -3,6 +3,7 @@
 #include "emulator/emulator_paths.h"
 #include "platform/files.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QThread>
@@ -366,23 +367,28 @@ FileRead readListFile(const QString& path) {
     FileRead r;
     MappedFile file(path, kListFileLimit);
     if (!file.ok()) {
-        r.problems << QStringLiteral("The software list %1 cannot be read: %2").arg(path, file.errorString());
+        r.problems << QCoreApplication::translate("vorlane::SoftwareList", "The software list %1 cannot be read: %2")
+                          .arg(path, file.errorString());
         return r;
     }
     r.list.filePath = path;
     QString error;
     QStringList skipped;
     if (!readSoftwareList(file.view(), r.list, &error, &skipped)) {
-        r.problems << QStringLiteral("The software list %1 cannot be read: %2").arg(path, error);
+        r.problems << QCoreApplication::translate("vorlane::SoftwareList", "The software list %1 cannot be read: %2")
+                          .arg(path, error);
         return r;
     }
     if (!file.intact()) {
-        r.problems << QStringLiteral("The software list %1 cannot be read: %2").arg(path, MappedFile::changedText());
+        r.problems << QCoreApplication::translate("vorlane::SoftwareList", "The software list %1 cannot be read: %2")
+                          .arg(path, MappedFile::changedText());
         return r;
     }
     if (r.list.name.isEmpty()) r.list.name = QFileInfo(path).completeBaseName();
     if (!isSafeSoftwareName(r.list.name)) {
-        r.problems << QStringLiteral("The software list %1 is left out: its name \"%2\" cannot name a folder")
+        r.problems << QCoreApplication::translate(
+                          "vorlane::SoftwareList",
+                          "The software list %1 is left out: its name “%2” cannot name a folder")
                           .arg(path, r.list.name);
         return r;
     }
@@ -439,7 +445,9 @@ SoftwareLists SoftwareLists::read(const QStringList& folders) {
     for (const QString& folder : folders) {
         const QDir dir(folder);
         if (!QFileInfo(folder).isDir()) {
-            problems << QStringLiteral("The hash folder %1 is not a folder that can be read").arg(folder);
+            problems << QCoreApplication::translate("vorlane::SoftwareList",
+                                                    "The hash folder %1 is not a folder that can be read")
+                            .arg(folder);
             continue;
         }
         const QStringList names = dir.entryList({QStringLiteral("*.xml")}, QDir::Files | QDir::Readable, QDir::Name);
