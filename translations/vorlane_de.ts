@@ -844,14 +844,6 @@ Import runs the emulator&apos;s -listxml and installs the result as the game cat
         <translation>Starten</translation>
     </message>
     <message>
-        <source>Next</source>
-        <translation>Weiter</translation>
-    </message>
-    <message>
-        <source>Show the next picture folder: snapshots, title screens, flyers</source>
-        <translation>Den nächsten Bilderordner zeigen: Schnappschüsse, Titelbilder, Flyer</translation>
-    </message>
-    <message>
         <source>Quit Vorlane</source>
         <translation>Vorlane beenden</translation>
     </message>
@@ -916,10 +908,6 @@ Eine Oberfläche für den Arcade-Emulator MAME.</translation>
     <message>
         <source>Picture</source>
         <translation>Bild</translation>
-    </message>
-    <message>
-        <source>Aspect Ratio</source>
-        <translation>Seitenverhältnis</translation>
     </message>
     <message>
         <source>Window</source>
@@ -2090,6 +2078,21 @@ Wählen Sie sie in den Einstellungen auf der Seite „Allgemein“ (Felder histo
     <message>
         <source>%1 named no options.</source>
         <translation>%1 hat keine Optionen genannt.</translation>
+    </message>
+</context>
+<context>
+    <name>vorlane::PictureAreaController</name>
+    <message>
+        <source>Aspect Ratio</source>
+        <translation>Seitenverhältnis</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Weiter</translation>
+    </message>
+    <message>
+        <source>Show the next picture folder: snapshots, title screens, flyers</source>
+        <translation>Den nächsten Bilderordner zeigen: Schnappschüsse, Titelbilder, Flyer</translation>
     </message>
 </context>
 <context>

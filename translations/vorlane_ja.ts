@@ -844,14 +844,6 @@ Import runs the emulator&apos;s -listxml and installs the result as the game cat
         <translation>起動</translation>
     </message>
     <message>
-        <source>Next</source>
-        <translation>次へ</translation>
-    </message>
-    <message>
-        <source>Show the next picture folder: snapshots, title screens, flyers</source>
-        <translation>次の画像フォルダーを表示します: スナップショット、タイトル画面、チラシ</translation>
-    </message>
-    <message>
         <source>Quit Vorlane</source>
         <translation>Vorlane を終了</translation>
     </message>
@@ -916,10 +908,6 @@ A front end for the MAME arcade emulator.</source>
     <message>
         <source>Picture</source>
         <translation>画像</translation>
-    </message>
-    <message>
-        <source>Aspect Ratio</source>
-        <translation>縦横比</translation>
     </message>
     <message>
         <source>Window</source>
@@ -2090,6 +2078,21 @@ Choose them in the preferences, on the General page (the history.dat and mameinf
     <message>
         <source>%1 named no options.</source>
         <translation>%1 はオプションを何も示しませんでした。</translation>
+    </message>
+</context>
+<context>
+    <name>vorlane::PictureAreaController</name>
+    <message>
+        <source>Aspect Ratio</source>
+        <translation>縦横比</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>次へ</translation>
+    </message>
+    <message>
+        <source>Show the next picture folder: snapshots, title screens, flyers</source>
+        <translation>次の画像フォルダーを表示します: スナップショット、タイトル画面、チラシ</translation>
     </message>
 </context>
 <context>

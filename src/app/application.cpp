@@ -33,6 +33,7 @@
 #include "media/aspect_view.h"
 #include "media/game_icons.h"
 #include "media/history_window_controller.h"
+#include "media/picture_area_controller.h"
 #include "media/picture_kinds.h"
 #include "media/snapshot_controller.h"
 #include "media/video_snap_controller.h"
@@ -132,27 +133,12 @@ Application::Application(SettingsStore& settings, Platform& platform, ProgramSer
                                                     m_services.translator, m_platform);
     m_infoCommands = std::make_unique<InfoCommandsController>(m_settings, m_selection, *m_logWindow->logPane(),
                                                               *m_runner, m_services.translator, m_platform);
-    // 4. The picture area, the history window and the web-site commands.
-    m_snapshot = std::make_unique<SnapshotController>(m_settings, logPane(), m_selection, m_services.pictures,
-                                                      m_services.archives, m_platform);
-    //    The video snaps over the picture and the game table's icons.
-    m_videoSnaps = std::make_unique<VideoSnapController>(m_settings, m_selection, QDir::homePath());
-    m_icons = std::make_unique<GameIcons>(m_services.archives);
-    m_mainWindow->gameTable()->model()->setRowIcons(m_icons.get());
-    //    The icons kind's folders and archives, else "icons" beside the
-    //    snapshots or in ~/.mame.
-    auto findIcons = [this] {
-        PictureLibrary library(m_services.archives);
-        loadPictureLibrary(library, m_settings);
-        QStringList roots = library.roots(QStringLiteral("icons"));
-        if (roots.isEmpty()) roots << findIconsFolder(m_settings.storedString(Key::snapPath), QDir::homePath());
-        roots.removeAll(QString());
-        m_icons->setRoots(roots);
-    };
-    findIcons();
-    connect(&m_settings, &SettingsStore::valueChanged, m_icons.get(), [findIcons](const QString& key) {
-        if (key == Key::snapPath || key == Key::pictureKindFolders) findIcons();
-    });
+    // 4. The picture area (with the game table's icons), the history window
+    //    and the web-site commands.
+    m_pictureArea = std::make_unique<PictureAreaController>(m_settings, logPane(), m_selection, m_services.pictures,
+                                                            m_services.archives, QDir::homePath(), m_platform);
+    m_pictureArea->build(m_mainWindow->snapContainer(), m_mainWindow->aspectPopUp());
+    m_mainWindow->gameTable()->model()->setRowIcons(&m_pictureArea->rowIcons());
     m_history = std::make_unique<HistoryWindowController>(m_settings, m_platform);
     m_webSites = std::make_unique<WebSitesController>(m_settings, m_platform);
     // 5. The utility window.
@@ -200,7 +186,7 @@ Application::Application(SettingsStore& settings, Platform& platform, ProgramSer
     connectControllers();
     createActions();
     createMenus();
-    createPictureArea();
+    m_pictureArea->addPictureView(m_favorites->pictureView());
     connectPreferenceControls();
     dressWindows();
 
@@ -226,9 +212,7 @@ Application::~Application() {
     m_utility.reset();
     m_webSites.reset();
     m_history.reset();
-    m_icons.reset();
-    m_videoSnaps.reset();
-    m_snapshot.reset();
+    m_pictureArea.reset();
     m_infoCommands.reset();
     m_launcher.reset();
     m_preferences.reset();
@@ -287,11 +271,8 @@ void Application::connectControllers() {
 
     // The picture follows the selection; the game commands of the history
     // window and the web sites act on the window in front.
-    connect(main, &MainWindowController::selectionChanged, m_snapshot.get(),
-            [this] { m_snapshot->showPicture(m_selection.selectedSetName()); });
-    connect(main, &MainWindowController::selectionChanged, m_videoSnaps.get(), &VideoSnapController::followSelection);
-    connect(m_videoSnaps.get(), &VideoSnapController::videoFailed, this,
-            [this](const QString& message) { logPane().appendText(message + QLatin1Char('\n')); });
+    connect(main, &MainWindowController::selectionChanged, m_pictureArea.get(),
+            &PictureAreaController::followSelection);
     connect(m_history.get(), &HistoryWindowController::lookUpRequested, this,
             [this] { m_history->lookUpGame(m_games->frontSource()); });
     connect(m_webSites.get(), &WebSitesController::informationSiteRequested, this,
@@ -422,7 +403,7 @@ void Application::showTableMenu(const QPoint& globalPos) {
     menu.addSeparator();
     menu.addAction(m_history->lookUpAction());
     menu.addAction(m_webSites->informationSiteAction());
-    menu.addAction(m_snapshot->downloadPictureAction());
+    menu.addAction(m_pictureArea->snapshot().downloadPictureAction());
     menu.addAction(m_launcher->showRomAction());
     menu.addSeparator();
     menu.addAction(m_mainWindow->actions().editRecord);
@@ -466,44 +447,6 @@ void Application::applyMainWindowLook() {
         applyWindowLook(m_windows->madeWindow(id), look);
 }
 
-void Application::createPictureArea() {
-    QWidget* container = m_mainWindow->snapContainer();
-    if (!container->layout()) new QVBoxLayout(container);
-    // The folder's name, and the button that steps to the next folder.
-    auto* folderRow = new QWidget(container);
-    auto* row = new QHBoxLayout(folderRow);
-    row->setContentsMargins(0, 0, 0, 0);
-    auto* label = new QLabel(container);
-    label->setObjectName(QStringLiteral("shotTextField"));
-    label->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-    row->addWidget(label);
-    auto* next = new QToolButton(container);
-    next->setObjectName(QStringLiteral("buttonShot"));
-    next->setText(tr("Next"));
-    next->setToolTip(tr("Show the next picture folder: snapshots, title screens, flyers"));
-    connect(next, &QToolButton::clicked, m_snapshot.get(), &SnapshotController::showNextPictureFolder);
-    row->addWidget(next);
-    // The picture kinds the selected game has.
-    auto* kinds = new QComboBox(container);
-    kinds->setObjectName(QStringLiteral("PopUpButton_pictureKind"));
-    row->addWidget(kinds, 1);
-    m_snapshot->setKindPopUp(kinds);
-    row->addWidget(m_videoSnaps->soundButton(folderRow));
-    container->layout()->addWidget(folderRow);
-    m_snapshot->setFolderLabel(label);
-    m_snapshot->attach(container, m_mainWindow->aspectPopUp(), m_aspectMenu);
-    auto* bar = new QProgressBar(container);
-    bar->setObjectName(QStringLiteral("progressInd2"));
-    bar->setTextVisible(false);
-    bar->setMaximumHeight(8);
-    container->layout()->addWidget(bar);
-    m_snapshot->setProgressBar(bar);
-    m_snapshot->addPictureView(m_favorites->pictureView());
-    m_videoSnaps->setView(m_snapshot->imageView());
-    m_snapshot->applyPictureFolder();
-    m_snapshot->applyAspectChoice();
-}
-
 // The "Visit" buttons and "Find Picture Folders" of the preferences window.
 void Application::connectPreferenceControls() {
     PreferencesWindowController* prefs = m_preferences.get();
@@ -516,12 +459,14 @@ void Application::connectPreferenceControls() {
 void Application::findPictureFolders() {
     const QString program = sdlmameProgram(m_settings);
     const auto known = m_services.translator.programOptions(program);
-    m_snapshot->findPictureFolders(known ? known->options : QHash<QString, QString>(),
-                                   QFileInfo(program).absolutePath());
+    m_pictureArea->snapshot().findPictureFolders(known ? known->options : QHash<QString, QString>(),
+                                                 QFileInfo(program).absolutePath());
     m_settings.setBool(Key::pictureFoldersSought, true);
 }
 
 LogSink& Application::logPane() { return *m_logWindow->logPane(); }
+
+SnapshotController& Application::snapshot() { return m_pictureArea->snapshot(); }
 
 void Application::openCatalogue() {
     const QString path = CatalogueStore::defaultCatalogueFile();
@@ -695,10 +640,9 @@ void Application::createMenus() {
                       m_webSites->webPageAction()});
 
     QMenu* picture = bar->addMenu(tr("Picture"));
-    picture->addActions(m_snapshot->pictureActions());
+    picture->addActions(m_pictureArea->snapshot().pictureActions());
     picture->addSeparator();
-    m_aspectMenu = picture->addMenu(tr("Aspect Ratio"));
-    m_aspectMenu->setObjectName(QStringLiteral("Menu_aspect"));
+    picture->addMenu(m_pictureArea->aspectMenu());
 
     QMenu* views = m_filters->viewsMenu();
     bar->addMenu(views);

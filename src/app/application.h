@@ -46,6 +46,7 @@ class MainWindowController;
 class MiniWindowController;
 class SettingsStore;
 class SnapshotController;
+class PictureAreaController;
 class PlayableCheck;
 struct ProgramServices;
 class PlayHistoryController;
@@ -79,7 +80,7 @@ public:
     LaunchController& launcher() { return *m_launcher; }
     InfoCommandsController& infoCommands() { return *m_infoCommands; }
     EmulatorRunner& emulatorRunner() { return *m_runner; }
-    SnapshotController& snapshot() { return *m_snapshot; }
+    SnapshotController& snapshot();
     HistoryWindowController& history() { return *m_history; }
     WebSitesController& webSites() { return *m_webSites; }
     UtilityWindowController& utility() { return *m_utility; }
@@ -170,7 +171,6 @@ private:
     // The windows' looks: HUD frames, the borderless mini window, the
     // preferences toolbar and page strip, the help window's backdrop.
     void dressWindows();
-    void createPictureArea();
     void connectPreferenceControls();
     void createActions();
     void createMenus();
@@ -208,9 +208,7 @@ private:
     std::unique_ptr<PreferencesWindowController> m_preferences;
     std::unique_ptr<LaunchController> m_launcher;
     std::unique_ptr<InfoCommandsController> m_infoCommands;
-    std::unique_ptr<SnapshotController> m_snapshot;
-    std::unique_ptr<VideoSnapController> m_videoSnaps;
-    std::unique_ptr<GameIcons> m_icons;
+    std::unique_ptr<PictureAreaController> m_pictureArea;
     std::unique_ptr<HistoryWindowController> m_history;
     std::unique_ptr<WebSitesController> m_webSites;
     std::unique_ptr<UtilityWindowController> m_utility;
@@ -223,7 +221,6 @@ private:
     std::unique_ptr<WindowManager> m_windows;
     std::unique_ptr<GameCommands> m_games;
     QHash<AppMenu, QMenu*> m_menus;
-    QMenu* m_aspectMenu = nullptr;
     bool m_quitting = false;
     bool m_filtersLoaded = false;
 
