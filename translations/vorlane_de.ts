@@ -927,6 +927,17 @@ Eine Oberfläche für den Arcade-Emulator MAME.</translation>
     </message>
 </context>
 <context>
+    <name>vorlane::AtomicFile</name>
+    <message>
+        <source>Not a regular file</source>
+        <translation>Keine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>The file is not open</source>
+        <translation>Die Datei ist nicht geöffnet</translation>
+    </message>
+</context>
+<context>
     <name>vorlane::CatalogueBuilderController</name>
     <message>
         <source>Install the imported catalogue?</source>
@@ -947,6 +958,53 @@ Eine Oberfläche für den Arcade-Emulator MAME.</translation>
     <message>
         <source>Save XMLlist file</source>
         <translation>XML-Liste speichern</translation>
+    </message>
+    <message>
+        <source>Install</source>
+        <translation>Installieren</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>vorlane::CatalogueFile</name>
+    <message>
+        <source>the file is empty</source>
+        <translation>die Datei ist leer</translation>
+    </message>
+    <message>
+        <source>it declares the encoding %1, which cannot be read</source>
+        <translation>sie gibt die Kodierung %1 an, die nicht gelesen werden kann</translation>
+    </message>
+    <message>
+        <source>it is not valid %1 text</source>
+        <translation>sie ist kein gültiger %1-Text</translation>
+    </message>
+    <message>
+        <source>it is not a well-formed XML file (%1 at byte %2)</source>
+        <translation>sie ist keine wohlgeformte XML-Datei (%1 bei Byte %2)</translation>
+    </message>
+    <message>
+        <source>its document type declares entities of its own, which a catalogue file never does</source>
+        <translation>ihr Dokumenttyp deklariert eigene Entitäten, was eine Katalogdatei nie tut</translation>
+    </message>
+    <message>
+        <source>it is not a catalogue file (its root element is &lt;%1&gt;, not &lt;database&gt;)</source>
+        <translation>sie ist keine Katalogdatei (ihr Wurzelelement ist &lt;%1&gt;, nicht &lt;database&gt;)</translation>
+    </message>
+    <message>
+        <source>it holds text that is not valid UTF-8</source>
+        <translation>sie enthält Text, der kein gültiges UTF-8 ist</translation>
+    </message>
+    <message>
+        <source>no such file</source>
+        <translation>keine solche Datei</translation>
+    </message>
+    <message>
+        <source>it cannot be read (%1)</source>
+        <translation>sie kann nicht gelesen werden (%1)</translation>
     </message>
 </context>
 <context>
@@ -1278,6 +1336,14 @@ Exit-Status %1</translation>
         <source>ROM Existence Report.txt</source>
         <translation>ROM-Bestandsbericht.txt</translation>
     </message>
+    <message>
+        <source>ROM</source>
+        <translation>ROM</translation>
+    </message>
+    <message>
+        <source>Existence</source>
+        <translation>Vorhanden</translation>
+    </message>
 </context>
 <context>
     <name>vorlane::FavoritesFile</name>
@@ -1392,7 +1458,7 @@ Die Liste beginnt leer. Die Datei bleibt unverändert.</translation>
     </message>
     <message>
         <source>Name of the view</source>
-        <translation>Name der Ansicht</translation>
+        <translation>Ansichtsname</translation>
     </message>
     <message>
         <source>Save View</source>
@@ -2055,6 +2121,21 @@ Wählen Sie sie in den Einstellungen auf der Seite „Allgemein“ (Felder histo
     </message>
 </context>
 <context>
+    <name>vorlane::MappedFile</name>
+    <message>
+        <source>Not a regular file</source>
+        <translation>Keine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>%1 (%2 MB; at most %3 MB)</source>
+        <translation>%1 (%2 MB; höchstens %3 MB)</translation>
+    </message>
+    <message>
+        <source>it became shorter while it was read</source>
+        <translation>sie wurde beim Lesen kürzer</translation>
+    </message>
+</context>
+<context>
     <name>vorlane::MiniWindowController</name>
     <message>
         <source>“%1” is not a set of the game list.</source>
@@ -2099,7 +2180,7 @@ Wählen Sie sie in den Einstellungen auf der Seite „Allgemein“ (Felder histo
     <name>vorlane::PictureKinds</name>
     <message>
         <source>Snapshot</source>
-        <translation>Schnappschuss</translation>
+        <translation>Screenshot</translation>
     </message>
     <message>
         <source>Title Screen</source>
@@ -2197,7 +2278,7 @@ Wählen Sie sie in den Einstellungen auf der Seite „Allgemein“ (Felder histo
     <name>vorlane::PictureRule</name>
     <message>
         <source>Snapshot</source>
-        <translation>Schnappschuss</translation>
+        <translation>Screenshot</translation>
     </message>
     <message>
         <source>Title Snapshot</source>
@@ -2592,7 +2673,7 @@ Wählen Sie sie in den Einstellungen auf der Seite „Allgemein“ (Felder histo
     </message>
     <message>
         <source>No pictures</source>
-        <translation>Keine Bilder</translation>
+        <translation>Kein Bild</translation>
     </message>
     <message numerus="yes">
         <source>%n kinds</source>
@@ -2604,6 +2685,10 @@ Wählen Sie sie in den Einstellungen auf der Seite „Allgemein“ (Felder histo
     <message>
         <source>%1 · no %2</source>
         <translation>%1 · kein %2</translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation>Original</translation>
     </message>
 </context>
 <context>
@@ -2948,6 +3033,38 @@ Wählen Sie sie in den Einstellungen auf der Seite „Allgemein“ (Felder histo
     <message>
         <source>Saved a Verifyroms text.</source>
         <translation>Der Verifyroms-Text wurde gespeichert.</translation>
+    </message>
+    <message>
+        <source>Found</source>
+        <translation>Gefunden</translation>
+    </message>
+    <message>
+        <source>Not found</source>
+        <translation>Nicht gefunden</translation>
+    </message>
+    <message>
+        <source>All: %1 ROMs</source>
+        <translation>Alle: %1 ROMs</translation>
+    </message>
+    <message>
+        <source>Support</source>
+        <translation>Unterstützt</translation>
+    </message>
+    <message>
+        <source>Moved</source>
+        <translation>Verschoben</translation>
+    </message>
+    <message>
+        <source>Not moved</source>
+        <translation>Nicht verschoben</translation>
+    </message>
+    <message>
+        <source>Error reading file at %1 - %2</source>
+        <translation>Fehler beim Lesen der Datei %1 – %2</translation>
+    </message>
+    <message>
+        <source>Error writing file at %1 - %2</source>
+        <translation>Fehler beim Schreiben der Datei %1 – %2</translation>
     </message>
 </context>
 <context>

@@ -927,6 +927,17 @@ A front end for the MAME arcade emulator.</source>
     </message>
 </context>
 <context>
+    <name>vorlane::AtomicFile</name>
+    <message>
+        <source>Not a regular file</source>
+        <translation>通常のファイルではありません</translation>
+    </message>
+    <message>
+        <source>The file is not open</source>
+        <translation>ファイルが開かれていません</translation>
+    </message>
+</context>
+<context>
     <name>vorlane::CatalogueBuilderController</name>
     <message>
         <source>Install the imported catalogue?</source>
@@ -947,6 +958,53 @@ A front end for the MAME arcade emulator.</source>
     <message>
         <source>Save XMLlist file</source>
         <translation>XML リストの保存</translation>
+    </message>
+    <message>
+        <source>Install</source>
+        <translation>インストール</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+</context>
+<context>
+    <name>vorlane::CatalogueFile</name>
+    <message>
+        <source>the file is empty</source>
+        <translation>ファイルが空です</translation>
+    </message>
+    <message>
+        <source>it declares the encoding %1, which cannot be read</source>
+        <translation>読み込めないエンコーディング %1 が宣言されています</translation>
+    </message>
+    <message>
+        <source>it is not valid %1 text</source>
+        <translation>有効な %1 テキストではありません</translation>
+    </message>
+    <message>
+        <source>it is not a well-formed XML file (%1 at byte %2)</source>
+        <translation>整形式の XML ファイルではありません（%2 バイト目で %1）</translation>
+    </message>
+    <message>
+        <source>its document type declares entities of its own, which a catalogue file never does</source>
+        <translation>文書型で独自のエンティティが宣言されていますが、カタログファイルでは決して使われません</translation>
+    </message>
+    <message>
+        <source>it is not a catalogue file (its root element is &lt;%1&gt;, not &lt;database&gt;)</source>
+        <translation>カタログファイルではありません（ルート要素が &lt;database&gt; ではなく &lt;%1&gt; です）</translation>
+    </message>
+    <message>
+        <source>it holds text that is not valid UTF-8</source>
+        <translation>有効な UTF-8 ではないテキストが含まれています</translation>
+    </message>
+    <message>
+        <source>no such file</source>
+        <translation>ファイルがありません</translation>
+    </message>
+    <message>
+        <source>it cannot be read (%1)</source>
+        <translation>読み込めません（%1）</translation>
     </message>
 </context>
 <context>
@@ -1277,6 +1335,14 @@ terminationStatus %1</source>
     <message>
         <source>ROM Existence Report.txt</source>
         <translation>ROM の有無レポート.txt</translation>
+    </message>
+    <message>
+        <source>ROM</source>
+        <translation>ROM</translation>
+    </message>
+    <message>
+        <source>Existence</source>
+        <translation>有無</translation>
     </message>
 </context>
 <context>
@@ -2055,6 +2121,21 @@ Choose them in the preferences, on the General page (the history.dat and mameinf
     </message>
 </context>
 <context>
+    <name>vorlane::MappedFile</name>
+    <message>
+        <source>Not a regular file</source>
+        <translation>通常のファイルではありません</translation>
+    </message>
+    <message>
+        <source>%1 (%2 MB; at most %3 MB)</source>
+        <translation>%1（%2 MB、最大 %3 MB）</translation>
+    </message>
+    <message>
+        <source>it became shorter while it was read</source>
+        <translation>読み込み中に短くなりました</translation>
+    </message>
+</context>
+<context>
     <name>vorlane::MiniWindowController</name>
     <message>
         <source>“%1” is not a set of the game list.</source>
@@ -2099,7 +2180,7 @@ Choose them in the preferences, on the General page (the history.dat and mameinf
     <name>vorlane::PictureKinds</name>
     <message>
         <source>Snapshot</source>
-        <translation>スナップショット</translation>
+        <translation>スナップ</translation>
     </message>
     <message>
         <source>Title Screen</source>
@@ -2197,7 +2278,7 @@ Choose them in the preferences, on the General page (the history.dat and mameinf
     <name>vorlane::PictureRule</name>
     <message>
         <source>Snapshot</source>
-        <translation>スナップショット</translation>
+        <translation>スナップ</translation>
     </message>
     <message>
         <source>Title Snapshot</source>
@@ -2602,6 +2683,10 @@ Choose them in the preferences, on the General page (the history.dat and mameinf
         <source>%1 · no %2</source>
         <translation>%1 · %2 なし</translation>
     </message>
+    <message>
+        <source>Original</source>
+        <translation>オリジナル</translation>
+    </message>
 </context>
 <context>
     <name>vorlane::SoftwareAudit</name>
@@ -2945,6 +3030,38 @@ Choose them in the preferences, on the General page (the history.dat and mameinf
     <message>
         <source>Saved a Verifyroms text.</source>
         <translation>Verifyroms のテキストを保存しました。</translation>
+    </message>
+    <message>
+        <source>Found</source>
+        <translation>あり</translation>
+    </message>
+    <message>
+        <source>Not found</source>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>All: %1 ROMs</source>
+        <translation>すべて: %1 ROM</translation>
+    </message>
+    <message>
+        <source>Support</source>
+        <translation>対応</translation>
+    </message>
+    <message>
+        <source>Moved</source>
+        <translation>移動</translation>
+    </message>
+    <message>
+        <source>Not moved</source>
+        <translation>移動せず</translation>
+    </message>
+    <message>
+        <source>Error reading file at %1 - %2</source>
+        <translation>ファイル %1 の読み込みエラー - %2</translation>
+    </message>
+    <message>
+        <source>Error writing file at %1 - %2</source>
+        <translation>ファイル %1 の書き込みエラー - %2</translation>
     </message>
 </context>
 <context>

@@ -15,6 +15,7 @@
 #include <QAction>
 #include <QBoxLayout>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLayout>
@@ -46,8 +47,14 @@ QAction* findMenuItem(const QString& title, QMenu* menu) {
 }  // namespace
 
 QStringList aspectItemTitles() {
-    return {QStringLiteral("Original"), QString(), QStringLiteral("1 : 1"), QStringLiteral("4 : 3"),
-            QStringLiteral("16 : 9"),   QString(), QStringLiteral("6 : 4"), QStringLiteral("8 : 3"),
+    return {QCoreApplication::translate("vorlane::SnapshotController", "Original"),
+            QString(),
+            QStringLiteral("1 : 1"),
+            QStringLiteral("4 : 3"),
+            QStringLiteral("16 : 9"),
+            QString(),
+            QStringLiteral("6 : 4"),
+            QStringLiteral("8 : 3"),
             QStringLiteral("12 : 3")};
 }
 

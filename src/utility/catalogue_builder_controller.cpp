@@ -113,7 +113,7 @@ void CatalogueBuilderController::finishImport() {
                                    : tr("%1 games were read from the emulator. They become the game catalogue at %2.")
                                          .arg(QString::number(r.games), target);
         if (m_catalogue.hasChanges()) ask.informative += tr(" Unsaved changes to the game catalogue are lost.");
-        ask.buttons = {QStringLiteral("Install"), QStringLiteral("Cancel")};
+        ask.buttons = {tr("Install"), tr("Cancel")};
         if (m_frame.platform().runAlert(ask) != 0) {
             emit importFinished(false);
             return;

@@ -13,9 +13,14 @@
 
 namespace vorlane {
 
+namespace {
+// The existence column's English word, as the report file writes it.
+constexpr int kReportWordRole = Qt::UserRole + 1;
+}  // namespace
+
 ExistenceReportController::ExistenceReportController(Ui::UtilityWindow& form, UtilityToolFrame& frame, QObject* parent)
     : QObject(parent), m_form(form), m_frame(frame),
-      m_rows(frame.makeResultModel(form.reportTable, {QStringLiteral("ROM"), QStringLiteral("Existence")}, this)) {
+      m_rows(frame.makeResultModel(form.reportTable, {tr("ROM"), tr("Existence")}, this)) {
     // The path fields are bound to their settings: a path typed or chosen
     // here, on the separation tab or in the preferences shows in all of them.
     m_frame.bindPathField(this, m_form.listfullTextField2, m_form.button_listfull2, Key::listfullPath, true, false);
@@ -43,7 +48,12 @@ void ExistenceReportController::checkRoms() {
     m_rows->setRowCount(int(r.rows.size()));
     for (int i = 0; i < r.rows.size(); ++i) {
         m_rows->setItem(i, 0, new QStandardItem(r.rows[i].romlistfull));
-        m_rows->setItem(i, 1, new QStandardItem(r.rows[i].existence));
+        // The table shows the word in the interface's language; the report
+        // file keeps the English one (kept as the item's data).
+        auto* existence = new QStandardItem(
+            QCoreApplication::translate("vorlane::UtilityText", r.rows[i].existence.toUtf8().constData()));
+        existence->setData(r.rows[i].existence, kReportWordRole);
+        m_rows->setItem(i, 1, existence);
     }
     // The rows come sorted by result; the indicator shows it (a stable sort
     // keeps their order).
@@ -61,7 +71,8 @@ void ExistenceReportController::saveReport() {
     }
     QList<ExistenceRow> rows;
     rows.reserve(m_rows->rowCount());
-    for (int i = 0; i < m_rows->rowCount(); ++i) rows.append({m_rows->item(i, 0)->text(), m_rows->item(i, 1)->text()});
+    for (int i = 0; i < m_rows->rowCount(); ++i)
+        rows.append({m_rows->item(i, 0)->text(), m_rows->item(i, 1)->data(kReportWordRole).toString()});
     const QByteArray report = existenceReportText(rows, m_found, m_notFound);
     const QString path = m_frame.platform().runSavePanel(
         {.title = tr("Save Report file"), .defaultFileName = tr("ROM Existence Report.txt")});
