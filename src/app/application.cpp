@@ -421,12 +421,12 @@ void Application::dressWindows() {
     // The mini window: borderless, its visible body the rounded view, kept
     // in the colour of its well, also after the preferences reset.
     PreferencesWindowController& prefs = *m_preferences;
-    RoundedView2* body = dressAsRoundedWindow(m_mini->window(), m_settings);
+    RoundedBody* body = dressAsRoundedWindow(m_mini->window(), m_settings);
     auto* bodyColor = new BodyColorController(prefs.backgroundColorWell(), body, this);
     connect(this, &Application::preferencesReset, bodyColor, &BodyColorController::changeDefaultColor);
     // The preferences pages by a toolbar, the Appearance page's own by a strip.
     PreferencesToolbar::install(prefs.window(), prefs.preferencesTab());
-    SegmentedControl::installAbove(prefs.preferencesTab2());
+    SegmentedControl::installAbove(prefs.pageTabs());
     // The help window's translucent white is painted by a backdrop (a
     // translucent window fills no background itself); its text is opaque.
     QWidget* help = m_help->window();
@@ -663,8 +663,8 @@ void Application::createMenus() {
     windows->addActions({m.firstSplit, m.middleSplit});
     connect(windows, &QMenu::aboutToShow, this, [this] {
         const MainWindowController::Actions& panes = m_mainWindow->actions();
-        m_mainWindow->body()->delegate()->validateMenuItem(panes.firstSplit);
-        m_mainWindow->body()->delegate()->validateMenuItem(panes.middleSplit);
+        m_mainWindow->body()->delegate()->updatePaneItem(panes.firstSplit);
+        m_mainWindow->body()->delegate()->updatePaneItem(panes.middleSplit);
     });
     windows->addSeparator();
     windows->addAction(a.resetLayout);

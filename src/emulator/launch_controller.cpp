@@ -271,9 +271,9 @@ void LaunchController::launchGame(const QString& game) {
     options.titleE = m_selection.selectedTitle();
     options.titleJ = m_selection.selectedJapaneseTitle();
     // The paths as the preferences show them.
-    options.executionPath = programPath(EmulatorKind::SDLMAME);
-    options.mameosxPath = programPath(EmulatorKind::MAMEOSX);
-    options.applicationPath = programPath(EmulatorKind::MacMAME);
+    options.executionPath = programPath(EmulatorKind::Sdlmame);
+    options.mameosxPath = programPath(EmulatorKind::Mameosx);
+    options.applicationPath = programPath(EmulatorKind::MacMame);
     options.romsPath = m_settings.stringOrInitial(Key::romsPath);
     const EmulatorKind kind = *chosen;
     LaunchEnvironment env(m_translator);
@@ -301,7 +301,7 @@ void LaunchController::launchGame(const QString& game) {
         return;
     }
     QStringList arguments = plan.arguments;
-    if (kind == EmulatorKind::SDLMAME) arguments += m_extraArguments;
+    if (kind == EmulatorKind::Sdlmame) arguments += m_extraArguments;
     EmulatorTask* task = m_runner.newTask(true);
     if (!task->start(plan.program, arguments, plan.workingDirectory)) {
         m_log.appendText(QStringLiteral("The emulator could not be started: %1\n").arg(task->errorString()));
@@ -335,7 +335,7 @@ QString LaunchController::runRomFolder(EmulatorKind kind, const OptionSnapshot& 
     // Where the emulator looked for the ROM files: the folder it was given,
     // else (SDLMAME) the existing folders of its own rompath.
     if (o.romsPathCheck && isRomsFolder(o.romsPath)) return o.romsPath;
-    if (kind != EmulatorKind::SDLMAME) return {};
+    if (kind != EmulatorKind::Sdlmame) return {};
     auto known = m_translator.programOptions(o.executionPath);
     if (!known) return {};
     QStringList existing;

@@ -19,24 +19,24 @@ constexpr int kReportWordRole = Qt::UserRole + 1;
 }  // namespace
 
 ExistenceReportController::ExistenceReportController(Ui::UtilityWindow& form, UtilityToolFrame& frame, QObject* parent)
-    : QObject(parent), m_form(form), m_frame(frame),
+    : QObject(parent), m_ui(form), m_frame(frame),
       m_rows(frame.makeResultModel(form.reportTable, {tr("ROM"), tr("Existence")}, this)) {
     // The path fields are bound to their settings: a path typed or chosen
     // here, on the separation tab or in the preferences shows in all of them.
-    m_frame.bindPathField(this, m_form.listfullTextField2, m_form.button_listfull2, Key::listfullPath, true, false);
-    m_frame.bindPathField(this, m_form.rompathTextField2, m_form.button_romfolder2, Key::romsPath, false, true);
-    connect(m_form.button_check2, &QPushButton::clicked, this, &ExistenceReportController::checkRoms);
-    connect(m_form.button_save, &QPushButton::clicked, this, &ExistenceReportController::saveReport);
+    m_frame.bindPathField(this, m_ui.listfullTextField2, m_ui.button_listfull2, Key::listfullPath, true, false);
+    m_frame.bindPathField(this, m_ui.rompathTextField2, m_ui.button_romfolder2, Key::romsPath, false, true);
+    connect(m_ui.button_check2, &QPushButton::clicked, this, &ExistenceReportController::checkRoms);
+    connect(m_ui.button_save, &QPushButton::clicked, this, &ExistenceReportController::saveReport);
 }
 
-void ExistenceReportController::clear() { m_frame.clearResults(m_form.infoTextField2, m_form.reportTable, m_rows); }
+void ExistenceReportController::clear() { m_frame.clearResults(m_ui.infoTextField2, m_ui.reportTable, m_rows); }
 
 void ExistenceReportController::checkRoms() {
-    QLabel* status = m_form.infoTextField2;
+    QLabel* status = m_ui.infoTextField2;
     status->setText(QCoreApplication::translate("vorlane::UtilityText", ExistenceText::kChecking));
     m_frame.startIndicator();
-    ExistenceResult r = checkRomExistence(m_form.listfullTextField2->text(), m_form.rompathTextField2->text(),
-                                          m_frame.paintingProgress());
+    ExistenceResult r =
+        checkRomExistence(m_ui.listfullTextField2->text(), m_ui.rompathTextField2->text(), m_frame.paintingProgress());
     if (!r.ok) {
         m_frame.stopIndicator();
         m_frame.reportFailure(status, r.statusText, r.shouldBeep());
@@ -57,7 +57,7 @@ void ExistenceReportController::checkRoms() {
     }
     // The rows come sorted by result; the indicator shows it (a stable sort
     // keeps their order).
-    m_form.reportTable->horizontalHeader()->setSortIndicator(1, Qt::AscendingOrder);
+    m_ui.reportTable->horizontalHeader()->setSortIndicator(1, Qt::AscendingOrder);
     status->setText(r.statusText);
     m_frame.playFinishedSound();
     m_frame.stopIndicator();
@@ -66,7 +66,7 @@ void ExistenceReportController::checkRoms() {
 void ExistenceReportController::saveReport() {
     if (m_rows->rowCount() == 0) {
         m_frame.platform().beep();
-        m_form.infoTextField2->setText(QCoreApplication::translate("vorlane::UtilityText", ExistenceText::kNoReport));
+        m_ui.infoTextField2->setText(QCoreApplication::translate("vorlane::UtilityText", ExistenceText::kNoReport));
         return;
     }
     QList<ExistenceRow> rows;

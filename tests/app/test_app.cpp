@@ -515,8 +515,8 @@ TEST_F(AppTest, BiggerAndSmallerTextStayWithinRange) {
     struct Case {
         double size;
         bool bigger;
-        double size2;
-        double row2;
+        double sizeAfter;
+        double rowHeightAfter;
         bool beeps;
     } cases[] = {
         {27, true, 28, 42, false},
@@ -529,9 +529,9 @@ TEST_F(AppTest, BiggerAndSmallerTextStayWithinRange) {
         settings->remove(Key::rowHeight);
         const int beeps = fake->beeps;
         c.bigger ? app->mainWindow().makeTextBigger() : app->mainWindow().makeTextSmaller();
-        EXPECT_EQ(settings->realOrInitial(Key::fontSize), c.size2);
+        EXPECT_EQ(settings->realOrInitial(Key::fontSize), c.sizeAfter);
         EXPECT_EQ(fake->beeps - beeps, c.beeps ? 1 : 0);
-        if (!c.beeps) { EXPECT_EQ(settings->storedFloat(Key::rowHeight), c.row2); }
+        if (!c.beeps) { EXPECT_EQ(settings->storedFloat(Key::rowHeight), c.rowHeightAfter); }
     }
     settings->setString(Key::fontSize, QStringLiteral("abc"));
     app->mainWindow().makeTextBigger();
@@ -890,7 +890,7 @@ TEST_F(AppTest, WindowsWearTheirLooks) {
 
     QWidget* mini = app->windows().window(WindowId::Mini);
     EXPECT_TRUE(mini->windowFlags().testFlag(Qt::FramelessWindowHint));
-    auto* body = mini->findChild<RoundedView2*>();
+    auto* body = mini->findChild<RoundedBody*>();
     ASSERT_NE(body, nullptr);
     EXPECT_EQ(body->backgroundColor(), toQColor(SettingsColor::rgb(0.5, 0.1, 0.1, 0.9)));
     // The reset re-colours the body with its colour well's (initial) colour.

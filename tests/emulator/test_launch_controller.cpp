@@ -59,8 +59,8 @@ protected:
 
 TEST_F(LaunchControllerTest, MenuCheckMarkAndTitleFollowTheStoredChoice) {
     QSignalSpy titles(&launch, &LaunchController::launchUsingChanged);
-    QAction* sdl = launch.launchUsingMenuItem(EmulatorKind::SDLMAME);
-    QAction* osx = launch.launchUsingMenuItem(EmulatorKind::MAMEOSX);
+    QAction* sdl = launch.launchUsingMenuItem(EmulatorKind::Sdlmame);
+    QAction* osx = launch.launchUsingMenuItem(EmulatorKind::Mameosx);
     ASSERT_TRUE(sdl && osx);
 
     // A write from elsewhere (the preferences pop-up's binding).
@@ -86,7 +86,7 @@ TEST_F(LaunchControllerTest, MenuCheckMarkAndTitleFollowTheStoredChoice) {
 }
 
 TEST_F(LaunchControllerTest, MissingProgramAlertSelectChoosesThatKindsProgram) {
-    const EmulatorKind kinds[] = {EmulatorKind::SDLMAME, EmulatorKind::MAMEOSX, EmulatorKind::MacMAME};
+    const EmulatorKind kinds[] = {EmulatorKind::Sdlmame, EmulatorKind::Mameosx, EmulatorKind::MacMame};
     for (EmulatorKind kind : kinds) {
         SCOPED_TRACE(emulatorTitle(kind).toStdString());
         settings->setFloat(Key::launchgamesusing, double(int(kind)));
