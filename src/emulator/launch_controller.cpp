@@ -251,6 +251,14 @@ void LaunchController::showInFileManager(ShownPath shown) {
 // --- launch and capture -------------------------------------------------------------
 
 void LaunchController::launchGame(const QString& game) {
+    LaunchTarget target;
+    target.game = game;
+    launchTarget(target);
+}
+
+void LaunchController::launchTarget(const LaunchTarget& target) {
+    const QString& game = target.game;
+    const bool software = !target.software.isEmpty();
     if (m_runner.isWaiting()) {
         m_platform.beep();
         return;
@@ -267,9 +275,11 @@ void LaunchController::launchGame(const QString& game) {
     checkEmulator();
 
     OptionSnapshot options = OptionSnapshot::fromSettings(m_settings);
-    options.setName = m_selection.selectedSetName();
-    options.titleE = m_selection.selectedTitle();
-    options.titleJ = m_selection.selectedJapaneseTitle();
+    // A software launch records under its system's name (the game table's
+    // selection is some other set).
+    options.setName = software ? game : m_selection.selectedSetName();
+    options.titleE = software ? game : m_selection.selectedTitle();
+    options.titleJ = software ? game : m_selection.selectedJapaneseTitle();
     // The paths as the preferences show them.
     options.executionPath = programPath(EmulatorKind::Sdlmame);
     options.mameosxPath = programPath(EmulatorKind::Mameosx);
@@ -278,7 +288,7 @@ void LaunchController::launchGame(const QString& game) {
     const EmulatorKind kind = *chosen;
     LaunchEnvironment env(m_translator);
     env.reportLeftOutOnce = true;
-    const LaunchPlan plan = planLaunch(kind, game, options, env);
+    const LaunchPlan plan = planLaunch(kind, target, options, env);
     m_runner.setRunRomFolder(runRomFolder(kind, options));
 
     m_log.replaceText(plan.launchLine);
@@ -288,7 +298,7 @@ void LaunchController::launchGame(const QString& game) {
     // The recent document is noted before the start, so a program that
     // cannot be started still leaves it (MacMAME without its ROM leaves
     // none, nor does a set name that is no game of the list).
-    const bool unknownSet = !isAbsoluteGamePath(game) && m_knowsSet && !m_knowsSet(game);
+    const bool unknownSet = !software && !isAbsoluteGamePath(game) && m_knowsSet && !m_knowsSet(game);
     if (!plan.recentDocument.isEmpty() && !unknownSet) rememberRecentDocument(plan.recentDocument);
     if (!plan.ok()) {
         if (plan.alert == EmulatorAlert::MacMameRomMissing) showEmulatorAlert(plan.alert);

@@ -857,6 +857,7 @@ Window
   Favorites Window
   Help Window
   Utility
+  Software Lists #showSoftwareWindow
   ---
   Collapse First Split [Ctrl+Alt+1]
   Show Middle Split [Ctrl+Alt+2]
@@ -1021,11 +1022,13 @@ TEST_F(AppTest, ReturnLaunchesAndTheTableMenuOffersTheGameCommands) {
         << app->logWindow().logPane()->text().toStdString();
 
     // The context menu on another row selects it and lists the commands.
-    QStringList titles;
+    QStringList titles, disabled;
     QTimer::singleShot(100, [&] {
         if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
-            for (QAction* a : menu->actions())
+            for (QAction* a : menu->actions()) {
                 if (!a->isSeparator()) titles << a->text();
+                if (!a->isSeparator() && !a->isEnabled()) disabled << a->text();
+            }
             menu->close();
         }
     });
@@ -1034,10 +1037,13 @@ TEST_F(AppTest, ReturnLaunchesAndTheTableMenuOffersTheGameCommands) {
     const QRect cell = app->mainWindow().tableView()->visualRect(app->mainWindow().tableView()->model()->index(row, 0));
     emit app->mainWindow().tableView()->customContextMenuRequested(cell.center());
     EXPECT_EQ(app->selection().selectedSetName(), QStringLiteral("dkong"));
-    EXPECT_EQ(titles, (QStringList{QStringLiteral("Run"), QStringLiteral("Add to Favorites"),
-                                   QStringLiteral("Look Up History"), QStringLiteral("Open Information Site"),
-                                   QStringLiteral("Download Picture"), QStringLiteral("Show ROM"),
-                                   QStringLiteral("Edit Record…"), QStringLiteral("Remove Record…")}));
+    EXPECT_EQ(titles,
+              (QStringList{QStringLiteral("Run"), QStringLiteral("Add to Favorites"), QStringLiteral("Look Up History"),
+                           QStringLiteral("Open Information Site"), QStringLiteral("Download Picture"),
+                           QStringLiteral("Show ROM"), QStringLiteral("Software for this system…"),
+                           QStringLiteral("Edit Record…"), QStringLiteral("Remove Record…")}));
+    // dkong names no software list (nor do the facts know it).
+    EXPECT_EQ(disabled, QStringList{QStringLiteral("Software for this system…")});
 }
 
 // The keyboard path from the filter field: Down or Return selects the first
