@@ -158,8 +158,9 @@ Application::Application(SettingsStore& settings, Platform& platform, ProgramSer
     //    The play history, which records the launcher's launches.
     m_plays = std::make_unique<PlayHistoryController>(m_selection, m_platform, PlayHistory::defaultPath());
     //    The software window over the hash folders and the machine facts.
-    m_software = std::make_unique<SoftwareWindowController>(m_settings, m_services.translator,
-                                                            CatalogueStore::applicationSupportFolder());
+    m_software =
+        std::make_unique<SoftwareWindowController>(m_settings, m_services.translator, m_services.pictures,
+                                                   m_services.archives, CatalogueStore::applicationSupportFolder());
 
     // 8. The window commands over every window, and the game commands
     //    over the windows with a game of their own. Each window opens where
