@@ -6,13 +6,12 @@
 #include "settings/settings_store.h"
 
 #include "platform/files.h"
+#include "platform/kept_results.h"
 
 #include <QCoreApplication>
-#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <algorithm>
@@ -33,24 +32,8 @@ std::optional<VerifyromsVerdict> parseVerifyromsVerdict(QStringView line) {
 }
 
 QString playableSetsFile(const QString& dataFolder, const QString& emulatorVersion, const QString& romFolder) {
-    const QByteArray key = emulatorVersion.toUtf8() + '\n' + romFolder.toUtf8();
-    const QByteArray hash = QCryptographicHash::hash(key, QCryptographicHash::Sha1).toHex().left(16);
-    return dataFolder + QStringLiteral("/playable/") + QString::fromLatin1(hash) + QStringLiteral(".json");
+    return keptResultFile(dataFolder, QLatin1String("playable"), emulatorVersion, romFolder);
 }
-
-namespace {
-QSet<QString> toSet(const QJsonValue& v) {
-    QSet<QString> s;
-    const QJsonArray values = v.toArray();
-    for (const auto& e : values) s.insert(e.toString());
-    return s;
-}
-QJsonArray toArray(const QSet<QString>& s) {
-    QStringList l(s.begin(), s.end());
-    l.sort();
-    return QJsonArray::fromStringList(l);
-}
-}  // namespace
 
 std::optional<PlayableSets> loadPlayableSets(const QString& dataFolder, const QString& emulatorVersion,
                                              const QString& romFolder, QString* error) {
@@ -79,8 +62,8 @@ std::optional<PlayableSets> loadPlayableSets(const QString& dataFolder, const QS
     s.emulatorVersion = emulatorVersion;
     s.romFolder = romFolder;
     s.checked = QDateTime::fromString(o.value(QStringLiteral("checked")).toString(), Qt::ISODate);
-    s.playable = toSet(o.value(QStringLiteral("playable")));
-    s.bad = toSet(o.value(QStringLiteral("bad")));
+    s.playable = stringSetFromJson(o.value(QStringLiteral("playable")));
+    s.bad = stringSetFromJson(o.value(QStringLiteral("bad")));
     return s;
 }
 
@@ -92,8 +75,8 @@ bool savePlayableSets(const QString& dataFolder, const PlayableSets& sets, QStri
     o.insert(QStringLiteral("version"), sets.emulatorVersion);
     o.insert(QStringLiteral("romFolder"), sets.romFolder);
     o.insert(QStringLiteral("checked"), sets.checked.toString(Qt::ISODate));
-    o.insert(QStringLiteral("playable"), toArray(sets.playable));
-    o.insert(QStringLiteral("bad"), toArray(sets.bad));
+    o.insert(QStringLiteral("playable"), sortedJsonArray(sets.playable));
+    o.insert(QStringLiteral("bad"), sortedJsonArray(sets.bad));
     return writeFileAtomically(path, QJsonDocument(o).toJson(QJsonDocument::Compact), error);
 }
 

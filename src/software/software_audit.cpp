@@ -1,13 +1,12 @@
 #include "software/software_audit.h"
 
 #include "platform/files.h"
+#include "platform/kept_results.h"
 #include "software/software_list.h"
 
 #include <QCoreApplication>
-#include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
-#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 
@@ -39,24 +38,8 @@ QString availabilityText(const SoftwareList& list, const ListAudit& audit) {
 }
 
 QString softwareAuditFile(const QString& dataFolder, const QString& emulatorVersion, const QString& romFolder) {
-    const QByteArray key = emulatorVersion.toUtf8() + '\n' + romFolder.toUtf8();
-    const QByteArray hash = QCryptographicHash::hash(key, QCryptographicHash::Sha1).toHex().left(16);
-    return dataFolder + QStringLiteral("/software-audit/") + QString::fromLatin1(hash) + QStringLiteral(".json");
+    return keptResultFile(dataFolder, QLatin1String("software-audit"), emulatorVersion, romFolder);
 }
-
-namespace {
-QSet<QString> toSet(const QJsonValue& v) {
-    QSet<QString> s;
-    const QJsonArray values = v.toArray();
-    for (const auto& e : values) s.insert(e.toString());
-    return s;
-}
-QJsonArray toArray(const QSet<QString>& s) {
-    QStringList l(s.begin(), s.end());
-    l.sort();
-    return QJsonArray::fromStringList(l);
-}
-}  // namespace
 
 std::optional<SoftwareAudits> loadSoftwareAudits(const QString& dataFolder, const QString& emulatorVersion,
                                                  const QString& romFolder, QString* error) {
@@ -87,8 +70,8 @@ std::optional<SoftwareAudits> loadSoftwareAudits(const QString& dataFolder, cons
         const QJsonObject l = it.value().toObject();
         ListAudit a;
         a.checked = QDateTime::fromString(l.value(QStringLiteral("checked")).toString(), Qt::ISODate);
-        a.available = toSet(l.value(QStringLiteral("available")));
-        a.bad = toSet(l.value(QStringLiteral("bad")));
+        a.available = stringSetFromJson(l.value(QStringLiteral("available")));
+        a.bad = stringSetFromJson(l.value(QStringLiteral("bad")));
         audits.lists.insert(it.key(), a);
     }
     return audits;
@@ -101,8 +84,8 @@ bool saveSoftwareAudits(const QString& dataFolder, const SoftwareAudits& audits,
     for (auto it = audits.lists.cbegin(); it != audits.lists.cend(); ++it) {
         QJsonObject l;
         l.insert(QStringLiteral("checked"), it->checked.toString(Qt::ISODate));
-        l.insert(QStringLiteral("available"), toArray(it->available));
-        l.insert(QStringLiteral("bad"), toArray(it->bad));
+        l.insert(QStringLiteral("available"), sortedJsonArray(it->available));
+        l.insert(QStringLiteral("bad"), sortedJsonArray(it->bad));
         lists.insert(it.key(), l);
     }
     QJsonObject o;

@@ -1,6 +1,7 @@
 #include "platform/bundle.h"
 #include "platform/fake_platform.h"
 #include "platform/files.h"
+#include "platform/kept_results.h"
 #include "platform/null_platform.h"
 #include "platform/plist_reader.h"
 #include "platform/terminal_text.h"
@@ -498,4 +499,17 @@ TEST(ToolArguments, ArgumentsThatAreNoValidTextInTheLocaleAreRefused) {
             }
         }
     }
+}
+
+TEST(KeptResults, KeepTheFileNamesEarlierRunsWroteAndWriteSetsSorted) {
+    // Names of files earlier versions wrote (the digits from Python's
+    // hashlib): results kept before must still be found.
+    EXPECT_EQ(keptResultFile("/data", QLatin1String("playable"), "MAME v0.251 (unknown)", "/roms"),
+              "/data/playable/2925c2bd26c8d328.json");
+    EXPECT_EQ(keptResultFile("/data", QLatin1String("software-audit"), "0.251", "/home/user/ROMs folder"),
+              "/data/software-audit/5c969e4cd0a8eae7.json");
+    const QJsonArray written = sortedJsonArray({"zelda", "smb", "metroid"});
+    EXPECT_EQ(written, QJsonArray::fromStringList({"metroid", "smb", "zelda"}));
+    EXPECT_EQ(stringSetFromJson(written), (QSet<QString>{"smb", "zelda", "metroid"}));
+    EXPECT_TRUE(stringSetFromJson(QJsonValue("not a list")).isEmpty());
 }

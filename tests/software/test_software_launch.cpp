@@ -166,9 +166,13 @@ void writeStandInRoms(const QByteArray& listxml, const QString& folder) {
     }
 }
 
-QByteArray run(const QString& program, const QStringList& args, int ms = 120000) {
+// Runs in `folder`: the emulator makes a new image in its working folder for
+// a cassette it cannot find ("msx1_cass:hero"), which must not land in the
+// tree the tests were started from.
+QByteArray run(const QString& program, const QStringList& args, const QString& folder, int ms = 120000) {
     QProcess p;
     p.setProcessChannelMode(QProcess::MergedChannels);
+    p.setWorkingDirectory(folder);
     p.start(program, args);
     p.waitForFinished(ms);
     return p.readAll();
@@ -189,7 +193,7 @@ TEST_P(SoftwareLaunchOfTheEmulator, NamesTheSoftwaresFilesInItsList) {
     const QString hash = "/usr/share/games/mame/hash";
     if (mame.isEmpty() || !QFileInfo(hash).isDir()) GTEST_SKIP() << "no emulator with its hash folder installed";
     test::TempDir dir;
-    const QByteArray listxml = run(mame, {"-listxml", GetParam().system});
+    const QByteArray listxml = run(mame, {"-listxml", GetParam().system}, dir.path());
     ListFacts facts = readListFacts(std::string_view(listxml.constData(), size_t(listxml.size())));
     const MachineFactsTable table(std::move(facts.machines), facts.emulatorBuild);
     ASSERT_TRUE(table.find(GetParam().system));
@@ -214,8 +218,10 @@ TEST_P(SoftwareLaunchOfTheEmulator, NamesTheSoftwaresFilesInItsList) {
     ASSERT_TRUE(plan.ok()) << plan.error.toStdString();
     // Only the plan's own words before the options: system, switch, value.
     const QStringList head = plan.arguments.mid(0, 3);
-    const QByteArray out = run(plan.program, head + QStringList{"-rompath", o.romsPath, "-video", "none", "-sound",
-                                                                "none", "-seconds_to_run", "1", "-nomouse"});
+    const QByteArray out = run(plan.program,
+                               head + QStringList{"-rompath", o.romsPath, "-video", "none", "-sound", "none",
+                                                  "-seconds_to_run", "1", "-nomouse"},
+                               dir.path());
     EXPECT_TRUE(out.contains(GetParam().named)) << head.join(' ').toStdString() << "\n" << out.toStdString();
     EXPECT_TRUE(out.contains("(tried in " + name.list.toUtf8() + "/" + name.software.toUtf8())) << out.toStdString();
 }
