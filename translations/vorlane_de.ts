@@ -2901,7 +2901,7 @@ Wählen Sie sie in den Einstellungen auf der Seite „Allgemein“ (Felder histo
     </message>
     <message>
         <source>Publisher</source>
-        <translation>Hersteller</translation>
+        <translation>Herausgeber</translation>
     </message>
     <message>
         <source>Supported</source>
@@ -2986,7 +2986,7 @@ Wählen Sie sie in den Einstellungen auf der Seite „Allgemein“ (Felder histo
     </message>
     <message>
         <source>No machine of the catalogue runs %1:%2. Import the catalogue in the utility window so that the machines and their software lists are known.</source>
-        <translation>Keine Maschine des Katalogs führt %1:%2 aus. Importieren Sie den Katalog im Dienstprogrammfenster, damit die Maschinen und ihre Softwarelisten bekannt sind.</translation>
+        <translation>Keine Maschine des Katalogs führt %1:%2 aus. Importieren Sie den Katalog im Werkzeugfenster, damit die Maschinen und ihre Softwarelisten bekannt sind.</translation>
     </message>
     <message>
         <source>Compatible</source>

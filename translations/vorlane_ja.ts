@@ -708,7 +708,7 @@
     </message>
     <message>
         <source>Let the emulator check the files of this list&apos;s software (-verifysoftlist)</source>
-        <translation>このリストのソフトウェアのファイルをエミュレータでチェックします (-verifysoftlist)</translation>
+        <translation>このリストのソフトウェアのファイルをエミュレーターでチェックします (-verifysoftlist)</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -2851,7 +2851,7 @@ Choose them in the preferences, on the General page (the history.dat and mameinf
     </message>
     <message>
         <source>Publisher</source>
-        <translation>発売元</translation>
+        <translation>メーカー</translation>
     </message>
     <message>
         <source>Supported</source>
@@ -2902,7 +2902,7 @@ Choose them in the preferences, on the General page (the history.dat and mameinf
     </message>
     <message>
         <source>Supported</source>
-        <translation>サポート</translation>
+        <translation>対応</translation>
     </message>
     <message>
         <source>Present</source>
@@ -2941,7 +2941,7 @@ Choose them in the preferences, on the General page (the history.dat and mameinf
     </message>
     <message>
         <source>%1 (no file in the hash folders)</source>
-        <translation>%1 (ハッシュフォルダにファイルがありません)</translation>
+        <translation>%1 （ハッシュフォルダーにファイルがありません）</translation>
     </message>
     <message>
         <source>Any system</source>

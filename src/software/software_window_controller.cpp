@@ -80,10 +80,11 @@ SoftwareWindowController::SoftwareWindowController(SettingsStore& settings, Opti
     table->verticalHeader()->hide();
     table->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     table->horizontalHeader()->setStretchLastSection(true);
-    const int widths[] = {110, 300, 180, 50, 150, 70, 60};
+    const int widths[] = {100, 320, 180, 50, 150, 75, 65};
     for (int c = 0; c < int(std::size(widths)); ++c) table->setColumnWidth(c, widths[c]);
     table->installEventFilter(new ReturnLaunches(this, this));
     m_ui->verifyProgress->hide();
+    say(QString());
 
     m_systemMenu = new QMenu(m_window.get());
     m_systemMenu->setObjectName(QStringLiteral("softwareSystemMenu"));
