@@ -1,7 +1,10 @@
 #include "app/application.h"
 
 #include "app/game_commands.h"
+#include "app/help_window_controller.h"
+#include "app/main_split_body.h"
 #include "app/main_window_controller.h"
+#include "app/mini_window_controller.h"
 #include "app/program_services.h"
 #include "app/window_frame.h"
 #include "app/window_manager.h"
@@ -9,7 +12,6 @@
 #include "appearance/frame_colors.h"
 #include "appearance/frame_rules.h"
 #include "appearance/hud_window.h"
-#include "appearance/main_split_body.h"
 #include "appearance/small_views.h"
 #include "appearance/transparent_window.h"
 #include "appearance/window_look.h"
@@ -18,6 +20,7 @@
 #include "catalogue/edit_window_controller.h"
 #include "catalogue/filter_panel_controller.h"
 #include "catalogue/game_table_controller.h"
+#include "catalogue/playable_check.h"
 #include "emulator/emulator_paths.h"
 #include "emulator/emulator_runner.h"
 #include "emulator/info_commands_controller.h"
@@ -28,8 +31,6 @@
 #include "emulator/preferences_window_controller.h"
 #include "favorites/emulator_favorites_controller.h"
 #include "favorites/favorites_window_controller.h"
-#include "favorites/help_window_controller.h"
-#include "favorites/mini_window_controller.h"
 #include "media/aspect_view.h"
 #include "media/game_icons.h"
 #include "media/history_window_controller.h"
@@ -47,7 +48,6 @@
 #include "settings/settings_store.h"
 #include "settings/table_background.h"
 #include "software/software_window_controller.h"
-#include "utility/playable_check.h"
 #include "utility/utility_window_controller.h"
 
 #include <QAbstractScrollArea>

@@ -4,7 +4,9 @@
 
 #include "app/application.h"
 #include "app/game_commands.h"
+#include "app/help_window_controller.h"
 #include "app/main_window_controller.h"
+#include "app/mini_window_controller.h"
 #include "app/program_services.h"
 #include "app/window_manager.h"
 #include "catalogue/catalogue_store.h"
@@ -15,8 +17,6 @@
 #include "favorites/favorites_file.h"
 #include "favorites/favorites_table_model.h"
 #include "favorites/favorites_window_controller.h"
-#include "favorites/help_window_controller.h"
-#include "favorites/mini_window_controller.h"
 #include "media/aspect_view.h"
 #include "media/history_window_controller.h"
 #include "media/web_sites_controller.h"
