@@ -82,7 +82,9 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${VORLANE_HOMEPAGE})
 # at run time, and so is the SQLite driver of Qt SQL: both are named here.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, libqt6sql6-sqlite")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "mame")
+# Qt's own translations (the standard buttons and dialogs) are loaded at run
+# time beside the program's, which it carries itself.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "mame, qt6-translations-l10n")
 include(CPack)
 
 if(VORLANE_TESTS)

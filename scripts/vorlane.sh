@@ -15,6 +15,7 @@ packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools qt6-m
           fonts-ipafont-gothic
           desktop-file-utils appstream help2man dpkg-dev librsvg2-bin librsvg2-common
           libgdk-pixbuf2.0-bin imagemagick man-db file clazy libqt6sql6-sqlite
+          qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-translations-l10n linguist-qt6
           ffmpeg libqt6multimedia6)
 missing=()
 for p in "${packages[@]}"; do

@@ -367,7 +367,7 @@ void Application::connectControllers() {
     connect(m_playable.get(), &PlayableCheck::finished, this, checkEnded);
     connect(m_playable.get(), &PlayableCheck::cancelled, this, [this, checkEnded] {
         checkEnded();
-        m_mainWindow->showStatusMessage(QStringLiteral("The ROM check was cancelled."), 5000);
+        m_mainWindow->showStatusMessage(tr("The ROM check was cancelled."), 5000);
     });
     connect(m_playable.get(), &PlayableCheck::failed, this, [this, checkEnded](const QString& message) {
         checkEnded();
@@ -384,8 +384,8 @@ void Application::updateStatusLine() {
     s.playable = m_catalogue->playableCount();
     s.japaneseTitles = m_mainWindow->japaneseTitles();
     if (m_filters && !m_filters->selection().isEmpty()) {
-        s.view = m_filters->currentViewName();
-        if (s.view.isEmpty()) s.view = QStringLiteral("Filtered");
+        s.view = m_filters->currentViewTitle();
+        if (s.view.isEmpty()) s.view = tr("Filtered");
     }
     m_mainWindow->setStatusLineText(statusLineText(s));
     m_mainWindow->setPlayableKnown(m_catalogue->playableKnown());
@@ -412,7 +412,7 @@ void Application::checkRoms() {
 void Application::showTableMenu(const QPoint& globalPos) {
     QMenu menu(m_mainWindow->tableView());
     menu.setObjectName(QStringLiteral("gameTableMenu"));
-    QAction* run = menu.addAction(QStringLiteral("Run"));
+    QAction* run = menu.addAction(tr("Run"));
     connect(run, &QAction::triggered, m_launcher.get(), [this] { m_launcher->launchSelectedGame(); });
     menu.addAction(m_actions.addFavorite);
     menu.addSeparator();
@@ -475,8 +475,8 @@ void Application::createPictureArea() {
     row->addWidget(label);
     auto* next = new QToolButton(container);
     next->setObjectName(QStringLiteral("buttonShot"));
-    next->setText(QStringLiteral("Next"));
-    next->setToolTip(QStringLiteral("Show the next picture folder: snapshots, title screens, flyers"));
+    next->setText(tr("Next"));
+    next->setToolTip(tr("Show the next picture folder: snapshots, title screens, flyers"));
     connect(next, &QToolButton::clicked, m_snapshot.get(), &SnapshotController::showNextPictureFolder);
     row->addWidget(next);
     // The picture kinds the selected game has.
@@ -606,28 +606,31 @@ void Application::resetPreferences() {
 void Application::createActions() {
     Actions& a = m_actions;
     auto make = [this](const char* title, const QKeySequence& shortcut, auto slot) {
-        auto* action = new QAction(QString::fromUtf8(title), this);
+        auto* action = new QAction(tr(title), this);
         if (!shortcut.isEmpty()) action->setShortcut(shortcut);
         connect(action, &QAction::triggered, this, slot);
         return action;
     };
-    a.quit = make("Quit Vorlane", QKeySequence(Qt::CTRL | Qt::Key_Q), [this] { requestQuit(); });
+    a.quit = make(QT_TR_NOOP("Quit Vorlane"), QKeySequence(Qt::CTRL | Qt::Key_Q), [this] { requestQuit(); });
     a.quit->setMenuRole(QAction::QuitRole);
-    a.checkRoms = make("Check ROMs", QKeySequence(), [this] { checkRoms(); });
-    a.addFavorite = make("Add to Favorites", QKeySequence(Qt::CTRL | Qt::Key_D), [this] { addFavorite(); });
-    a.mainWindow = make("Main Window", QKeySequence(Qt::CTRL | Qt::Key_1), [this] { m_windows->showMainWindow(); });
-    a.miniWindow = make("Mini Window", QKeySequence(Qt::CTRL | Qt::Key_2), [this] { m_windows->showMiniWindow(); });
-    a.preferences = make("Preferences", QKeySequence(), [this] { m_windows->toggleWindow(WindowId::Preferences); });
-    a.logWindow = make("Log Window", QKeySequence(), [this] { m_windows->toggleWindow(WindowId::Log); });
-    a.favoritesWindow = make("Favorites Window", QKeySequence(), [this] { m_favorites->toggleWindow(); });
-    a.helpWindow = make("Help Window", QKeySequence(), [this] { m_help->toggleWindow(); });
-    a.resetLayout = make("Reset Window Layout", QKeySequence(), [this] { m_windows->resetLayout(); });
-    a.about = make("About Vorlane", QKeySequence(), [this] {
+    a.checkRoms = make(QT_TR_NOOP("Check ROMs"), QKeySequence(), [this] { checkRoms(); });
+    a.addFavorite = make(QT_TR_NOOP("Add to Favorites"), QKeySequence(Qt::CTRL | Qt::Key_D), [this] { addFavorite(); });
+    a.mainWindow =
+        make(QT_TR_NOOP("Main Window"), QKeySequence(Qt::CTRL | Qt::Key_1), [this] { m_windows->showMainWindow(); });
+    a.miniWindow =
+        make(QT_TR_NOOP("Mini Window"), QKeySequence(Qt::CTRL | Qt::Key_2), [this] { m_windows->showMiniWindow(); });
+    a.preferences =
+        make(QT_TR_NOOP("Preferences"), QKeySequence(), [this] { m_windows->toggleWindow(WindowId::Preferences); });
+    a.logWindow = make(QT_TR_NOOP("Log Window"), QKeySequence(), [this] { m_windows->toggleWindow(WindowId::Log); });
+    a.favoritesWindow = make(QT_TR_NOOP("Favorites Window"), QKeySequence(), [this] { m_favorites->toggleWindow(); });
+    a.helpWindow = make(QT_TR_NOOP("Help Window"), QKeySequence(), [this] { m_help->toggleWindow(); });
+    a.resetLayout = make(QT_TR_NOOP("Reset Window Layout"), QKeySequence(), [this] { m_windows->resetLayout(); });
+    a.about = make(QT_TR_NOOP("About Vorlane"), QKeySequence(), [this] {
         AlertRequest about;
         about.style = AlertStyle::Informational;
         about.message = QStringLiteral("Vorlane");
-        about.informative = QStringLiteral("Version %1\nA front end for the MAME arcade emulator.")
-                                .arg(QString::fromLatin1(kApplicationVersion));
+        about.informative =
+            tr("Version %1\nA front end for the MAME arcade emulator.").arg(QString::fromLatin1(kApplicationVersion));
         m_platform.runAlert(about);
     });
 
@@ -650,7 +653,7 @@ void Application::createMenus() {
     const MainWindowController::Actions& m = m_mainWindow->actions();
     QMenuBar* bar = menuBar();
 
-    QMenu* file = bar->addMenu(QStringLiteral("File"));
+    QMenu* file = bar->addMenu(tr("File"));
     file->addAction(m_launcher->openRomFileAction());
     file->addMenu(m_launcher->recentMenu());
     file->addAction(m_logWindow->saveLogAction());
@@ -661,7 +664,7 @@ void Application::createMenus() {
     file->addSeparator();
     file->addAction(a.quit);
 
-    QMenu* edit = bar->addMenu(QStringLiteral("Edit"));
+    QMenu* edit = bar->addMenu(tr("Edit"));
     edit->addActions({m.undo, m.redo});
     edit->addSeparator();
     edit->addActions({m.editRecord, m.removeRecord});
@@ -670,7 +673,7 @@ void Application::createMenus() {
     edit->addSeparator();
     edit->addActions({m.showFonts, m.bigger, m.smaller});
 
-    QMenu* game = bar->addMenu(QStringLiteral("Game"));
+    QMenu* game = bar->addMenu(tr("Game"));
     game->addAction(m_launcher->runAction());
     game->addSeparator();
     game->addActions(m_launcher->launchUsingActions());
@@ -687,16 +690,16 @@ void Application::createMenus() {
     game->addActions({m_history->showWindowAction(), m_history->lookUpAction(), m_webSites->informationSiteAction(),
                       m_webSites->webPageAction()});
 
-    QMenu* picture = bar->addMenu(QStringLiteral("Picture"));
+    QMenu* picture = bar->addMenu(tr("Picture"));
     picture->addActions(m_snapshot->pictureActions());
     picture->addSeparator();
-    m_aspectMenu = picture->addMenu(QStringLiteral("Aspect Ratio"));
+    m_aspectMenu = picture->addMenu(tr("Aspect Ratio"));
     m_aspectMenu->setObjectName(QStringLiteral("Menu_aspect"));
 
     QMenu* views = m_filters->viewsMenu();
     bar->addMenu(views);
 
-    QMenu* windows = bar->addMenu(QStringLiteral("Window"));
+    QMenu* windows = bar->addMenu(tr("Window"));
     windows->addAction(a.mainWindow);
     windows->addAction(a.miniWindow);
     windows->addAction(m_favorites->showWindowAction());
@@ -724,7 +727,7 @@ void Application::createMenus() {
     connect(windows, &QMenu::aboutToShow, this, showExisting);
     showExisting();
 
-    QMenu* help = bar->addMenu(QStringLiteral("Help"));
+    QMenu* help = bar->addMenu(tr("Help"));
     help->addAction(m_help->showWindowAction());
     help->addSeparator();
     help->addAction(a.about);
@@ -781,8 +784,8 @@ bool Application::confirmQuit() {
         } else {
             AlertRequest alert;
             alert.style = AlertStyle::Warning;
-            alert.message = QStringLiteral("Could not save changes while quitting. Quit anyway?");
-            alert.buttons = {QStringLiteral("Quit anyway"), QStringLiteral("Cancel")};
+            alert.message = tr("Could not save changes while quitting. Quit anyway?");
+            alert.buttons = {tr("Quit anyway"), cancelButtonTitle()};
             quitNow = m_platform.runAlert(alert) == 0;
         }
     }

@@ -45,12 +45,9 @@ GameCommands::GameCommands(WindowManager& windows, Platform& platform, QObject* 
         connect(action, &QAction::triggered, this, slot);
         return action;
     };
-    m_randomPick =
-        make(QStringLiteral("Random Pick"), QKeySequence(Qt::CTRL | Qt::Key_J), &GameCommands::pickRandomGame);
-    m_scrollToTop =
-        make(QStringLiteral("Scroll to Top"), QKeySequence(Qt::CTRL | Qt::Key_Home), &GameCommands::scrollToTop);
-    m_scrollToEnd =
-        make(QStringLiteral("Scroll to End"), QKeySequence(Qt::CTRL | Qt::Key_End), &GameCommands::scrollToEnd);
+    m_randomPick = make(tr("Random Pick"), QKeySequence(Qt::CTRL | Qt::Key_J), &GameCommands::pickRandomGame);
+    m_scrollToTop = make(tr("Scroll to Top"), QKeySequence(Qt::CTRL | Qt::Key_Home), &GameCommands::scrollToTop);
+    m_scrollToEnd = make(tr("Scroll to End"), QKeySequence(Qt::CTRL | Qt::Key_End), &GameCommands::scrollToEnd);
 }
 
 GameCommands::~GameCommands() = default;

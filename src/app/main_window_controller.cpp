@@ -86,7 +86,7 @@ MainWindowController::MainWindowController(SettingsStore& settings, CatalogueSto
     // Without a history or mameinfo file the middle pane has nothing to show:
     // it starts hidden, and says where the files are set.
     createHistoryFilesNote();
-    if (!historyFilesSet()) m_body->delegate()->secondAction();
+    if (!historyFilesSet()) m_body->delegate()->toggleMiddlePane();
     connect(&m_settings, &SettingsStore::valueChanged, this, [this](const QString& key) {
         if (key == Key::historyPath || key == Key::mameinfoPath) updateHistoryFilesNote();
     });
@@ -172,7 +172,7 @@ void MainWindowController::createStatusLine() {
     m_checkProgress->setObjectName(QStringLiteral("romCheckProgress"));
     m_checkProgress->setMaximumWidth(160);
     m_checkProgress->setTextVisible(false);
-    m_checkCancel = new QPushButton(QStringLiteral("Cancel"), bar);
+    m_checkCancel = new QPushButton(tr("Cancel"), bar);
     m_checkCancel->setObjectName(QStringLiteral("romCheckCancelButton"));
     connect(m_checkCancel, &QPushButton::clicked, this, &MainWindowController::romCheckCancelRequested);
     for (QWidget* w : std::initializer_list<QWidget*>{m_checkLabel, m_checkProgress, m_checkCancel}) {
@@ -234,11 +234,9 @@ void MainWindowController::createBody() {
         view->setMinimumSize(80, 40);
         return view;
     };
-    QPlainTextEdit* history =
-        textView("historyInlineView", QStringLiteral("History"),
-                 QStringLiteral("Game > Look Up History shows the selected game's history here."));
-    QPlainTextEdit* mameinfo =
-        textView("mameinfoInlineView", QStringLiteral("Mameinfo"), QStringLiteral("Its mameinfo entry appears here."));
+    QPlainTextEdit* history = textView("historyInlineView", tr("History"),
+                                       tr("Game > Look Up History shows the selected game's history here."));
+    QPlainTextEdit* mameinfo = textView("mameinfoInlineView", tr("Mameinfo"), tr("Its mameinfo entry appears here."));
     // Small enough minimums that the layout reset's 520 x 300 still fits.
     m_ui->_tableView->setMinimumSize(160, 80);
     m_ui->sidePanel->setMinimumSize(0, 0);
@@ -260,14 +258,14 @@ void MainWindowController::createHistoryFilesNote() {
     auto* note = new QWidget(view->viewport());
     note->setObjectName(QStringLiteral("historyFilesNote"));
     auto* layout = new QVBoxLayout(note);
-    auto* text = new QLabel(QStringLiteral("No history.dat or mameinfo.dat file is set.\n\n"
-                                           "Choose them in the preferences, on the General page (the history.dat "
-                                           "and mameinfo.dat fields). Game > Look Up History then shows the "
-                                           "selected game's entries here."),
+    auto* text = new QLabel(tr("No history.dat or mameinfo.dat file is set.\n\n"
+                               "Choose them in the preferences, on the General page (the history.dat "
+                               "and mameinfo.dat fields). Game > Look Up History then shows the "
+                               "selected game's entries here."),
                             note);
     text->setObjectName(QStringLiteral("historyFilesNoteText"));
     text->setWordWrap(true);
-    auto* button = new QPushButton(QStringLiteral("Open Preferences…"), note);
+    auto* button = new QPushButton(tr("Open Preferences…"), note);
     button->setObjectName(QStringLiteral("historyFilesNoteButton"));
     connect(button, &QPushButton::clicked, this, &MainWindowController::historyFilesRequested);
     layout->addWidget(text);
@@ -304,13 +302,13 @@ void MainWindowController::showHistoryText(const QString& historyPart, const QSt
 
 void MainWindowController::createActions() {
     Actions& a = m_actions;
-    a.save = new QAction(QStringLiteral("Save"), this);
+    a.save = new QAction(tr("Save"), this);
     a.save->setShortcut(QKeySequence::Save);
     connect(a.save, &QAction::triggered, this, [this] { saveCatalogue(); });
 
-    a.undo = m_catalogue.undoStack()->createUndoAction(this, QStringLiteral("Undo"));
+    a.undo = m_catalogue.undoStack()->createUndoAction(this, tr("Undo"));
     a.undo->setShortcut(QKeySequence::Undo);
-    a.redo = m_catalogue.undoStack()->createRedoAction(this, QStringLiteral("Redo"));
+    a.redo = m_catalogue.undoStack()->createRedoAction(this, tr("Redo"));
     a.redo->setShortcut(QKeySequence::Redo);
     struct Item {
         QAction** slot;
@@ -319,23 +317,26 @@ void MainWindowController::createActions() {
         void (MainWindowController::*run)();
     };
     const Item items[] = {
-        {&a.editRecord, "Edit Record…", QKeySequence(Qt::CTRL | Qt::Key_E), &MainWindowController::editRecord},
-        {&a.removeRecord, "Remove Record…", QKeySequence(Qt::CTRL | Qt::Key_Backspace),
+        {&a.editRecord, QT_TR_NOOP("Edit Record…"), QKeySequence(Qt::CTRL | Qt::Key_E),
+         &MainWindowController::editRecord},
+        {&a.removeRecord, QT_TR_NOOP("Remove Record…"), QKeySequence(Qt::CTRL | Qt::Key_Backspace),
          &MainWindowController::removeRecord},
-        {&a.showFonts, "Show Fonts", QKeySequence(Qt::CTRL | Qt::Key_T), &MainWindowController::showFontPanel},
-        {&a.bigger, "Bigger", QKeySequence(Qt::CTRL | Qt::Key_Plus), &MainWindowController::makeTextBigger},
-        {&a.smaller, "Smaller", QKeySequence(Qt::CTRL | Qt::Key_Minus), &MainWindowController::makeTextSmaller},
+        {&a.showFonts, QT_TR_NOOP("Show Fonts"), QKeySequence(Qt::CTRL | Qt::Key_T),
+         &MainWindowController::showFontPanel},
+        {&a.bigger, QT_TR_NOOP("Bigger"), QKeySequence(Qt::CTRL | Qt::Key_Plus), &MainWindowController::makeTextBigger},
+        {&a.smaller, QT_TR_NOOP("Smaller"), QKeySequence(Qt::CTRL | Qt::Key_Minus),
+         &MainWindowController::makeTextSmaller},
     };
-    a.firstSplit = new QAction(QStringLiteral("Collapse First Split"), this);
+    a.firstSplit = new QAction(tr("Collapse First Split"), this);
     a.firstSplit->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_1));
-    a.middleSplit = new QAction(QStringLiteral("Hide Middle Split"), this);
+    a.middleSplit = new QAction(tr("Hide Middle Split"), this);
     a.middleSplit->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_2));
     for (const Item& item : items) {
-        *item.slot = new QAction(QString::fromUtf8(item.title), this);
+        *item.slot = new QAction(tr(item.title), this);
         (*item.slot)->setShortcut(item.shortcut);
         connect(*item.slot, &QAction::triggered, this, [this, run = item.run] { (this->*run)(); });
     }
-    a.find = new QAction(QStringLiteral("Find"), this);
+    a.find = new QAction(tr("Find"), this);
     a.find->setShortcut(QKeySequence::Find);
     a.find->setShortcutContext(Qt::WindowShortcut);
     connect(a.find, &QAction::triggered, this, [this] {
@@ -354,7 +355,7 @@ QComboBox* MainWindowController::languagePopUp() const { return m_ui->PopUpButto
 QLabel* MainWindowController::statusMark() const { return m_ui->rogoView; }
 
 void MainWindowController::addFilterPanel(QWidget* panel, QAction* toggle) {
-    auto* dock = new QDockWidget(QStringLiteral("Filters"), m_window);
+    auto* dock = new QDockWidget(tr("Filters"), m_window);
     dock->setObjectName(QStringLiteral("filterDock"));
     dock->setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable);
     dock->setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);
@@ -488,7 +489,7 @@ void MainWindowController::setTableBackground(const QColor& colour) { m_gameTabl
 void MainWindowController::showFontPanel() {
     if (!m_fontPanel) {
         m_fontPanel = new QFontDialog(GameTableModel::fontFromSettings(m_settings), nullptr);
-        m_fontPanel->setWindowTitle(QStringLiteral("Fonts"));
+        m_fontPanel->setWindowTitle(tr("Fonts"));
         // A live panel: each choice applies at once; only family and face count.
         m_fontPanel->setOptions(QFontDialog::NoButtons | QFontDialog::DontUseNativeDialog);
         connect(m_fontPanel, &QFontDialog::currentFontChanged, this, [this](const QFont& f) { changeFont(f); });

@@ -7,6 +7,7 @@
 #include "emulator/launch_controller.h"
 #include "media/video_snap_player.h"
 #include "platform/qt_platform.h"
+#include "platform/translations.h"
 #include "platform/version.h"
 #include "settings/settings_fonts.h"
 #include "settings/settings_keys.h"
@@ -40,6 +41,8 @@ int runVorlane(int argc, char** argv, const std::function<void(Application&)>& s
     QApplication::setApplicationName(QStringLiteral("Vorlane"));
     QApplication::setApplicationDisplayName(QStringLiteral("Vorlane"));
     QApplication::setApplicationVersion(QString::fromLatin1(kApplicationVersion));
+    // The system locale's language, before the first window or message.
+    const InterfaceLanguage language(QLocale::system());
     // Ties the windows to the installed desktop entry (its name and icon).
     QGuiApplication::setDesktopFileName(QString::fromLatin1(kApplicationId));
     QApplication::setWindowIcon(applicationIcon());

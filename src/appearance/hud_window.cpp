@@ -6,6 +6,7 @@
 #include "appearance/window_system.h"
 
 #include <QChildEvent>
+#include <QCoreApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWindow>
@@ -18,9 +19,12 @@ FrameButton::FrameButton(const QString& image, QWidget* parent) : QAbstractButto
     setIcon(namedIcon(image));
     setCursor(Qt::ArrowCursor);
     // A screen reader says what the picture shows.
-    if (image == QLatin1String("bu_close2")) setAccessibleName(QStringLiteral("Close"));
-    else if (image == QLatin1String("bu_minus2")) setAccessibleName(QStringLiteral("Minimize"));
-    else if (image == QLatin1String("bu_plus2")) setAccessibleName(QStringLiteral("Zoom"));
+    if (image == QLatin1String("bu_close2"))
+        setAccessibleName(QCoreApplication::translate("vorlane::HudWindow", "Close"));
+    else if (image == QLatin1String("bu_minus2"))
+        setAccessibleName(QCoreApplication::translate("vorlane::HudWindow", "Minimize"));
+    else if (image == QLatin1String("bu_plus2"))
+        setAccessibleName(QCoreApplication::translate("vorlane::HudWindow", "Zoom"));
 }
 
 void FrameButton::paintEvent(QPaintEvent*) {

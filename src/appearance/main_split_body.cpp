@@ -93,11 +93,11 @@ void MainSplitBody::showEvent(QShowEvent* event) {
     // The first layout: picture pane and texts at a readable width, the
     // table takes the rest.
     m_sized = true;
-    SplitView* outer = outlets().mySplitView;
+    SplitView* outer = outlets().outerSplit;
     const int rest = std::max(200, outer->width() - 220 - 260);
     outer->setSizes({220, 260, rest});
     outlets().secondSplit->setSizes({outer->height() * 2 / 3, outer->height() / 3});
-    outlets().myButton->raise();
+    outlets().barButton->raise();
 }
 
 }  // namespace vorlane

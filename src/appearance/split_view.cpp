@@ -305,41 +305,41 @@ void SplitView::mouseReleaseEvent(QMouseEvent* event) {
 
 SplitViewDelegate::SplitViewDelegate(const Outlets& outlets, QObject* parent)
     : QObject(parent), m_outlets(outlets), m_modifiers([] { return QGuiApplication::queryKeyboardModifiers(); }) {
-    for (SplitView* view : {outlets.mySplitView, outlets.secondSplit, outlets.thirdSplit, outlets.lowerSplit})
+    for (SplitView* view : {outlets.outerSplit, outlets.secondSplit, outlets.thirdSplit, outlets.lowerSplit})
         if (view) view->setDelegate(this);
-    if (SplitView* outer = outlets.mySplitView) {
+    if (SplitView* outer = outlets.outerSplit) {
         if (outlets.firstSplit) outer->setCollapsible(outer->indexOf(outlets.firstSplit), true);
         connect(outer, &SplitView::statusChanged, this, [this] { updateMenuItems(); });
     }
     if (outlets.dragView) outlets.dragView->setCursor(Qt::SplitHCursor);  // the left-right resize cursor
-    if (outlets.myButton) {
-        connect(outlets.myButton, &QAbstractButton::clicked, this, &SplitViewDelegate::firstAction);
+    if (outlets.barButton) {
+        connect(outlets.barButton, &QAbstractButton::clicked, this, &SplitViewDelegate::toggleFirstPane);
         showButtonLook(separateBarLook(false, outlets.firstSplit ? outlets.firstSplit->width() : 0));
     }
 }
 
 void SplitViewDelegate::splitViewResized(SplitView* sender) {
-    if (sender == m_outlets.mySplitView) sender->adjustSubviewsExcepting(m_outlets.firstSplit);
+    if (sender == m_outlets.outerSplit) sender->adjustSubviewsExcepting(m_outlets.firstSplit);
     else if (sender == m_outlets.secondSplit) sender->adjustSubviewsExcepting(m_outlets.nestedSplit);
 }
 
 void SplitViewDelegate::showButtonLook(const SeparateBarLook& look) {
     m_buttonImage = look.image;
-    if (!m_outlets.myButton) return;
-    m_outlets.myButton->setIcon(namedIcon(look.image));
-    m_outlets.myButton->setEnabled(look.enabled);
+    if (!m_outlets.barButton) return;
+    m_outlets.barButton->setIcon(namedIcon(look.image));
+    m_outlets.barButton->setEnabled(look.enabled);
 }
 
 void SplitViewDelegate::paneFrameChanged(SplitView* sender, QWidget* pane, const QRect& oldFrame,
                                          const QRect& newFrame) {
-    if (sender != m_outlets.mySplitView) return;
+    if (sender != m_outlets.outerSplit) return;
     QWidget* middle = m_outlets.secondSplit && m_outlets.secondSplit->isHidden()
                           ? static_cast<QWidget*>(m_outlets.thirdSplit)
                           : static_cast<QWidget*>(m_outlets.secondSplit);
     if (pane == m_outlets.firstSplit) {
         showButtonLook(separateBarLook(sender->isAnimating(), newFrame.width()));
-    } else if (pane == middle && m_outlets.myButton) {
-        QAbstractButton* button = m_outlets.myButton;
+    } else if (pane == middle && m_outlets.barButton) {
+        QAbstractButton* button = m_outlets.barButton;
         QWidget* superview = button->parentWidget();
         const QPoint origin = superview ? sender->mapTo(superview, newFrame.topLeft()) : newFrame.topLeft();
         const QRect before = button->geometry();
@@ -363,7 +363,7 @@ bool SplitViewDelegate::shouldResizeWindowForDivider(SplitView* sender, int, Qt:
 }
 
 bool SplitViewDelegate::shouldHandleEvent(SplitView* sender, int clickCount, int divider) {
-    if (sender != m_outlets.mySplitView || divider != 0 || clickCount < 2) return true;
+    if (sender != m_outlets.outerSplit || divider != 0 || clickCount < 2) return true;
     // The leading pane of the first divider is the first pane.
     QWidget* leading = sender->widget(0);
     if (sender->isCollapsed(leading)) sender->expandWithAnimation(leading, true, true);
@@ -372,19 +372,19 @@ bool SplitViewDelegate::shouldHandleEvent(SplitView* sender, int clickCount, int
 }
 
 void SplitViewDelegate::setMenuActions(QAction* first, QAction* second) {
-    m_firstAction = first;
-    m_secondAction = second;
-    if (first) connect(first, &QAction::triggered, this, &SplitViewDelegate::firstAction);
-    if (second) connect(second, &QAction::triggered, this, &SplitViewDelegate::secondAction);
+    m_firstPaneAction = first;
+    m_middlePaneAction = second;
+    if (first) connect(first, &QAction::triggered, this, &SplitViewDelegate::toggleFirstPane);
+    if (second) connect(second, &QAction::triggered, this, &SplitViewDelegate::toggleMiddlePane);
     updateMenuItems();
 }
 
 bool SplitViewDelegate::validateMenuItem(QAction* item) const {
     MenuItemLook look{true, std::nullopt};
-    if (item && item == m_firstAction && m_outlets.mySplitView)
-        look = firstActionLook(m_outlets.mySplitView->status(m_outlets.firstSplit));
-    else if (item && item == m_secondAction && m_outlets.secondSplit)
-        look = secondActionLook(m_outlets.secondSplit->isHidden());
+    if (item && item == m_firstPaneAction && m_outlets.outerSplit)
+        look = firstPaneItemLook(m_outlets.outerSplit->status(m_outlets.firstSplit));
+    else if (item && item == m_middlePaneAction && m_outlets.secondSplit)
+        look = middlePaneItemLook(m_outlets.secondSplit->isHidden());
     if (item) {
         if (look.title) item->setText(*look.title);
         item->setEnabled(look.enabled);
@@ -393,23 +393,23 @@ bool SplitViewDelegate::validateMenuItem(QAction* item) const {
 }
 
 void SplitViewDelegate::updateMenuItems() {
-    validateMenuItem(m_firstAction);
-    validateMenuItem(m_secondAction);
+    validateMenuItem(m_firstPaneAction);
+    validateMenuItem(m_middlePaneAction);
 }
 
-void SplitViewDelegate::firstAction() {
-    SplitView* outer = m_outlets.mySplitView;
+void SplitViewDelegate::toggleFirstPane() {
+    SplitView* outer = m_outlets.outerSplit;
     if (!outer || !m_outlets.firstSplit) return;
     if (outer->isCollapsed(m_outlets.firstSplit)) outer->expandWithAnimation(m_outlets.firstSplit, true, false);
     else outer->collapseWithAnimation(m_outlets.firstSplit, true, false);
 }
 
-void SplitViewDelegate::secondAction() {
+void SplitViewDelegate::toggleMiddlePane() {
     if (!m_outlets.secondSplit) return;
     const bool show = m_outlets.secondSplit->isHidden();
     m_outlets.secondSplit->setVisible(show);
     // The button follows whichever pane is now in the middle.
-    if (SplitView* outer = m_outlets.mySplitView) {
+    if (SplitView* outer = m_outlets.outerSplit) {
         QWidget* middle = show ? static_cast<QWidget*>(m_outlets.secondSplit) : m_outlets.thirdSplit;
         if (middle) paneFrameChanged(outer, middle, QRect(), middle->geometry());
     }

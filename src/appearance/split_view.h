@@ -89,8 +89,8 @@ public:
         SplitView* secondSplit = nullptr;
         SplitView* thirdSplit = nullptr;
         SplitView* lowerSplit = nullptr;
-        SplitView* mySplitView = nullptr;
-        QAbstractButton* myButton = nullptr;
+        SplitView* outerSplit = nullptr;
+        QAbstractButton* barButton = nullptr;
         QWidget* dragView = nullptr;
         QWidget* nestedSplit = nullptr;
     };
@@ -111,12 +111,12 @@ public:
     bool shouldHandleEvent(SplitView* sender, int clickCount, int divider);
 
     // --- as the menu's target ---
-    void setMenuActions(QAction* firstAction, QAction* secondAction);
+    void setMenuActions(QAction* firstPaneAction, QAction* middlePaneAction);
     bool validateMenuItem(QAction* item) const;
-    void firstAction();
-    void secondAction();
+    void toggleFirstPane();
+    void toggleMiddlePane();
 
-    // The image myButton shows ("SeparateBar0/1/2").
+    // The image barButton shows ("SeparateBar0/1/2").
     QString buttonImage() const { return m_buttonImage; }
 
 signals:
@@ -126,8 +126,8 @@ private:
     void updateMenuItems();
     void showButtonLook(const SeparateBarLook& look);
     Outlets m_outlets;
-    QAction* m_firstAction = nullptr;
-    QAction* m_secondAction = nullptr;
+    QAction* m_firstPaneAction = nullptr;
+    QAction* m_middlePaneAction = nullptr;
     QString m_buttonImage;
     std::function<Qt::KeyboardModifiers()> m_modifiers;
 };

@@ -1,20 +1,24 @@
 #include "appearance/view_rules.h"
 #include "settings/settings_keys.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 namespace vorlane {
 
 const std::vector<ToolbarItemSpec>& toolbarItems() {
     static const std::vector<ToolbarItemSpec> items = {
-        {kGeneralIdentifier, QStringLiteral("General"), QStringLiteral("tb_General")},
-        {kVideoIdentifier, QStringLiteral("Video"), QStringLiteral("tb_Video")},
-        {kEffectIdentifier, QStringLiteral("Effect"), QStringLiteral("tb_Effect")},
-        {kAVIdentifier, QStringLiteral("AV"), QStringLiteral("tb_AV")},
-        {kInputIdentifier, QStringLiteral("I/O Port"), QStringLiteral("tb_Input")},
-        {kMiscIdentifier, QStringLiteral("Misc"), QStringLiteral("tb_Misc")},
-        {kSupportIdentifier, QStringLiteral("Support"), QStringLiteral("tb_Support")},
-        {kAppearanceIdentifier, QStringLiteral("Appearance"), QStringLiteral("tb_Appearance")},
+        {kGeneralIdentifier, QCoreApplication::translate("vorlane::ViewRules", "General"),
+         QStringLiteral("tb_General")},
+        {kVideoIdentifier, QCoreApplication::translate("vorlane::ViewRules", "Video"), QStringLiteral("tb_Video")},
+        {kEffectIdentifier, QCoreApplication::translate("vorlane::ViewRules", "Effect"), QStringLiteral("tb_Effect")},
+        {kAVIdentifier, QCoreApplication::translate("vorlane::ViewRules", "AV"), QStringLiteral("tb_AV")},
+        {kInputIdentifier, QCoreApplication::translate("vorlane::ViewRules", "I/O Port"), QStringLiteral("tb_Input")},
+        {kMiscIdentifier, QCoreApplication::translate("vorlane::ViewRules", "Misc"), QStringLiteral("tb_Misc")},
+        {kSupportIdentifier, QCoreApplication::translate("vorlane::ViewRules", "Support"),
+         QStringLiteral("tb_Support")},
+        {kAppearanceIdentifier, QCoreApplication::translate("vorlane::ViewRules", "Appearance"),
+         QStringLiteral("tb_Appearance")},
     };
     return items;
 }
@@ -62,18 +66,21 @@ SeparateBarLook separateBarLook(bool animating, qreal firstPaneWidth) {
     return {firstPaneWidth < 1.0 ? QStringLiteral("SeparateBar1") : QStringLiteral("SeparateBar2"), true};
 }
 
-MenuItemLook firstActionLook(int paneState) {
+MenuItemLook firstPaneItemLook(int paneState) {
     switch (paneState) {
-    case int(PaneState::Normal): return {true, QStringLiteral("Collapse First Split")};
-    case int(PaneState::Collapsed): return {true, QStringLiteral("Expand First Split")};
+    case int(PaneState::Normal):
+        return {true, QCoreApplication::translate("vorlane::ViewRules", "Collapse First Split")};
+    case int(PaneState::Collapsed):
+        return {true, QCoreApplication::translate("vorlane::ViewRules", "Expand First Split")};
     case int(PaneState::Collapsing):
     case int(PaneState::Expanding): return {false, std::nullopt};
     default: return {true, std::nullopt};
     }
 }
 
-MenuItemLook secondActionLook(bool middleHidden) {
-    return {true, middleHidden ? QStringLiteral("Show Middle Split") : QStringLiteral("Hide Middle Split")};
+MenuItemLook middlePaneItemLook(bool middleHidden) {
+    return {true, middleHidden ? QCoreApplication::translate("vorlane::ViewRules", "Show Middle Split")
+                               : QCoreApplication::translate("vorlane::ViewRules", "Hide Middle Split")};
 }
 
 bool dividerResizesWindow(bool isLowerSplit, bool altHeld) { return !isLowerSplit && altHeld; }

@@ -65,8 +65,8 @@ struct MenuItemLook {
     bool enabled;
     std::optional<QString> title;
 };
-MenuItemLook firstActionLook(int paneState);
-MenuItemLook secondActionLook(bool middleHidden);
+MenuItemLook firstPaneItemLook(int paneState);
+MenuItemLook middlePaneItemLook(bool middleHidden);
 
 // Dragging a divider resizes the window: never for the lower split view,
 // otherwise exactly while Alt (the old Option key) is held.

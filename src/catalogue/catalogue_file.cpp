@@ -2,6 +2,7 @@
 
 #include "platform/files.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QSet>
@@ -150,13 +151,13 @@ bool readerDecodes(const QByteArray& encoding) {
 }  // namespace
 
 CatalogueReadResult readCatalogueData(const char* data, std::size_t size) {
-    if (size == 0) return damaged(QStringLiteral("the file is empty"));
+    if (size == 0) return damaged(QCoreApplication::translate("vorlane::CatalogueFile", "the file is empty"));
     if (auto scanned = detail::scanCatalogueLayout(data, size)) return std::move(*scanned);
     return detail::parseCatalogueXml(data, size);
 }
 
 CatalogueReadResult detail::parseCatalogueXml(const char* data, std::size_t size) {
-    if (size == 0) return damaged(QStringLiteral("the file is empty"));
+    if (size == 0) return damaged(QCoreApplication::translate("vorlane::CatalogueFile", "the file is empty"));
     // Any other declared encoding (Shift_JIS, EUC-JP, ...) is decoded here
     // and the text handed to the reader as UTF-8.
     QByteArray converted;
@@ -165,11 +166,13 @@ CatalogueReadResult detail::parseCatalogueXml(const char* data, std::size_t size
     if (!readerDecodes(declared)) {
         QStringDecoder decoder(declared.constData(), QStringDecoder::Flag::Stateless);
         if (!decoder.isValid())
-            return damaged(
-                QStringLiteral("it declares the encoding %1, which cannot be read").arg(QString::fromLatin1(declared)));
+            return damaged(QCoreApplication::translate("vorlane::CatalogueFile",
+                                                       "it declares the encoding %1, which cannot be read")
+                               .arg(QString::fromLatin1(declared)));
         const QString text = decoder.decode(QByteArrayView(data, qsizetype(size)));
         if (decoder.hasError())
-            return damaged(QStringLiteral("it is not valid %1 text").arg(QString::fromLatin1(declared)));
+            return damaged(QCoreApplication::translate("vorlane::CatalogueFile", "it is not valid %1 text")
+                               .arg(QString::fromLatin1(declared)));
         converted = text.toUtf8();
         data = converted.constData();
         size = std::size_t(converted.size());
@@ -183,20 +186,24 @@ CatalogueReadResult detail::parseCatalogueXml(const char* data, std::size_t size
         pugi::parse_cdata | pugi::parse_escapes | pugi::parse_eol | pugi::parse_ws_pcdata_single | pugi::parse_doctype;
     const pugi::xml_parse_result parsed = doc.load_buffer(data, size, options, encoding);
     if (!parsed) {
-        return damaged(QStringLiteral("it is not a well-formed XML file (%1 at byte %2)")
-                           .arg(QString::fromLatin1(parsed.description()))
-                           .arg(qlonglong(parsed.offset)));
+        return damaged(
+            QCoreApplication::translate("vorlane::CatalogueFile", "it is not a well-formed XML file (%1 at byte %2)")
+                .arg(QString::fromLatin1(parsed.description()))
+                .arg(qlonglong(parsed.offset)));
     }
     for (pugi::xml_node n = doc.first_child(); n; n = n.next_sibling()) {
         if (n.type() == pugi::node_doctype && declaresEntities(n.value())) {
-            return damaged(
-                QStringLiteral("its document type declares entities of its own, which a catalogue file never does"));
+            return damaged(QCoreApplication::translate(
+                "vorlane::CatalogueFile",
+                "its document type declares entities of its own, which a catalogue file never does"));
         }
     }
     const pugi::xml_node root = doc.document_element();
     if (std::strcmp(root.name(), "database") != 0) {
-        return damaged(QStringLiteral("it is not a catalogue file (its root element is <%1>, not <database>)")
-                           .arg(QString::fromUtf8(root.name())));
+        return damaged(
+            QCoreApplication::translate("vorlane::CatalogueFile",
+                                        "it is not a catalogue file (its root element is <%1>, not <database>)")
+                .arg(QString::fromUtf8(root.name())));
     }
 
     CatalogueReadResult result;
@@ -229,7 +236,8 @@ CatalogueReadResult detail::parseCatalogueXml(const char* data, std::size_t size
         if (bad) break;
         result.records.push_back(std::move(record));
     }
-    if (bad) return damaged(QStringLiteral("it holds text that is not valid UTF-8"));
+    if (bad)
+        return damaged(QCoreApplication::translate("vorlane::CatalogueFile", "it holds text that is not valid UTF-8"));
     return result;
 }
 
@@ -238,11 +246,13 @@ CatalogueReadResult readCatalogueFile(const QString& path) {
     if (!info.exists() && !info.isSymLink()) {
         CatalogueReadResult r;
         r.status = CatalogueReadResult::Status::Missing;
-        r.error = QStringLiteral("no such file");
+        r.error = QCoreApplication::translate("vorlane::CatalogueFile", "no such file");
         return r;
     }
     MappedFile file(path, InputLimit::catalogue);
-    if (!file.ok()) return damaged(QStringLiteral("it cannot be read (%1)").arg(file.errorString()));
+    if (!file.ok())
+        return damaged(
+            QCoreApplication::translate("vorlane::CatalogueFile", "it cannot be read (%1)").arg(file.errorString()));
     CatalogueReadResult read = readCatalogueData(file.data(), file.size());
     if (!file.intact()) return damaged(MappedFile::changedText());
     return read;

@@ -3,6 +3,7 @@
 
 #include "catalogue/catalogue_store.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -18,7 +19,9 @@ QString CatalogueStore::applicationSupportFolder() {
 QString CatalogueStore::defaultCatalogueFile() { return applicationSupportFolder() + QStringLiteral("/Vorlane.xml"); }
 
 QString catalogueDamagedMessage(const QString& path, const QString& why) {
-    return QStringLiteral("The catalogue file \u201c%1\u201d could not be read: %2.").arg(path, why);
+    return QCoreApplication::translate("vorlane::CatalogueStore",
+                                       "The catalogue file \u201c%1\u201d could not be read: %2.")
+        .arg(path, why);
 }
 
 }  // namespace vorlane

@@ -1,5 +1,6 @@
 #include "catalogue/catalogue_summary.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <QRegularExpression>
 #include <QStringList>
@@ -27,17 +28,27 @@ QString statusLineText(const CatalogueSummary& s) {
     QStringList parts;
     if (!s.emulator.isEmpty()) parts << s.emulator;
     if (!s.view.isEmpty()) parts << s.view;
-    const QString games = s.total == 1 ? QStringLiteral("game") : QStringLiteral("games");
-    if (s.shown == s.total) parts << QStringLiteral("%1 %2").arg(count(s.total), games);
-    else parts << QStringLiteral("%1 of %2 %3").arg(count(s.shown), count(s.total), games);
-    if (s.playable >= 0) parts << QStringLiteral("%1 playable").arg(count(s.playable));
-    if (!s.japaneseTitles && s.total > 0) parts << QStringLiteral("no Japanese titles");
+    const bool one = s.total == 1;
+    if (s.shown == s.total)
+        parts << (one ? QCoreApplication::translate("vorlane::CatalogueSummary", "%1 game")
+                      : QCoreApplication::translate("vorlane::CatalogueSummary", "%1 games"))
+                     .arg(count(s.total));
+    else
+        parts << (one ? QCoreApplication::translate("vorlane::CatalogueSummary", "%1 of %2 game")
+                      : QCoreApplication::translate("vorlane::CatalogueSummary", "%1 of %2 games"))
+                     .arg(count(s.shown), count(s.total));
+    if (s.playable >= 0)
+        parts << QCoreApplication::translate("vorlane::CatalogueSummary", "%1 playable").arg(count(s.playable));
+    if (!s.japaneseTitles && s.total > 0)
+        parts << QCoreApplication::translate("vorlane::CatalogueSummary", "no Japanese titles");
     return parts.join(QStringLiteral(" \u2022 "));
 }
 
 QString languageToolTip(bool japaneseTitles) {
-    if (japaneseTitles) return QStringLiteral("The language of the title column.");
-    return QStringLiteral(
+    if (japaneseTitles)
+        return QCoreApplication::translate("vorlane::CatalogueSummary", "The language of the title column.");
+    return QCoreApplication::translate(
+        "vorlane::CatalogueSummary",
         "The language of the title column. This catalogue has no Japanese titles (it was "
         "built without a mame32jp.lst), so Title Jp shows the English titles.");
 }

@@ -32,17 +32,21 @@ struct BoxSpec {
     const char* label;
 };
 const BoxSpec kShowOnly[] = {
-    {"parent", "yes", "Parents only"},
-    {"present", "yes", "Files present"},
-    {"playable", "yes", "Playable (ROM check)"},
-    {"arcade", "yes", "Arcade (takes coins)"},
-    {"softlist", "yes", "Software-list systems"},
-    {"added", "yes", "Recently added"},
+    {"parent", "yes", QT_TRANSLATE_NOOP("vorlane::FilterPanelController", "Parents only")},
+    {"present", "yes", QT_TRANSLATE_NOOP("vorlane::FilterPanelController", "Files present")},
+    {"playable", "yes", QT_TRANSLATE_NOOP("vorlane::FilterPanelController", "Playable (ROM check)")},
+    {"arcade", "yes", QT_TRANSLATE_NOOP("vorlane::FilterPanelController", "Arcade (takes coins)")},
+    {"softlist", "yes", QT_TRANSLATE_NOOP("vorlane::FilterPanelController", "Software-list systems")},
+    {"added", "yes", QT_TRANSLATE_NOOP("vorlane::FilterPanelController", "Recently added")},
 };
 const BoxSpec kHide[] = {
-    {"bios", "no", "BIOS sets"},        {"device", "no", "Devices"},    {"mechanical", "no", "Mechanical"},
-    {"screenless", "no", "Screenless"}, {"chd", "no", "Needing a CHD"}, {"samples", "no", "Needing samples"},
-    {"mature", "no", "Mature"},
+    {"bios", "no", QT_TRANSLATE_NOOP("vorlane::FilterPanelController", "BIOS sets")},
+    {"device", "no", QT_TRANSLATE_NOOP("vorlane::FilterPanelController", "Devices")},
+    {"mechanical", "no", QT_TRANSLATE_NOOP("vorlane::FilterPanelController", "Mechanical")},
+    {"screenless", "no", QT_TRANSLATE_NOOP("vorlane::FilterPanelController", "Screenless")},
+    {"chd", "no", QT_TRANSLATE_NOOP("vorlane::FilterPanelController", "Needing a CHD")},
+    {"samples", "no", QT_TRANSLATE_NOOP("vorlane::FilterPanelController", "Needing samples")},
+    {"mature", "no", QT_TRANSLATE_NOOP("vorlane::FilterPanelController", "Mature")},
 };
 // The yes/no facets the groups above show: no list of their own.
 bool isBoxKey(const QString& key) {
@@ -76,25 +80,25 @@ FilterPanelController::FilterPanelController(CatalogueStore& store, SettingsStor
     m_store.setRecordFilter(&m_filter);
     buildPanel();
 
-    m_menu = new QMenu(QStringLiteral("Views"));
+    m_menu = new QMenu(tr("Views"));
     m_menu->setObjectName(QStringLiteral("viewsMenu"));
-    m_showPanel = new QAction(QStringLiteral("Show Filters"), this);
+    m_showPanel = new QAction(tr("Show Filters"), this);
     m_showPanel->setObjectName(QStringLiteral("showFiltersAction"));
     m_showPanel->setCheckable(true);
     m_showPanel->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_F));
-    m_saveView = new QAction(QStringLiteral("Save View…"), this);
+    m_saveView = new QAction(tr("Save View…"), this);
     m_saveView->setObjectName(QStringLiteral("saveViewAction"));
     connect(m_saveView, &QAction::triggered, this, [this] {
         m_showPanel->setChecked(true);
         m_viewName->setFocus();
         m_viewName->selectAll();
     });
-    m_clear = new QAction(QStringLiteral("Clear Filter"), this);
+    m_clear = new QAction(tr("Clear Filter"), this);
     m_clear->setObjectName(QStringLiteral("clearFilterAction"));
     connect(m_clear, &QAction::triggered, this, [this] { setSelection(FilterSelection()); });
     m_viewGroup = new QActionGroup(this);
     m_viewGroup->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
-    m_deleteMenu = new QMenu(QStringLiteral("Delete View"));
+    m_deleteMenu = new QMenu(tr("Delete View"));
     m_deleteMenu->setObjectName(QStringLiteral("deleteViewMenu"));
     connect(m_menu, &QMenu::aboutToShow, this, [this] { rebuildMenu(); });
     rebuildMenu();
@@ -133,13 +137,13 @@ void FilterPanelController::buildPanel() {
     auto* saveRow = new QHBoxLayout;
     m_viewName = new QLineEdit(content);
     m_viewName->setObjectName(QStringLiteral("viewNameField"));
-    m_viewName->setPlaceholderText(QStringLiteral("Name of the view"));
-    m_viewName->setAccessibleName(QStringLiteral("Name of the view"));
-    auto* save = new QPushButton(QStringLiteral("Save View"), content);
+    m_viewName->setPlaceholderText(tr("Name of the view"));
+    m_viewName->setAccessibleName(tr("Name of the view"));
+    auto* save = new QPushButton(tr("Save View"), content);
     save->setObjectName(QStringLiteral("saveViewButton"));
-    auto* clear = new QPushButton(QStringLiteral("Clear"), content);
+    auto* clear = new QPushButton(tr("Clear"), content);
     clear->setObjectName(QStringLiteral("clearFilterButton"));
-    clear->setToolTip(QStringLiteral("Show all games"));
+    clear->setToolTip(tr("Show all games"));
     saveRow->addWidget(m_viewName, 1);
     saveRow->addWidget(save);
     saveRow->addWidget(clear);
@@ -154,7 +158,7 @@ void FilterPanelController::buildPanel() {
     m_folder = new QLabel(content);
     m_folder->setObjectName(QStringLiteral("categoryFolderLabel"));
     m_folder->setWordWrap(true);
-    m_folder->setToolTip(QStringLiteral("Chosen in the preferences, on the General page"));
+    m_folder->setToolTip(tr("Chosen in the preferences, on the General page"));
     layout->addWidget(m_folder);
     showCategoryFolder();
     connect(&m_settings, &SettingsStore::valueChanged, m_folder, [this](const QString& key) {
@@ -205,21 +209,21 @@ void FilterPanelController::rebuildSections() {
     };
     auto addBoxes = [&](const char* title, const BoxSpec* specs, size_t n, bool hide) {
         auto* s = new Section;
-        s->title = QString::fromLatin1(title);
+        s->title = tr(title);
         s->body = new QWidget(parent);
         auto* v = new QVBoxLayout(s->body);
         v->setContentsMargins(14, 0, 0, 4);
         for (size_t i = 0; i < n; ++i) {
             const FacetInfo* f = facetOf(QString::fromLatin1(specs[i].key));
             if (!f) continue;
-            auto* box = new QCheckBox(QString::fromUtf8(specs[i].label), s->body);
+            auto* box = new QCheckBox(tr(specs[i].label), s->body);
             box->setObjectName(QStringLiteral("filterBox_%1").arg(QLatin1String(specs[i].key)));
             box->setEnabled(f->available);
             if (!f->available)
-                box->setToolTip(f->needsFacts ? QStringLiteral("Not known until the catalogue is imported again")
-                                              : QStringLiteral("Not known here"));
+                box->setToolTip(f->needsFacts ? tr("Not known until the catalogue is imported again")
+                                              : tr("Not known here"));
             v->addWidget(box);
-            Section::Box b{box, f->key, QString::fromLatin1(specs[i].value), QString::fromUtf8(specs[i].label), hide};
+            Section::Box b{box, f->key, QString::fromLatin1(specs[i].value), tr(specs[i].label), hide};
             s->boxes.push_back(b);
             connect(box, &QCheckBox::toggled, this, [this, key = b.key, value = b.value](bool on) {
                 if (m_updating) return;
@@ -231,8 +235,8 @@ void FilterPanelController::rebuildSections() {
         }
         addSection(s, true);
     };
-    addBoxes("Show only", kShowOnly, std::size(kShowOnly), false);
-    addBoxes("Hide", kHide, std::size(kHide), true);
+    addBoxes(QT_TR_NOOP("Show only"), kShowOnly, std::size(kShowOnly), false);
+    addBoxes(QT_TR_NOOP("Hide"), kHide, std::size(kHide), true);
 
     for (const FacetInfo& f : facets) {
         if (isBoxKey(f.key)) continue;
@@ -245,16 +249,20 @@ void FilterPanelController::rebuildSections() {
         if (f.values.size() > 12) {
             s->search = new QLineEdit(s->body);
             s->search->setObjectName(QStringLiteral("filterSearch_%1").arg(f.key));
-            s->search->setPlaceholderText(QStringLiteral("Find a %1").arg(f.title.toLower()));
-            s->search->setAccessibleName(QStringLiteral("Find a %1").arg(f.title.toLower()));
+            // English writes the facet lower-case inside the sentence; a
+            // translation gets the title as it is.
+            const QString find = tr("Find a %1");
+            const QString placeholder = find.arg(find == QLatin1String("Find a %1") ? f.title.toLower() : f.title);
+            s->search->setPlaceholderText(placeholder);
+            s->search->setAccessibleName(placeholder);
             s->search->setClearButtonEnabled(true);
             v->addWidget(s->search);
         }
         if (f.key == QLatin1String("year")) {
             s->range = new QLineEdit(s->body);
             s->range->setObjectName(QStringLiteral("yearRangeField"));
-            s->range->setPlaceholderText(QStringLiteral("From-to, e.g. 1980-1989"));
-            s->range->setAccessibleName(QStringLiteral("Years from-to"));
+            s->range->setPlaceholderText(tr("From-to, e.g. 1980-1989"));
+            s->range->setAccessibleName(tr("Years from-to"));
             v->addWidget(s->range);
             connect(s->range, &QLineEdit::editingFinished, this, [this, s] {
                 FilterSelection sel = m_filter.selection();
@@ -283,8 +291,8 @@ void FilterPanelController::rebuildSections() {
         v->addWidget(s->list);
         s->body->setEnabled(f.available);
         if (!f.available)
-            s->body->setToolTip(f.needsFacts ? QStringLiteral("Not known until the catalogue is imported again")
-                                             : QStringLiteral("Not known here"));
+            s->body->setToolTip(f.needsFacts ? tr("Not known until the catalogue is imported again")
+                                             : tr("Not known here"));
         connect(s->list, &QListWidget::itemChanged, this, [this, key = f.key](QListWidgetItem* item) {
             if (m_updating) return;
             FilterSelection sel = m_filter.selection();
@@ -357,8 +365,8 @@ void FilterPanelController::setSelection(const FilterSelection& selection) {
 
 void FilterPanelController::showCategoryFolder() {
     const QString chosen = m_settings.storedString(Key::categoryFolder);
-    m_folder->setText(chosen.isEmpty() ? QStringLiteral("Category files: the emulator's categorypath")
-                                       : QStringLiteral("Category files: %1").arg(chosen));
+    m_folder->setText(chosen.isEmpty() ? tr("Category files: the emulator's categorypath")
+                                       : tr("Category files: %1").arg(chosen));
 }
 
 void FilterPanelController::storeSelection() {
@@ -420,14 +428,14 @@ void FilterPanelController::refreshCounts() {
         QString title = s->title;
         if (s->list) {
             const int c = facetIndex(s->key);
-            if (c >= 0 && !facets[size_t(c)].available) title += QStringLiteral(" (not known)");
+            if (c >= 0 && !facets[size_t(c)].available) title += tr(" (not known)");
         }
-        if (chosen > 0 && s->list) title += QStringLiteral(" \u2022 %1 chosen").arg(chosen);
+        if (chosen > 0 && s->list) title += tr(" \u2022 %1 chosen").arg(chosen);
         s->header->setText(title);
     }
     m_updating = false;
     const int shown = m_filter.shownCount();
-    m_shown->setText(QStringLiteral("%1 of %2 games shown").arg(number(shown), number(int(m_store.records().size()))));
+    m_shown->setText(tr("%1 of %2 games shown").arg(number(shown), number(int(m_store.records().size()))));
 }
 
 std::vector<SavedView> FilterPanelController::views() const {
@@ -437,6 +445,12 @@ std::vector<SavedView> FilterPanelController::views() const {
 QString FilterPanelController::currentViewName() const {
     for (const SavedView& v : views())
         if (v.selection == m_filter.selection()) return v.name;
+    return QString();
+}
+
+QString FilterPanelController::currentViewTitle() const {
+    for (const SavedView& v : views())
+        if (v.selection == m_filter.selection()) return viewTitle(v);
     return QString();
 }
 
@@ -495,7 +509,7 @@ void FilterPanelController::rebuildMenu() {
             m_menu->addSeparator();
             builtIn = false;
         }
-        QAction* a = m_menu->addAction(v.name);
+        QAction* a = m_menu->addAction(viewTitle(v));
         a->setCheckable(true);
         a->setChecked(v.name == current);
         m_viewGroup->addAction(a);

@@ -55,6 +55,8 @@ public:
     const FilterSelection& selection() const { return m_filter.selection(); }
     // The view whose filter is in use; "" for a filter of no view.
     QString currentViewName() const;
+    // The same as the menu shows it (a built-in view's name translated).
+    QString currentViewTitle() const;
     // false (with a beep-worthy reason left out) for an unknown name.
     bool applyView(const QString& name);
     // Saves the filter in use under `name` (replacing a saved view of that

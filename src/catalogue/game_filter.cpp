@@ -3,6 +3,7 @@
 #include "settings/settings_keys.h"
 #include "settings/settings_store.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
@@ -133,29 +134,29 @@ struct FacetSpec {
 
 // The built-in facets, in the panel's order.
 const FacetSpec kSpecs[] = {
-    {"present", "Files present", kYesNo, false},
-    {"playable", "Playable (ROM check)", kYesNo, false},
-    {"status", "Driver status", kFixed, false, "good|imperfect|preliminary"},
-    {"parent", "Parent", kYesNo, false},
-    {"bios", "BIOS", kYesNo, true},
-    {"device", "Device", kYesNo, true},
-    {"mechanical", "Mechanical", kYesNo, true},
-    {"screenless", "Screenless", kYesNo, true},
-    {"chd", "Needs CHD", kYesNo, true},
-    {"samples", "Needs samples", kYesNo, true},
-    {"arcade", "Takes coins", kYesNo, true},
-    {"softlist", "Software-list system", kYesNo, true},
-    {"added", "Recently added", kYesNo, false},
-    {"category", "Category", kText, false},
-    {"mature", "Mature", kYesNo, false},
-    {"players", "Players", kNumeric, false},
-    {"control", "Control type", kText, true},
-    {"screen", "Screen", kFixed, true, "none|raster|vector|lcd|svg"},
-    {"rotation", "Rotation", kFixed, true, "0|90|180|270"},
-    {"year", "Year", kText, false},
-    {"manufacturer", "Manufacturer", kText, false},
-    {"source", "Source file", kText, true},
-    {"played", "Played", kYesNo, false},
+    {"present", QT_TRANSLATE_NOOP("vorlane::GameFilter", "Files present"), kYesNo, false},
+    {"playable", QT_TRANSLATE_NOOP("vorlane::GameFilter", "Playable (ROM check)"), kYesNo, false},
+    {"status", QT_TRANSLATE_NOOP("vorlane::GameFilter", "Driver status"), kFixed, false, "good|imperfect|preliminary"},
+    {"parent", QT_TRANSLATE_NOOP("vorlane::GameFilter", "Parent"), kYesNo, false},
+    {"bios", QT_TRANSLATE_NOOP("vorlane::GameFilter", "BIOS"), kYesNo, true},
+    {"device", QT_TRANSLATE_NOOP("vorlane::GameFilter", "Device"), kYesNo, true},
+    {"mechanical", QT_TRANSLATE_NOOP("vorlane::GameFilter", "Mechanical"), kYesNo, true},
+    {"screenless", QT_TRANSLATE_NOOP("vorlane::GameFilter", "Screenless"), kYesNo, true},
+    {"chd", QT_TRANSLATE_NOOP("vorlane::GameFilter", "Needs CHD"), kYesNo, true},
+    {"samples", QT_TRANSLATE_NOOP("vorlane::GameFilter", "Needs samples"), kYesNo, true},
+    {"arcade", QT_TRANSLATE_NOOP("vorlane::GameFilter", "Takes coins"), kYesNo, true},
+    {"softlist", QT_TRANSLATE_NOOP("vorlane::GameFilter", "Software-list system"), kYesNo, true},
+    {"added", QT_TRANSLATE_NOOP("vorlane::GameFilter", "Recently added"), kYesNo, false},
+    {"category", QT_TRANSLATE_NOOP("vorlane::GameFilter", "Category"), kText, false},
+    {"mature", QT_TRANSLATE_NOOP("vorlane::GameFilter", "Mature"), kYesNo, false},
+    {"players", QT_TRANSLATE_NOOP("vorlane::GameFilter", "Players"), kNumeric, false},
+    {"control", QT_TRANSLATE_NOOP("vorlane::GameFilter", "Control type"), kText, true},
+    {"screen", QT_TRANSLATE_NOOP("vorlane::GameFilter", "Screen"), kFixed, true, "none|raster|vector|lcd|svg"},
+    {"rotation", QT_TRANSLATE_NOOP("vorlane::GameFilter", "Rotation"), kFixed, true, "0|90|180|270"},
+    {"year", QT_TRANSLATE_NOOP("vorlane::GameFilter", "Year"), kText, false},
+    {"manufacturer", QT_TRANSLATE_NOOP("vorlane::GameFilter", "Manufacturer"), kText, false},
+    {"source", QT_TRANSLATE_NOOP("vorlane::GameFilter", "Source file"), kText, true},
+    {"played", QT_TRANSLATE_NOOP("vorlane::GameFilter", "Played"), kYesNo, false},
 };
 
 }  // namespace
@@ -329,7 +330,7 @@ void GameFilter::rebuild() {
         if (c < builtIn) {
             const FacetSpec& spec = kSpecs[c];
             info.key = QString::fromLatin1(spec.key);
-            info.title = QString::fromLatin1(spec.title);
+            info.title = QCoreApplication::translate("vorlane::GameFilter", spec.title);
             info.needsFacts = spec.needsFacts;
             kind = spec.kind;
         } else {
@@ -366,7 +367,9 @@ void GameFilter::rebuild() {
         info.values = order;
         for (const QString& v : order) {
             if (info.key == QLatin1String("players"))
-                info.labels << (v == QLatin1String("1") ? QStringLiteral("1 player") : v + QStringLiteral(" players"));
+                info.labels << (v == QLatin1String("1")
+                                    ? QCoreApplication::translate("vorlane::GameFilter", "1 player")
+                                    : QCoreApplication::translate("vorlane::GameFilter", "%1 players").arg(v));
             else if (info.key == QLatin1String("rotation")) info.labels << v + QStringLiteral("°");
             else info.labels << v;
         }
@@ -577,21 +580,26 @@ QString machineFactsNote(MachineFactsTable::LoadResult result, const MachineFact
 
 // ---- views -------------------------------------------------------------------------
 
+QString viewTitle(const SavedView& view) {
+    return view.builtIn ? QCoreApplication::translate("vorlane::GameFilter", view.name.toUtf8().constData())
+                        : view.name;
+}
+
 std::vector<SavedView> builtInViews() {
     auto view = [](const char* name, const char* query) {
         return SavedView{QString::fromUtf8(name), FilterSelection::fromQuery(QString::fromLatin1(query)), true};
     };
     return {
-        view("All games", ""),
-        view("Arcade games: working parents",
+        view(QT_TRANSLATE_NOOP("vorlane::GameFilter", "All games"), ""),
+        view(QT_TRANSLATE_NOOP("vorlane::GameFilter", "Arcade games: working parents"),
              "arcade=yes&parent=yes&status=good&status=imperfect&bios=no&mechanical=no&screenless=no"),
-        view("Consoles and computers", "softlist=yes&bios=no&arcade=no"),
-        view("Recently added", "added=yes"),
+        view(QT_TRANSLATE_NOOP("vorlane::GameFilter", "Consoles and computers"), "softlist=yes&bios=no&arcade=no"),
+        view(QT_TRANSLATE_NOOP("vorlane::GameFilter", "Recently added"), "added=yes"),
         // The played games, the latest or the most played first.
-        {QStringLiteral("Recently played"), FilterSelection::fromQuery(QStringLiteral("played=yes")), true,
-         QStringLiteral("lastplayed"), false},
-        {QStringLiteral("Most played"), FilterSelection::fromQuery(QStringLiteral("played=yes")), true,
-         QStringLiteral("playcount"), false},
+        {QString::fromUtf8(QT_TRANSLATE_NOOP("vorlane::GameFilter", "Recently played")),
+         FilterSelection::fromQuery(QStringLiteral("played=yes")), true, QStringLiteral("lastplayed"), false},
+        {QString::fromUtf8(QT_TRANSLATE_NOOP("vorlane::GameFilter", "Most played")),
+         FilterSelection::fromQuery(QStringLiteral("played=yes")), true, QStringLiteral("playcount"), false},
     };
 }
 

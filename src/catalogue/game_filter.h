@@ -183,6 +183,10 @@ struct SavedView {
 // computers", "Recently added", "Recently played" and "Most played" (the
 // played games by last play or play count, descending).
 std::vector<SavedView> builtInViews();
+// The name a menu or the status line shows: a built-in view's in the
+// interface's language (its English name stays its identity), a saved one's
+// as the user wrote it.
+QString viewTitle(const SavedView& view);
 // The user's views in their settings text (one "name<TAB>query" a line), and back.
 std::vector<SavedView> parseSavedViews(const QString& text);
 QString savedViewsText(const std::vector<SavedView>& views);

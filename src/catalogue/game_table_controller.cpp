@@ -100,17 +100,16 @@ void GameTableController::buildEmptyHint() {
     auto* hint = new QWidget(m_table->viewport());
     hint->setObjectName(QStringLiteral("emptyCatalogueHint"));
     auto* layout = new QVBoxLayout(hint);
-    auto* text =
-        new QLabel(QStringLiteral("There are no games in the catalogue yet.\n\n"
-                                  "Vorlane builds it from the games the installed emulator knows. "
-                                  "The same import is in the Utility window (Window > Utility), on its Catalogue tab."),
-                   hint);
+    auto* text = new QLabel(tr("There are no games in the catalogue yet.\n\n"
+                               "Vorlane builds it from the games the installed emulator knows. "
+                               "The same import is in the Utility window (Window > Utility), on its Catalogue tab."),
+                            hint);
     text->setObjectName(QStringLiteral("emptyCatalogueText"));
     text->setProperty("plainText", text->text());
     text->setTextFormat(Qt::RichText);
     text->setWordWrap(true);
     text->setAlignment(Qt::AlignCenter);
-    auto* button = new QPushButton(QStringLiteral("Import from the emulator…"), hint);
+    auto* button = new QPushButton(tr("Import from the emulator…"), hint);
     button->setObjectName(QStringLiteral("emptyCatalogueImportButton"));
     connect(button, &QPushButton::clicked, this, &GameTableController::importRequested);
     layout->addStretch();
@@ -406,8 +405,7 @@ int GameTableController::leastWidth(const QString& identifier) const {
     const int few = fm.averageCharWidth() * kLeastChars + 12;
     if (identifier == QLatin1String("year")) return std::max(few, fm.horizontalAdvance(QStringLiteral("0000?")) + 12);
     if (identifier == QLatin1String("playable"))
-        return std::max(
-            {few, fm.horizontalAdvance(QStringLiteral("Yes")) + 12, fm.horizontalAdvance(QStringLiteral("No")) + 12});
+        return std::max({few, fm.horizontalAdvance(tr("Yes")) + 12, fm.horizontalAdvance(tr("No")) + 12});
     return few;
 }
 
@@ -422,7 +420,7 @@ void GameTableController::applyRowHeight() {
 }
 
 void GameTableController::buildColumnMenu() {
-    m_columnMenu = std::make_unique<QMenu>(QStringLiteral("Columns"));
+    m_columnMenu = std::make_unique<QMenu>(tr("Columns"));
     m_columnMenu->setObjectName(QStringLiteral("columnMenu"));
     const QStringList shown = m_settings.storedString(Key::playColumns).split(QLatin1Char(','), Qt::SkipEmptyParts);
     for (const char* c : kPlayColumns) {

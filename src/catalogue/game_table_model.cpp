@@ -41,17 +41,17 @@ QStringList GameTableModel::layoutColumns() {
 }
 
 QString GameTableModel::headerForIdentifier(const QString& id) {
-    if (id == QLatin1String("romid")) return QStringLiteral("Set name");
-    if (id == QLatin1String("parentid")) return QStringLiteral("Parent");
-    if (id == QLatin1String("title")) return QStringLiteral("Title En");
-    if (id == QLatin1String("titlejp")) return QStringLiteral("Title Jp");
-    if (id == QLatin1String("year")) return QStringLiteral("Year");
-    if (id == QLatin1String("oem")) return QStringLiteral("Manufacturer");
-    if (id == QLatin1String("status")) return QStringLiteral("Status");
-    if (id == QLatin1String("playable")) return QStringLiteral("Playable");
-    if (id == QLatin1String("lastplayed")) return QStringLiteral("Last played");
-    if (id == QLatin1String("playcount")) return QStringLiteral("Play count");
-    if (id == QLatin1String("playtime")) return QStringLiteral("Play time");
+    if (id == QLatin1String("romid")) return tr("Set name");
+    if (id == QLatin1String("parentid")) return tr("Parent");
+    if (id == QLatin1String("title")) return tr("Title En");
+    if (id == QLatin1String("titlejp")) return tr("Title Jp");
+    if (id == QLatin1String("year")) return tr("Year");
+    if (id == QLatin1String("oem")) return tr("Manufacturer");
+    if (id == QLatin1String("status")) return tr("Status");
+    if (id == QLatin1String("playable")) return tr("Playable");
+    if (id == QLatin1String("lastplayed")) return tr("Last played");
+    if (id == QLatin1String("playcount")) return tr("Play count");
+    if (id == QLatin1String("playtime")) return tr("Play time");
     return id;
 }
 
@@ -166,13 +166,12 @@ QVariant GameTableModel::data(const QModelIndex& index, int role) const {
     case Qt::ToolTipRole:
         if (m_columns[index.column()] == QLatin1String("playable")) {
             // Known once the emulator's ROM check has run.
-            if (!m_store->playableKnown())
-                return role == Qt::ToolTipRole ? QStringLiteral("Not checked yet") : QString();
+            if (!m_store->playableKnown()) return role == Qt::ToolTipRole ? tr("Not checked yet") : QString();
             const bool yes = m_store->isPlayable(m_store->arrangedRecord(index.row()).romid);
             if (role == Qt::ToolTipRole)
-                return yes ? QStringLiteral("The emulator's ROM check found what this set needs")
-                           : QStringLiteral("The emulator's ROM check did not find what this set needs");
-            return yes ? QStringLiteral("Yes") : QStringLiteral("No");
+                return yes ? tr("The emulator's ROM check found what this set needs")
+                           : tr("The emulator's ROM check did not find what this set needs");
+            return yes ? tr("Yes") : tr("No");
         }
         if (isPlayColumn(m_columns[index.column()])) {
             const PlayFigures f = m_store->playFiguresOf(m_store->arrangedRecord(index.row()).romid);

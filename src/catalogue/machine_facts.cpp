@@ -3,6 +3,7 @@
 #include "platform/checksum.h"
 #include "platform/files.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -487,13 +488,16 @@ MachineFactsTable::LoadResult MachineFactsTable::load(const QString& path, QStri
     if (!info.exists() && !info.isSymLink()) return LoadResult::Missing;
     QString why;
     if (!info.isFile()) {
-        why = QStringLiteral("it is not a regular file");
+        why = QCoreApplication::translate("vorlane::MachineFactsTable", "it is not a regular file");
     } else {
         const std::optional<QByteArray> bytes = readWholeFile(path, InputLimit::catalogue, &why);
         if (!bytes) {
             // Unreadable (or far too large to be this program's) is not
             // damaged: nothing is moved.
-            if (error) *error = QStringLiteral("The machine facts file “%1” could not be read: %2.").arg(path, why);
+            if (error)
+                *error = QCoreApplication::translate("vorlane::MachineFactsTable",
+                                                     "The machine facts file “%1” could not be read: %2.")
+                             .arg(path, why);
             return LoadResult::Damaged;
         }
         if (fromBytes(*bytes, &why)) return LoadResult::Loaded;
@@ -502,9 +506,13 @@ MachineFactsTable::LoadResult MachineFactsTable::load(const QString& path, QStri
     const QString aside = damagedFileName(path);
     const bool moved = info.isFile() && QFile::rename(path, aside);
     if (error)
-        *error = moved ? QStringLiteral("The machine facts file “%1” could not be read (%2); it was moved to “%3”.")
+        *error = moved ? QCoreApplication::translate(
+                             "vorlane::MachineFactsTable",
+                             "The machine facts file “%1” could not be read (%2); it was moved to “%3”.")
                              .arg(path, why, aside)
-                       : QStringLiteral("The machine facts file “%1” could not be read (%2).").arg(path, why);
+                       : QCoreApplication::translate("vorlane::MachineFactsTable",
+                                                     "The machine facts file “%1” could not be read (%2).")
+                             .arg(path, why);
     return LoadResult::Damaged;
 }
 

@@ -1,5 +1,6 @@
 #include "catalogue/play_figures.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 
 namespace vorlane {
@@ -21,9 +22,11 @@ QString lastPlayedText(qint64 utcMs) {
 }
 
 QString playFiguresText(const PlayFigures& f) {
-    if (f.sessions <= 0) return QStringLiteral("never");
-    const QString times = f.sessions == 1 ? QStringLiteral("once") : QStringLiteral("%1 times").arg(f.sessions);
-    return QStringLiteral("%1, %2 in all, last on %3")
+    if (f.sessions <= 0) return QCoreApplication::translate("vorlane::PlayFigures", "never");
+    const QString times = f.sessions == 1
+                              ? QCoreApplication::translate("vorlane::PlayFigures", "once")
+                              : QCoreApplication::translate("vorlane::PlayFigures", "%n times", nullptr, f.sessions);
+    return QCoreApplication::translate("vorlane::PlayFigures", "%1, %2 in all, last on %3")
         .arg(times, playTimeText(f.playedMs), lastPlayedText(f.lastPlayedMs));
 }
 

@@ -3,6 +3,7 @@
 #include "settings/settings_keys.h"
 #include "settings/settings_store.h"
 
+#include <QCoreApplication>
 #include <QSet>
 
 namespace vorlane {
@@ -139,29 +140,38 @@ QStringList frameSkipItems() {
     return l;
 }
 QStringList rotationItems() {
-    return {QStringLiteral("No rotation"), QStringLiteral("Game orientation"), QStringLiteral("Rotate right"),
-            QStringLiteral("Rotate left")};
+    return {QCoreApplication::translate("vorlane::CommandLine", "No rotation"),
+            QCoreApplication::translate("vorlane::CommandLine", "Game orientation"),
+            QCoreApplication::translate("vorlane::CommandLine", "Rotate right"),
+            QCoreApplication::translate("vorlane::CommandLine", "Rotate left")};
 }
 QStringList flipItems() {
-    return {QStringLiteral("No flip"), QStringLiteral("Flip X"), QStringLiteral("Flip Y"),
-            QStringLiteral("Flip X and Y")};
+    return {QCoreApplication::translate("vorlane::CommandLine", "No flip"),
+            QCoreApplication::translate("vorlane::CommandLine", "Flip X"),
+            QCoreApplication::translate("vorlane::CommandLine", "Flip Y"),
+            QCoreApplication::translate("vorlane::CommandLine", "Flip X and Y")};
 }
 QStringList scaleModeArgItems() {
     return {QStringLiteral("-scalemode"), QStringLiteral("-yuvmode"), QStringLiteral("Off")};
 }
 QStringList errorLogItems() {
-    return {QStringLiteral("No logging"),
+    return {QCoreApplication::translate("vorlane::CommandLine", "No logging"),
             QString(),
-            QStringLiteral("Emulator setting"),
+            QCoreApplication::translate("vorlane::CommandLine", "Emulator setting"),
             QStringLiteral("error.log"),
-            QStringLiteral("Verbose"),
-            QStringLiteral("Debugger"),
-            QStringLiteral("OS log")};
+            QCoreApplication::translate("vorlane::CommandLine", "Verbose"),
+            QCoreApplication::translate("vorlane::CommandLine", "Debugger"),
+            QCoreApplication::translate("vorlane::CommandLine", "OS log")};
 }
 QStringList recordMatrixItems() { return {QStringLiteral("WAV"), QStringLiteral("MNG"), QStringLiteral("AVI")}; }
-QStringList replayMatrixItems() { return {QStringLiteral("Record"), QStringLiteral("Playback")}; }
+QStringList replayMatrixItems() {
+    return {QCoreApplication::translate("vorlane::CommandLine", "Record"),
+            QCoreApplication::translate("vorlane::CommandLine", "Playback")};
+}
 QStringList recordFileItems() {
-    return {QStringLiteral("Set name"), QStringLiteral("English title"), QStringLiteral("Japanese title")};
+    return {QCoreApplication::translate("vorlane::CommandLine", "Set name"),
+            QCoreApplication::translate("vorlane::CommandLine", "English title"),
+            QCoreApplication::translate("vorlane::CommandLine", "Japanese title")};
 }
 
 QString itemTitle(const QStringList& items, int index) {

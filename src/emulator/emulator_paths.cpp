@@ -1,9 +1,11 @@
 #include "emulator/emulator_paths.h"
 #include "platform/bundle.h"
+#include "platform/platform.h"
 #include "platform/plist_reader.h"
 #include "settings/settings_keys.h"
 #include "settings/settings_store.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QSet>
@@ -52,19 +54,26 @@ std::optional<EmulatorKind> missingProgramKind(EmulatorAlert alert) {
 }
 
 EmulatorAlertText emulatorAlertText(EmulatorAlert alert) {
-    const QString pick = QStringLiteral("Please select the execution file and preserve path.");
-    const QStringList selectCancel{QStringLiteral("Select"), QStringLiteral("Cancel")};
+    const QString pick =
+        QCoreApplication::translate("vorlane::EmulatorPaths", "Please select the execution file and preserve path.");
+    const QStringList selectCancel{QCoreApplication::translate("vorlane::EmulatorPaths", "Select"),
+                                   cancelButtonTitle()};
     switch (alert) {
     case EmulatorAlert::SdlmameMissing:
-        return {QStringLiteral("The execution file of SDLMAME is not found."), pick, selectCancel};
+        return {QCoreApplication::translate("vorlane::EmulatorPaths", "The execution file of SDLMAME is not found."),
+                pick, selectCancel};
     case EmulatorAlert::MameosxMissing:
-        return {QStringLiteral("The execution file of MAME OS X is not found."), pick, selectCancel};
+        return {QCoreApplication::translate("vorlane::EmulatorPaths", "The execution file of MAME OS X is not found."),
+                pick, selectCancel};
     case EmulatorAlert::MacMameMissing:
-        return {QStringLiteral("The execution file of MacMAME is not found."), pick, selectCancel};
+        return {QCoreApplication::translate("vorlane::EmulatorPaths", "The execution file of MacMAME is not found."),
+                pick, selectCancel};
     case EmulatorAlert::MacMameRomMissing:
-        return {QStringLiteral("MacMAME was not able to launch it."),
-                QStringLiteral("ROM is not found or ROM directory is wrong.\n~/Documents/MacMAME User Data/ROMs"),
-                {QStringLiteral("OK")}};
+        return {QCoreApplication::translate("vorlane::EmulatorPaths", "MacMAME was not able to launch it."),
+                QCoreApplication::translate(
+                    "vorlane::EmulatorPaths",
+                    "ROM is not found or ROM directory is wrong.\n~/Documents/MacMAME User Data/ROMs"),
+                {okButtonTitle()}};
     case EmulatorAlert::None: break;
     }
     return {};
@@ -79,32 +88,43 @@ ProgramCheck checkBundle(const QString& path) {
     QString error;
     auto plist = readPlistFile(plistPath, &error);
     if (!plist)
-        return problem(ProgramProblem::BundleWithoutInfoPlist,
-                       QStringLiteral("%1 has no readable Contents/Info.plist.").arg(path));
+        return problem(
+            ProgramProblem::BundleWithoutInfoPlist,
+            QCoreApplication::translate("vorlane::EmulatorPaths", "%1 has no readable Contents/Info.plist.").arg(path));
     const QString name = plist->toMap().value(QStringLiteral("CFBundleExecutable")).toString();
     if (name.isEmpty())
         return problem(ProgramProblem::BundleExecutableMissing,
-                       QStringLiteral("%1: Contents/Info.plist names no executable (CFBundleExecutable).").arg(path));
+                       QCoreApplication::translate("vorlane::EmulatorPaths",
+                                                   "%1: Contents/Info.plist names no executable (CFBundleExecutable).")
+                           .arg(path));
     const QString exe = bundleExecutable(path);
     if (exe.isEmpty())
-        return problem(
-            ProgramProblem::BundleExecutableMissing,
-            QStringLiteral("%1: its executable Contents/MacOS/%2 is missing or not executable.").arg(path, name));
+        return problem(ProgramProblem::BundleExecutableMissing,
+                       QCoreApplication::translate("vorlane::EmulatorPaths",
+                                                   "%1: its executable Contents/MacOS/%2 is missing or not executable.")
+                           .arg(path, name));
     return {ProgramProblem::None, exe, QString()};
 }
 
 }  // namespace
 
 ProgramCheck checkProgram(EmulatorKind kind, const QString& path) {
-    if (path.isEmpty()) return problem(ProgramProblem::Missing, QStringLiteral("No program is chosen."));
+    if (path.isEmpty())
+        return problem(ProgramProblem::Missing,
+                       QCoreApplication::translate("vorlane::EmulatorPaths", "No program is chosen."));
     QFileInfo fi(path);
-    if (!fi.exists()) return problem(ProgramProblem::Missing, QStringLiteral("%1 does not exist.").arg(path));
+    if (!fi.exists())
+        return problem(ProgramProblem::Missing,
+                       QCoreApplication::translate("vorlane::EmulatorPaths", "%1 does not exist.").arg(path));
     if (fi.isDir()) {
         if (kind != EmulatorKind::SDLMAME && path.endsWith(QLatin1String(".app"))) return checkBundle(path);
-        return problem(ProgramProblem::IsFolder, QStringLiteral("%1 is a folder, not a program.").arg(path));
+        return problem(
+            ProgramProblem::IsFolder,
+            QCoreApplication::translate("vorlane::EmulatorPaths", "%1 is a folder, not a program.").arg(path));
     }
     if (!fi.isExecutable())
-        return problem(ProgramProblem::NotExecutable, QStringLiteral("%1 is not executable.").arg(path));
+        return problem(ProgramProblem::NotExecutable,
+                       QCoreApplication::translate("vorlane::EmulatorPaths", "%1 is not executable.").arg(path));
     return {ProgramProblem::None, fi.absoluteFilePath(), QString()};
 }
 

@@ -50,11 +50,11 @@ void EmulatorRunner::showExitStatusAlert(const QString& status) {
     m_platform.beep();
     AlertRequest r;
     r.style = AlertStyle::Warning;
-    r.message = QStringLiteral("Problem generation in MAME.\nterminationStatus %1").arg(status);
+    r.message = tr("Problem generation in MAME.\nterminationStatus %1").arg(status);
     // What the emulator said went wrong, then the pointer to the whole log.
-    r.informative = QStringLiteral("Please refer to 'Log' for details.");
+    r.informative = tr("Please refer to 'Log' for details.");
     if (!m_failureCause.isEmpty()) r.informative = m_failureCause + QStringLiteral("\n\n") + r.informative;
-    r.buttons = {QStringLiteral("OK"), QStringLiteral("Log")};
+    r.buttons = {okButtonTitle(), tr("Log")};
     if (m_platform.runAlert(r) == 1) m_log.bringToFront();
 }
 

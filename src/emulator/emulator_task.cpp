@@ -1,5 +1,6 @@
 #include "emulator/emulator_task.h"
 
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QTimer>
 #include "platform/files.h"
@@ -196,7 +197,9 @@ void EmulatorTask::finishExport() {
     // incomplete list: keep the old file instead.
     if (m_crashed || m_writeFailed) {
         if (m_writeFailed) m_error = m_file->errorString();
-        else m_error = QStringLiteral("The emulator was stopped by signal %1.").arg(m_exitCode);
+        else
+            m_error = QCoreApplication::translate("vorlane::EmulatorTask", "The emulator was stopped by signal %1.")
+                          .arg(m_exitCode);
         m_file->cancel();
         m_fileSaved = false;
     } else {

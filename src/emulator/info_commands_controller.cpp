@@ -29,16 +29,18 @@ InfoCommandsController::InfoCommandsController(SettingsStore& settings, const Cu
                                                QObject* parent)
     : QObject(parent), m_settings(settings), m_platform(platform), m_selection(selection), m_log(log),
       m_runner(runner) {
-    m_commandsMenu = std::make_unique<QMenu>(QStringLiteral("Commands"));
-    m_commandsMenu->addAction(QStringLiteral("Run Command"), this, [this] { runCommand(); });
-    m_commandsMenu->addAction(QStringLiteral("Export List…"), this, [this] { exportList(); });
+    m_commandsMenu = std::make_unique<QMenu>(tr("Commands"));
+    m_commandsMenu->addAction(tr("Run Command"), this, [this] { runCommand(); });
+    m_commandsMenu->addAction(tr("Export List…"), this, [this] { exportList(); });
     m_commandsMenu->addSeparator();
-    const std::pair<const char*, InfoCommand> commands[] = {
-        {"Verify ROMs", InfoCommand::VerifyRoms}, {"Verify Samples", InfoCommand::VerifySamples},
-        {"List ROMs", InfoCommand::ListRoms},     {"List Samples", InfoCommand::ListSamples},
-        {"List Clones", InfoCommand::ListClones}, {"Show Usage", InfoCommand::ShowUsage}};
+    const std::pair<const char*, InfoCommand> commands[] = {{QT_TR_NOOP("Verify ROMs"), InfoCommand::VerifyRoms},
+                                                            {QT_TR_NOOP("Verify Samples"), InfoCommand::VerifySamples},
+                                                            {QT_TR_NOOP("List ROMs"), InfoCommand::ListRoms},
+                                                            {QT_TR_NOOP("List Samples"), InfoCommand::ListSamples},
+                                                            {QT_TR_NOOP("List Clones"), InfoCommand::ListClones},
+                                                            {QT_TR_NOOP("Show Usage"), InfoCommand::ShowUsage}};
     for (const auto& [title, command] : commands)
-        m_commandsMenu->addAction(QString::fromLatin1(title), this, [this, c = command] { runInfoCommand(c); });
+        m_commandsMenu->addAction(tr(title), this, [this, c = command] { runInfoCommand(c); });
 }
 
 InfoCommandsController::~InfoCommandsController() = default;

@@ -43,15 +43,15 @@ LaunchController::LaunchController(SettingsStore& settings, const CurrentSelecti
 LaunchController::~LaunchController() = default;
 
 void LaunchController::createActions() {
-    m_openRomFile = new QAction(QStringLiteral("Open ROM File…"), this);
+    m_openRomFile = new QAction(tr("Open ROM File…"), this);
     m_openRomFile->setShortcut(QKeySequence::Open);
     connect(m_openRomFile, &QAction::triggered, this, [this] { openRomFile(); });
-    m_recentMenu = std::make_unique<QMenu>(QStringLiteral("Open Recent"));
+    m_recentMenu = std::make_unique<QMenu>(tr("Open Recent"));
     m_recentMenu->setObjectName(QStringLiteral("openRecentMenu"));
     connect(m_recentMenu.get(), &QMenu::aboutToShow, this, [this] { rebuildRecentMenu(); });
     rebuildRecentMenu();
 
-    m_run = new QAction(QStringLiteral("Run"), this);
+    m_run = new QAction(tr("Run"), this);
     m_run->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
     connect(m_run, &QAction::triggered, this, &LaunchController::runRequested);
     const QStringList kinds = launchUsingItems();
@@ -62,12 +62,12 @@ void LaunchController::createActions() {
         m_launchUsingItems << item;
     }
     const std::pair<const char*, ShownPath> shows[] = {
-        {"Show Program", ShownPath::Program},
-        {"Show ROM", ShownPath::Rom},
-        {"Show Picture", ShownPath::Picture},
+        {QT_TR_NOOP("Show Program"), ShownPath::Program},
+        {QT_TR_NOOP("Show ROM"), ShownPath::Rom},
+        {QT_TR_NOOP("Show Picture"), ShownPath::Picture},
     };
     for (const auto& [title, path] : shows) {
-        QAction* a = new QAction(QString::fromLatin1(title), this);
+        QAction* a = new QAction(tr(title), this);
         connect(a, &QAction::triggered, this, [this, p = path] { showInFileManager(p); });
         if (path == ShownPath::Rom) m_showRom = a;
         m_showActions << a;
@@ -92,8 +92,7 @@ void LaunchController::rebuildRecentMenu() {
         connect(a, &QAction::triggered, this, [this, path] { launchFile(path); });
     }
     if (!recent.isEmpty()) m_recentMenu->addSeparator();
-    QAction* clear =
-        m_recentMenu->addAction(QStringLiteral("Clear Menu"), this, [this] { m_platform.clearRecentDocuments(); });
+    QAction* clear = m_recentMenu->addAction(tr("Clear Menu"), this, [this] { m_platform.clearRecentDocuments(); });
     clear->setEnabled(!recent.isEmpty());
 }
 
@@ -180,14 +179,15 @@ namespace {
 void reportNotShown(Platform& platform, const QString& what, const QString& why) {
     AlertRequest r;
     r.style = AlertStyle::Warning;
-    r.message = QStringLiteral("%1 cannot be shown.").arg(what);
+    r.message = LaunchController::tr("%1 cannot be shown.").arg(what);
     r.informative = why;
-    r.buttons = {QStringLiteral("OK")};
+    r.buttons = {okButtonTitle()};
     platform.runAlert(r);
 }
 const char kNoFileManager[] =
-    "No file manager answered: install one (for example Nautilus, Thunar or PCManFM) to show files "
-    "from here.";
+    QT_TRANSLATE_NOOP("vorlane::LaunchController",
+                      "No file manager answered: install one (for example Nautilus, Thunar or PCManFM) to show files "
+                      "from here.");
 }  // namespace
 
 void LaunchController::showInFileViewer(const QString& folder, const QString& file) {
@@ -198,18 +198,18 @@ void LaunchController::showInFileViewer(const QString& folder, const QString& fi
     else if (QFileInfo::exists(bare)) target = bare;
     if (!target.isEmpty()) {
         if (!m_platform.showInFileManager(target))
-            reportNotShown(m_platform, target, QString::fromLatin1(kNoFileManager));
+            reportNotShown(m_platform, target, LaunchController::tr(kNoFileManager));
         return;
     }
     if (folder.isEmpty()) {
-        reportNotShown(m_platform, fi.fileName(), QStringLiteral("No folder is set for it in the preferences."));
+        reportNotShown(m_platform, fi.fileName(), tr("No folder is set for it in the preferences."));
         return;
     }
     if (!QFileInfo::exists(folder)) {
-        reportNotShown(m_platform, fi.fileName(), QStringLiteral("The folder %1 does not exist.").arg(folder));
+        reportNotShown(m_platform, fi.fileName(), tr("The folder %1 does not exist.").arg(folder));
         return;
     }
-    if (!m_platform.openFile(folder)) reportNotShown(m_platform, folder, QString::fromLatin1(kNoFileManager));
+    if (!m_platform.openFile(folder)) reportNotShown(m_platform, folder, LaunchController::tr(kNoFileManager));
 }
 
 void LaunchController::showInFileManager(ShownPath shown) {
@@ -221,11 +221,10 @@ void LaunchController::showInFileManager(ShownPath shown) {
             return;
         }
         if (!QFileInfo::exists(path)) {
-            reportNotShown(m_platform, QStringLiteral("The program"),
-                           QStringLiteral("Nothing exists at %1.").arg(path));
+            reportNotShown(m_platform, tr("The program"), tr("Nothing exists at %1.").arg(path));
             return;
         }
-        if (!m_platform.showInFileManager(path)) reportNotShown(m_platform, path, QString::fromLatin1(kNoFileManager));
+        if (!m_platform.showInFileManager(path)) reportNotShown(m_platform, path, LaunchController::tr(kNoFileManager));
         return;
     }
     const QString set = m_selection.selectedSetName();

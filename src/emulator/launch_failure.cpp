@@ -1,5 +1,6 @@
 #include "emulator/launch_failure.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <QStringList>
 
@@ -54,9 +55,11 @@ QString launchFailureCause(const QString& output, const QString& romFolder) {
 
     if (!missing.isEmpty()) {
         QString text = set.isEmpty() ? QString() : set + QStringLiteral(": ");
-        text += missing.size() == 1 ? QStringLiteral("1 ROM file not found")
-                                    : QStringLiteral("%1 ROM files not found").arg(missing.size());
-        if (!romFolder.isEmpty()) text += QStringLiteral(" in ") + romFolder;
+        text +=
+            missing.size() == 1
+                ? QCoreApplication::translate("vorlane::LaunchFailure", "1 ROM file not found")
+                : QCoreApplication::translate("vorlane::LaunchFailure", "%1 ROM files not found").arg(missing.size());
+        if (!romFolder.isEmpty()) text += QCoreApplication::translate("vorlane::LaunchFailure", " in ") + romFolder;
         QStringList names = missing.mid(0, kFailureNamesShown);
         if (missing.size() > kFailureNamesShown) names << QStringLiteral("…");
         return text + QLatin1Char('\n') + names.join(QStringLiteral(", "));

@@ -1,6 +1,7 @@
 #include "emulator/launch_plan.h"
 #include "emulator/option_translation.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -105,7 +106,7 @@ void planMacmame(LaunchPlan& plan, const QString& game, const OptionSnapshot& o,
     const QString archive = macMameRomArchive(env.homeFolder, name);
     if (archive.isEmpty()) {
         fail(plan, EmulatorAlert::MacMameRomMissing,
-             QStringLiteral("The ROM archive %1.zip is not in %2/ROMs.")
+             QCoreApplication::translate("vorlane::LaunchPlan", "The ROM archive %1.zip is not in %2/ROMs.")
                  .arg(name, macMameUserDataFolder(env.homeFolder)));
         return;
     }
@@ -134,7 +135,8 @@ LaunchPlan planLaunch(EmulatorKind kind, const LaunchTarget& target, const Optio
     plan.launchLine = QStringLiteral("%1 :  %2  Launch...\n\n").arg(emulatorTitle(kind), what);
     if (!target.media.isEmpty() && kind != EmulatorKind::SDLMAME) {
         fail(plan, EmulatorAlert::None,
-             QStringLiteral("Software from the software lists is launched with SDL MAME only."));
+             QCoreApplication::translate("vorlane::LaunchPlan",
+                                         "Software from the software lists is launched with SDL MAME only."));
         return plan;
     }
     plan.recentDocument = target.recentDocument;

@@ -6,6 +6,7 @@
 #include "settings/settings_store.h"
 #include "settings/table_background.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QScrollBar>
 #include <QTextBlock>
@@ -189,7 +190,8 @@ bool LogPane::saveTo(const QString& path, QString* error) {
     if (usable(f, m_runFileBroken)) return copyFileAtomically(f->fileName(), path, error);
     if (!viewHoldsWholeRun()) {
         if (error)
-            *error = QStringLiteral(
+            *error = QCoreApplication::translate(
+                         "vorlane::LogPane",
                          "The log's temporary file in %1 could not be written, and the window no longer "
                          "holds the run's first lines.")
                          .arg(QDir::toNativeSeparators(QDir::tempPath()));

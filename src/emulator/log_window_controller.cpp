@@ -20,9 +20,9 @@ LogWindowController::LogWindowController(SettingsStore& settings, Platform& plat
     m_logPane->setSettings(&settings);
     connect(form.saveLogButton, &QPushButton::clicked, this, &LogWindowController::saveLog);
 
-    m_saveLog = new QAction(QStringLiteral("Save Log…"), this);
+    m_saveLog = new QAction(tr("Save Log…"), this);
     connect(m_saveLog, &QAction::triggered, this, &LogWindowController::saveLog);
-    m_bringLogToFront = new QAction(QStringLiteral("Bring Log to Front"), this);
+    m_bringLogToFront = new QAction(tr("Bring Log to Front"), this);
     m_bringLogToFront->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
     connect(m_bringLogToFront, &QAction::triggered, this, &LogWindowController::bringLogToFront);
 }
@@ -34,13 +34,12 @@ void LogWindowController::saveLog() {
         m_platform.beep();
         return;
     }
-    const QString path = m_platform.runSavePanel(
-        {.title = QStringLiteral("Save Log"), .defaultFileName = QStringLiteral("Log output.txt")});
+    const QString path = m_platform.runSavePanel({.title = tr("Save Log"), .defaultFileName = tr("Log output.txt")});
     if (path.isEmpty()) return;
     // The whole run, also what the view no longer holds.
     QString error;
     if (!m_logPane->saveTo(path, &error))
-        m_platform.presentError(QStringLiteral("The log could not be saved to %1.").arg(path), error);
+        m_platform.presentError(tr("The log could not be saved to %1.").arg(path), error);
 }
 
 void LogWindowController::bringLogToFront() { m_logPane->bringToFront(); }

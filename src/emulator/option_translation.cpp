@@ -4,6 +4,7 @@
 #include "platform/files.h"
 #include "settings/settings_store.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -221,7 +222,9 @@ QString OptionTranslator::defaultCacheFile() {
 std::optional<ProgramOptions> OptionTranslator::programOptions(const QString& program, QString* error) {
     QFileInfo fi(program);
     if (!fi.isFile() || !fi.isExecutable()) {
-        if (error) *error = QStringLiteral("%1 is not an executable program.").arg(program);
+        if (error)
+            *error = QCoreApplication::translate("vorlane::OptionTranslator", "%1 is not an executable program.")
+                         .arg(program);
         return std::nullopt;
     }
     const QString path = fi.absoluteFilePath();
@@ -297,12 +300,16 @@ std::optional<ProgramOptions> OptionTranslator::probe(const QString& program, qi
     bool ok = false;
     parseShowConfig(run(QStringLiteral("-showconfig"), &ok), o);
     if (!ok && o.options.isEmpty()) {
-        if (error) *error = QStringLiteral("%1 could not be started to learn its options.").arg(program);
+        if (error)
+            *error = QCoreApplication::translate("vorlane::OptionTranslator",
+                                                 "%1 could not be started to learn its options.")
+                         .arg(program);
         return std::nullopt;
     }
     parseShowUsage(run(QStringLiteral("-showusage"), &ok), o);
     if (!namesABuilderOption(o)) {
-        if (error) *error = QStringLiteral("%1 named no options.").arg(program);
+        if (error)
+            *error = QCoreApplication::translate("vorlane::OptionTranslator", "%1 named no options.").arg(program);
         return std::nullopt;
     }
     const QString help = run(QStringLiteral("-help"), &ok);

@@ -187,12 +187,12 @@ void PreferencesWindowController::groupMacosBuilds() {
 
     auto* section = new QToolButton(u.general);
     section->setObjectName(QStringLiteral("macosBuildsSection"));
-    section->setText(QStringLiteral("Emulator builds for macOS"));
+    section->setText(tr("Emulator builds for macOS"));
     section->setAccessibleName(section->text());
     section->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     section->setCheckable(true);
     section->setAutoRaise(true);
-    section->setToolTip(QStringLiteral("MAME OS X and MacMAME, the two emulator builds that run on macOS only"));
+    section->setToolTip(tr("MAME OS X and MacMAME, the two emulator builds that run on macOS only"));
     grid->addWidget(section, first, 0, 1, 3);
     m_macosSection = section;
     auto show = [this, rows](bool open) {
@@ -279,8 +279,7 @@ bool PreferencesWindowController::showPage(const QString& identifier) {
 void PreferencesWindowController::fillPopUps() {
     Ui::PreferencesWindow& u = *m_ui;
     fillPopUp(u.launchusingPop, launchUsingItems());
-    fillPopUp(u.screenfolderPop,
-              {QStringLiteral("Snapshots"), QStringLiteral("Title screens"), QStringLiteral("Flyers")});
+    fillPopUp(u.screenfolderPop, {tr("Snapshots"), tr("Title screens"), tr("Flyers")});
     fillPopUp(u.devicevideoPop, videoDriverItems());
     fillPopUp(u.displaymodePop, displayModeItems());
     fillPopUp(u.scalingPop, scalingItems());
@@ -421,7 +420,7 @@ void PreferencesWindowController::bindControls() {
         // the initial bold face) names no face of its own.
         const QFontInfo resolved(face);
         const QString style = resolved.styleName().isEmpty() ? QString() : QLatin1Char(' ') + resolved.styleName();
-        label->setText(stored.isEmpty() ? QStringLiteral("System font") : resolved.family() + style);
+        label->setText(stored.isEmpty() ? tr("System font") : resolved.family() + style);
         QFont shown = face;
         shown.setPointSizeF(label->parentWidget() ? label->parentWidget()->font().pointSizeF() : face.pointSizeF());
         label->setFont(shown);

@@ -8,6 +8,7 @@
 #include "platform/files.h"
 #include "platform/kept_results.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -41,7 +42,8 @@ std::optional<PlayableSets> loadPlayableSets(const QString& dataFolder, const QS
     QString why;
     const std::optional<QByteArray> bytes = readWholeFile(path, InputLimit::smallFile, &why);
     if (!bytes) {
-        if (error) *error = QStringLiteral("%1 could not be read: %2").arg(path, why);
+        if (error)
+            *error = QCoreApplication::translate("vorlane::RomVerification", "%1 could not be read: %2").arg(path, why);
         return std::nullopt;
     }
     QJsonParseError parseError;
@@ -50,7 +52,10 @@ std::optional<PlayableSets> loadPlayableSets(const QString& dataFolder, const QS
     // The same hash for another key is not this result.
     if (!doc.isObject() || o.value(QStringLiteral("version")).toString() != emulatorVersion ||
         o.value(QStringLiteral("romFolder")).toString() != romFolder) {
-        if (error) *error = QStringLiteral("%1 is not a playable-sets file of this emulator and folder.").arg(path);
+        if (error)
+            *error = QCoreApplication::translate("vorlane::RomVerification",
+                                                 "%1 is not a playable-sets file of this emulator and folder.")
+                         .arg(path);
         return std::nullopt;
     }
     PlayableSets s;
@@ -116,7 +121,9 @@ bool RomVerification::start(const QString& program, const QString& romFolder, co
     if (m_process) return false;
     const QFileInfo fi(program);
     if (!fi.isFile() || !fi.isExecutable()) {
-        emit failed(QStringLiteral("The ROM check could not start the emulator: %1 is not a program.").arg(program));
+        emit failed(QCoreApplication::translate("vorlane::RomVerification",
+                                                "The ROM check could not start the emulator: %1 is not a program.")
+                        .arg(program));
         return false;
     }
     m_result = PlayableSets();
@@ -139,7 +146,9 @@ bool RomVerification::start(const QString& program, const QString& romFolder, co
         if (e != QProcess::FailedToStart || !m_process) return;
         const QString why = m_process->errorString();
         m_process.release()->deleteLater();
-        emit failed(QStringLiteral("The ROM check could not start the emulator: %1").arg(why));
+        emit failed(
+            QCoreApplication::translate("vorlane::RomVerification", "The ROM check could not start the emulator: %1")
+                .arg(why));
     });
     m_process->start(program, args);
     if (!m_process) return false;  // failed to start (reported)
@@ -202,11 +211,12 @@ void RomVerification::processEnded(int exitCode, QProcess::ExitStatus status) {
     if (status != QProcess::NormalExit || (!m_sawSummary && exitCode != 0)) {
         QStringList last = m_lastLines.trimmed().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
         const QString why = last.mid(std::max<qsizetype>(0, last.size() - 3)).join(QStringLiteral(" / "));
-        emit failed(status != QProcess::NormalExit
-                        ? QStringLiteral("The ROM check was stopped by a signal.")
-                        : QStringLiteral("The ROM check failed (exit status %1)%2")
-                              .arg(exitCode)
-                              .arg(why.isEmpty() ? QStringLiteral(".") : QStringLiteral(": ") + why));
+        emit failed(
+            status != QProcess::NormalExit
+                ? QCoreApplication::translate("vorlane::RomVerification", "The ROM check was stopped by a signal.")
+                : QCoreApplication::translate("vorlane::RomVerification", "The ROM check failed (exit status %1)%2")
+                      .arg(exitCode)
+                      .arg(why.isEmpty() ? QStringLiteral(".") : QStringLiteral(": ") + why));
         return;
     }
     m_result.checked = QDateTime::currentDateTimeUtc();

@@ -5,6 +5,7 @@
 #include "favorites/favorites_list.h"
 #include "platform/files.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QSet>
 
@@ -89,7 +90,8 @@ EmulatorFavoritesFile EmulatorFavoritesFile::parse(const QByteArray& bytes,
         if (count < size_t(EmulatorFavorite::kLineCount)) {
             file.m_cutShort = true;
             file.m_cutShortTail = raw;
-            file.m_skipped << QStringLiteral("line %1: the last entry is cut short (%2 of %3 lines)")
+            file.m_skipped << QCoreApplication::translate("vorlane::EmulatorFavorites",
+                                                          "line %1: the last entry is cut short (%2 of %3 lines)")
                                   .arg(firstLine + 1)
                                   .arg(count)
                                   .arg(EmulatorFavorite::kLineCount);
@@ -105,11 +107,12 @@ EmulatorFavoritesFile EmulatorFavoritesFile::parse(const QByteArray& bytes,
         Block block{raw, e};
         const QString driver = e.value(EmulatorFavorite::Driver);
         if (longLine >= 0) {
-            file.m_skipped << QStringLiteral("line %1: longer than the emulator reads (%2 bytes at most)")
+            file.m_skipped << QCoreApplication::translate("vorlane::EmulatorFavorites",
+                                                          "line %1: longer than the emulator reads (%2 bytes at most)")
                                   .arg(firstLine + size_t(longLine) + 1)
                                   .arg(kMaxLineBytes);
         } else if (knowsDriver && !knowsDriver(driver)) {
-            file.m_skipped << QStringLiteral("line %1: unknown driver \u201c%2\u201d")
+            file.m_skipped << QCoreApplication::translate("vorlane::EmulatorFavorites", "line %1: unknown driver “%2”")
                                   .arg(firstLine + EmulatorFavorite::Driver + 1)
                                   .arg(driver);
         } else {
@@ -228,31 +231,46 @@ bool exportEmulatorFavoritesFile(const QString& path, const FavoritesList& list,
         QDir().mkpath(QFileInfo(path).absolutePath());
         return writeFileAtomically(path, file->bytes(), error);
     }
-    if (error) *error = QStringLiteral("%1 kept changing while it was written").arg(path);
+    if (error)
+        *error = QCoreApplication::translate("vorlane::EmulatorFavorites", "%1 kept changing while it was written")
+                     .arg(path);
     return false;
 }
 
 namespace {
+// The texts come in pairs (one, many) for English; translate() brings the
+// interface's language.
 QString counted(int n, const char* one, const char* many) {
-    return n == 1 ? QString::fromUtf8(one) : QString::fromUtf8(many).arg(n);
+    return n == 1 ? QCoreApplication::translate("vorlane::EmulatorFavorites", one)
+                  : QCoreApplication::translate("vorlane::EmulatorFavorites", many).arg(n);
 }
 }  // namespace
 
 QString importSummaryText(const EmulatorFavoritesTransfer& t) {
-    QStringList parts{counted(t.added, "1 favorite added", "%1 favorites added")};
-    if (t.alreadyThere) parts << counted(t.alreadyThere, "1 already there", "%1 already there");
+    QStringList parts{counted(t.added, QT_TRANSLATE_NOOP("vorlane::EmulatorFavorites", "1 favorite added"),
+                              QT_TRANSLATE_NOOP("vorlane::EmulatorFavorites", "%1 favorites added"))};
+    if (t.alreadyThere)
+        parts << counted(t.alreadyThere, QT_TRANSLATE_NOOP("vorlane::EmulatorFavorites", "1 already there"),
+                         QT_TRANSLATE_NOOP("vorlane::EmulatorFavorites", "%1 already there"));
     if (t.software)
-        parts << counted(t.software, "1 software entry left out", "%1 software entries left out") +
-                     QStringLiteral(" (Vorlane's favorites hold machines)");
+        parts << counted(t.software, QT_TRANSLATE_NOOP("vorlane::EmulatorFavorites", "1 software entry left out"),
+                         QT_TRANSLATE_NOOP("vorlane::EmulatorFavorites", "%1 software entries left out")) +
+                     QCoreApplication::translate("vorlane::EmulatorFavorites", " (Vorlane's favorites hold machines)");
     if (t.skipped)
-        parts << counted(t.skipped, "1 entry that is no game of the list", "%1 entries that are no games of the list");
+        parts << counted(t.skipped,
+                         QT_TRANSLATE_NOOP("vorlane::EmulatorFavorites", "1 entry that is no game of the list"),
+                         QT_TRANSLATE_NOOP("vorlane::EmulatorFavorites", "%1 entries that are no games of the list"));
     return parts.join(QStringLiteral(", ")) + QLatin1Char('.');
 }
 
 QString exportSummaryText(const EmulatorFavoritesTransfer& t, const QString& path) {
-    QStringList parts{counted(t.added, "1 favorite added", "%1 favorites added")};
-    if (t.alreadyThere) parts << counted(t.alreadyThere, "1 already there", "%1 already there");
-    return QStringLiteral("%1 to %2.").arg(parts.join(QStringLiteral(", ")), path);
+    QStringList parts{counted(t.added, QT_TRANSLATE_NOOP("vorlane::EmulatorFavorites", "1 favorite added"),
+                              QT_TRANSLATE_NOOP("vorlane::EmulatorFavorites", "%1 favorites added"))};
+    if (t.alreadyThere)
+        parts << counted(t.alreadyThere, QT_TRANSLATE_NOOP("vorlane::EmulatorFavorites", "1 already there"),
+                         QT_TRANSLATE_NOOP("vorlane::EmulatorFavorites", "%1 already there"));
+    return QCoreApplication::translate("vorlane::EmulatorFavorites", "%1 to %2.")
+        .arg(parts.join(QStringLiteral(", ")), path);
 }
 
 }  // namespace vorlane

@@ -15,10 +15,10 @@ namespace vorlane {
 EmulatorFavoritesController::EmulatorFavoritesController(const SettingsStore& settings, const CatalogueStore& catalogue,
                                                          FavoritesList& list, Platform& platform, QObject* parent)
     : QObject(parent), m_settings(settings), m_catalogue(catalogue), m_list(list), m_platform(platform) {
-    m_import = new QAction(QStringLiteral("Import the Emulator\u2019s Favorites"), this);
+    m_import = new QAction(tr("Import the Emulator’s Favorites"), this);
     m_import->setObjectName(QStringLiteral("importEmulatorFavoritesAction"));
     connect(m_import, &QAction::triggered, this, [this] { importFavorites(); });
-    m_export = new QAction(QStringLiteral("Export to the Emulator\u2019s Favorites"), this);
+    m_export = new QAction(tr("Export to the Emulator’s Favorites"), this);
     m_export->setObjectName(QStringLiteral("exportEmulatorFavoritesAction"));
     connect(m_export, &QAction::triggered, this, [this] { exportFavorites(); });
 }
@@ -31,7 +31,7 @@ bool EmulatorFavoritesController::importFavorites() {
     QString path = emulatorFile();
     if (!QFileInfo::exists(path)) {
         OpenPanelRequest r;
-        r.title = QStringLiteral("The emulator's favorites.ini");
+        r.title = tr("The emulator's favorites.ini");
         r.startFolder = QFileInfo(path).absolutePath();
         r.fileTypes = {QStringLiteral("ini")};
         const QStringList chosen = m_platform.runOpenPanel(r);
@@ -41,7 +41,7 @@ bool EmulatorFavoritesController::importFavorites() {
     QString error;
     const auto file = EmulatorFavoritesFile::read(path, {}, &error);
     if (!file) {
-        m_platform.presentError(QStringLiteral("The emulator's favorites could not be read."), error);
+        m_platform.presentError(tr("The emulator's favorites could not be read."), error);
         return false;
     }
     QHash<QString, const GameRecord*> records;
@@ -50,7 +50,7 @@ bool EmulatorFavoritesController::importFavorites() {
         *file, [&](const QString& set) { return records.value(set); }, m_list);
     AlertRequest r;
     r.style = AlertStyle::Informational;
-    r.message = QStringLiteral("The emulator's favorites were imported.");
+    r.message = tr("The emulator's favorites were imported.");
     r.informative = importSummaryText(t);
     if (!file->skipped().isEmpty()) r.informative += QLatin1Char('\n') + file->skipped().join(QLatin1Char('\n'));
     m_platform.runAlert(r);
@@ -65,12 +65,12 @@ bool EmulatorFavoritesController::exportFavorites() {
     QString error;
     if (!exportEmulatorFavoritesFile(
             path, m_list, [&](const QString& set) { return titles.value(set); }, {}, &t, &error)) {
-        m_platform.presentError(QStringLiteral("The emulator's favorites could not be written."), error);
+        m_platform.presentError(tr("The emulator's favorites could not be written."), error);
         return false;
     }
     AlertRequest r;
     r.style = AlertStyle::Informational;
-    r.message = QStringLiteral("The favorites were exported to the emulator's.");
+    r.message = tr("The favorites were exported to the emulator's.");
     r.informative = exportSummaryText(t, path);
     m_platform.runAlert(r);
     return true;

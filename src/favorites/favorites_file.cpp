@@ -10,6 +10,7 @@
 #include <plist/plist.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -218,7 +219,9 @@ bool FavoritesFile::save(FavoritesList& list) {
     m_movedAside.clear();
     const QString folder = QFileInfo(m_path).absolutePath();
     if (!QDir().mkpath(folder)) {
-        m_error = QStringLiteral("Could not write %1 - the folder %2 could not be created").arg(m_path, folder);
+        m_error = QCoreApplication::translate("vorlane::FavoritesFile",
+                                              "Could not write %1 - the folder %2 could not be created")
+                      .arg(m_path, folder);
         m_platform.systemLog(m_error);
         return false;
     }
@@ -230,15 +233,17 @@ bool FavoritesFile::save(FavoritesList& list) {
     if (!takeFileLock(lock, m_lockWait) && lock.error() == QLockFile::LockFailedError) {
         qint64 pid = 0;
         QString host, application;
-        m_error =
-            lock.getLockInfo(&pid, &host, &application)
-                ? QStringLiteral(
-                      "Could not write %1 - another program (process %2 on %3) keeps it locked; "
-                      "if none is running, remove %4")
-                      .arg(m_path)
-                      .arg(pid)
-                      .arg(host, lockPath())
-                : QStringLiteral("Could not write %1 - another program keeps it locked (%2)").arg(m_path, lockPath());
+        m_error = lock.getLockInfo(&pid, &host, &application)
+                      ? QCoreApplication::translate(
+                            "vorlane::FavoritesFile",
+                            "Could not write %1 - another program (process %2 on %3) keeps it locked; "
+                            "if none is running, remove %4")
+                            .arg(m_path)
+                            .arg(pid)
+                            .arg(host, lockPath())
+                      : QCoreApplication::translate("vorlane::FavoritesFile",
+                                                    "Could not write %1 - another program keeps it locked (%2)")
+                            .arg(m_path, lockPath());
         m_platform.systemLog(m_error);
         return false;
     }
@@ -254,7 +259,8 @@ bool FavoritesFile::save(FavoritesList& list) {
 
     const QByteArray xml = plistXml(list.toPropertyList());
     if (xml.isEmpty()) {
-        m_error = QStringLiteral("The favorites could not be turned into a property list.");
+        m_error = QCoreApplication::translate("vorlane::FavoritesFile",
+                                              "The favorites could not be turned into a property list.");
         m_platform.systemLog(m_error);
         return false;
     }
@@ -264,7 +270,8 @@ bool FavoritesFile::save(FavoritesList& list) {
         const QString aside = damagedFileName(m_path);
         QFile damaged(m_path);
         if (!damaged.rename(aside)) {
-            m_error = QStringLiteral("Could not move the unreadable favorites file %1 aside to %2 - %3")
+            m_error = QCoreApplication::translate("vorlane::FavoritesFile",
+                                                  "Could not move the unreadable favorites file %1 aside to %2 - %3")
                           .arg(m_path, aside, damaged.errorString());
             m_platform.systemLog(m_error);
             return false;
@@ -275,7 +282,7 @@ bool FavoritesFile::save(FavoritesList& list) {
     m_damagedAtPath = false;
     QString why;
     if (!writeFileAtomically(m_path, xml, &why)) {
-        m_error = QStringLiteral("Could not write %1 - %2").arg(m_path, why);
+        m_error = QCoreApplication::translate("vorlane::FavoritesFile", "Could not write %1 - %2").arg(m_path, why);
         m_platform.systemLog(m_error);
         return false;
     }

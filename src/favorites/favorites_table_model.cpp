@@ -50,7 +50,7 @@ QVariant FavoritesTableModel::data(const QModelIndex& index, int role) const {
 
 QVariant FavoritesTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation != Qt::Horizontal || section != 0 || role != Qt::DisplayRole) return {};
-    return m_titleField == FavoriteField::TitleJp ? QStringLiteral("Title Jp") : QStringLiteral("Title En");
+    return m_titleField == FavoriteField::TitleJp ? tr("Title Jp") : tr("Title En");
 }
 
 void FavoritesTableModel::readAppearance() {

@@ -78,7 +78,7 @@ FavoritesWindowController::FavoritesWindowController(SettingsStore& settings, Fa
     connect(&m_watcher, &QFileSystemWatcher::fileChanged, &m_takeInTimer, qOverload<>(&QTimer::start));
     connect(&m_watcher, &QFileSystemWatcher::directoryChanged, &m_takeInTimer, qOverload<>(&QTimer::start));
 
-    auto* remove = new QAction(QStringLiteral("Remove"), table);
+    auto* remove = new QAction(tr("Remove"), table);
     remove->setShortcuts({QKeySequence::Delete, QKeySequence(Qt::Key_Backspace)});
     remove->setShortcutContext(Qt::WidgetShortcut);
     connect(remove, &QAction::triggered, this, &FavoritesWindowController::removeFavorites);
@@ -89,7 +89,7 @@ FavoritesWindowController::FavoritesWindowController(SettingsStore& settings, Fa
 
     m_ui->favorimageView->setSettings(&m_settings);
 
-    m_showWindow = new QAction(QStringLiteral("Favorites"), this);
+    m_showWindow = new QAction(tr("Favorites"), this);
     m_showWindow->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_3));
     m_showWindow->setShortcutContext(Qt::ApplicationShortcut);
     connect(m_showWindow, &QAction::triggered, this, &FavoritesWindowController::showWindow);
@@ -113,14 +113,13 @@ FavoritesFile::LoadResult FavoritesWindowController::loadFavorites() {
         if (result == FavoritesFile::LoadResult::Damaged) {
             AlertRequest alert;
             alert.style = AlertStyle::Warning;
-            alert.message = QStringLiteral("The favorites could not be read.");
-            alert.informative = m_file.movesDamagedFileAside()
-                                    ? QStringLiteral(
-                                          "%1\n\nThe list starts empty. The file is kept: before the list is next "
-                                          "saved, it is moved to %2.")
-                                          .arg(m_file.errorString(), damagedFileName(m_file.path()))
-                                    : QStringLiteral("%1\n\nThe list starts empty. The file is left as it is.")
-                                          .arg(m_file.errorString());
+            alert.message = tr("The favorites could not be read.");
+            alert.informative =
+                m_file.movesDamagedFileAside()
+                    ? tr("%1\n\nThe list starts empty. The file is kept: before the list is next "
+                         "saved, it is moved to %2.")
+                          .arg(m_file.errorString(), damagedFileName(m_file.path()))
+                    : tr("%1\n\nThe list starts empty. The file is left as it is.").arg(m_file.errorString());
             m_platform.runAlert(alert);
         }
         return result;
@@ -188,12 +187,11 @@ void FavoritesWindowController::takeInFileChanges() {
 
 bool FavoritesWindowController::saveFavoritesBeforeQuit() {
     if (saveFavorites() != SaveResult::Failed) return true;
-    if (m_platform.presentError(QStringLiteral("The favorites could not be saved."), m_file.errorString()))
-        return false;
+    if (m_platform.presentError(tr("The favorites could not be saved."), m_file.errorString())) return false;
     AlertRequest alert;
     alert.style = AlertStyle::Warning;
-    alert.message = QStringLiteral("Could not save favorites while quitting. Quit anyway?");
-    alert.buttons = {QStringLiteral("Quit anyway"), QStringLiteral("Cancel")};
+    alert.message = tr("Could not save favorites while quitting. Quit anyway?");
+    alert.buttons = {tr("Quit anyway"), cancelButtonTitle()};
     return m_platform.runAlert(alert) == 0;
 }
 
@@ -275,8 +273,8 @@ void FavoritesWindowController::refreshSelection() {
     m_ui->lastPlayedTextField->setText(
         setName.isEmpty() ? QString()
         : played.sessions == 0
-            ? QStringLiteral("Last played: never")
-            : QStringLiteral("Last played: %1 (%2)").arg(lastPlayedText(played.lastPlayedMs), playFiguresText(played)));
+            ? tr("Last played: never")
+            : tr("Last played: %1 (%2)").arg(lastPlayedText(played.lastPlayedMs), playFiguresText(played)));
 }
 
 void FavoritesWindowController::setPlayFigures(const PlayFiguresTable& figures) {

@@ -41,7 +41,7 @@ HelpWindowController::HelpWindowController(Platform& platform, QObject* parent)
     m_ui->helpBackButton->setEnabled(false);
     browser->setSource(contentsUrl());
 
-    m_showWindow = new QAction(QStringLiteral("Vorlane Help"), this);
+    m_showWindow = new QAction(tr("Vorlane Help"), this);
     m_showWindow->setShortcut(QKeySequence::HelpContents);
     m_showWindow->setShortcutContext(Qt::ApplicationShortcut);
     connect(m_showWindow, &QAction::triggered, this, &HelpWindowController::showWindow);

@@ -44,11 +44,11 @@ void MiniWindowController::runTypedSet() {
         m_platform.beep();
         AlertRequest alert;
         alert.style = AlertStyle::Warning;
-        alert.message = QStringLiteral("\u201c%1\u201d is not a set of the game list.").arg(set);
-        alert.informative = QStringLiteral(
-            "Type a set name as the game table's Set name column shows it (for example pacman); "
-            "Window > Main Window brings the table back to look for it.");
-        alert.buttons = {QStringLiteral("OK")};
+        alert.message = tr("\u201c%1\u201d is not a set of the game list.").arg(set);
+        alert.informative =
+            tr("Type a set name as the game table's Set name column shows it (for example pacman); "
+               "Window > Main Window brings the table back to look for it.");
+        alert.buttons = {okButtonTitle()};
         m_platform.runAlert(alert);
         return;
     }

@@ -2,6 +2,7 @@
 
 #include "platform/files.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QStringDecoder>
 
@@ -257,7 +258,7 @@ DatLookup lookupDatFile(const QString& path, const QString& key, DatKind kind) {
     if (!file.ok() || !file.intact()) {
         result = {};
         result.status = DatLookup::Unreadable;
-        result.detail = QStringLiteral("%1  could not be read (%2).")
+        result.detail = QCoreApplication::translate("vorlane::HistoryLookup", "%1  could not be read (%2).")
                             .arg(fileLabel(kind), file.ok() ? MappedFile::changedText() : file.errorString());
     }
     return result;
@@ -342,7 +343,7 @@ DatLookup lookupHistoryXml(const QString& path, const QString& key) {
     if (!file.ok() || !file.intact()) {
         result = {};
         result.status = DatLookup::Unreadable;
-        result.detail = QStringLiteral("%1  could not be read (%2).")
+        result.detail = QCoreApplication::translate("vorlane::HistoryLookup", "%1  could not be read (%2).")
                             .arg(label, file.ok() ? MappedFile::changedText() : file.errorString());
     }
     return result;
@@ -359,9 +360,10 @@ DatLookup lookupHistoryXmlBytes(std::string_view bytes, const QString& key, cons
         const std::string_view before = bytes.substr(0, size_t(parsed.offset));
         const qsizetype line = qsizetype(std::count(before.begin(), before.end(), '\n')) + 1;
         result.status = DatLookup::Unreadable;
-        result.detail = QStringLiteral("%1  is not well-formed XML (%2 at line %3).")
-                            .arg(label, QString::fromUtf8(parsed.description()))
-                            .arg(line);
+        result.detail =
+            QCoreApplication::translate("vorlane::HistoryLookup", "%1  is not well-formed XML (%2 at line %3).")
+                .arg(label, QString::fromUtf8(parsed.description()))
+                .arg(line);
         return result;
     }
     result.status = DatLookup::NoEntry;

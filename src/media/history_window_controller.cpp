@@ -28,10 +28,10 @@ HistoryWindowController::HistoryWindowController(SettingsStore& settings, Platfo
     : QObject(parent), m_settings(settings), m_platform(platform), m_ui(new Ui::HistoryWindow), m_window(new QWidget) {
     m_ui->setupUi(m_window.get());
     connect(m_ui->titleSearchField2, &QLineEdit::returnPressed, this, &HistoryWindowController::searchTypedName);
-    m_showWindow = new QAction(QStringLiteral("History Window"), this);
+    m_showWindow = new QAction(tr("History Window"), this);
     m_showWindow->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_H));
     connect(m_showWindow, &QAction::triggered, this, &HistoryWindowController::toggleWindow);
-    m_lookUp = new QAction(QStringLiteral("Look Up History"), this);
+    m_lookUp = new QAction(tr("Look Up History"), this);
     m_lookUp->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
     connect(m_lookUp, &QAction::triggered, this, &HistoryWindowController::lookUpRequested);
     // The window's own look-up: with the history window in front, the set

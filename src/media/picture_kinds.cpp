@@ -4,6 +4,7 @@
 #include "settings/settings_keys.h"
 #include "settings/settings_store.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QThreadPool>
 
@@ -13,27 +14,43 @@ const std::vector<PictureKindInfo>& pictureKinds() {
     // The three picture folders first, in the order of the folder switch,
     // then the emulator interface's own kinds as its ui.ini lists them.
     static const std::vector<PictureKindInfo> kinds{
-        {"snap", "Snapshot", "", "snap", "png;jpg", true, true},
-        {"titles", "Title Screen", "titles_directory", "titles", "png;jpg", true, true},
-        {"flyers", "Flyer", "flyers_directory", "flyers", "png;jpg", true, true},
-        {"cabinets", "Cabinet", "cabinets_directory", "cabinets;cabdevs", "png;jpg", true, true},
-        {"cpanel", "Control Panel", "cpanels_directory", "cpanel", "png;jpg", true, true},
-        {"pcb", "PCB", "pcbs_directory", "pcb", "png;jpg", true, true},
-        {"marquees", "Marquee", "marquees_directory", "marquees", "png;jpg", true, true},
-        {"artpreview", "Artwork Preview", "artwork_preview_directory", "artwork preview;artpreview", "png;jpg", true,
+        {"snap", QT_TRANSLATE_NOOP("vorlane::PictureKinds", "Snapshot"), "", "snap", "png;jpg", true, true},
+        {"titles", QT_TRANSLATE_NOOP("vorlane::PictureKinds", "Title Screen"), "titles_directory", "titles", "png;jpg",
+         true, true},
+        {"flyers", QT_TRANSLATE_NOOP("vorlane::PictureKinds", "Flyer"), "flyers_directory", "flyers", "png;jpg", true,
          true},
-        {"bosses", "Boss", "bosses_directory", "bosses", "png;jpg", true, true},
-        {"ends", "Ending", "ends_directory", "ends", "png;jpg", true, true},
-        {"gameover", "Game Over", "gameover_directory", "gameover", "png;jpg", true, true},
-        {"howto", "How To Play", "howto_directory", "howto", "png;jpg", true, true},
-        {"logo", "Logo", "logos_directory", "logo", "png;jpg", true, true},
-        {"scores", "Scores", "scores_directory", "scores", "png;jpg", true, true},
-        {"select", "Select Screen", "select_directory", "select", "png;jpg", true, true},
-        {"versus", "Versus", "versus_directory", "versus", "png;jpg", true, true},
-        {"covers", "Cover", "covers_directory", "covers", "png;jpg", true, true},
-        {"icons", "Icon", "icons_directory", "icons", "ico", false, false},
+        {"cabinets", QT_TRANSLATE_NOOP("vorlane::PictureKinds", "Cabinet"), "cabinets_directory", "cabinets;cabdevs",
+         "png;jpg", true, true},
+        {"cpanel", QT_TRANSLATE_NOOP("vorlane::PictureKinds", "Control Panel"), "cpanels_directory", "cpanel",
+         "png;jpg", true, true},
+        {"pcb", QT_TRANSLATE_NOOP("vorlane::PictureKinds", "PCB"), "pcbs_directory", "pcb", "png;jpg", true, true},
+        {"marquees", QT_TRANSLATE_NOOP("vorlane::PictureKinds", "Marquee"), "marquees_directory", "marquees", "png;jpg",
+         true, true},
+        {"artpreview", QT_TRANSLATE_NOOP("vorlane::PictureKinds", "Artwork Preview"), "artwork_preview_directory",
+         "artwork preview;artpreview", "png;jpg", true, true},
+        {"bosses", QT_TRANSLATE_NOOP("vorlane::PictureKinds", "Boss"), "bosses_directory", "bosses", "png;jpg", true,
+         true},
+        {"ends", QT_TRANSLATE_NOOP("vorlane::PictureKinds", "Ending"), "ends_directory", "ends", "png;jpg", true, true},
+        {"gameover", QT_TRANSLATE_NOOP("vorlane::PictureKinds", "Game Over"), "gameover_directory", "gameover",
+         "png;jpg", true, true},
+        {"howto", QT_TRANSLATE_NOOP("vorlane::PictureKinds", "How To Play"), "howto_directory", "howto", "png;jpg",
+         true, true},
+        {"logo", QT_TRANSLATE_NOOP("vorlane::PictureKinds", "Logo"), "logos_directory", "logo", "png;jpg", true, true},
+        {"scores", QT_TRANSLATE_NOOP("vorlane::PictureKinds", "Scores"), "scores_directory", "scores", "png;jpg", true,
+         true},
+        {"select", QT_TRANSLATE_NOOP("vorlane::PictureKinds", "Select Screen"), "select_directory", "select", "png;jpg",
+         true, true},
+        {"versus", QT_TRANSLATE_NOOP("vorlane::PictureKinds", "Versus"), "versus_directory", "versus", "png;jpg", true,
+         true},
+        {"covers", QT_TRANSLATE_NOOP("vorlane::PictureKinds", "Cover"), "covers_directory", "covers", "png;jpg", true,
+         true},
+        {"icons", QT_TRANSLATE_NOOP("vorlane::PictureKinds", "Icon"), "icons_directory", "icons", "ico", false, false},
     };
     return kinds;
+}
+
+QString pictureKindLabel(const PictureKindInfo& kind) {
+    return QCoreApplication::translate("vorlane::PictureKinds", kind.label);
 }
 
 const PictureKindInfo* findPictureKind(const QString& id) {

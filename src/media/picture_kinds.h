@@ -31,6 +31,8 @@ struct PictureKindInfo {
     bool shownInPictureArea;   // false for icons (the game table shows them)
 };
 const std::vector<PictureKindInfo>& pictureKinds();
+// The label of a kind in the interface's language.
+QString pictureKindLabel(const PictureKindInfo& kind);
 // The kind `id` names; null for none.
 const PictureKindInfo* findPictureKind(const QString& id);
 

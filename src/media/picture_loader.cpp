@@ -42,7 +42,7 @@ DecodedPicture decodePicture(const QString& path, int maxSide) {
             return result;
         }
         if (bytes->isEmpty()) {
-            result.error = QStringLiteral("The picture %1 is empty").arg(path);
+            result.error = PictureLoader::tr("The picture %1 is empty").arg(path);
             return result;
         }
         QBuffer buffer;
@@ -54,7 +54,7 @@ DecodedPicture decodePicture(const QString& path, int maxSide) {
     }
     QFileInfo info(path);
     if (!info.exists()) {
-        result.error = QStringLiteral("No file at %1").arg(path);
+        result.error = PictureLoader::tr("No file at %1").arg(path);
         return result;
     }
     if (!info.isFile()) {
@@ -62,7 +62,7 @@ DecodedPicture decodePicture(const QString& path, int maxSide) {
         return result;
     }
     if (info.size() == 0) {
-        result.error = QStringLiteral("The picture file %1 is empty").arg(path);
+        result.error = PictureLoader::tr("The picture file %1 is empty").arg(path);
         return result;
     }
     QImageReader reader(path);
@@ -81,7 +81,7 @@ void decodeWith(QImageReader& reader, const QString& path, int maxSide, DecodedP
         // large for that is refused rather than left to the allocator.
         if (!reader.supportsOption(QImageIOHandler::ScaledSize) &&
             qint64(size.width()) * size.height() > kMaxFullDecodePixels) {
-            result.error = QStringLiteral("The picture %1 is too large to show (%2 x %3 pixels)")
+            result.error = PictureLoader::tr("The picture %1 is too large to show (%2 x %3 pixels)")
                                .arg(path)
                                .arg(size.width())
                                .arg(size.height());
@@ -93,11 +93,11 @@ void decodeWith(QImageReader& reader, const QString& path, int maxSide, DecodedP
         result.image = QImage();
         const qint64 limit = qint64(QImageReader::allocationLimit()) * 1024 * 1024;
         if (size.isValid() && limit > 0 && qint64(size.width()) * size.height() * 4 > limit)
-            result.error = QStringLiteral("The picture %1 is too large to show (%2 x %3 pixels)")
+            result.error = PictureLoader::tr("The picture %1 is too large to show (%2 x %3 pixels)")
                                .arg(path)
                                .arg(size.width())
                                .arg(size.height());
-        else result.error = QStringLiteral("Could not read the picture %1: %2").arg(path, reader.errorString());
+        else result.error = PictureLoader::tr("Could not read the picture %1: %2").arg(path, reader.errorString());
         return;
     }
     if (!result.originalSize.isValid()) result.originalSize = result.image.size();

@@ -3,6 +3,7 @@
 
 #include "platform/files.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 namespace vorlane {
@@ -40,9 +41,9 @@ std::optional<SettingsKey> pictureFolderKey(int position) {
 
 QString pictureFolderLabel(int position) {
     switch (position) {
-    case 0: return QStringLiteral("Snapshot");
-    case 1: return QStringLiteral("Title Snapshot");
-    case 2: return QStringLiteral("Game Flyer");
+    case 0: return QCoreApplication::translate("vorlane::PictureRule", "Snapshot");
+    case 1: return QCoreApplication::translate("vorlane::PictureRule", "Title Snapshot");
+    case 2: return QCoreApplication::translate("vorlane::PictureRule", "Game Flyer");
     default: return {};
     }
 }

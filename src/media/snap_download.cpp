@@ -58,11 +58,11 @@ bool SnapDownload::start(const QString& setName, const QString& folder, const QS
         // Nothing to download into: say so rather than do nothing.
         AlertRequest r;
         r.style = AlertStyle::Warning;
-        r.message = QStringLiteral("No picture folder is set.");
-        r.informative = QStringLiteral(
-            "Choose the folder of the pictures shown (Preferences, picture folders) "
-            "before downloading a picture into it.");
-        r.buttons = {QStringLiteral("OK")};
+        r.message = tr("No picture folder is set.");
+        r.informative =
+            tr("Choose the folder of the pictures shown (Preferences, picture folders) "
+               "before downloading a picture into it.");
+        r.buttons = {okButtonTitle()};
         m_platform.runAlert(r);
         return false;
     }
@@ -81,7 +81,7 @@ bool SnapDownload::start(const QString& setName, const QString& folder, const QS
     logLine(QStringLiteral("Snap Download: Request...\n%1\n\n").arg(text));
 
     if (!m_url.isValid()) {
-        fail(QStringLiteral("The address \"%1\" is not a valid URL.").arg(text));
+        fail(tr("The address \"%1\" is not a valid URL.").arg(text));
         return true;
     }
 
@@ -133,8 +133,7 @@ bool SnapDownload::takeResponse() {
 bool SnapDownload::decideDestination() {
     const QString name = suggestedFileName(m_url);
     if (name.isEmpty()) {
-        fail(QStringLiteral("The address \"%1\" does not end in a picture file name.")
-                 .arg(m_url.toString(QUrl::FullyEncoded)));
+        fail(tr("The address \"%1\" does not end in a picture file name.").arg(m_url.toString(QUrl::FullyEncoded)));
         return false;
     }
     const QString path = m_folder + QLatin1Char('/') + name;
@@ -143,9 +142,9 @@ bool SnapDownload::decideDestination() {
         m_deciding = true;  // data and the end may arrive while the question is open
         AlertRequest alert;
         alert.style = AlertStyle::Warning;
-        alert.message = QStringLiteral("There is a snapshot of the same name.");
-        alert.informative = QStringLiteral("Do you overwrite?");
-        alert.buttons = {QStringLiteral("Overwrite"), QStringLiteral("Cancel")};
+        alert.message = tr("There is a snapshot of the same name.");
+        alert.informative = tr("Do you overwrite?");
+        alert.buttons = {tr("Overwrite"), cancelButtonTitle()};
         const AlertAnswer answer = m_platform.runAlert(alert);
         m_deciding = false;
         if (!m_downloading) return false;  // cancelled meanwhile
@@ -162,7 +161,7 @@ bool SnapDownload::decideDestination() {
     m_file = std::make_unique<AtomicFileWriter>(path);
     if (!m_file->open()) {
         const QString why = m_file->errorString();
-        fail(QStringLiteral("Could not write the picture %1: %2").arg(path, why));
+        fail(tr("Could not write the picture %1: %2").arg(path, why));
         return false;
     }
     if (m_reply && m_reply->bytesAvailable() > 0) onReadyRead();
@@ -180,7 +179,7 @@ void SnapDownload::onReadyRead() {
     const QByteArray chunk = m_reply->readAll();
     if (chunk.isEmpty()) return;
     if (!m_file->write(chunk)) {
-        fail(QStringLiteral("Could not write the picture %1: %2").arg(m_destination, m_file->errorString()));
+        fail(tr("Could not write the picture %1: %2").arg(m_destination, m_file->errorString()));
         return;
     }
     m_received += double(chunk.size());
@@ -201,7 +200,7 @@ void SnapDownload::onFinished() {
     if (error != QNetworkReply::NoError) {
         QString description = m_reply->errorString();
         if (error == QNetworkReply::OperationCanceledError || error == QNetworkReply::TimeoutError)
-            description = QStringLiteral("The request timed out.");
+            description = tr("The request timed out.");
         fail(description);
         return;
     }
@@ -212,13 +211,13 @@ void SnapDownload::onFinished() {
     // A connection that closes early can end the reply without an error
     // (the response said "Connection: close"); a cut picture is not stored.
     if (m_expected >= 0 && m_received < m_expected) {
-        fail(QStringLiteral("The connection closed after %1 of the %2 bytes announced.")
+        fail(tr("The connection closed after %1 of the %2 bytes announced.")
                  .arg(qint64(m_received))
                  .arg(qint64(m_expected)));
         return;
     }
     if (!m_file->commit()) {
-        fail(QStringLiteral("Could not write the picture %1: %2").arg(m_destination, m_file->errorString()));
+        fail(tr("Could not write the picture %1: %2").arg(m_destination, m_file->errorString()));
         return;
     }
     m_file.reset();
@@ -252,9 +251,9 @@ void SnapDownload::fail(const QString& description) {
     m_platform.beep();
     AlertRequest alert;
     alert.style = AlertStyle::Warning;
-    alert.message = QStringLiteral("The snapshot was not found.");
+    alert.message = tr("The snapshot was not found.");
     alert.informative = description;
-    alert.buttons = {QStringLiteral("OK")};
+    alert.buttons = {okButtonTitle()};
     m_platform.runAlert(alert);
     setDownloading(false);
     emit progressStopped();

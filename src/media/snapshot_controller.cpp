@@ -15,6 +15,7 @@
 #include <QAction>
 #include <QBoxLayout>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLayout>
@@ -46,8 +47,14 @@ QAction* findMenuItem(const QString& title, QMenu* menu) {
 }  // namespace
 
 QStringList aspectItemTitles() {
-    return {QStringLiteral("Original"), QString(), QStringLiteral("1 : 1"), QStringLiteral("4 : 3"),
-            QStringLiteral("16 : 9"),   QString(), QStringLiteral("6 : 4"), QStringLiteral("8 : 3"),
+    return {QCoreApplication::translate("vorlane::SnapshotController", "Original"),
+            QString(),
+            QStringLiteral("1 : 1"),
+            QStringLiteral("4 : 3"),
+            QStringLiteral("16 : 9"),
+            QString(),
+            QStringLiteral("6 : 4"),
+            QStringLiteral("8 : 3"),
             QStringLiteral("12 : 3")};
 }
 
@@ -63,13 +70,14 @@ SnapshotController::SnapshotController(SettingsStore& settings, LogSink& log, co
         void (SnapshotController::*run)();
     };
     const Command commands[] = {
-        {"Next Picture Folder", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P),
+        {QT_TR_NOOP("Next Picture Folder"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P),
          &SnapshotController::showNextPictureFolder},
-        {"Download Picture", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_D), &SnapshotController::downloadPicture},
-        {"Open Picture", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O), &SnapshotController::openPicture},
+        {QT_TR_NOOP("Download Picture"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_D),
+         &SnapshotController::downloadPicture},
+        {QT_TR_NOOP("Open Picture"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O), &SnapshotController::openPicture},
     };
     for (const Command& c : commands) {
-        auto* action = new QAction(QString::fromLatin1(c.title), this);
+        auto* action = new QAction(tr(c.title), this);
         action->setShortcut(c.shortcut);
         connect(action, &QAction::triggered, this, [this, run = c.run] { (this->*run)(); });
         m_pictureActions << action;
@@ -184,8 +192,8 @@ int SnapshotController::screenFolderPosition() const {
 void SnapshotController::setKindPopUp(QComboBox* pop) {
     m_kindPop = pop;
     if (!pop) return;
-    pop->setToolTip(QStringLiteral("The kinds of picture this game has"));
-    pop->setAccessibleName(QStringLiteral("Picture kind"));
+    pop->setToolTip(tr("The kinds of picture this game has"));
+    pop->setAccessibleName(tr("Picture kind"));
     connect(pop, &QComboBox::activated, this, [this](int index) {
         if (m_kindPop) chooseKind(m_kindPop->itemData(index).toString());
     });
@@ -213,7 +221,7 @@ void SnapshotController::showPicture(const QString& setName) {
             if (pictureFolderKind(i) == m_shownKind) folder = i;
         if (folder >= 0) m_folderLabel->setText(pictureFolderLabel(folder));
         else if (const PictureKindInfo* kind = findPictureKind(m_shownKind))
-            m_folderLabel->setText(QLatin1String(kind->label));
+            m_folderLabel->setText(pictureKindLabel(*kind));
     }
     fillKindPopUp();
 }
@@ -223,19 +231,18 @@ void SnapshotController::fillKindPopUp() {
     QSignalBlocker block(m_kindPop);
     m_kindPop->clear();
     for (const QString& id : std::as_const(m_presentKinds))
-        if (const PictureKindInfo* k = findPictureKind(id)) m_kindPop->addItem(QLatin1String(k->label), id);
+        if (const PictureKindInfo* k = findPictureKind(id)) m_kindPop->addItem(pictureKindLabel(*k), id);
     m_kindPop->setCurrentIndex(m_kindPop->findData(m_shownKind));
     m_kindPop->setEnabled(!m_presentKinds.isEmpty());
     // The shown kind (the folder's) may have no picture while others have:
     // the closed pop-up then names what its list holds first (the pop-up is
     // narrow) and the kind missing after it, rather than "No pictures".
-    QString idle = QStringLiteral("No pictures");
+    QString idle = tr("No pictures");
     const PictureKindInfo* shown = findPictureKind(m_shownKind);
     if (shown && !m_presentKinds.isEmpty()) {
         const PictureKindInfo* only = m_presentKinds.size() == 1 ? findPictureKind(m_presentKinds.first()) : nullptr;
-        const QString offered =
-            only ? QLatin1String(only->label) : QStringLiteral("%1 kinds").arg(m_presentKinds.size());
-        idle = QStringLiteral("%1 \u00b7 no %2").arg(offered, QLatin1String(shown->label));
+        const QString offered = only ? pictureKindLabel(*only) : tr("%n kinds", nullptr, int(m_presentKinds.size()));
+        idle = tr("%1 · no %2").arg(offered, pictureKindLabel(*shown));
     }
     m_kindPop->setPlaceholderText(idle);
 }

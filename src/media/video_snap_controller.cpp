@@ -25,7 +25,7 @@ VideoSnapController::VideoSnapController(SettingsStore& settings, const CurrentS
         if (m_view) m_view->clearVideoFrame();
     });
     connect(&m_player, &VideoSnapPlayer::failed, this, [this](const QString& path, const QString& message) {
-        emit videoFailed(QStringLiteral("The video snap %1 could not be played: %2").arg(path, message));
+        emit videoFailed(tr("The video snap %1 could not be played: %2").arg(path, message));
     });
     connect(&m_settings, &SettingsStore::valueChanged, this, [this](const QString& key) {
         if (key == Key::snapPath) {
@@ -60,7 +60,7 @@ QToolButton* VideoSnapController::soundButton(QWidget* parent) {
     m_soundButton->setObjectName(QStringLiteral("videoSoundButton"));
     m_soundButton->setCheckable(true);
     m_soundButton->setAutoRaise(true);
-    m_soundButton->setAccessibleName(QStringLiteral("Video snap sound"));
+    m_soundButton->setAccessibleName(tr("Video snap sound"));
     connect(m_soundButton, &QToolButton::toggled, this,
             [this](bool on) { m_settings.setBool(Key::videoSnapSound, on); });
     showSoundState();
@@ -75,8 +75,8 @@ void VideoSnapController::showSoundState() {
     m_soundButton->setChecked(on);
     m_soundButton->setIcon(
         m_soundButton->style()->standardIcon(on ? QStyle::SP_MediaVolume : QStyle::SP_MediaVolumeMuted));
-    m_soundButton->setToolTip(on ? QStringLiteral("Video snaps play with sound (click to mute them)")
-                                 : QStringLiteral("Video snaps play without sound (click for sound)"));
+    m_soundButton->setToolTip(on ? tr("Video snaps play with sound (click to mute them)")
+                                 : tr("Video snaps play without sound (click for sound)"));
 }
 
 }  // namespace vorlane

@@ -11,10 +11,10 @@ namespace vorlane {
 
 WebSitesController::WebSitesController(SettingsStore& settings, Platform& platform, QObject* parent)
     : QObject(parent), m_settings(settings), m_platform(platform) {
-    m_informationSite = new QAction(QStringLiteral("Open Information Site"), this);
+    m_informationSite = new QAction(tr("Open Information Site"), this);
     m_informationSite->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_I));
     connect(m_informationSite, &QAction::triggered, this, &WebSitesController::informationSiteRequested);
-    m_webPage = new QAction(QStringLiteral("Open Web Page"), this);
+    m_webPage = new QAction(tr("Open Web Page"), this);
     connect(m_webPage, &QAction::triggered, this, &WebSitesController::openWebPage);
 }
 

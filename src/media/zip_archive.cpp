@@ -3,6 +3,7 @@
 #include "platform/files.h"
 
 #include <zip.h>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QMutexLocker>
 
@@ -48,14 +49,17 @@ bool isSafeMemberName(const QString& name) {
 
 std::unique_ptr<ZipArchive> ZipArchive::open(const QString& path, QString* error) {
     auto fail = [&](const QString& why) -> std::unique_ptr<ZipArchive> {
-        if (error) *error = QStringLiteral("Could not read the archive %1: %2").arg(path, why);
+        if (error)
+            *error =
+                QCoreApplication::translate("vorlane::ZipArchive", "Could not read the archive %1: %2").arg(path, why);
         return nullptr;
     };
     // A FIFO or a device would block the open or never end; only regular
     // files are archives.
     const QFileInfo info(path);
-    if (!info.exists()) return fail(QStringLiteral("there is no file there"));
-    if (!info.isFile() || info.isDir()) return fail(QStringLiteral("it is not a regular file"));
+    if (!info.exists()) return fail(QCoreApplication::translate("vorlane::ZipArchive", "there is no file there"));
+    if (!info.isFile() || info.isDir())
+        return fail(QCoreApplication::translate("vorlane::ZipArchive", "it is not a regular file"));
     int code = 0;
     zip_t* z = zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY, &code);
     if (!z) return fail(libzipError(code));
@@ -94,11 +98,13 @@ std::optional<ZipArchive::Member> ZipArchive::member(const QString& name) const 
 
 std::optional<QByteArray> ZipArchive::read(const QString& name, qint64 maxSize, QString* error) const {
     auto fail = [&](const QString& why) -> std::optional<QByteArray> {
-        if (error) *error = QStringLiteral("Could not read %1 from %2: %3").arg(name, m_path, why);
+        if (error)
+            *error = QCoreApplication::translate("vorlane::ZipArchive", "Could not read %1 from %2: %3")
+                         .arg(name, m_path, why);
         return std::nullopt;
     };
     const auto m = member(name);
-    if (!m) return fail(QStringLiteral("the archive has no such member"));
+    if (!m) return fail(QCoreApplication::translate("vorlane::ZipArchive", "the archive has no such member"));
     if (maxSize >= 0 && m->size > maxSize) return fail(fileTooLargeText(m->size, maxSize));
     QMutexLocker lock(&m_mutex);
     zip_file_t* f = zip_fopen_index(zipOf(m_zip), zip_uint64_t(m->index), 0);
@@ -116,8 +122,8 @@ std::optional<QByteArray> ZipArchive::read(const QString& name, qint64 maxSize, 
     const zip_int64_t more = got == m->size ? zip_fread(f, &extra, 1) : 0;
     const QString why = QString::fromUtf8(zip_file_strerror(f));
     zip_fclose(f);
-    if (got != m->size) return fail(QStringLiteral("it ends early (%1)").arg(why));
-    if (more != 0) return fail(QStringLiteral("it holds more than it announces"));
+    if (got != m->size) return fail(QCoreApplication::translate("vorlane::ZipArchive", "it ends early (%1)").arg(why));
+    if (more != 0) return fail(QCoreApplication::translate("vorlane::ZipArchive", "it holds more than it announces"));
     return bytes;
 }
 
@@ -140,7 +146,10 @@ std::shared_ptr<const ZipArchive> ZipShelf::archive(const QString& path, QString
     auto it = m_slots.find(path);
     if (!stamp.exists) {
         m_slots.remove(path);
-        if (error) *error = QStringLiteral("Could not read the archive %1: there is no file there").arg(path);
+        if (error)
+            *error = QCoreApplication::translate("vorlane::ZipArchive",
+                                                 "Could not read the archive %1: there is no file there")
+                         .arg(path);
         return nullptr;
     }
     if (it == m_slots.end() || (*it)->stamp != stamp) {

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -109,7 +110,8 @@ bool AtomicFileWriter::open() {
     struct stat st {};
     if (::stat(m_target.constData(), &st) == 0 && !S_ISREG(st.st_mode)) {
         // A folder, a device, a FIFO: never replaced by a file.
-        m_error = S_ISDIR(st.st_mode) ? systemErrorText(EISDIR) : QStringLiteral("Not a regular file");
+        m_error = S_ISDIR(st.st_mode) ? systemErrorText(EISDIR)
+                                      : QCoreApplication::translate("vorlane::AtomicFile", "Not a regular file");
         return false;
     }
     const qsizetype slash = m_target.lastIndexOf('/');
@@ -153,7 +155,7 @@ bool AtomicFileWriter::open() {
 
 bool AtomicFileWriter::write(const char* data, qint64 size) {
     if (m_fd < 0) {
-        if (m_error.isEmpty()) m_error = QStringLiteral("The file is not open");
+        if (m_error.isEmpty()) m_error = QCoreApplication::translate("vorlane::AtomicFile", "The file is not open");
         return false;
     }
     while (size > 0) {
@@ -171,7 +173,7 @@ bool AtomicFileWriter::write(const char* data, qint64 size) {
 
 bool AtomicFileWriter::commit() {
     if (m_fd < 0) {
-        if (m_error.isEmpty()) m_error = QStringLiteral("The file is not open");
+        if (m_error.isEmpty()) m_error = QCoreApplication::translate("vorlane::AtomicFile", "The file is not open");
         return false;
     }
     if (callSync(m_fd) != 0) return failWith(errno);

@@ -17,6 +17,7 @@
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <QCoreApplication>
 #include <QFile>
 #include <algorithm>
 #include <array>
@@ -109,7 +110,7 @@ int openRegularFile(const QString& path, qint64 maxSize, struct stat& st, QStrin
     }
     if (::fstat(fd, &st) != 0) error = systemErrorText(errno);
     else if (S_ISDIR(st.st_mode)) error = systemErrorText(EISDIR);
-    else if (!S_ISREG(st.st_mode)) error = QStringLiteral("Not a regular file");
+    else if (!S_ISREG(st.st_mode)) error = QCoreApplication::translate("vorlane::MappedFile", "Not a regular file");
     else if (maxSize >= 0 && st.st_size > maxSize) error = fileTooLargeText(st.st_size, maxSize);
     if (error.isEmpty()) return fd;
     ::close(fd);
@@ -121,12 +122,14 @@ int openRegularFile(const QString& path, qint64 maxSize, struct stat& st, QStrin
 void setMappedFileHook(MappedFileHook hook) { g_hook = hook; }
 
 QString fileTooLargeText(qint64 size, qint64 maxSize) {
-    return QStringLiteral("%1 (%2 MB; at most %3 MB)")
+    return QCoreApplication::translate("vorlane::MappedFile", "%1 (%2 MB; at most %3 MB)")
         .arg(systemErrorText(EFBIG), QString::number(double(size) / double(1 << 20), 'f', 1))
         .arg(maxSize >> 20);
 }
 
-QString MappedFile::changedText() { return QStringLiteral("it became shorter while it was read"); }
+QString MappedFile::changedText() {
+    return QCoreApplication::translate("vorlane::MappedFile", "it became shorter while it was read");
+}
 
 MappedFile::MappedFile(const QString& path, qint64 maxSize) {
     struct stat st {};

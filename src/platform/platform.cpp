@@ -2,6 +2,7 @@
 #include "platform/fake_platform.h"
 #include "platform/null_platform.h"
 
+#include <QCoreApplication>
 #include <cstdio>
 
 namespace vorlane {
@@ -26,6 +27,9 @@ void NullPlatform::systemLog(const QString& line) {
     if (m_writesLog) std::fprintf(stderr, "%s\n", line.toLocal8Bit().constData());
 }
 
+QString okButtonTitle() { return QCoreApplication::translate("vorlane::Platform", "OK"); }
+QString cancelButtonTitle() { return QCoreApplication::translate("vorlane::Platform", "Cancel"); }
+
 Platform& platform() { return g_platform ? *g_platform : silentPlatform(); }
 void setPlatform(Platform* p) { g_platform = p; }
 
@@ -33,15 +37,18 @@ bool confirmRemovingSelection(Platform& platform, const QString& what) {
     platform.beep();
     AlertRequest alert;
     alert.style = AlertStyle::Warning;
-    alert.message = QStringLiteral("Remove selected data?");
-    alert.informative = QStringLiteral("If you stop processing, please choose Cancel.");
-    if (!what.isEmpty()) alert.informative = QStringLiteral("%1 will be removed. %2").arg(what, alert.informative);
-    alert.buttons = {QStringLiteral("Remove"), QStringLiteral("Cancel")};
+    alert.message = QCoreApplication::translate("vorlane::Platform", "Remove selected data?");
+    alert.informative =
+        QCoreApplication::translate("vorlane::Platform", "If you stop processing, please choose Cancel.");
+    if (!what.isEmpty())
+        alert.informative =
+            QCoreApplication::translate("vorlane::Platform", "%1 will be removed. %2").arg(what, alert.informative);
+    alert.buttons = {QCoreApplication::translate("vorlane::Platform", "Remove"), cancelButtonTitle()};
     return platform.runAlert(alert) == 0;
 }
 
 QString removalSubject(int count, const QString& title, const QString& setName) {
-    if (count != 1) return QStringLiteral("%1 games").arg(count);
+    if (count != 1) return QCoreApplication::translate("vorlane::Platform", "%1 games").arg(count);
     if (title.isEmpty() || title == setName) return QStringLiteral("\u201c%1\u201d").arg(setName);
     return QStringLiteral("\u201c%1\u201d (%2)").arg(title, setName);
 }
@@ -55,12 +62,13 @@ bool openUrlOrSayWhy(Platform& platform, const QUrl& url) {
     platform.beep();
     AlertRequest alert;
     alert.style = AlertStyle::Warning;
-    alert.message = QStringLiteral("The page cannot be opened.");
-    alert.informative = QStringLiteral(
+    alert.message = QCoreApplication::translate("vorlane::Platform", "The page cannot be opened.");
+    alert.informative = QCoreApplication::translate(
+                            "vorlane::Platform",
                             "No web browser answered: install one (for example Firefox or Chromium) to open web "
                             "pages from here. The address: %1")
                             .arg(url.toString());
-    alert.buttons = {QStringLiteral("OK")};
+    alert.buttons = {okButtonTitle()};
     platform.runAlert(alert);
     return false;
 }

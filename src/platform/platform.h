@@ -79,6 +79,11 @@ public:
     virtual void systemLog(const QString& line) = 0;
 };
 
+// The titles of an alert's OK and Cancel buttons in the interface's language;
+// a button with the Cancel title is the alert's rejecting button.
+QString okButtonTitle();
+QString cancelButtonTitle();
+
 // The process-wide platform. Until one is installed, a silent platform that
 // answers every alert with its first button and cancels every panel serves.
 Platform& platform();

@@ -55,12 +55,11 @@ AlertAnswer QtPlatform::runAlert(const AlertRequest& r) {
                                                        : QMessageBox::Warning);
     box.setText(r.message);
     box.setInformativeText(r.informative);
-    const QStringList buttons = r.buttons.isEmpty() ? QStringList{QStringLiteral("OK")} : r.buttons;
+    const QStringList buttons = r.buttons.isEmpty() ? QStringList{okButtonTitle()} : r.buttons;
     QList<QAbstractButton*> made;
     for (int i = 0; i < buttons.size(); ++i) {
-        auto role = i == 0
-                        ? QMessageBox::AcceptRole
-                        : (buttons[i] == QLatin1String("Cancel") ? QMessageBox::RejectRole : QMessageBox::ActionRole);
+        auto role = i == 0 ? QMessageBox::AcceptRole
+                           : (buttons[i] == cancelButtonTitle() ? QMessageBox::RejectRole : QMessageBox::ActionRole);
         QPushButton* b = box.addButton(buttons[i], role);
         if (i == 0) box.setDefaultButton(b);
         made << b;

@@ -5,6 +5,7 @@
 
 #include <unistd.h>
 #include <QAtomicInteger>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -196,7 +197,9 @@ bool PlayHistory::openConnection(int busyTimeoutMs, bool readOnly) {
         db.setDatabaseName(m_path);
     }
     db.setConnectOptions(options);
-    if (!db.open()) return fail(QStringLiteral("The play history could not be opened"), db.lastError());
+    if (!db.open())
+        return fail(QCoreApplication::translate("vorlane::PlayHistory", "The play history could not be opened"),
+                    db.lastError());
     m_open = true;
     return true;
 }
@@ -210,7 +213,7 @@ bool PlayHistory::open(const QString& path, int busyTimeoutMs) {
     m_foundVersion = 0;
     const QFileInfo info(path);
     if (info.exists() && !info.isFile()) {
-        m_error = QStringLiteral("The play history \u201c%1\u201d is not a file.").arg(path);
+        m_error = QCoreApplication::translate("vorlane::PlayHistory", "The play history “%1” is not a file.").arg(path);
         return false;
     }
     QDir().mkpath(info.absolutePath());
@@ -230,14 +233,19 @@ bool PlayHistory::open(const QString& path, int busyTimeoutMs) {
         closeConnection();
         if (!isDamage(error)) {
             if (readOnly || !info.exists() || QFileInfo(info.absolutePath()).isWritable())
-                return fail(QStringLiteral("The play history could not be read"), error);
+                return fail(QCoreApplication::translate("vorlane::PlayHistory", "The play history could not be read"),
+                            error);
             readOnly = true;
             continue;
         }
-        if (!m_movedAside.isEmpty()) return fail(QStringLiteral("The play history could not be read"), error);
+        if (!m_movedAside.isEmpty())
+            return fail(QCoreApplication::translate("vorlane::PlayHistory", "The play history could not be read"),
+                        error);
         const QString aside = damagedFileName(path);
         if (!QFile::rename(path, aside)) {
-            m_error = QStringLiteral("The damaged play history \u201c%1\u201d could not be moved aside.").arg(path);
+            m_error = QCoreApplication::translate("vorlane::PlayHistory",
+                                                  "The damaged play history “%1” could not be moved aside.")
+                          .arg(path);
             return false;
         }
         // Its journal belongs to it.
@@ -248,7 +256,8 @@ bool PlayHistory::open(const QString& path, int busyTimeoutMs) {
     }
 
     if (readOnly) {
-        m_error = QStringLiteral("The play history \u201c%1\u201d can only be read.").arg(path);
+        m_error =
+            QCoreApplication::translate("vorlane::PlayHistory", "The play history “%1” can only be read.").arg(path);
         return true;
     }
     QSqlQuery q(QSqlDatabase::database(m_connection));
@@ -265,7 +274,7 @@ bool PlayHistory::open(const QString& path, int busyTimeoutMs) {
 
 bool PlayHistory::migrate() {
     QSqlDatabase db = QSqlDatabase::database(m_connection);
-    const QString what = QStringLiteral("The play history could not be updated");
+    const QString what = QCoreApplication::translate("vorlane::PlayHistory", "The play history could not be updated");
     for (int version = m_foundVersion + 1; version <= kSchemaVersion; ++version) {
         QSqlError error;
         if (!beginWriting(db, &error)) return fail(what, error);
@@ -295,7 +304,9 @@ bool PlayHistory::repairSchema() {
         if (!present.contains(QLatin1String(o.name))) missing << QString::fromLatin1(o.name);
     if (missing.isEmpty()) return true;
     QSqlError error;
-    if (!beginWriting(db, &error)) return fail(QStringLiteral("The play history could not be repaired"), error);
+    if (!beginWriting(db, &error))
+        return fail(QCoreApplication::translate("vorlane::PlayHistory", "The play history could not be repaired"),
+                    error);
     bool ok = true;
     for (const SchemaObject& o : kSchemaV1)
         if (missing.contains(QLatin1String(o.name))) ok = ok && q.exec(QString::fromLatin1(o.sql));
@@ -303,9 +314,12 @@ bool PlayHistory::repairSchema() {
     if (!ok) {
         error = q.lastError();
         rollBackWriting(db);
-        return fail(QStringLiteral("The play history could not be repaired"), error);
+        return fail(QCoreApplication::translate("vorlane::PlayHistory", "The play history could not be repaired"),
+                    error);
     }
-    if (!commitWriting(db, &error)) return fail(QStringLiteral("The play history could not be repaired"), error);
+    if (!commitWriting(db, &error))
+        return fail(QCoreApplication::translate("vorlane::PlayHistory", "The play history could not be repaired"),
+                    error);
     m_repaired = missing;
     return true;
 }
@@ -335,7 +349,9 @@ bool PlayHistory::addSession(const PlaySession& s, qint64* id) {
     q.addBindValue(s.exitCode);
     q.addBindValue(s.ending == SessionEnding::Open ? m_owner : QString(QLatin1String("")));
     // One statement is one transaction: the row and its totals together.
-    if (!q.exec()) return fail(QStringLiteral("The session could not be recorded"), q.lastError());
+    if (!q.exec())
+        return fail(QCoreApplication::translate("vorlane::PlayHistory", "The session could not be recorded"),
+                    q.lastError());
     if (id) *id = q.lastInsertId().toLongLong();
     return true;
 }
@@ -349,7 +365,9 @@ bool PlayHistory::endSession(qint64 id, SessionEnding ending, int exitCode, qint
     q.addBindValue(exitCode);
     q.addBindValue(durationMs < 0 ? QVariant(QMetaType::fromType<qlonglong>()) : QVariant(durationMs));
     q.addBindValue(id);
-    if (!q.exec()) return fail(QStringLiteral("The session could not be completed"), q.lastError());
+    if (!q.exec())
+        return fail(QCoreApplication::translate("vorlane::PlayHistory", "The session could not be completed"),
+                    q.lastError());
     return true;
 }
 
@@ -358,7 +376,7 @@ int PlayHistory::closeAbandonedSessions(const std::function<bool(const QString&)
     QSqlDatabase db = QSqlDatabase::database(m_connection);
     QSqlQuery q(db);
     if (!q.exec(QStringLiteral("SELECT DISTINCT owner FROM session WHERE ending = 'open'"))) {
-        fail(QStringLiteral("The play history could not be read"), q.lastError());
+        fail(QCoreApplication::translate("vorlane::PlayHistory", "The play history could not be read"), q.lastError());
         return -1;
     }
     QStringList gone;
@@ -373,7 +391,8 @@ int PlayHistory::closeAbandonedSessions(const std::function<bool(const QString&)
             QStringLiteral("UPDATE session SET ending = 'unknown', owner = '' WHERE ending = 'open' AND owner = ?"));
         q.addBindValue(owner);
         if (!q.exec()) {
-            fail(QStringLiteral("The play history could not be updated"), q.lastError());
+            fail(QCoreApplication::translate("vorlane::PlayHistory", "The play history could not be updated"),
+                 q.lastError());
             return -1;
         }
         closed += q.numRowsAffected();
@@ -384,7 +403,7 @@ int PlayHistory::closeAbandonedSessions(const std::function<bool(const QString&)
 bool PlayHistory::forget(const LaunchSubject& game) {
     if (!m_open) return false;
     QSqlDatabase db = QSqlDatabase::database(m_connection);
-    const QString what = QStringLiteral("The play history could not be changed");
+    const QString what = QCoreApplication::translate("vorlane::PlayHistory", "The play history could not be changed");
     QSqlError error;
     if (!beginWriting(db, &error)) return fail(what, error);
     QSqlQuery q(db);
@@ -406,7 +425,7 @@ bool PlayHistory::forget(const LaunchSubject& game) {
 bool PlayHistory::forgetAll() {
     if (!m_open) return false;
     QSqlDatabase db = QSqlDatabase::database(m_connection);
-    const QString what = QStringLiteral("The play history could not be changed");
+    const QString what = QCoreApplication::translate("vorlane::PlayHistory", "The play history could not be changed");
     QSqlError error;
     if (!beginWriting(db, &error)) return fail(what, error);
     QSqlQuery q(db);
@@ -435,7 +454,8 @@ std::vector<PlaySession> PlayHistory::sessions(const LaunchSubject& game, int li
         q.addBindValue(game.software.isNull() ? QString(QLatin1String("")) : game.software);
     }
     if (!q.exec()) {
-        m_error = QStringLiteral("The play history could not be read: %1").arg(q.lastError().text());
+        m_error = QCoreApplication::translate("vorlane::PlayHistory", "The play history could not be read: %1")
+                      .arg(q.lastError().text());
         return result;
     }
     while (q.next()) result.push_back(sessionFrom(q));
@@ -450,7 +470,8 @@ std::vector<PlayTotals> PlayHistory::totals() const {
     q.setForwardOnly(true);
     if (!q.exec(QStringLiteral(
             "SELECT system, software, sessions, known_ms, last_started FROM totals ORDER BY system, software"))) {
-        m_error = QStringLiteral("The play history could not be read: %1").arg(q.lastError().text());
+        m_error = QCoreApplication::translate("vorlane::PlayHistory", "The play history could not be read: %1")
+                      .arg(q.lastError().text());
         return result;
     }
     while (q.next())
@@ -465,7 +486,8 @@ PlayFiguresTable PlayHistory::machineFigures() const {
     QSqlQuery q(QSqlDatabase::database(m_connection));
     q.setForwardOnly(true);
     if (!q.exec(QStringLiteral("SELECT system, sessions, known_ms, last_started FROM totals WHERE software = ''"))) {
-        m_error = QStringLiteral("The play history could not be read: %1").arg(q.lastError().text());
+        m_error = QCoreApplication::translate("vorlane::PlayHistory", "The play history could not be read: %1")
+                      .arg(q.lastError().text());
         return table;
     }
     while (q.next())

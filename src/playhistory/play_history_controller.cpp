@@ -13,10 +13,10 @@ PlayHistoryController::PlayHistoryController(const CurrentSelection& selection, 
                                              QObject* parent)
     : QObject(parent), m_selection(selection), m_platform(platform), m_path(path),
       m_history(std::make_unique<PlayHistory>()) {
-    m_forgetGame = new QAction(QStringLiteral("Forget Play History"), this);
+    m_forgetGame = new QAction(tr("Forget Play History"), this);
     m_forgetGame->setObjectName(QStringLiteral("forgetPlayHistoryAction"));
     connect(m_forgetGame, &QAction::triggered, this, [this] { forgetSelectedGame(); });
-    m_forgetAll = new QAction(QStringLiteral("Forget All Play History\u2026"), this);
+    m_forgetAll = new QAction(tr("Forget All Play History…"), this);
     m_forgetAll->setObjectName(QStringLiteral("forgetAllPlayHistoryAction"));
     connect(m_forgetAll, &QAction::triggered, this, [this] { forgetAll(); });
 }
@@ -29,15 +29,14 @@ void PlayHistoryController::open() {
     } else if (!m_history->movedAsidePath().isEmpty()) {
         AlertRequest r;
         r.style = AlertStyle::Warning;
-        r.message = QStringLiteral("The play history could not be read.");
-        r.informative = QStringLiteral("It was moved to \u201c%1\u201d and a new one was started.")
-                            .arg(m_history->movedAsidePath());
+        r.message = tr("The play history could not be read.");
+        r.informative = tr("It was moved to “%1” and a new one was started.").arg(m_history->movedAsidePath());
         m_platform.runAlert(r);
     }
     // Opened (and migrated) above before the recorder's own connection.
     m_recorder = std::make_unique<PlayRecorder>(m_path);
     connect(m_recorder.get(), &PlayRecorder::problemOccurred, this, [this](const QString& message) {
-        emit problemOccurred(QStringLiteral("The play history could not be written: %1").arg(message));
+        emit problemOccurred(tr("The play history could not be written: %1").arg(message));
     });
     connect(m_recorder.get(), &PlayRecorder::sessionRecorded, this, &PlayHistoryController::reloadFigures);
     reloadFigures();
@@ -72,16 +71,15 @@ bool PlayHistoryController::forgetSelectedGame() {
     }
     AlertRequest r;
     r.style = AlertStyle::Warning;
-    r.message = QStringLiteral("Forget the play history of \u201c%1\u201d?").arg(set);
+    r.message = tr("Forget the play history of “%1”?").arg(set);
     const int sessions = m_figures.value(set).sessions;
-    r.informative =
-        sessions == 1
-            ? QStringLiteral("Its session and its play time are removed. This cannot be undone.")
-            : QStringLiteral("Its %1 sessions and their play time are removed. This cannot be undone.").arg(sessions);
-    r.buttons = {QStringLiteral("Forget"), QStringLiteral("Cancel")};
+    r.informative = sessions == 1 ? tr("Its session and its play time are removed. This cannot be undone.")
+                                  : tr("Its %n sessions and their play time are removed. This cannot be undone.",
+                                       nullptr, sessions);
+    r.buttons = {tr("Forget"), tr("Cancel")};
     if (m_platform.runAlert(r) != 0) return false;
     if (!m_history->forget({set, {}})) {
-        m_platform.presentError(QStringLiteral("The play history could not be changed."), m_history->errorString());
+        m_platform.presentError(tr("The play history could not be changed."), m_history->errorString());
         return false;
     }
     reloadFigures();
@@ -91,12 +89,12 @@ bool PlayHistoryController::forgetSelectedGame() {
 bool PlayHistoryController::forgetAll() {
     AlertRequest r;
     r.style = AlertStyle::Warning;
-    r.message = QStringLiteral("Forget the play history of every game?");
-    r.informative = QStringLiteral("Every session, play count and play time is removed. This cannot be undone.");
-    r.buttons = {QStringLiteral("Forget All"), QStringLiteral("Cancel")};
+    r.message = tr("Forget the play history of every game?");
+    r.informative = tr("Every session, play count and play time is removed. This cannot be undone.");
+    r.buttons = {tr("Forget All"), tr("Cancel")};
     if (m_platform.runAlert(r) != 0) return false;
     if (!m_history->forgetAll()) {
-        m_platform.presentError(QStringLiteral("The play history could not be changed."), m_history->errorString());
+        m_platform.presentError(tr("The play history could not be changed."), m_history->errorString());
         return false;
     }
     reloadFigures();

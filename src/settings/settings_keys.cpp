@@ -118,7 +118,7 @@ void reportSettingsLoadProblem(const SettingsStore& store, Platform& platform) {
     platform.systemLog(problem);
     AlertRequest alert;
     alert.style = AlertStyle::Warning;
-    alert.message = QStringLiteral("The settings could not be read.");
+    alert.message = SettingsStore::tr("The settings could not be read.");
     alert.informative = problem;
     platform.runAlert(alert);
 }

@@ -21,10 +21,10 @@ namespace {
 // The check is for damage (random bytes, another encoding, a line cut
 // short), not for every liberty a hand-edited file may take.
 QString settingsTextDamage(const QByteArray& bytes) {
-    if (bytes.contains('\0')) return QStringLiteral("it holds NUL bytes, so it is not UTF-8 text");
+    if (bytes.contains('\0')) return SettingsStore::tr("it holds NUL bytes, so it is not UTF-8 text");
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     const QString text = decoder.decode(bytes);
-    if (decoder.hasError()) return QStringLiteral("it is not UTF-8 text");
+    if (decoder.hasError()) return SettingsStore::tr("it is not UTF-8 text");
     bool continued = false;
     int lineNumber = 0;
     for (QStringView line : QStringView(text).split(u'\n')) {
@@ -32,19 +32,19 @@ QString settingsTextDamage(const QByteArray& bytes) {
         if (line.endsWith(u'\r')) line.chop(1);
         for (QChar ch : line)
             if ((ch.unicode() < 0x20 && ch != u'\t') || ch.unicode() == 0x7f)
-                return QStringLiteral("line %1 holds a control character").arg(lineNumber);
+                return SettingsStore::tr("line %1 holds a control character").arg(lineNumber);
         const bool wasContinued = continued;
         continued = line.endsWith(u'\\');
         if (wasContinued) continue;
         const QStringView t = line.trimmed();
         if (t.isEmpty() || t.startsWith(u';') || t.startsWith(u'#')) continue;
         if (t.startsWith(u'[')) {
-            if (!t.endsWith(u']')) return QStringLiteral("line %1 is a section name cut short").arg(lineNumber);
+            if (!t.endsWith(u']')) return SettingsStore::tr("line %1 is a section name cut short").arg(lineNumber);
             continue;
         }
         const qsizetype eq = t.indexOf(u'=');
         if (eq <= 0 || t.left(eq).trimmed().isEmpty())
-            return QStringLiteral("line %1 is not a key and a value").arg(lineNumber);
+            return SettingsStore::tr("line %1 is not a key and a value").arg(lineNumber);
         if (continued) continue;
         QStringView v = t.mid(eq + 1).trimmed();
         if (v.startsWith(u'"')) {
@@ -61,13 +61,13 @@ QString settingsTextDamage(const QByteArray& bytes) {
                     break;
                 }
             }
-            if (!closed) return QStringLiteral("line %1 has a quoted value cut short").arg(lineNumber);
+            if (!closed) return SettingsStore::tr("line %1 has a quoted value cut short").arg(lineNumber);
             v = v.mid(1, i - 1);
         }
         if (v.startsWith(u'@') && !v.startsWith(u"@@")) {
             const qsizetype open = v.indexOf(u'(');
             if (open < 2 || !v.endsWith(u')'))
-                return QStringLiteral("line %1 has a typed value cut short").arg(lineNumber);
+                return SettingsStore::tr("line %1 has a typed value cut short").arg(lineNumber);
         }
     }
     return {};
@@ -96,17 +96,17 @@ SettingsStore::SettingsStore(const QString& iniPath, Platform& platform, QObject
 
 void SettingsStore::openFile(const QString& path, QSettings::Format format) {
     m_path = path;
-    const QString notSaved = QStringLiteral("the initial settings are used and no settings are saved in this run.");
+    const QString notSaved = tr("the initial settings are used and no settings are saved in this run.");
     QFileInfo info(path);
     if (info.exists()) {
         if (!info.isFile()) {
-            m_loadProblem = QStringLiteral("The settings file %1 is not a file; %2").arg(path, notSaved);
+            m_loadProblem = tr("The settings file %1 is not a file; %2").arg(path, notSaved);
             return;
         }
         QString why;
         const std::optional<QByteArray> text = readWholeFile(path, InputLimit::smallFile, &why);
         if (!text) {
-            m_loadProblem = QStringLiteral("The settings file %1 could not be read (%2); %3").arg(path, why, notSaved);
+            m_loadProblem = tr("The settings file %1 could not be read (%2); %3").arg(path, why, notSaved);
             return;
         }
         const QString damage = settingsTextDamage(*text);
@@ -114,13 +114,12 @@ void SettingsStore::openFile(const QString& path, QSettings::Format format) {
             // Kept aside before anything is written over it.
             const QString aside = damagedFileName(path, 2);  // .damaged, .damaged.2, ...
             if (!QFile::rename(path, aside)) {
-                m_loadProblem = QStringLiteral("The settings file %1 is damaged (%2) and could not be kept aside; %3")
+                m_loadProblem = tr("The settings file %1 is damaged (%2) and could not be kept aside; %3")
                                     .arg(path, damage, notSaved);
                 return;
             }
-            m_loadProblem = QStringLiteral(
-                                "The settings file %1 was damaged (%2). It was kept as %3, and the "
-                                "initial settings are used.")
+            m_loadProblem = tr("The settings file %1 was damaged (%2). It was kept as %3, and the "
+                               "initial settings are used.")
                                 .arg(path, damage, aside);
         }
     }

@@ -4,6 +4,7 @@
 #include "platform/kept_results.h"
 #include "software/software_list.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QJsonDocument>
@@ -33,7 +34,7 @@ QString availabilityText(const SoftwareList& list, const ListAudit& audit) {
     qsizetype n = 0;
     for (const SoftwareItem& item : list.items)
         if (audit.available.contains(item.name)) ++n;
-    return QStringLiteral("%1 of %2 available").arg(n).arg(list.items.size());
+    return QCoreApplication::translate("vorlane::SoftwareAudit", "%1 of %2 available").arg(n).arg(list.items.size());
 }
 
 QString softwareAuditFile(const QString& dataFolder, const QString& emulatorVersion, const QString& romFolder) {
@@ -50,14 +51,18 @@ std::optional<SoftwareAudits> loadSoftwareAudits(const QString& dataFolder, cons
     QString why;
     const std::optional<QByteArray> bytes = readWholeFile(path, InputLimit::smallFile, &why);
     if (!bytes) {
-        if (error) *error = QStringLiteral("%1 could not be read: %2").arg(path, why);
+        if (error)
+            *error = QCoreApplication::translate("vorlane::SoftwareAudit", "%1 could not be read: %2").arg(path, why);
         return std::nullopt;
     }
     const QJsonDocument doc = QJsonDocument::fromJson(*bytes);
     const QJsonObject o = doc.object();
     if (!doc.isObject() || o.value(QStringLiteral("version")).toString() != emulatorVersion ||
         o.value(QStringLiteral("romFolder")).toString() != romFolder) {
-        if (error) *error = QStringLiteral("%1 is not a software audit of this emulator and folder.").arg(path);
+        if (error)
+            *error = QCoreApplication::translate("vorlane::SoftwareAudit",
+                                                 "%1 is not a software audit of this emulator and folder.")
+                         .arg(path);
         return std::nullopt;
     }
     const QJsonObject lists = o.value(QStringLiteral("lists")).toObject();
@@ -108,8 +113,7 @@ bool SoftwareAudit::start(const QString& program, const QString& list, const QSt
     m_list = list;
     const QFileInfo fi(program);
     if (!fi.isFile() || !fi.isExecutable()) {
-        emit failed(
-            list, QStringLiteral("The software check could not start the emulator: %1 is not a program.").arg(program));
+        emit failed(list, tr("The software check could not start the emulator: %1 is not a program.").arg(program));
         return false;
     }
     m_result = ListAudit();
@@ -130,7 +134,7 @@ bool SoftwareAudit::start(const QString& program, const QString& list, const QSt
         if (e != QProcess::FailedToStart || !m_process) return;
         const QString why = m_process->errorString();
         m_process.release()->deleteLater();
-        emit failed(m_list, QStringLiteral("The software check could not start the emulator: %1").arg(why));
+        emit failed(m_list, tr("The software check could not start the emulator: %1").arg(why));
     });
     m_process->start(program, args);
     if (!m_process) return false;
@@ -190,13 +194,11 @@ void SoftwareAudit::processEnded(int exitCode, QProcess::ExitStatus status) {
         QStringList last = m_lastLines.trimmed().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
         const QString why = last.mid(std::max<qsizetype>(0, last.size() - 3)).join(QStringLiteral(" / "));
         emit failed(m_list, status != QProcess::NormalExit
-                                ? QStringLiteral("The software check of %1 was stopped by a signal.").arg(m_list)
-                                : QStringLiteral("The software check of %1 ended without its summary (exit status "
-                                                 "%2)%3")
+                                ? tr("The software check of %1 was stopped by a signal.").arg(m_list)
+                                : tr("The software check of %1 ended without its summary (exit status %2)%3")
                                       .arg(m_list)
                                       .arg(exitCode)
-                                      .arg(why.isEmpty() ? QStringLiteral(": it printed nothing.")
-                                                         : QStringLiteral(": ") + why));
+                                      .arg(why.isEmpty() ? tr(": it printed nothing.") : QStringLiteral(": ") + why));
         return;
     }
     m_result.checked = QDateTime::currentDateTimeUtc();

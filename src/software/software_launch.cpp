@@ -2,6 +2,8 @@
 
 #include "emulator/emulator_paths.h"
 
+#include <QCoreApplication>
+
 namespace vorlane {
 
 QString SoftwareName::text() const {
@@ -37,12 +39,15 @@ SoftwareMedia planSoftwareMedia(const MachineFacts& system, const QString& list,
     SoftwareMedia media;
     media.identity = list + QLatin1Char(':') + item.name;
     if (!isSafeSoftwareName(list) || !isSafeSoftwareName(item.name) || !isSafeSoftwareName(system.name)) {
-        media.error = QStringLiteral("The names \"%1\", \"%2\" and \"%3\" cannot all name files; nothing is launched.")
-                          .arg(system.name, list, item.name);
+        media.error =
+            QCoreApplication::translate("vorlane::SoftwareLaunch",
+                                        "The names “%1”, “%2” and “%3” cannot all name files; nothing is launched.")
+                .arg(system.name, list, item.name);
         return media;
     }
     if (item.parts.isEmpty()) {
-        media.error = QStringLiteral("%1 has no parts to mount.").arg(media.identity);
+        media.error =
+            QCoreApplication::translate("vorlane::SoftwareLaunch", "%1 has no parts to mount.").arg(media.identity);
         return media;
     }
     QList<const SoftwarePart*> parts;
@@ -50,7 +55,8 @@ SoftwareMedia planSoftwareMedia(const MachineFacts& system, const QString& list,
         for (const SoftwarePart& p : item.parts)
             if (p.name == part) parts << &p;
         if (parts.isEmpty()) {
-            media.error = QStringLiteral("%1 has no part \"%2\".").arg(media.identity, part);
+            media.error = QCoreApplication::translate("vorlane::SoftwareLaunch", "%1 has no part \"%2\".")
+                              .arg(media.identity, part);
             return media;
         }
     } else {
@@ -76,8 +82,10 @@ SoftwareMedia planSoftwareMedia(const MachineFacts& system, const QString& list,
         QStringList interfaces;
         for (const SoftwarePart* p : std::as_const(parts))
             if (!interfaces.contains(p->interfaceName)) interfaces << p->interfaceName;
-        media.error = QStringLiteral("%1 has no device that takes %2 (the interface of %3), so it cannot run %3.")
-                          .arg(system.name, interfaces.join(QStringLiteral(", ")), media.identity);
+        media.error =
+            QCoreApplication::translate("vorlane::SoftwareLaunch",
+                                        "%1 has no device that takes %2 (the interface of %3), so it cannot run %3.")
+                .arg(system.name, interfaces.join(QStringLiteral(", ")), media.identity);
         media.arguments.clear();
     }
     return media;

@@ -3,6 +3,7 @@
 #include "emulator/emulator_paths.h"
 #include "platform/files.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -418,7 +419,8 @@ FileRead readListFile(const QString& path) {
     FileRead r;
     MappedFile file(path, kListFileLimit);
     if (!file.ok()) {
-        r.problems << QStringLiteral("The software list %1 cannot be read: %2").arg(path, file.errorString());
+        r.problems << QCoreApplication::translate("vorlane::SoftwareList", "The software list %1 cannot be read: %2")
+                          .arg(path, file.errorString());
         return r;
     }
     r.list.filePath = path;
@@ -426,16 +428,20 @@ FileRead readListFile(const QString& path) {
     QStringList skipped;
     ListScanner scanner(file.view(), r.list, &skipped, &file);
     if (!scanner.run(&error)) {
-        r.problems << QStringLiteral("The software list %1 cannot be read: %2").arg(path, error);
+        r.problems << QCoreApplication::translate("vorlane::SoftwareList", "The software list %1 cannot be read: %2")
+                          .arg(path, error);
         return r;
     }
     if (!file.intact()) {
-        r.problems << QStringLiteral("The software list %1 cannot be read: %2").arg(path, MappedFile::changedText());
+        r.problems << QCoreApplication::translate("vorlane::SoftwareList", "The software list %1 cannot be read: %2")
+                          .arg(path, MappedFile::changedText());
         return r;
     }
     if (r.list.name.isEmpty()) r.list.name = QFileInfo(path).completeBaseName();
     if (!isSafeSoftwareName(r.list.name)) {
-        r.problems << QStringLiteral("The software list %1 is left out: its name \"%2\" cannot name a folder")
+        r.problems << QCoreApplication::translate(
+                          "vorlane::SoftwareList",
+                          "The software list %1 is left out: its name “%2” cannot name a folder")
                           .arg(path, r.list.name);
         return r;
     }
@@ -506,7 +512,9 @@ SoftwareLists SoftwareLists::read(const QStringList& folders, const QString& cac
     for (const QString& folder : folders) {
         const QDir dir(folder);
         if (!QFileInfo(folder).isDir()) {
-            problems << QStringLiteral("The hash folder %1 is not a folder that can be read").arg(folder);
+            problems << QCoreApplication::translate("vorlane::SoftwareList",
+                                                    "The hash folder %1 is not a folder that can be read")
+                            .arg(folder);
             continue;
         }
         const QStringList names = dir.entryList({QStringLiteral("*.xml")}, QDir::Files | QDir::Readable, QDir::Name);
@@ -533,7 +541,7 @@ SoftwareLists SoftwareLists::read(const QStringList& folders, const QString& cac
             MappedFile file(cacheFile, kCacheFileLimit);
             if (!file.ok()) {
                 unreadable = true;
-                miss = QStringLiteral("cannot be read: %1").arg(file.errorString());
+                miss = file.errorString();
                 return false;
             }
             if (!cached.readCacheFile(file, stamps, miss)) return false;
@@ -555,10 +563,15 @@ SoftwareLists SoftwareLists::read(const QStringList& folders, const QString& cac
         // A cache that cannot be read is left as it is; one that can is
         // replaced (it was stale, or damaged and is no longer trusted).
         if (unreadable) {
-            problems << QStringLiteral("The software list cache %1 %2; it is left as it is").arg(cacheFile, miss);
+            problems << QCoreApplication::translate(
+                            "vorlane::SoftwareList",
+                            "The software list cache %1 cannot be read (%2); it is left as it is")
+                            .arg(cacheFile, miss);
         } else if (!QDir().mkpath(QFileInfo(cacheFile).absolutePath()) ||
                    !result.writeCacheFile(cacheFile, stamps, error)) {
-            problems << QStringLiteral("The software list cache %1 cannot be written: %2").arg(cacheFile, error);
+            problems << QCoreApplication::translate("vorlane::SoftwareList",
+                                                    "The software list cache %1 cannot be written: %2")
+                            .arg(cacheFile, error);
         }
     }
     result.m_problems = problems + result.m_problems;

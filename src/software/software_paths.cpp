@@ -5,6 +5,7 @@
 #include "settings/settings_keys.h"
 #include "settings/settings_store.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -23,13 +24,13 @@ SoftwarePaths softwarePaths(const SettingsStore& settings, OptionTranslator& tra
                              : known           ? known->options.value(QStringLiteral("hashpath"))
                                                : QString();
     if (hashpath.trimmed().isEmpty()) {
-        paths.problem = known ? QStringLiteral(
-                                    "The emulator %1 names no hash folder (its hashpath is empty) and "
-                                    "none is chosen in the preferences.")
+        paths.problem = known ? QCoreApplication::translate("vorlane::SoftwarePaths",
+                                                            "The emulator %1 names no hash folder (its hashpath is "
+                                                            "empty) and none is chosen in the preferences.")
                                     .arg(paths.program)
-                              : QStringLiteral(
-                                    "No emulator can be asked for its hash folder and none is chosen in "
-                                    "the preferences.");
+                              : QCoreApplication::translate("vorlane::SoftwarePaths",
+                                                            "No emulator can be asked for its hash folder and none "
+                                                            "is chosen in the preferences.");
     } else {
         paths.hashFolders = hashFolders(hashpath, folder, homeFolder);
     }

@@ -1,5 +1,6 @@
 #include "software/software_search.h"
 
+#include <QCoreApplication>
 #include <QSet>
 
 namespace vorlane {
@@ -49,14 +50,14 @@ std::vector<SoftwareRow> rowsForAll(const SoftwareLists& lists) {
 
 QString softwareColumnTitle(SoftwareColumn column) {
     switch (column) {
-    case SoftwareColumn::Name: return QStringLiteral("Name");
-    case SoftwareColumn::Title: return QStringLiteral("Title");
-    case SoftwareColumn::JapaneseTitle: return QStringLiteral("Japanese Title");
-    case SoftwareColumn::Year: return QStringLiteral("Year");
-    case SoftwareColumn::Publisher: return QStringLiteral("Publisher");
-    case SoftwareColumn::Supported: return QStringLiteral("Supported");
-    case SoftwareColumn::Present: return QStringLiteral("Present");
-    case SoftwareColumn::List: return QStringLiteral("List");
+    case SoftwareColumn::Name: return QCoreApplication::translate("vorlane::SoftwareSearch", "Name");
+    case SoftwareColumn::Title: return QCoreApplication::translate("vorlane::SoftwareSearch", "Title");
+    case SoftwareColumn::JapaneseTitle: return QCoreApplication::translate("vorlane::SoftwareSearch", "Japanese Title");
+    case SoftwareColumn::Year: return QCoreApplication::translate("vorlane::SoftwareSearch", "Year");
+    case SoftwareColumn::Publisher: return QCoreApplication::translate("vorlane::SoftwareSearch", "Publisher");
+    case SoftwareColumn::Supported: return QCoreApplication::translate("vorlane::SoftwareSearch", "Supported");
+    case SoftwareColumn::Present: return QCoreApplication::translate("vorlane::SoftwareSearch", "Present");
+    case SoftwareColumn::List: return QCoreApplication::translate("vorlane::SoftwareSearch", "List");
     case SoftwareColumn::Count: break;
     }
     return {};

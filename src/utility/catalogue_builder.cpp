@@ -5,6 +5,7 @@
 #include "platform/platform.h"
 #include "utility/text_scan.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QLockFile>
 #include <algorithm>
@@ -16,9 +17,14 @@
 namespace vorlane {
 
 namespace BuilderText {
-QString finished(qint64 games) { return QStringLiteral("The conversion work is finished.  ( %1 games )").arg(games); }
+QString finished(qint64 games) {
+    return QCoreApplication::translate("vorlane::UtilityText", "The conversion work is finished.  ( %1 games )")
+        .arg(games);
+}
 QString incomplete(const QString& why) {
-    return QStringLiteral("The list is not complete: %1. The catalogue was not changed.").arg(why);
+    return QCoreApplication::translate("vorlane::UtilityText",
+                                       "The list is not complete: %1. The catalogue was not changed.")
+        .arg(why);
 }
 }  // namespace BuilderText
 
@@ -410,10 +416,12 @@ CatalogueBuildResult build(Platform& platform, const QString& listxmlPath, const
                            bool requireJapanese, const ProgressCallback& progress) {
     using S = CatalogueBuildResult::Status;
     if (listxmlPath.isEmpty() || !QFileInfo::exists(listxmlPath))
-        return failure(S::ListxmlMissing, QString::fromLatin1(BuilderText::kListxmlNotFound));
+        return failure(S::ListxmlMissing,
+                       QCoreApplication::translate("vorlane::UtilityText", BuilderText::kListxmlNotFound));
     const bool withJapanese = requireJapanese || !mame32jpPath.isEmpty();
     if (withJapanese && (mame32jpPath.isEmpty() || !QFileInfo::exists(mame32jpPath)))
-        return failure(S::Mame32jpMissing, QString::fromLatin1(BuilderText::kMame32jpNotFound));
+        return failure(S::Mame32jpMissing,
+                       QCoreApplication::translate("vorlane::UtilityText", BuilderText::kMame32jpNotFound));
 
     MappedFile listxml(listxmlPath, InputLimit::listxml);
     if (!listxml.ok()) return failure(S::ReadError, BuilderText::readError(listxmlPath, listxml.errorString()));
@@ -444,14 +452,16 @@ CatalogueBuildResult build(Platform& platform, const QString& listxmlPath, const
     const QString uuid = issueuuid();
     const qint64 games = buildCatalogueText(text, withJapanese ? &titles : nullptr, uuid, result.output, progress);
     ListFacts listFacts = facts.get();
-    if (games < 0) return failure(S::Cancelled, QString::fromLatin1(BuilderText::kCancelled));
+    if (games < 0)
+        return failure(S::Cancelled, QCoreApplication::translate("vorlane::UtilityText", BuilderText::kCancelled));
     if (!listxml.intact()) return failure(S::ReadError, BuilderText::readError(listxmlPath, MappedFile::changedText()));
     platform.systemLog(QString::fromLatin1(kBuilderScanEndLog));
     for (const QString& w : result.warnings) platform.systemLog(w);
     if (games == 0) {
         result.output.clear();
         result.status = S::Incomplete;
-        result.statusText = BuilderText::incomplete(QStringLiteral("it holds no game"));
+        result.statusText =
+            BuilderText::incomplete(QCoreApplication::translate("vorlane::UtilityText", "it holds no game"));
         return result;
     }
     result.games = games;
@@ -479,7 +489,9 @@ bool saveCatalogue(const QString& path, const QByteArray& bytes, QString* status
     // checks the file and replaces it.
     QLockFile lock(path + QStringLiteral(".lock"));
     if (!takeFileLock(lock, 60000) && lock.error() == QLockFile::LockFailedError) {
-        if (statusText) *statusText = BuilderText::writeError(path, QStringLiteral("another program is writing it"));
+        if (statusText)
+            *statusText = BuilderText::writeError(
+                path, QCoreApplication::translate("vorlane::UtilityText", "another program is writing it"));
         return false;
     }
     if (writeFileAtomically(path, bytes, &reason)) return true;

@@ -14,6 +14,7 @@
 #include "utility/utility_text.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 #include <memory>
@@ -25,14 +26,16 @@ class Platform;
 
 // Status texts of the builder (infoTextField).
 namespace BuilderText {
-inline constexpr const char* kConverting = "Now converting...";
-inline constexpr const char* kListxmlNotFound = "listxml.xml file is not found.";
-inline constexpr const char* kMame32jpNotFound = "mame32jp.lst file is not found.";
+inline constexpr const char* kConverting = QT_TRANSLATE_NOOP("vorlane::UtilityText", "Now converting...");
+inline constexpr const char* kListxmlNotFound =
+    QT_TRANSLATE_NOOP("vorlane::UtilityText", "listxml.xml file is not found.");
+inline constexpr const char* kMame32jpNotFound =
+    QT_TRANSLATE_NOOP("vorlane::UtilityText", "mame32jp.lst file is not found.");
 // "The conversion work is finished.  ( N games )" (two blanks after the stop)
 QString finished(qint64 games);
 using UtilityText::readError;
 using UtilityText::writeError;
-inline constexpr const char* kCancelled = "The conversion was cancelled.";
+inline constexpr const char* kCancelled = QT_TRANSLATE_NOOP("vorlane::UtilityText", "The conversion was cancelled.");
 // "The list is not complete: WHY. The catalogue was not changed."
 QString incomplete(const QString& why);
 }  // namespace BuilderText

@@ -11,6 +11,7 @@
 
 #include "ui_UtilityWindow.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -36,7 +37,7 @@ void CatalogueBuilderController::clearStatus() { m_form.infoTextField->setText(Q
 
 void CatalogueBuilderController::buildCatalogue() {
     QLabel* status = m_form.infoTextField;
-    status->setText(QString::fromLatin1(BuilderText::kConverting));
+    status->setText(QCoreApplication::translate("vorlane::UtilityText", BuilderText::kConverting));
     m_frame.startIndicator();
     CatalogueBuildResult r =
         buildCatalogueRequiringJapanese(m_frame.platform(), m_form.listxmlTextField->text(),
@@ -49,7 +50,7 @@ void CatalogueBuilderController::buildCatalogue() {
     }
     status->setText(r.statusText);
     const QString path = m_frame.platform().runSavePanel(
-        {.title = QStringLiteral("Save XMLlist file"), .defaultFileName = QStringLiteral("Vorlane.xml")});
+        {.title = tr("Save XMLlist file"), .defaultFileName = QStringLiteral("Vorlane.xml")});
     if (path.isEmpty()) return;
     QString error;
     if (saveCatalogueWithFacts(path, r, &error)) {
@@ -80,7 +81,7 @@ void CatalogueBuilderController::startImport(bool askBeforeInstall) {
     });
     connect(m_import.get(), &CatalogueImport::finished, this, &CatalogueBuilderController::finishImport,
             Qt::QueuedConnection);
-    m_form.infoTextField->setText(QString::fromLatin1(ImportText::kImporting));
+    m_form.infoTextField->setText(QCoreApplication::translate("vorlane::UtilityText", ImportText::kImporting));
     m_form.button_import->setEnabled(false);
     m_form.button_convert->setEnabled(false);
     m_form.button_cancelImport->setEnabled(true);
@@ -106,14 +107,12 @@ void CatalogueBuilderController::finishImport() {
     if (m_askBeforeInstall || replaces) {
         AlertRequest ask;
         ask.style = AlertStyle::Informational;
-        ask.message = QStringLiteral("Install the imported catalogue?");
-        ask.informative =
-            replaces ? QStringLiteral("%1 games were read from the emulator. They replace the game catalogue at %2.")
-                           .arg(QString::number(r.games), target)
-                     : QStringLiteral("%1 games were read from the emulator. They become the game catalogue at %2.")
-                           .arg(QString::number(r.games), target);
-        if (m_catalogue.hasChanges())
-            ask.informative += QStringLiteral(" Unsaved changes to the game catalogue are lost.");
+        ask.message = tr("Install the imported catalogue?");
+        ask.informative = replaces ? tr("%1 games were read from the emulator. They replace the game catalogue at %2.")
+                                         .arg(QString::number(r.games), target)
+                                   : tr("%1 games were read from the emulator. They become the game catalogue at %2.")
+                                         .arg(QString::number(r.games), target);
+        if (m_catalogue.hasChanges()) ask.informative += tr(" Unsaved changes to the game catalogue are lost.");
         ask.buttons = {QStringLiteral("Install"), QStringLiteral("Cancel")};
         if (m_frame.platform().runAlert(ask) != 0) {
             emit importFinished(false);

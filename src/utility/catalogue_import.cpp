@@ -9,6 +9,7 @@
 #include <sys/prctl.h>
 #include <sys/resource.h>
 #include <unistd.h>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QEventLoop>
@@ -26,23 +27,32 @@ namespace vorlane {
 
 namespace ImportText {
 QString progress(qint64 bytesRead, qint64 records) {
-    return QStringLiteral("Now importing...  ( %1 MB read, %2 games )")
+    return QCoreApplication::translate("vorlane::UtilityText", "Now importing...  ( %1 MB read, %2 games )")
         .arg(QString::number(double(bytesRead) / (1024.0 * 1024.0), 'f', 1))
         .arg(records);
 }
 QString startError(const QString& reason) {
-    return QStringLiteral("The SDLMAME program could not be started - %1").arg(reason);
+    return QCoreApplication::translate("vorlane::UtilityText", "The SDLMAME program could not be started - %1")
+        .arg(reason);
 }
-QString exitError(int status) { return QStringLiteral("The SDLMAME program ended with status %1.").arg(status); }
+QString exitError(int status) {
+    return QCoreApplication::translate("vorlane::UtilityText", "The SDLMAME program ended with status %1.").arg(status);
+}
 QString silentError(int seconds) {
-    return QStringLiteral("The SDLMAME program printed nothing for %1 seconds and was stopped.").arg(seconds);
+    return QCoreApplication::translate("vorlane::UtilityText",
+                                       "The SDLMAME program printed nothing for %1 seconds and was stopped.")
+        .arg(seconds);
 }
 QString tooMuchError(qint64 bytes) {
-    return QStringLiteral("The SDLMAME program printed more than %1 MB, far more than any game list, and was stopped.")
+    return QCoreApplication::translate(
+               "vorlane::UtilityText",
+               "The SDLMAME program printed more than %1 MB, far more than any game list, and was stopped.")
         .arg(bytes >> 20);
 }
 QString tooLongError(int seconds) {
-    return QStringLiteral("The SDLMAME program did not finish within %1 seconds and was stopped.").arg(seconds);
+    return QCoreApplication::translate("vorlane::UtilityText",
+                                       "The SDLMAME program did not finish within %1 seconds and was stopped.")
+        .arg(seconds);
 }
 }  // namespace ImportText
 
@@ -139,7 +149,7 @@ void CatalogueImport::start() {
     if (!info.exists() || info.isDir()) {
         CatalogueBuildResult r;
         r.status = CatalogueBuildResult::Status::ProcessError;
-        r.statusText = QString::fromLatin1(ImportText::kEmulatorNotFound);
+        r.statusText = QCoreApplication::translate("vorlane::UtilityText", ImportText::kEmulatorNotFound);
         m_running = true;
         finish(r);
         return;
@@ -147,7 +157,7 @@ void CatalogueImport::start() {
     if (!m_japanese.isEmpty() && !QFileInfo::exists(m_japanese)) {
         CatalogueBuildResult r;
         r.status = CatalogueBuildResult::Status::Mame32jpMissing;
-        r.statusText = QString::fromLatin1(BuilderText::kMame32jpNotFound);
+        r.statusText = QCoreApplication::translate("vorlane::UtilityText", BuilderText::kMame32jpNotFound);
         m_running = true;
         finish(r);
         return;
@@ -348,7 +358,7 @@ void CatalogueImport::onProcessFinished(int exitCode, QProcess::ExitStatus statu
     const QString errText = QString::fromLocal8Bit(m_stderr).trimmed();
     if (m_cancelled) {
         r.status = CatalogueBuildResult::Status::Cancelled;
-        r.statusText = QString::fromLatin1(ImportText::kCancelled);
+        r.statusText = QCoreApplication::translate("vorlane::UtilityText", ImportText::kCancelled);
     } else if (m_tooMuch) {
         r.status = CatalogueBuildResult::Status::ProcessError;
         r.statusText = ImportText::tooMuchError(m_maxListBytes);

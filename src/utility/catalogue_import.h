@@ -20,6 +20,7 @@
 
 #include "utility/catalogue_builder.h"
 
+#include <QCoreApplication>
 #include <QObject>
 #include <QProcess>
 #include <QString>
@@ -35,10 +36,11 @@ class Platform;
 class SettingsStore;
 
 namespace ImportText {
-inline constexpr const char* kImporting = "Now importing...";
+inline constexpr const char* kImporting = QT_TRANSLATE_NOOP("vorlane::UtilityText", "Now importing...");
 // "Now importing...  ( %1 MB read, %2 games )"
 QString progress(qint64 bytesRead, qint64 records);
-inline constexpr const char* kEmulatorNotFound = "The SDLMAME program is not found.";
+inline constexpr const char* kEmulatorNotFound =
+    QT_TRANSLATE_NOOP("vorlane::UtilityText", "The SDLMAME program is not found.");
 // "The SDLMAME program could not be started - REASON"
 QString startError(const QString& reason);
 // "The SDLMAME program ended with status N."
@@ -49,7 +51,7 @@ QString silentError(int seconds);
 QString tooMuchError(qint64 bytes);
 // "The SDLMAME program did not finish within N seconds and was stopped."
 QString tooLongError(int seconds);
-inline constexpr const char* kCancelled = "The import was cancelled.";
+inline constexpr const char* kCancelled = QT_TRANSLATE_NOOP("vorlane::UtilityText", "The import was cancelled.");
 }  // namespace ImportText
 
 class CatalogueImport : public QObject {

@@ -5,6 +5,7 @@
 
 #include <dirent.h>
 #include <sys/stat.h>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
@@ -15,10 +16,13 @@ namespace vorlane {
 
 namespace ExistenceText {
 QString summary(qint64 rows, qint64 found, qint64 notFound) {
-    return QStringLiteral("%1 ROMs ( Found: %2 / Not found: %3 )").arg(rows).arg(found).arg(notFound);
+    return QCoreApplication::translate("vorlane::UtilityText", "%1 ROMs ( Found: %2 / Not found: %3 )")
+        .arg(rows)
+        .arg(found)
+        .arg(notFound);
 }
 QString saveErrorLog(const QString& path, const QString& reason) {
-    return QStringLiteral("Error writing file at %1\n%2").arg(path, reason);
+    return QCoreApplication::translate("vorlane::UtilityText", "Error writing file at %1\n%2").arg(path, reason);
 }
 }  // namespace ExistenceText
 
@@ -140,11 +144,11 @@ ExistenceResult checkRomExistence(const QString& listfullPath, const QString& ro
                                   const ProgressCallback& progress, ExistenceLookup lookup) {
     ExistenceResult r;
     if (listfullPath.isEmpty() || !QFileInfo::exists(listfullPath)) {
-        r.statusText = QString::fromLatin1(ExistenceText::kListfullNotFound);
+        r.statusText = QCoreApplication::translate("vorlane::UtilityText", ExistenceText::kListfullNotFound);
         return r;
     }
     if (romFolder.isEmpty() || !QFileInfo::exists(romFolder)) {
-        r.statusText = QString::fromLatin1(ExistenceText::kRomsFolderNotFound);
+        r.statusText = QCoreApplication::translate("vorlane::UtilityText", ExistenceText::kRomsFolderNotFound);
         return r;
     }
     MappedFile list(listfullPath, InputLimit::gameList);
@@ -163,7 +167,7 @@ ExistenceResult checkRomExistence(const QString& listfullPath, const QString& ro
         r.cancelled = true;
         r.rows.clear();
         r.fNumber = r.nNumber = 0;
-        r.statusText = QString::fromLatin1(ExistenceText::kCancelled);
+        r.statusText = QCoreApplication::translate("vorlane::UtilityText", ExistenceText::kCancelled);
         return r;
     }
     // The header line ("Name: ...") gives no row.

@@ -8,6 +8,7 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QCoreApplication>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -17,13 +18,15 @@ namespace vorlane {
 class Platform;
 
 namespace ExistenceText {
-inline constexpr const char* kChecking = "Now Checking...";
-inline constexpr const char* kListfullNotFound = "listfull.txt file is not found.";
-inline constexpr const char* kRomsFolderNotFound = "ROMs folder is not found.";
-inline constexpr const char* kNoReport = "No Report file.";
+inline constexpr const char* kChecking = QT_TRANSLATE_NOOP("vorlane::UtilityText", "Now Checking...");
+inline constexpr const char* kListfullNotFound =
+    QT_TRANSLATE_NOOP("vorlane::UtilityText", "listfull.txt file is not found.");
+inline constexpr const char* kRomsFolderNotFound =
+    QT_TRANSLATE_NOOP("vorlane::UtilityText", "ROMs folder is not found.");
+inline constexpr const char* kNoReport = QT_TRANSLATE_NOOP("vorlane::UtilityText", "No Report file.");
 inline constexpr const char* kFound = "Found";
 inline constexpr const char* kNotFound = "Not found";
-inline constexpr const char* kCancelled = "The check was cancelled.";
+inline constexpr const char* kCancelled = QT_TRANSLATE_NOOP("vorlane::UtilityText", "The check was cancelled.");
 // "%d ROMs ( Found: %d / Not found: %d )"
 QString summary(qint64 rows, qint64 found, qint64 notFound);
 using UtilityText::readError;

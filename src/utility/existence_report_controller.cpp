@@ -7,6 +7,7 @@
 
 #include "ui_UtilityWindow.h"
 
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QStandardItemModel>
 
@@ -27,7 +28,7 @@ void ExistenceReportController::clear() { m_frame.clearResults(m_form.infoTextFi
 
 void ExistenceReportController::checkRoms() {
     QLabel* status = m_form.infoTextField2;
-    status->setText(QString::fromLatin1(ExistenceText::kChecking));
+    status->setText(QCoreApplication::translate("vorlane::UtilityText", ExistenceText::kChecking));
     m_frame.startIndicator();
     ExistenceResult r = checkRomExistence(m_form.listfullTextField2->text(), m_form.rompathTextField2->text(),
                                           m_frame.paintingProgress());
@@ -55,7 +56,7 @@ void ExistenceReportController::checkRoms() {
 void ExistenceReportController::saveReport() {
     if (m_rows->rowCount() == 0) {
         m_frame.platform().beep();
-        m_form.infoTextField2->setText(QString::fromLatin1(ExistenceText::kNoReport));
+        m_form.infoTextField2->setText(QCoreApplication::translate("vorlane::UtilityText", ExistenceText::kNoReport));
         return;
     }
     QList<ExistenceRow> rows;
@@ -63,7 +64,7 @@ void ExistenceReportController::saveReport() {
     for (int i = 0; i < m_rows->rowCount(); ++i) rows.append({m_rows->item(i, 0)->text(), m_rows->item(i, 1)->text()});
     const QByteArray report = existenceReportText(rows, m_found, m_notFound);
     const QString path = m_frame.platform().runSavePanel(
-        {.title = QStringLiteral("Save Report file"), .defaultFileName = QStringLiteral("ROM Existence Report.txt")});
+        {.title = tr("Save Report file"), .defaultFileName = tr("ROM Existence Report.txt")});
     if (path.isEmpty()) return;
     saveExistenceReport(m_frame.platform(), path, report);
 }

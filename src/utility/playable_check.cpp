@@ -3,6 +3,7 @@
 #include "catalogue/catalogue_store.h"
 #include "platform/platform.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QLocale>
 
@@ -54,8 +55,9 @@ void PlayableCheck::cancel() { m_run.cancel(); }
 
 QString PlayableCheck::progressText(int done, int total) {
     const QLocale english(QLocale::English);
-    if (total <= 0) return QStringLiteral("Checking ROMs\u2026");
-    return QStringLiteral("Checking ROMs\u2026 %1 of %2 sets").arg(english.toString(done), english.toString(total));
+    if (total <= 0) return QCoreApplication::translate("vorlane::UtilityText", "Checking ROMs\u2026");
+    return QCoreApplication::translate("vorlane::UtilityText", "Checking ROMs\u2026 %1 of %2 sets")
+        .arg(english.toString(done), english.toString(total));
 }
 
 }  // namespace vorlane

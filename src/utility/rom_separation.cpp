@@ -7,6 +7,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
@@ -20,33 +21,45 @@ namespace vorlane {
 namespace SeparationText {
 QString listed(qint64 rows) { return QStringLiteral("All: %1 ROMs").arg(rows); }
 QString mostLinesUnread(qint64 unread, qint64 lines) {
-    return QStringLiteral(
+    return QCoreApplication::translate(
+               "vorlane::UtilityText",
                "Most lines of the listfull file (%1 of %2) are not a set name and its description; nothing was moved.")
         .arg(unread)
         .arg(lines);
 }
 QString unreadLine(qint64 number, const QString& text) {
-    return QStringLiteral("listfull.txt line %1 is not a set name and its description: %2").arg(number).arg(text);
+    return QCoreApplication::translate("vorlane::UtilityText",
+                                       "listfull.txt line %1 is not a set name and its description: %2")
+        .arg(number)
+        .arg(text);
 }
 QString moreUnreadLines(qint64 count) {
-    return QStringLiteral("listfull.txt: %1 more lines are not a set name and its description").arg(count);
+    return QCoreApplication::translate("vorlane::UtilityText",
+                                       "listfull.txt: %1 more lines are not a set name and its description")
+        .arg(count);
 }
 QString leftoverRemoved(const QString& name, const QString& folder) {
-    return QStringLiteral("Removed %1 from %2: an unfinished copy left by a separation that was stopped.")
+    return QCoreApplication::translate("vorlane::UtilityText",
+                                       "Removed %1 from %2: an unfinished copy left by a separation that was stopped.")
         .arg(name, folder);
 }
 QString leftoverNotRemoved(const QString& name, const QString& folder, const QString& reason) {
-    return QStringLiteral("Could not remove %1 from %2, an unfinished copy left by a separation that was stopped - %3")
+    return QCoreApplication::translate(
+               "vorlane::UtilityText",
+               "Could not remove %1 from %2, an unfinished copy left by a separation that was stopped - %3")
         .arg(name, folder, reason);
 }
 QString summary(qint64 total, qint64 support, qint64 moved, qint64 failed) {
     if (failed > 0)
-        return QStringLiteral("%1 ROMs ( Support: %2 / Moved: %3 / Failed: %4 )")
+        return QCoreApplication::translate("vorlane::UtilityText", "%1 ROMs ( Support: %2 / Moved: %3 / Failed: %4 )")
             .arg(total)
             .arg(support)
             .arg(moved)
             .arg(failed);
-    return QStringLiteral("%1 ROMs ( Support: %2 / Moved: %3 )").arg(total).arg(support).arg(moved);
+    return QCoreApplication::translate("vorlane::UtilityText", "%1 ROMs ( Support: %2 / Moved: %3 )")
+        .arg(total)
+        .arg(support)
+        .arg(moved);
 }
 }  // namespace SeparationText
 
@@ -70,11 +83,11 @@ QList<SeparationRow> romlist(const QString& romFolder) {
 SeparationListing listRomFolder(const QString& romFolder, const QString& listfullPath) {
     SeparationListing r;
     if (romFolder.isEmpty() || !QFileInfo::exists(romFolder)) {
-        r.statusText = QString::fromLatin1(SeparationText::kRomsFolderNotFound);
+        r.statusText = QCoreApplication::translate("vorlane::UtilityText", SeparationText::kRomsFolderNotFound);
         return r;
     }
     if (listfullPath.isEmpty() || !QFileInfo::exists(listfullPath)) {
-        r.statusText = QString::fromLatin1(SeparationText::kListfullNotFound);
+        r.statusText = QCoreApplication::translate("vorlane::UtilityText", SeparationText::kListfullNotFound);
         return r;
     }
     r.rows = romlist(romFolder);
@@ -337,17 +350,17 @@ SeparationResult separateRoms(Platform& platform, QList<SeparationRow>& rows, co
                               const ProgressCallback& progress) {
     SeparationResult r;
     if (moveFolder.isEmpty() || !QFileInfo::exists(moveFolder)) {
-        r.statusText = QString::fromLatin1(SeparationText::kMoveFolderNotFound);
+        r.statusText = QCoreApplication::translate("vorlane::UtilityText", SeparationText::kMoveFolderNotFound);
         return r;
     }
     // What a separation into this folder that was stopped left behind.
     if (!dryRun) r.warnings << removeLeftoverCopies(moveFolder);
     if (rows.isEmpty()) {
-        r.statusText = QString::fromLatin1(SeparationText::kNoSeparatingFile);
+        r.statusText = QCoreApplication::translate("vorlane::UtilityText", SeparationText::kNoSeparatingFile);
         return r;
     }
     if (listfullPath.isEmpty() || !QFileInfo::exists(listfullPath)) {
-        r.statusText = QString::fromLatin1(SeparationText::kListfullNotFound);
+        r.statusText = QCoreApplication::translate("vorlane::UtilityText", SeparationText::kListfullNotFound);
         return r;
     }
     MappedFile list(listfullPath, InputLimit::gameList);
@@ -372,7 +385,7 @@ SeparationResult separateRoms(Platform& platform, QList<SeparationRow>& rows, co
     if (sets.unread.size() > kNamedLines)
         r.warnings << SeparationText::moreUnreadLines(sets.unread.size() - kNamedLines);
     if (sets.names.isEmpty()) {
-        r.statusText = QString::fromLatin1(SeparationText::kNoSetNames);
+        r.statusText = QCoreApplication::translate("vorlane::UtilityText", SeparationText::kNoSetNames);
         return r;
     }
     if (2 * sets.unread.size() > sets.setLines) {
@@ -387,7 +400,7 @@ SeparationResult separateRoms(Platform& platform, QList<SeparationRow>& rows, co
     for (qsizetype i = 0; i < rows.size(); ++i) {
         if (progress && !progress(i, r.total)) {
             r.cancelled = true;
-            r.statusText = QString::fromLatin1(SeparationText::kCancelled);
+            r.statusText = QCoreApplication::translate("vorlane::UtilityText", SeparationText::kCancelled);
             return r;
         }
         SeparationRow& row = rows[i];

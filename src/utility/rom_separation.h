@@ -9,6 +9,7 @@
 #include "utility/utility_text.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -18,16 +19,20 @@ namespace vorlane {
 class Platform;
 
 namespace SeparationText {
-inline constexpr const char* kChecking = "Now Checking...";
-inline constexpr const char* kSeparating = "Now Separating...";
-inline constexpr const char* kRomsFolderNotFound = "ROMs folder is not found.";
-inline constexpr const char* kListfullNotFound = "listfull.txt file is not found.";
-inline constexpr const char* kMoveFolderNotFound = "Move folder is not found.";
-inline constexpr const char* kNoSeparatingFile = "No Separating file.";
+inline constexpr const char* kChecking = QT_TRANSLATE_NOOP("vorlane::UtilityText", "Now Checking...");
+inline constexpr const char* kSeparating = QT_TRANSLATE_NOOP("vorlane::UtilityText", "Now Separating...");
+inline constexpr const char* kRomsFolderNotFound =
+    QT_TRANSLATE_NOOP("vorlane::UtilityText", "ROMs folder is not found.");
+inline constexpr const char* kListfullNotFound =
+    QT_TRANSLATE_NOOP("vorlane::UtilityText", "listfull.txt file is not found.");
+inline constexpr const char* kMoveFolderNotFound =
+    QT_TRANSLATE_NOOP("vorlane::UtilityText", "Move folder is not found.");
+inline constexpr const char* kNoSeparatingFile = QT_TRANSLATE_NOOP("vorlane::UtilityText", "No Separating file.");
 inline constexpr const char* kSupport = "Support";
 inline constexpr const char* kMoved = "Moved";
 inline constexpr const char* kNotMoved = "Not moved";
-inline constexpr const char* kNoSetNames = "The listfull file holds no set names; nothing was moved.";
+inline constexpr const char* kNoSetNames =
+    QT_TRANSLATE_NOOP("vorlane::UtilityText", "The listfull file holds no set names; nothing was moved.");
 // "Most lines of the listfull file (%1 of %2) are not a set name and its
 // description; nothing was moved."
 QString mostLinesUnread(qint64 unread, qint64 lines);
@@ -35,7 +40,7 @@ QString mostLinesUnread(qint64 unread, qint64 lines);
 QString unreadLine(qint64 number, const QString& text);
 // "listfull.txt: %1 more lines are not a set name and its description"
 QString moreUnreadLines(qint64 count);
-inline constexpr const char* kCancelled = "The separation was cancelled.";
+inline constexpr const char* kCancelled = QT_TRANSLATE_NOOP("vorlane::UtilityText", "The separation was cancelled.");
 // "Removed NAME from MOVEDIR: an unfinished copy left by a separation that was stopped."
 QString leftoverRemoved(const QString& name, const QString& folder);
 // "Could not remove NAME from MOVEDIR, an unfinished copy left by a separation that was stopped - REASON"

@@ -6,14 +6,14 @@
 
 #include "ui_UtilityWindow.h"
 
+#include <QCoreApplication>
 #include <QStandardItemModel>
 
 namespace vorlane {
 
 RomSeparationController::RomSeparationController(Ui::UtilityWindow& form, UtilityToolFrame& frame, QObject* parent)
     : QObject(parent), m_form(form), m_frame(frame),
-      m_model(
-          frame.makeResultModel(form.separatorTable, {QStringLiteral("ROM File"), QStringLiteral("Status")}, this)) {
+      m_model(frame.makeResultModel(form.separatorTable, {tr("ROM File"), tr("Status")}, this)) {
     // The path fields are bound to their settings (the list is shared with
     // the existence tab).
     m_frame.bindPathField(this, m_form.listfullTextField1, m_form.button_listfull1, Key::listfullPath, true, false);
@@ -30,7 +30,7 @@ void RomSeparationController::clear() {
 
 void RomSeparationController::listRomFolder() {
     QLabel* status = m_form.infoTextField1;
-    status->setText(QString::fromLatin1(SeparationText::kChecking));
+    status->setText(QCoreApplication::translate("vorlane::UtilityText", SeparationText::kChecking));
     SeparationListing listing =
         vorlane::listRomFolder(m_form.rompathTextField1->text(), m_form.listfullTextField1->text());
     if (!listing.ok) {
@@ -54,7 +54,7 @@ void RomSeparationController::listRomFolder() {
 
 void RomSeparationController::separate() {
     QLabel* status = m_form.infoTextField1;
-    status->setText(QString::fromLatin1(SeparationText::kSeparating));
+    status->setText(QCoreApplication::translate("vorlane::UtilityText", SeparationText::kSeparating));
     // The rows in the table's current order.
     QList<int> order;
     QList<SeparationRow> rows;

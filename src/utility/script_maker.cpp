@@ -12,6 +12,7 @@
 #include "settings/settings_store.h"
 #include "utility/utility_text.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -24,22 +25,24 @@ QStringList scriptEmulatorTitles() {
 }
 
 QStringList scriptFormatTitles() {
-    return {QStringLiteral("Command file (.tool)"), QStringLiteral("Shell script (.sh)"),
-            QStringLiteral("AppleScript (.scpt)")};
+    return {QCoreApplication::translate("vorlane::UtilityText", "Command file (.tool)"),
+            QCoreApplication::translate("vorlane::UtilityText", "Shell script (.sh)"),
+            QCoreApplication::translate("vorlane::UtilityText", "AppleScript (.scpt)")};
 }
 
 QStringList scriptFilenameTitles() {
-    return {QStringLiteral("Set name"),
-            QStringLiteral("English title"),
-            QStringLiteral("Japanese title"),
-            QStringLiteral("None"),
-            QStringLiteral("Emulator_Set name"),
-            QStringLiteral("Emulator_English title"),
-            QStringLiteral("Emulator_Japanese title")};
+    return {QCoreApplication::translate("vorlane::UtilityText", "Set name"),
+            QCoreApplication::translate("vorlane::UtilityText", "English title"),
+            QCoreApplication::translate("vorlane::UtilityText", "Japanese title"),
+            QCoreApplication::translate("vorlane::UtilityText", "None"),
+            QCoreApplication::translate("vorlane::UtilityText", "Emulator_Set name"),
+            QCoreApplication::translate("vorlane::UtilityText", "Emulator_English title"),
+            QCoreApplication::translate("vorlane::UtilityText", "Emulator_Japanese title")};
 }
 
 QStringList scriptOptionTitles() {
-    return {QStringLiteral("With emulator options"), QStringLiteral("Without options")};
+    return {QCoreApplication::translate("vorlane::UtilityText", "With emulator options"),
+            QCoreApplication::translate("vorlane::UtilityText", "Without options")};
 }
 
 QString scriptExtension(int format) {
@@ -190,7 +193,9 @@ bool writeScriptFile(const QString& path, const QString& text, int format, QStri
                           QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther |
                           QFileDevice::ExeOther;
         if (!QFile::setPermissions(path, mode)) {
-            if (error) *error = QStringLiteral("The file's permissions could not be set.");
+            if (error)
+                *error =
+                    QCoreApplication::translate("vorlane::UtilityText", "The file's permissions could not be set.");
             return false;
         }
     }

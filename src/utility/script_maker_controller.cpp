@@ -59,11 +59,11 @@ void ScriptMakerController::showFormatPicture() {
 
 void ScriptMakerController::makeScript() {
     QLabel* status = m_form.infoTextField3;
-    status->setText(QStringLiteral("Now making..."));
+    status->setText(tr("Now making..."));
     const QString setName = m_selection.selectedSetName();
     if (setName.isEmpty()) {
         m_frame.platform().beep();
-        status->setText(QStringLiteral("Game is not selected."));
+        status->setText(tr("Game is not selected."));
         return;
     }
     m_frame.startIndicator();
@@ -82,15 +82,15 @@ void ScriptMakerController::makeScript() {
     in.macMameApplication = m_form.appTextField->text();
     const QString text = makeScriptText(in);
 
-    const QString path = m_frame.platform().runSavePanel(
-        {.title = QStringLiteral("Save Script file"), .defaultFileName = makeScriptFileName(in)});
+    const QString path =
+        m_frame.platform().runSavePanel({.title = tr("Save Script file"), .defaultFileName = makeScriptFileName(in)});
     if (path.isEmpty()) {
-        status->setText(QStringLiteral("Canceled."));
+        status->setText(tr("Canceled."));
         m_frame.stopIndicator();
         return;
     }
     QString error;
-    if (writeScriptFile(path, text, in.format, &error)) status->setText(QStringLiteral("Saved a Script file."));
+    if (writeScriptFile(path, text, in.format, &error)) status->setText(tr("Saved a Script file."));
     else status->setText(UtilityText::writeError(path, error));
     m_frame.playFinishedSound();
     m_frame.stopIndicator();

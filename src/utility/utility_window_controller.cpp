@@ -76,7 +76,7 @@ UtilityWindowController::UtilityWindowController(SettingsStore& settings, const 
     }
     tabs->setCurrentIndex(current);
 
-    m_showAction = new QAction(QStringLiteral("Utility"), this);
+    m_showAction = new QAction(tr("Utility"), this);
     connect(m_showAction, &QAction::triggered, this, &UtilityWindowController::showWindow);
 }
 
@@ -124,12 +124,11 @@ bool UtilityWindowController::offerFirstImport() {
     m_settings.synchronize();
     AlertRequest ask;
     ask.style = AlertStyle::Informational;
-    ask.message = QStringLiteral("There is no game catalogue yet.");
-    ask.informative = QStringLiteral(
-                          "Vorlane can build it from the games the installed emulator knows (%1). "
-                          "This takes a minute. You can do it later in the Utility window.")
+    ask.message = tr("There is no game catalogue yet.");
+    ask.informative = tr("Vorlane can build it from the games the installed emulator knows (%1). "
+                         "This takes a minute. You can do it later in the Utility window.")
                           .arg(program.absoluteFilePath());
-    ask.buttons = {QStringLiteral("Import"), QStringLiteral("Not Now")};
+    ask.buttons = {tr("Import"), tr("Not Now")};
     ask.cancelButton = 1;  // Escape: not now
     if (m_frame->platform().runAlert(ask) != 0) return false;
     m_form->utilityTabView->setCurrentIndex(0);

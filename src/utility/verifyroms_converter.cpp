@@ -3,6 +3,7 @@
 #include "platform/files.h"
 #include "settings/settings_store.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <string_view>
 #include <vector>
@@ -72,7 +73,7 @@ QSet<QString> storedVerifyromsCategories(const SettingsStore& settings) {
 VerifyromsResult convertVerifyroms(const QString& inputPath, const QSet<QString>& ticked) {
     VerifyromsResult r;
     if (inputPath.isEmpty() || !QFileInfo::exists(inputPath)) {
-        r.statusText = QString::fromLatin1(VerifyromsText::kInputNotFound);
+        r.statusText = QCoreApplication::translate("vorlane::UtilityText", VerifyromsText::kInputNotFound);
         return r;
     }
     MappedFile in(inputPath, InputLimit::verifyroms);
@@ -87,7 +88,7 @@ VerifyromsResult convertVerifyroms(const QString& inputPath, const QSet<QString>
         return r;
     }
     if (r.output.isEmpty()) {
-        r.statusText = QString::fromLatin1(VerifyromsText::kNothing);
+        r.statusText = QCoreApplication::translate("vorlane::UtilityText", VerifyromsText::kNothing);
         return r;
     }
     r.ok = true;
@@ -98,7 +99,8 @@ bool saveVerifyroms(const QString& path, const QByteArray& output, QString* stat
     QString reason;
     const bool ok = writeFileAtomically(path, output, &reason);
     if (statusText)
-        *statusText = ok ? QString::fromLatin1(VerifyromsText::kSaved) : VerifyromsText::writeError(path, reason);
+        *statusText = ok ? QCoreApplication::translate("vorlane::UtilityText", VerifyromsText::kSaved)
+                         : VerifyromsText::writeError(path, reason);
     return ok;
 }
 

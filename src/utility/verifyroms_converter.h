@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QCoreApplication>
 #include <QSet>
 #include "settings/settings_keys.h"
 
@@ -17,11 +18,12 @@ namespace vorlane {
 class SettingsStore;
 
 namespace VerifyromsText {
-inline constexpr const char* kExtracting = "Now Extracting...";
-inline constexpr const char* kInputNotFound = "verifyroms.txt file is not found.";
-inline constexpr const char* kNothing = "Not found.";
-inline constexpr const char* kCancel = "Cancel.";
-inline constexpr const char* kSaved = "Saved a Verifyroms text.";
+inline constexpr const char* kExtracting = QT_TRANSLATE_NOOP("vorlane::UtilityText", "Now Extracting...");
+inline constexpr const char* kInputNotFound =
+    QT_TRANSLATE_NOOP("vorlane::UtilityText", "verifyroms.txt file is not found.");
+inline constexpr const char* kNothing = QT_TRANSLATE_NOOP("vorlane::UtilityText", "Not found.");
+inline constexpr const char* kCancel = QT_TRANSLATE_NOOP("vorlane::UtilityText", "Cancel.");
+inline constexpr const char* kSaved = QT_TRANSLATE_NOOP("vorlane::UtilityText", "Saved a Verifyroms text.");
 using UtilityText::readError;
 using UtilityText::writeError;
 }  // namespace VerifyromsText

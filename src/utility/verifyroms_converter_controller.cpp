@@ -10,6 +10,7 @@
 #include "ui_UtilityWindow.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QSet>
 
 namespace vorlane {
@@ -30,7 +31,7 @@ void VerifyromsConverterController::clearStatus() { m_form.infoTextField4->setTe
 
 void VerifyromsConverterController::convert() {
     QLabel* status = m_form.infoTextField4;
-    status->setText(QString::fromLatin1(VerifyromsText::kExtracting));
+    status->setText(QCoreApplication::translate("vorlane::UtilityText", VerifyromsText::kExtracting));
     QSet<QString> ticked;
     for (const VerifyromsCategory& c : kVerifyromsCategories)
         if (m_frame.settings().boolOrInitial(c.settingsKey)) ticked.insert(c.settingsKey.toString());
@@ -42,9 +43,9 @@ void VerifyromsConverterController::convert() {
         return;
     }
     const QString path = m_frame.platform().runSavePanel(
-        {.title = QStringLiteral("Save Verifyroms text"), .defaultFileName = QStringLiteral("verifyroms_convert.txt")});
+        {.title = tr("Save Verifyroms text"), .defaultFileName = QStringLiteral("verifyroms_convert.txt")});
     if (path.isEmpty()) {
-        status->setText(QString::fromLatin1(VerifyromsText::kCancel));
+        status->setText(QCoreApplication::translate("vorlane::UtilityText", VerifyromsText::kCancel));
     } else {
         QString text;
         const bool saved = saveVerifyroms(path, r.output, &text);

@@ -77,14 +77,14 @@ TEST_F(SplitViewTest, FirstAndNestedPanesKeepTheirSizeWhenTheWindowIsResized) {
 TEST_F(SplitViewTest, ButtonSitsAtTheMiddlePanesLeftEdgeAndFollowsItWhenHidden) {
     EXPECT_EQ(button->x(), secondSplit->x());
     EXPECT_EQ(button->y(), 40);
-    delegate->secondAction();
+    delegate->toggleMiddlePane();
     EXPECT_TRUE(secondSplit->isHidden());
     EXPECT_EQ(middleItem.text(), "Show Middle Split");
     // The third pane follows the first directly; the button goes with it.
     EXPECT_TRUE(
         QTest::qWaitFor([&] { return thirdSplit->x() == first->geometry().right() + 1 + outer->handleWidth(); }, 5000));
     EXPECT_EQ(button->x(), thirdSplit->x());
-    delegate->secondAction();
+    delegate->toggleMiddlePane();
     EXPECT_FALSE(secondSplit->isHidden());
     EXPECT_EQ(middleItem.text(), "Hide Middle Split");
 }
@@ -94,7 +94,7 @@ TEST_F(SplitViewTest, CollapseWithShiftTakesOneSecondAndDisablesMenuAndButtonMea
     EXPECT_EQ(delegate->buttonImage(), "SeparateBar2");
     modifiers = Qt::ShiftModifier;
     EXPECT_DOUBLE_EQ(delegate->animationSeconds(outer, first, 150), 1.0);
-    delegate->firstAction();
+    delegate->toggleFirstPane();
     EXPECT_EQ(outer->animationDuration(), 1000);
     EXPECT_EQ(outer->status(first), int(PaneState::Collapsing));
     ASSERT_TRUE(QTest::qWaitFor([&] { return firstWidth() < 150; }, 5000));  // under way
@@ -184,8 +184,8 @@ TEST(MainSplitBody, PanesHoldPictureAndFactsTextsAndTable) {
     EXPECT_EQ(o.nestedSplit, history);
     EXPECT_EQ(o.secondSplit->widget(1), mameinfo);
     EXPECT_EQ(o.thirdSplit->widget(0), table);
-    EXPECT_EQ(o.mySplitView->sizes()[0], 220);
-    EXPECT_EQ(o.myButton->x(), o.secondSplit->x());
+    EXPECT_EQ(o.outerSplit->sizes()[0], 220);
+    EXPECT_EQ(o.barButton->x(), o.secondSplit->x());
     EXPECT_EQ(body.delegate()->buttonImage(), "SeparateBar2");
-    EXPECT_EQ(o.myButton->icon().name(), "SeparateBar2");
+    EXPECT_EQ(o.barButton->icon().name(), "SeparateBar2");
 }

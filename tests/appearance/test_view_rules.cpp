@@ -64,12 +64,12 @@ TEST(SplitRules, MenuValidationTable) {
     };
     for (const Case& c : {Case{0, true, "Collapse First Split"}, Case{1, true, "Expand First Split"},
                           Case{-1, false, std::nullopt}, Case{-2, false, std::nullopt}, Case{7, true, std::nullopt}}) {
-        const MenuItemLook look = firstActionLook(c.state);
+        const MenuItemLook look = firstPaneItemLook(c.state);
         EXPECT_EQ(look.enabled, c.enabled) << c.state;
         EXPECT_EQ(look.title, c.title) << c.state;
     }
-    EXPECT_EQ(secondActionLook(true).title, "Show Middle Split");
-    EXPECT_EQ(secondActionLook(false).title, "Hide Middle Split");
+    EXPECT_EQ(middlePaneItemLook(true).title, "Show Middle Split");
+    EXPECT_EQ(middlePaneItemLook(false).title, "Hide Middle Split");
 }
 
 TEST(SplitRules, OnlyAltResizesTheWindowAndNeverForTheLowerSplit) {
