@@ -11,7 +11,7 @@ mode=${1:-run}
 # FFmpeg backend, which plays them (with the FFmpeg libraries it depends on).
 packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qt6-svg-dev
           libqt6opengl6-dev libpugixml-dev libplist-dev libzip-dev libgtest-dev libgmock-dev mame xvfb xauth
-          libxml2-utils clang clang-tidy clang-format libclang-rt-14-dev python3 qt6-qpa-plugins
+          libxml2-utils clang lld clang-tidy clang-format libclang-rt-14-dev python3 qt6-qpa-plugins
           fonts-ipafont-gothic
           desktop-file-utils appstream help2man dpkg-dev librsvg2-bin librsvg2-common
           libgdk-pixbuf2.0-bin imagemagick man-db file clazy libqt6sql6-sqlite
@@ -43,7 +43,15 @@ check_format() {
 # The checks of .clang-tidy over the program's sources (the build folder's
 # compile_commands.json says how each file is compiled); a finding fails.
 check_tidy() {
-  run-clang-tidy -j "$jobs" -p "$build" -quiet "$PWD/src/" > "$build/clang-tidy.log" 2>&1 || {
+  # clang-tidy reads the build's compile commands without the clazy plugin.
+  local commands=$build
+  if grep -q ClazyPlugin "$build/compile_commands.json"; then
+    commands=$build/tidy
+    mkdir -p "$commands"
+    sed -E 's# -Xclang -load -Xclang [^ ]*ClazyPlugin\.so -Xclang -add-plugin -Xclang clazy -Xclang -plugin-arg-clazy -Xclang level1##' \
+      "$build/compile_commands.json" > "$commands/compile_commands.json"
+  fi
+  run-clang-tidy -j "$jobs" -p "$commands" -quiet "$PWD/src/" > "$build/clang-tidy.log" 2>&1 || {
     grep -E 'warning:|error:' -A3 "$build/clang-tidy.log" >&2
     echo "clang-tidy found problems (all of them in $build/clang-tidy.log)" >&2
     return 1
@@ -80,8 +88,19 @@ if [ "$mode" = test ] && [ "${CI:-}" = true ]; then
   buildtype=Debug
   build=${VORLANE_BUILD_DIR:-build-asan}
 fi
+# The CI build is compiled by clang, with Qt's own checks (clazy, level 1)
+# as a compiler plugin on the program's sources: a finding is a warning, so it
+# fails the build, and no second pass over the sources is needed. lld links
+# the many test programs several times faster than ld. Files generated in the
+# build folder (moc's) are not checked.
+compiler=()
+if [ "$mode" = test ] && [ "${CI:-}" = true ]; then
+  compiler=(-DCMAKE_CXX_COMPILER=clang++ -DVORLANE_CLAZY=ON -DCMAKE_EXE_LINKER_FLAGS=-fuse-ld=lld
+            -DCMAKE_SHARED_LINKER_FLAGS=-fuse-ld=lld -DCMAKE_MODULE_LINKER_FLAGS=-fuse-ld=lld)
+  export CLAZY_IGNORE_DIRS='.*_autogen/.*'
+fi
 configure_and_build() {
-  cmake -S . -B "$1" -G Ninja -DCMAKE_BUILD_TYPE="$2" -DVORLANE_SANITIZE="$3" \
+  cmake -S . -B "$1" -G Ninja "${compiler[@]}" -DCMAKE_BUILD_TYPE="$2" -DVORLANE_SANITIZE="$3" \
     -DVORLANE_WARNINGS_AS_ERRORS=$werror >/dev/null
   cmake --build "$1" --parallel "$jobs"
 }
@@ -108,7 +127,6 @@ case "$mode" in
     ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 timed run_ctest "$build"
     if [ "${CI:-}" = true ]; then
       timed check_tidy
-      timed check_clazy
     elif [ -n "${VORLANE_SANITIZE_TESTS:-}" ]; then
       # Outside CI the sanitizer build is a second one, on request.
       timed configure_and_build "${build}-asan" Debug ON

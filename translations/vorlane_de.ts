@@ -669,6 +669,65 @@
     </message>
 </context>
 <context>
+    <name>SoftwareWindow</name>
+    <message>
+        <source>Software</source>
+        <translation>Software</translation>
+    </message>
+    <message>
+        <source>List:</source>
+        <translation>Liste:</translation>
+    </message>
+    <message>
+        <source>Software list</source>
+        <translation>Softwareliste</translation>
+    </message>
+    <message>
+        <source>System:</source>
+        <translation>System:</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>System</translation>
+    </message>
+    <message>
+        <source>Filter by name or title</source>
+        <translation>Nach Name oder Titel filtern</translation>
+    </message>
+    <message>
+        <source>Available only</source>
+        <translation>Nur verfügbare</translation>
+    </message>
+    <message>
+        <source>Usage and history</source>
+        <translation>Benutzung und History</translation>
+    </message>
+    <message>
+        <source>Check Files</source>
+        <translation>Dateien prüfen</translation>
+    </message>
+    <message>
+        <source>Let the emulator check the files of this list&apos;s software (-verifysoftlist)</source>
+        <translation>Den Emulator die Dateien der Software dieser Liste prüfen lassen (-verifysoftlist)</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Run On…</source>
+        <translation>Starten auf …</translation>
+    </message>
+    <message>
+        <source>Choose the machine that runs the selected software</source>
+        <translation>Die Maschine wählen, die die ausgewählte Software ausführt</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>Starten</translation>
+    </message>
+</context>
+<context>
     <name>UtilityWindow</name>
     <message>
         <source>Utility</source>
@@ -937,6 +996,10 @@ Eine Oberfläche für den Arcade-Emulator MAME.</translation>
         <source>Quit anyway</source>
         <translation>Trotzdem beenden</translation>
     </message>
+    <message>
+        <source>Software for this system…</source>
+        <translation>Software für dieses System …</translation>
+    </message>
 </context>
 <context>
     <name>vorlane::AtomicFile</name>
@@ -970,6 +1033,14 @@ Eine Oberfläche für den Arcade-Emulator MAME.</translation>
     <message>
         <source>Save XMLlist file</source>
         <translation>XML-Liste speichern</translation>
+    </message>
+    <message>
+        <source>Install</source>
+        <translation>Installieren</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
@@ -1340,6 +1411,14 @@ Exit-Status %1</translation>
         <source>ROM Existence Report.txt</source>
         <translation>ROM-Bestandsbericht.txt</translation>
     </message>
+    <message>
+        <source>ROM</source>
+        <translation>ROM</translation>
+    </message>
+    <message>
+        <source>Existence</source>
+        <translation>Vorhanden</translation>
+    </message>
 </context>
 <context>
     <name>vorlane::FavoritesFile</name>
@@ -1454,7 +1533,7 @@ Die Liste beginnt leer. Die Datei bleibt unverändert.</translation>
     </message>
     <message>
         <source>Name of the view</source>
-        <translation>Name der Ansicht</translation>
+        <translation>Ansichtsname</translation>
     </message>
     <message>
         <source>Save View</source>
@@ -2796,6 +2875,150 @@ Wählen Sie sie in den Einstellungen auf der Seite „Allgemein“ (Felder histo
     </message>
 </context>
 <context>
+    <name>vorlane::SoftwareTableModel</name>
+    <message>
+        <source>yes</source>
+        <translation>ja</translation>
+    </message>
+    <message>
+        <source>partial</source>
+        <translation>teilweise</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>nein</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Titel</translation>
+    </message>
+    <message>
+        <source>Japanese Title</source>
+        <translation>Japanischer Titel</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Jahr</translation>
+    </message>
+    <message>
+        <source>Publisher</source>
+        <translation>Hersteller</translation>
+    </message>
+    <message>
+        <source>Supported</source>
+        <translation>Unterstützt</translation>
+    </message>
+    <message>
+        <source>Present</source>
+        <translation>Vorhanden</translation>
+    </message>
+    <message>
+        <source>List</source>
+        <translation>Liste</translation>
+    </message>
+</context>
+<context>
+    <name>vorlane::SoftwareWindowController</name>
+    <message>
+        <source>Software Lists</source>
+        <translation>Softwarelisten</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>The check of %1 was cancelled.</source>
+        <translation>Die Prüfung von %1 wurde abgebrochen.</translation>
+    </message>
+    <message>
+        <source>Reading the software lists…</source>
+        <translation>Die Softwarelisten werden gelesen …</translation>
+    </message>
+    <message>
+        <source>All lists</source>
+        <translation>Alle Listen</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 (no file in the hash folders)</source>
+        <translation>%1 (keine Datei in den Hash-Ordnern)</translation>
+    </message>
+    <message>
+        <source>Any system</source>
+        <translation>Jedes System</translation>
+    </message>
+    <message>
+        <source>%1 of %2 shown</source>
+        <translation>%1 von %2 angezeigt</translation>
+    </message>
+    <message>
+        <source>%1 with files</source>
+        <translation>%1 mit Dateien</translation>
+    </message>
+    <message>
+        <source>%1: not checked</source>
+        <translation>%1: nicht geprüft</translation>
+    </message>
+    <message>
+        <source>%1
+%2:%3</source>
+        <translation>%1
+%2:%3</translation>
+    </message>
+    <message>
+        <source>Clone of %1</source>
+        <translation>Klon von %1</translation>
+    </message>
+    <message>
+        <source>Parts: %1</source>
+        <translation>Teile: %1</translation>
+    </message>
+    <message>
+        <source>Usage: %1</source>
+        <translation>Benutzung: %1</translation>
+    </message>
+    <message>
+        <source>No history entry.</source>
+        <translation>Kein Eintrag in der History.</translation>
+    </message>
+    <message>
+        <source>No machine of the catalogue runs %1:%2. Import the catalogue in the utility window so that the machines and their software lists are known.</source>
+        <translation>Keine Maschine des Katalogs führt %1:%2 aus. Importieren Sie den Katalog im Dienstprogrammfenster, damit die Maschinen und ihre Softwarelisten bekannt sind.</translation>
+    </message>
+    <message>
+        <source>Compatible</source>
+        <translation>Kompatibel</translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation>Original</translation>
+    </message>
+    <message>
+        <source>The catalogue does not know the machine %1.</source>
+        <translation>Der Katalog kennt die Maschine %1 nicht.</translation>
+    </message>
+    <message>
+        <source>Not launched: %1</source>
+        <translation>Nicht gestartet: %1</translation>
+    </message>
+    <message>
+        <source>%1 has no free device for the other parts of %2: %3</source>
+        <translation>%1 hat kein freies Gerät für die übrigen Teile von %2: %3</translation>
+    </message>
+    <message>
+        <source>Checking the files of %1…</source>
+        <translation>Die Dateien von %1 werden geprüft …</translation>
+    </message>
+</context>
+<context>
     <name>vorlane::UtilityText</name>
     <message>
         <source>The conversion work is finished.  ( %1 games )</source>
@@ -3022,6 +3245,38 @@ Wählen Sie sie in den Einstellungen auf der Seite „Allgemein“ (Felder histo
     <message>
         <source>Saved a Verifyroms text.</source>
         <translation>Der Verifyroms-Text wurde gespeichert.</translation>
+    </message>
+    <message>
+        <source>Found</source>
+        <translation>Gefunden</translation>
+    </message>
+    <message>
+        <source>Not found</source>
+        <translation>Nicht gefunden</translation>
+    </message>
+    <message>
+        <source>All: %1 ROMs</source>
+        <translation>Alle: %1 ROMs</translation>
+    </message>
+    <message>
+        <source>Support</source>
+        <translation>Unterstützt</translation>
+    </message>
+    <message>
+        <source>Moved</source>
+        <translation>Verschoben</translation>
+    </message>
+    <message>
+        <source>Not moved</source>
+        <translation>Nicht verschoben</translation>
+    </message>
+    <message>
+        <source>Error reading file at %1 - %2</source>
+        <translation>Fehler beim Lesen der Datei %1 – %2</translation>
+    </message>
+    <message>
+        <source>Error writing file at %1 - %2</source>
+        <translation>Fehler beim Schreiben der Datei %1 – %2</translation>
     </message>
 </context>
 <context>

@@ -669,6 +669,65 @@
     </message>
 </context>
 <context>
+    <name>SoftwareWindow</name>
+    <message>
+        <source>Software</source>
+        <translation>ソフトウェア</translation>
+    </message>
+    <message>
+        <source>List:</source>
+        <translation>リスト:</translation>
+    </message>
+    <message>
+        <source>Software list</source>
+        <translation>ソフトウェアリスト</translation>
+    </message>
+    <message>
+        <source>System:</source>
+        <translation>システム:</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>システム</translation>
+    </message>
+    <message>
+        <source>Filter by name or title</source>
+        <translation>名前またはタイトルで絞り込み</translation>
+    </message>
+    <message>
+        <source>Available only</source>
+        <translation>使用可能なもののみ</translation>
+    </message>
+    <message>
+        <source>Usage and history</source>
+        <translation>使い方とヒストリー</translation>
+    </message>
+    <message>
+        <source>Check Files</source>
+        <translation>ファイルをチェック</translation>
+    </message>
+    <message>
+        <source>Let the emulator check the files of this list&apos;s software (-verifysoftlist)</source>
+        <translation>このリストのソフトウェアのファイルをエミュレータでチェックします (-verifysoftlist)</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Run On…</source>
+        <translation>実行するマシン…</translation>
+    </message>
+    <message>
+        <source>Choose the machine that runs the selected software</source>
+        <translation>選択したソフトウェアを実行するマシンを選びます</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>実行</translation>
+    </message>
+</context>
+<context>
     <name>UtilityWindow</name>
     <message>
         <source>Utility</source>
@@ -937,6 +996,10 @@ A front end for the MAME arcade emulator.</source>
         <source>Quit anyway</source>
         <translation>それでも終了</translation>
     </message>
+    <message>
+        <source>Software for this system…</source>
+        <translation>このシステムのソフトウェア…</translation>
+    </message>
 </context>
 <context>
     <name>vorlane::AtomicFile</name>
@@ -970,6 +1033,14 @@ A front end for the MAME arcade emulator.</source>
     <message>
         <source>Save XMLlist file</source>
         <translation>XML リストの保存</translation>
+    </message>
+    <message>
+        <source>Install</source>
+        <translation>インストール</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
     </message>
 </context>
 <context>
@@ -1339,6 +1410,14 @@ terminationStatus %1</source>
     <message>
         <source>ROM Existence Report.txt</source>
         <translation>ROM の有無レポート.txt</translation>
+    </message>
+    <message>
+        <source>ROM</source>
+        <translation>ROM</translation>
+    </message>
+    <message>
+        <source>Existence</source>
+        <translation>有無</translation>
     </message>
 </context>
 <context>
@@ -2793,6 +2872,150 @@ Choose them in the preferences, on the General page (the history.dat and mameinf
     </message>
 </context>
 <context>
+    <name>vorlane::SoftwareTableModel</name>
+    <message>
+        <source>yes</source>
+        <translation>はい</translation>
+    </message>
+    <message>
+        <source>partial</source>
+        <translation>一部</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>いいえ</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名前</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>タイトル</translation>
+    </message>
+    <message>
+        <source>Japanese Title</source>
+        <translation>日本語タイトル</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>年</translation>
+    </message>
+    <message>
+        <source>Publisher</source>
+        <translation>メーカー</translation>
+    </message>
+    <message>
+        <source>Supported</source>
+        <translation>サポート</translation>
+    </message>
+    <message>
+        <source>Present</source>
+        <translation>あり</translation>
+    </message>
+    <message>
+        <source>List</source>
+        <translation>リスト</translation>
+    </message>
+</context>
+<context>
+    <name>vorlane::SoftwareWindowController</name>
+    <message>
+        <source>Software Lists</source>
+        <translation>ソフトウェアリスト</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>The check of %1 was cancelled.</source>
+        <translation>%1 のチェックを中止しました。</translation>
+    </message>
+    <message>
+        <source>Reading the software lists…</source>
+        <translation>ソフトウェアリストを読み込んでいます…</translation>
+    </message>
+    <message>
+        <source>All lists</source>
+        <translation>すべてのリスト</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 (no file in the hash folders)</source>
+        <translation>%1 (ハッシュフォルダにファイルがありません)</translation>
+    </message>
+    <message>
+        <source>Any system</source>
+        <translation>すべてのシステム</translation>
+    </message>
+    <message>
+        <source>%1 of %2 shown</source>
+        <translation>%2 件中 %1 件を表示</translation>
+    </message>
+    <message>
+        <source>%1 with files</source>
+        <translation>ファイルあり %1 件</translation>
+    </message>
+    <message>
+        <source>%1: not checked</source>
+        <translation>%1: 未チェック</translation>
+    </message>
+    <message>
+        <source>%1
+%2:%3</source>
+        <translation>%1
+%2:%3</translation>
+    </message>
+    <message>
+        <source>Clone of %1</source>
+        <translation>%1 のクローン</translation>
+    </message>
+    <message>
+        <source>Parts: %1</source>
+        <translation>パーツ: %1</translation>
+    </message>
+    <message>
+        <source>Usage: %1</source>
+        <translation>使い方: %1</translation>
+    </message>
+    <message>
+        <source>No history entry.</source>
+        <translation>ヒストリーの項目はありません。</translation>
+    </message>
+    <message>
+        <source>No machine of the catalogue runs %1:%2. Import the catalogue in the utility window so that the machines and their software lists are known.</source>
+        <translation>カタログに %1:%2 を実行できるマシンがありません。マシンとそのソフトウェアリストがわかるように、ユーティリティウインドウでカタログを読み込んでください。</translation>
+    </message>
+    <message>
+        <source>Compatible</source>
+        <translation>互換</translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation>オリジナル</translation>
+    </message>
+    <message>
+        <source>The catalogue does not know the machine %1.</source>
+        <translation>カタログにマシン %1 がありません。</translation>
+    </message>
+    <message>
+        <source>Not launched: %1</source>
+        <translation>起動しませんでした: %1</translation>
+    </message>
+    <message>
+        <source>%1 has no free device for the other parts of %2: %3</source>
+        <translation>%1 には %2 の残りのパーツを入れる空きデバイスがありません: %3</translation>
+    </message>
+    <message>
+        <source>Checking the files of %1…</source>
+        <translation>%1 のファイルをチェックしています…</translation>
+    </message>
+</context>
+<context>
     <name>vorlane::UtilityText</name>
     <message>
         <source>The conversion work is finished.  ( %1 games )</source>
@@ -3019,6 +3242,38 @@ Choose them in the preferences, on the General page (the history.dat and mameinf
     <message>
         <source>Saved a Verifyroms text.</source>
         <translation>Verifyroms のテキストを保存しました。</translation>
+    </message>
+    <message>
+        <source>Found</source>
+        <translation>あり</translation>
+    </message>
+    <message>
+        <source>Not found</source>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>All: %1 ROMs</source>
+        <translation>すべて: %1 ROM</translation>
+    </message>
+    <message>
+        <source>Support</source>
+        <translation>対応</translation>
+    </message>
+    <message>
+        <source>Moved</source>
+        <translation>移動</translation>
+    </message>
+    <message>
+        <source>Not moved</source>
+        <translation>移動せず</translation>
+    </message>
+    <message>
+        <source>Error reading file at %1 - %2</source>
+        <translation>ファイル %1 の読み込みエラー - %2</translation>
+    </message>
+    <message>
+        <source>Error writing file at %1 - %2</source>
+        <translation>ファイル %1 の書き込みエラー - %2</translation>
     </message>
 </context>
 <context>

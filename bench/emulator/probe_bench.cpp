@@ -66,17 +66,17 @@ int main(int argc, char** argv) {
     std::vector<double> planUs, planFileUs, launchMs, bareMs;
     for (int i = 0; i < rounds; ++i) {
         clock.restart();
-        const LaunchPlan plan = planLaunch(EmulatorKind::SDLMAME, QStringLiteral("pong"), options, env);
+        const LaunchPlan plan = planLaunch(EmulatorKind::Sdlmame, QStringLiteral("pong"), options, env);
         planUs.push_back(clock.nsecsElapsed() / 1e3);
 
         // A fresh run of the application: the cache file, not memory, answers.
         translator.clearMemory();
         clock.restart();
-        planLaunch(EmulatorKind::SDLMAME, QStringLiteral("pong"), options, env);
+        planLaunch(EmulatorKind::Sdlmame, QStringLiteral("pong"), options, env);
         planFileUs.push_back(clock.nsecsElapsed() / 1e3);
 
         clock.restart();
-        const LaunchPlan p2 = planLaunch(EmulatorKind::SDLMAME, QStringLiteral("pong"), options, env);
+        const LaunchPlan p2 = planLaunch(EmulatorKind::Sdlmame, QStringLiteral("pong"), options, env);
         launchMs.push_back(startAndStop(p2.program, p2.arguments, clock));
 
         clock.restart();

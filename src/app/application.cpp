@@ -44,6 +44,7 @@
 #include "settings/settings_keys.h"
 #include "settings/settings_store.h"
 #include "settings/table_background.h"
+#include "software/software_window_controller.h"
 #include "utility/playable_check.h"
 #include "utility/utility_window_controller.h"
 
@@ -166,6 +167,9 @@ Application::Application(SettingsStore& settings, Platform& platform, QObject* p
     m_playable = std::make_unique<PlayableCheck>(*m_catalogue, m_platform);
     //    The play history, which records the launcher's launches.
     m_plays = std::make_unique<PlayHistoryController>(m_selection, m_platform, PlayHistory::defaultPath());
+    //    The software window over the hash folders and the machine facts.
+    m_software = std::make_unique<SoftwareWindowController>(m_settings, OptionTranslator::shared(),
+                                                            CatalogueStore::applicationSupportFolder());
 
     // 8. The window commands over every window, and the game commands
     //    over the windows with a game of their own. Each window opens where
@@ -185,6 +189,7 @@ Application::Application(SettingsStore& settings, Platform& platform, QObject* p
     w.addWindow(WindowId::Log, m_logWindow->window(), {Key::logWindowFrame, PlacementKind::Beside, true});
     w.addWindow(WindowId::Utility, m_utility->window(), {Key::utilityWindowFrame, PlacementKind::Centred, true});
     w.addWindow(WindowId::Help, m_help->window(), {Key::helpWindowFrame, PlacementKind::Beside});
+    w.addWindow(WindowId::Software, m_software->window(), {Key::softwareWindowFrame, PlacementKind::Centred});
     m_games = std::make_unique<GameCommands>(w, m_platform);
     m_games->addSource(WindowId::Main, m_mainWindow.get());
     m_games->addSource(WindowId::Edit, &m_selection);
@@ -214,6 +219,7 @@ Application::~Application() {
     m_games.reset();
     m_windows.reset();
     m_help.reset();
+    m_software.reset();
     m_plays.reset();
     m_playable.reset();
     m_mini.reset();
@@ -298,6 +304,9 @@ void Application::connectControllers() {
     // that choice; the favorites table follows the title language.
     connect(m_favorites.get(), &FavoritesWindowController::launchRequested, launcher, &LaunchController::launchGame);
     connect(m_mini.get(), &MiniWindowController::launchRequested, launcher, &LaunchController::launchGame);
+    // The software window launches through the launcher too (it is given
+    // the machine facts with the filters' files).
+    connect(m_software.get(), &SoftwareWindowController::launchRequested, launcher, &LaunchController::launchTarget);
     // A set name is known when the game list has it (or has no games yet).
     auto knowsSet = [this](const QString& set) { return m_catalogue->records().empty() || m_catalogue->hasSet(set); };
     m_mini->setKnownSets(knowsSet);
@@ -420,6 +429,13 @@ void Application::showTableMenu(const QPoint& globalPos) {
     menu.addAction(m_webSites->informationSiteAction());
     menu.addAction(m_snapshot->downloadPictureAction());
     menu.addAction(m_launcher->showRomAction());
+    // The software of a machine that names software lists.
+    const QString set = m_selection.selectedSetName();
+    const MachineFacts* machine = m_sources.facts.find(set);
+    QAction* software = menu.addAction(tr("Software for this system…"));
+    software->setObjectName(QStringLiteral("softwareForSystem"));
+    software->setEnabled(machine && !machine->softwareLists.isEmpty());
+    connect(software, &QAction::triggered, m_software.get(), [this, set] { m_software->showSystem(set); });
     menu.addSeparator();
     menu.addAction(m_mainWindow->actions().editRecord);
     menu.addAction(m_mainWindow->actions().removeRecord);
@@ -436,12 +452,12 @@ void Application::dressWindows() {
     // The mini window: borderless, its visible body the rounded view, kept
     // in the colour of its well, also after the preferences reset.
     PreferencesWindowController& prefs = *m_preferences;
-    RoundedView2* body = dressAsRoundedWindow(m_mini->window(), m_settings);
+    RoundedBody* body = dressAsRoundedWindow(m_mini->window(), m_settings);
     auto* bodyColor = new BodyColorController(prefs.backgroundColorWell(), body, this);
     connect(this, &Application::preferencesReset, bodyColor, &BodyColorController::changeDefaultColor);
     // The preferences pages by a toolbar, the Appearance page's own by a strip.
     PreferencesToolbar::install(prefs.window(), prefs.preferencesTab());
-    SegmentedControl::installAbove(prefs.preferencesTab2());
+    SegmentedControl::installAbove(prefs.pageTabs());
     // The help window's translucent white is painted by a backdrop (a
     // translucent window fills no background itself); its text is opaque.
     QWidget* help = m_help->window();
@@ -538,6 +554,7 @@ void Application::loadFilters() {
     if (!m_sources.factsProblem.isEmpty()) m_sourceLog.prepend(m_sources.factsProblem);
     updateFilterSources();
     reportFactsProblem();
+    m_software->setMachineFacts(&m_sources.facts);
 }
 
 void Application::reportFactsProblem() {
@@ -710,13 +727,14 @@ void Application::createMenus() {
                                                        {a.helpWindow, WindowId::Help}};
     for (const auto& [action, id] : optional) windows->addAction(action);
     windows->addAction(m_utility->showAction());
+    windows->addAction(m_software->showWindowAction());
     windows->addSeparator();
     // The main window's pane commands; their titles follow the panes.
     windows->addActions({m.firstSplit, m.middleSplit});
     connect(windows, &QMenu::aboutToShow, this, [this] {
         const MainWindowController::Actions& panes = m_mainWindow->actions();
-        m_mainWindow->body()->delegate()->validateMenuItem(panes.firstSplit);
-        m_mainWindow->body()->delegate()->validateMenuItem(panes.middleSplit);
+        m_mainWindow->body()->delegate()->updatePaneItem(panes.firstSplit);
+        m_mainWindow->body()->delegate()->updatePaneItem(panes.middleSplit);
     });
     windows->addSeparator();
     windows->addAction(a.resetLayout);

@@ -46,6 +46,7 @@ class MainWindowController;
 class MiniWindowController;
 class SettingsStore;
 class SnapshotController;
+class SoftwareWindowController;
 class PlayableCheck;
 class PlayHistoryController;
 class EmulatorFavoritesController;
@@ -88,6 +89,7 @@ public:
     PlayableCheck& playableCheck() { return *m_playable; }
     PlayHistoryController& playHistory() { return *m_plays; }
     EmulatorFavoritesController& emulatorFavorites() { return *m_emulatorFavorites; }
+    SoftwareWindowController& software() { return *m_software; }
     // The machine facts kept beside the catalogue file by its import (empty
     // for a catalogue imported before they were kept); read again with the
     // catalogue.
@@ -242,6 +244,7 @@ private:
     std::unique_ptr<PlayableCheck> m_playable;
     std::unique_ptr<PlayHistoryController> m_plays;
     std::unique_ptr<EmulatorFavoritesController> m_emulatorFavorites;
+    std::unique_ptr<SoftwareWindowController> m_software;
     QString m_emulatorName;  // "MAME 0.251"; "" = not known
 };
 

@@ -52,7 +52,7 @@ MainWindowController::MainWindowController(SettingsStore& settings, CatalogueSto
     : QObject(parent), m_settings(settings), m_platform(platform), m_catalogue(catalogue), m_selection(selection),
       m_random(std::mt19937::result_type(QDateTime::currentMSecsSinceEpoch())) {
     m_window = new QMainWindow;
-    m_ui = new Ui::MainWindow;
+    m_ui = std::make_unique<Ui::MainWindow>();
     m_ui->setupUi(m_window);
     m_window->setObjectName(QStringLiteral("window"));
     createBody();
@@ -217,7 +217,6 @@ MainWindowController::~MainWindowController() {
     delete m_gameTable;
     m_gameTable = nullptr;
     delete m_window;
-    delete m_ui;
 }
 
 // The body: the picture over the game's facts | the history and mameinfo
@@ -408,7 +407,11 @@ void MainWindowController::refreshSelectionFields() {
     const QString parent = m_selection.selectedParentSetName();
     if (m_ui->parentTextField->text() != parent) m_ui->parentTextField->setText(parent);
     const QString played = rom.isEmpty() ? QString() : playFiguresText(m_catalogue.playFiguresOf(rom));
-    if (m_ui->playFiguresField->text() != played) m_ui->playFiguresField->setText(played);
+    if (m_ui->playFiguresField->text() != played) {
+        m_ui->playFiguresField->setText(played);
+        // The pane may be too low for the wrapped line; the whole of it shows on hover.
+        m_ui->playFiguresField->setToolTip(played);
+    }
 }
 
 // --- record commands ----------------------------------------------------------------

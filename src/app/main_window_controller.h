@@ -10,6 +10,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <memory>
 #include <random>
 
 class QAction;
@@ -178,7 +179,7 @@ private:
     CatalogueStore& m_catalogue;
     const CatalogueSelection& m_selection;
     QPointer<QMainWindow> m_window;
-    Ui::MainWindow* m_ui = nullptr;
+    std::unique_ptr<Ui::MainWindow> m_ui;
     GameTableController* m_gameTable = nullptr;
     EditWindowController* m_editWindow = nullptr;
     MainSplitBody* m_body = nullptr;

@@ -14,6 +14,7 @@ enum class WindowId {
     History,
     Favorites,
     Utility,
+    Software,
 };
 
 }  // namespace vorlane

@@ -194,14 +194,14 @@ void applyTableSelectionColor(QAbstractItemView* view) {
     view->setPalette(palette);
 }
 
-void SboxView::paintEvent(QPaintEvent* event) {
+void HorizontalRule::paintEvent(QPaintEvent* event) {
     QPainter p(this);
     p.setCompositionMode(QPainter::CompositionMode_Source);
     const FlippedSpace space(height());
     // The dirty rectangle in bottom-left terms gives the rule's right end.
-    const QRectF rule = space.toQt(sboxRuleRect(space.fromQt(QRectF(event->rect()))));
+    const QRectF rule = space.toQt(horizontalRuleRect(space.fromQt(QRectF(event->rect()))));
     // A 1-point frame just inside the rectangle.
-    const QColor c = sboxRuleColor();
+    const QColor c = horizontalRuleColor();
     const qreal w = 1.0;
     p.fillRect(QRectF(rule.left(), rule.top(), rule.width(), w), c);
     p.fillRect(QRectF(rule.left(), rule.bottom() - w, rule.width(), w), c);
@@ -235,7 +235,7 @@ void BackdropView::paintEvent(QPaintEvent* event) {
 
 // --- BodyColorController ---
 
-BodyColorController::BodyColorController(ColorWell* backgroundColorWell, RoundedView2* body, QObject* parent)
+BodyColorController::BodyColorController(ColorWell* backgroundColorWell, RoundedBody* body, QObject* parent)
     : QObject(parent), m_well(backgroundColorWell), m_body(body) {
     connect(m_well, &ColorWell::colorChanged, this, &BodyColorController::changeBackgroundColor);
 }

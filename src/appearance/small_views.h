@@ -19,7 +19,7 @@ class QTabWidget;
 namespace vorlane {
 
 class ColorWell;
-class RoundedView2;
+class RoundedBody;
 
 // Eight items that switch the pages of `preferencesTab` (pages are found by
 // object name = item identifier); the tab bar itself is hidden. "general"
@@ -84,7 +84,9 @@ public:
 // Selected rows in white 0.4, alpha 0.8, focused or not.
 void applyTableSelectionColor(QAbstractItemView* view);
 
-class SboxView : public QWidget {
+// The grey rule that separates the main window's status line from the
+// game details below it (the form's "sboxView").
+class HorizontalRule : public QWidget {
     Q_OBJECT
 public:
     using QWidget::QWidget;
@@ -117,13 +119,13 @@ private:
 class BodyColorController : public QObject {
     Q_OBJECT
 public:
-    BodyColorController(ColorWell* backgroundColorWell, RoundedView2* body, QObject* parent = nullptr);
+    BodyColorController(ColorWell* backgroundColorWell, RoundedBody* body, QObject* parent = nullptr);
     void changeDefaultColor();
     void changeBackgroundColor(const SettingsColor& color);
 
 private:
     ColorWell* m_well;
-    RoundedView2* m_body;
+    RoundedBody* m_body;
 };
 
 }  // namespace vorlane

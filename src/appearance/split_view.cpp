@@ -379,7 +379,7 @@ void SplitViewDelegate::setMenuActions(QAction* first, QAction* second) {
     updateMenuItems();
 }
 
-bool SplitViewDelegate::validateMenuItem(QAction* item) const {
+bool SplitViewDelegate::updatePaneItem(QAction* item) const {
     MenuItemLook look{true, std::nullopt};
     if (item && item == m_firstPaneAction && m_outlets.outerSplit)
         look = firstPaneItemLook(m_outlets.outerSplit->status(m_outlets.firstSplit));
@@ -393,8 +393,8 @@ bool SplitViewDelegate::validateMenuItem(QAction* item) const {
 }
 
 void SplitViewDelegate::updateMenuItems() {
-    validateMenuItem(m_firstPaneAction);
-    validateMenuItem(m_middlePaneAction);
+    updatePaneItem(m_firstPaneAction);
+    updatePaneItem(m_middlePaneAction);
 }
 
 void SplitViewDelegate::toggleFirstPane() {

@@ -112,7 +112,9 @@ public:
 
     // --- as the menu's target ---
     void setMenuActions(QAction* firstPaneAction, QAction* middlePaneAction);
-    bool validateMenuItem(QAction* item) const;
+    // Gives a pane command its title and enabled state from the panes;
+    // returns whether it is enabled (any other item is).
+    bool updatePaneItem(QAction* item) const;
     void toggleFirstPane();
     void toggleMiddlePane();
 

@@ -95,9 +95,9 @@ void TransparentWindow::dragged(QMouseEvent* event) {
     else m_window->move(target.topLeft());
 }
 
-// --- RoundedView2 ---
+// --- RoundedBody ---
 
-RoundedView2::RoundedView2(const QColor& backgroundColor, QWidget* parent)
+RoundedBody::RoundedBody(const QColor& backgroundColor, QWidget* parent)
     : QWidget(parent), m_backgroundColor(backgroundColor) {
     setObjectName(QStringLiteral("roundview2"));
     m_close = new FrameButton(QStringLiteral("bu_close2"), this);
@@ -113,24 +113,24 @@ RoundedView2::RoundedView2(const QColor& backgroundColor, QWidget* parent)
     placeButtons();
 }
 
-RoundedView2::RoundedView2(const SettingsStore& settings, QWidget* parent)
-    : RoundedView2(roundedBodyColorFromSettings(settings), parent) {}
+RoundedBody::RoundedBody(const SettingsStore& settings, QWidget* parent)
+    : RoundedBody(roundedBodyColorFromSettings(settings), parent) {}
 
-void RoundedView2::setBackgroundColor(const QColor& color) {
+void RoundedBody::setBackgroundColor(const QColor& color) {
     m_backgroundColor = color;
     update();
 }
 
-void RoundedView2::placeButtons() {
+void RoundedBody::placeButtons() {
     const FlippedSpace space(height());
     const auto specs = roundedBodyButtons(height());
     m_close->setGeometry(space.toQt(specs[0].frame).toRect());
     m_minimize->setGeometry(space.toQt(specs[1].frame).toRect());
 }
 
-bool RoundedView2::windowIsTranslucent() const { return window()->testAttribute(Qt::WA_TranslucentBackground); }
+bool RoundedBody::windowIsTranslucent() const { return window()->testAttribute(Qt::WA_TranslucentBackground); }
 
-void RoundedView2::resizeEvent(QResizeEvent* event) {
+void RoundedBody::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     placeButtons();
     // Without blending, the window itself takes the rounded shape.
@@ -141,7 +141,7 @@ void RoundedView2::resizeEvent(QResizeEvent* event) {
     }
 }
 
-void RoundedView2::paintEvent(QPaintEvent*) {
+void RoundedBody::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     const FlippedSpace space(height());
@@ -149,9 +149,9 @@ void RoundedView2::paintEvent(QPaintEvent*) {
     p.fillPath(path, windowIsTranslucent() ? m_backgroundColor : opaqueFallbackColor(m_backgroundColor));
 }
 
-RoundedView2* dressAsRoundedWindow(QWidget* window, const SettingsStore& settings) {
+RoundedBody* dressAsRoundedWindow(QWidget* window, const SettingsStore& settings) {
     auto* borderless = new TransparentWindow(window);
-    auto* body = new RoundedView2(settings, window);
+    auto* body = new RoundedBody(settings, window);
     borderless->setBody(body);
     // The contents start below the buttons (which end 23 points down); a
     // window of fixed height grows by as much.

@@ -59,13 +59,13 @@ private:
     bool m_translucent = true;
 };
 
-class RoundedView2 : public QWidget {
+class RoundedBody : public QWidget {
     Q_OBJECT
 public:
     // The colour is read once, here ("WindowColor", else white 0.0 alpha
     // 0.75); later only setBackgroundColor changes it.
-    explicit RoundedView2(const QColor& backgroundColor, QWidget* parent = nullptr);
-    RoundedView2(const SettingsStore& settings, QWidget* parent = nullptr);
+    explicit RoundedBody(const QColor& backgroundColor, QWidget* parent = nullptr);
+    RoundedBody(const SettingsStore& settings, QWidget* parent = nullptr);
 
     QColor backgroundColor() const { return m_backgroundColor; }
     void setBackgroundColor(const QColor& color);
@@ -88,6 +88,6 @@ private:
 
 // The borderless window with the rounded body behind its contents, which
 // move down below the body's buttons. Returns the body.
-RoundedView2* dressAsRoundedWindow(QWidget* window, const SettingsStore& settings);
+RoundedBody* dressAsRoundedWindow(QWidget* window, const SettingsStore& settings);
 
 }  // namespace vorlane

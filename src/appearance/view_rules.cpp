@@ -53,8 +53,8 @@ const QStringList& focusRingFreeControls() {
 
 QColor tableSelectionColor() { return QColor::fromRgbF(0.4f, 0.4f, 0.4f, 0.8f); }
 
-QRectF sboxRuleRect(const QRectF& dirty) { return {0, 1, dirty.x() + dirty.width(), 1.3}; }
-QColor sboxRuleColor() { return QColor::fromRgbF(0.5f, 0.5f, 0.5f, 0.9f); }
+QRectF horizontalRuleRect(const QRectF& dirty) { return {0, 1, dirty.x() + dirty.width(), 1.3}; }
+QColor horizontalRuleColor() { return QColor::fromRgbF(0.5f, 0.5f, 0.5f, 0.9f); }
 
 double splitAnimationSeconds(double dimension, bool shiftHeld) {
     const double seconds = dimension * 0.2 / 150.0;

@@ -42,8 +42,8 @@ const QStringList& focusRingFreeControls();
 QColor tableSelectionColor();
 // The separator box's rule for a dirty rectangle D: (0, 1, D.x + D.width,
 // 1.3), outlined 1 point wide in white 0.5, alpha 0.9 (bottom-left).
-QRectF sboxRuleRect(const QRectF& dirty);
-QColor sboxRuleColor();
+QRectF horizontalRuleRect(const QRectF& dirty);
+QColor horizontalRuleColor();
 
 // --- split view ---
 // Pane states as the split view reports them.

@@ -397,10 +397,10 @@ std::vector<int> GameFilter::idsFor(size_t column, const QString& value) const {
     if (m_columns[column].match == Column::Match::Year && ids.empty()) {
         // "1980-1989" or "1985": the years in the range.
         const QStringList ends = value.split(QLatin1Char('-'));
-        bool ok1 = false, ok2 = false;
-        const int from = ends.value(0).trimmed().toInt(&ok1);
-        const int to = ends.size() == 2 ? ends[1].trimmed().toInt(&ok2) : from;
-        if (ok1 && (ends.size() == 1 || ok2) && ends.size() <= 2)
+        bool fromOk = false, toOk = false;
+        const int from = ends.value(0).trimmed().toInt(&fromOk);
+        const int to = ends.size() == 2 ? ends[1].trimmed().toInt(&toOk) : from;
+        if (fromOk && (ends.size() == 1 || toOk) && ends.size() <= 2)
             for (qsizetype i = 0; i < info.values.size(); ++i) {
                 const int y = yearNumber(info.values[i]);
                 if (y > 0 && y >= from && y <= to) ids.push_back(int(i));

@@ -180,7 +180,7 @@ QString itemTitle(const QStringList& items, int index) {
 
 // --- builders ---
 
-QStringList argumentsArray(const OptionSnapshot& s) {
+QStringList sdlmameOptionList(const OptionSnapshot& s) {
     QStringList a;
     // 1-3: video driver, display mode (a complete option), prescale
     a << QStringLiteral("-video") << itemTitle(videoDriverItems(), s.videoDriver);
@@ -289,7 +289,7 @@ QStringList argumentsArray(const OptionSnapshot& s) {
     return a;
 }
 
-QStringList argumentsArray2(const OptionSnapshot& s) {
+QStringList mameosxOptionList(const OptionSnapshot& s) {
     auto flag = [](bool on) { return on ? QStringLiteral("1") : QStringLiteral("0"); };
     QStringList a;
     a << QStringLiteral("-Cheat") << flag(s.cheat);

@@ -6,7 +6,7 @@
 // change at once, fromSettings() reads exactly what the controls show
 // (stored value, else initial value), so the builders run without widgets.
 //
-// argumentsArray() gives SDLMAME's option list and argumentsArray2() MAME OS
+// sdlmameOptionList() gives SDLMAME's option list and mameosxOptionList() MAME OS
 // X's, element for element as the launch script maker joins them into a
 // shell line: some values are enclosed in double quotes ("\"%1\"") for that
 // use. toProcessArguments() turns such a list into a process argument vector.
@@ -122,9 +122,9 @@ QStringList recordFileItems();    // recordfilePop: set name, English title, Jap
 QString itemTitle(const QStringList& items, int index);
 
 // SDLMAME's option list.
-QStringList argumentsArray(const OptionSnapshot& s);
+QStringList sdlmameOptionList(const OptionSnapshot& s);
 // MAME OS X's option list.
-QStringList argumentsArray2(const OptionSnapshot& s);
+QStringList mameosxOptionList(const OptionSnapshot& s);
 
 // The options of the builders' lists that take a value (the next element).
 bool optionTakesValue(const QString& option);

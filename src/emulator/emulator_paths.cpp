@@ -26,27 +26,27 @@ QString emulatorTitle(EmulatorKind kind) { return launchUsingItems().at(int(kind
 
 SettingsKey emulatorPathKey(EmulatorKind kind) {
     switch (kind) {
-    case EmulatorKind::MAMEOSX: return Key::mameosxPath;
-    case EmulatorKind::MacMAME: return Key::applicationPath;
-    case EmulatorKind::SDLMAME: break;
+    case EmulatorKind::Mameosx: return Key::mameosxPath;
+    case EmulatorKind::MacMame: return Key::applicationPath;
+    case EmulatorKind::Sdlmame: break;
     }
     return Key::executionPath;
 }
 
 EmulatorAlert missingProgramAlert(EmulatorKind kind) {
     switch (kind) {
-    case EmulatorKind::MAMEOSX: return EmulatorAlert::MameosxMissing;
-    case EmulatorKind::MacMAME: return EmulatorAlert::MacMameMissing;
-    case EmulatorKind::SDLMAME: break;
+    case EmulatorKind::Mameosx: return EmulatorAlert::MameosxMissing;
+    case EmulatorKind::MacMame: return EmulatorAlert::MacMameMissing;
+    case EmulatorKind::Sdlmame: break;
     }
     return EmulatorAlert::SdlmameMissing;
 }
 
 std::optional<EmulatorKind> missingProgramKind(EmulatorAlert alert) {
     switch (alert) {
-    case EmulatorAlert::SdlmameMissing: return EmulatorKind::SDLMAME;
-    case EmulatorAlert::MameosxMissing: return EmulatorKind::MAMEOSX;
-    case EmulatorAlert::MacMameMissing: return EmulatorKind::MacMAME;
+    case EmulatorAlert::SdlmameMissing: return EmulatorKind::Sdlmame;
+    case EmulatorAlert::MameosxMissing: return EmulatorKind::Mameosx;
+    case EmulatorAlert::MacMameMissing: return EmulatorKind::MacMame;
     case EmulatorAlert::None:
     case EmulatorAlert::MacMameRomMissing: break;
     }
@@ -117,7 +117,7 @@ ProgramCheck checkProgram(EmulatorKind kind, const QString& path) {
         return problem(ProgramProblem::Missing,
                        QCoreApplication::translate("vorlane::EmulatorPaths", "%1 does not exist.").arg(path));
     if (fi.isDir()) {
-        if (kind != EmulatorKind::SDLMAME && path.endsWith(QLatin1String(".app"))) return checkBundle(path);
+        if (kind != EmulatorKind::Sdlmame && path.endsWith(QLatin1String(".app"))) return checkBundle(path);
         return problem(
             ProgramProblem::IsFolder,
             QCoreApplication::translate("vorlane::EmulatorPaths", "%1 is a folder, not a program.").arg(path));

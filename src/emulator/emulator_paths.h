@@ -14,7 +14,7 @@ namespace vorlane {
 class SettingsStore;
 
 // The launch-using choice, the position of launchusingPop ("Launchgamesusing").
-enum class EmulatorKind { SDLMAME = 0, MAMEOSX = 1, MacMAME = 2 };
+enum class EmulatorKind { Sdlmame = 0, Mameosx = 1, MacMame = 2 };
 
 // The kind at a pop-up position; none outside 0..2.
 std::optional<EmulatorKind> emulatorKindFromIndex(int index);

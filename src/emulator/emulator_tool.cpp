@@ -30,7 +30,7 @@ int launchArgs(const QStringList& args, QTextStream& out, QTextStream& err, cons
     if (!plan.ok()) {
         if (missingProgramKind(plan.alert)) {
             QString path = store.storedString(emulatorPathKey(*kind));
-            if (*kind == EmulatorKind::SDLMAME) path = options.executionPath;
+            if (*kind == EmulatorKind::Sdlmame) path = options.executionPath;
             err << "vorlane-tool: the " << emulatorTitle(*kind) << " program is missing or unusable"
                 << (path.isEmpty() ? QStringLiteral(" (none is chosen and no mame was found)")
                                    : QStringLiteral(": ") + plan.error)

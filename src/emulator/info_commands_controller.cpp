@@ -47,7 +47,7 @@ InfoCommandsController::~InfoCommandsController() = default;
 
 QString InfoCommandsController::usableProgram() {
     QString program = m_settings.stringOrInitial(Key::executionPath);
-    const EmulatorAlert alert = emulatorCheckAlert(EmulatorKind::SDLMAME, program);
+    const EmulatorAlert alert = emulatorCheckAlert(EmulatorKind::Sdlmame, program);
     if (alert == EmulatorAlert::None) return program;
     // "Select" chooses the program; the command is given again by the user.
     showEmulatorAlert(alert, m_settings, m_platform);

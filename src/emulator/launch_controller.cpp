@@ -250,6 +250,14 @@ void LaunchController::showInFileManager(ShownPath shown) {
 // --- launch and capture -------------------------------------------------------------
 
 void LaunchController::launchGame(const QString& game) {
+    LaunchTarget target;
+    target.game = game;
+    launchTarget(target);
+}
+
+void LaunchController::launchTarget(const LaunchTarget& target) {
+    const QString& game = target.game;
+    const bool software = !target.software.isEmpty();
     if (m_runner.isWaiting()) {
         m_platform.beep();
         return;
@@ -266,18 +274,20 @@ void LaunchController::launchGame(const QString& game) {
     checkEmulator();
 
     OptionSnapshot options = OptionSnapshot::fromSettings(m_settings);
-    options.setName = m_selection.selectedSetName();
-    options.titleE = m_selection.selectedTitle();
-    options.titleJ = m_selection.selectedJapaneseTitle();
+    // A software launch records under its system's name (the game table's
+    // selection is some other set).
+    options.setName = software ? game : m_selection.selectedSetName();
+    options.titleE = software ? game : m_selection.selectedTitle();
+    options.titleJ = software ? game : m_selection.selectedJapaneseTitle();
     // The paths as the preferences show them.
-    options.executionPath = programPath(EmulatorKind::SDLMAME);
-    options.mameosxPath = programPath(EmulatorKind::MAMEOSX);
-    options.applicationPath = programPath(EmulatorKind::MacMAME);
+    options.executionPath = programPath(EmulatorKind::Sdlmame);
+    options.mameosxPath = programPath(EmulatorKind::Mameosx);
+    options.applicationPath = programPath(EmulatorKind::MacMame);
     options.romsPath = m_settings.stringOrInitial(Key::romsPath);
     const EmulatorKind kind = *chosen;
     LaunchEnvironment env;
     env.reportLeftOutOnce = true;
-    const LaunchPlan plan = planLaunch(kind, game, options, env);
+    const LaunchPlan plan = planLaunch(kind, target, options, env);
     m_runner.setRunRomFolder(runRomFolder(kind, options));
 
     m_log.replaceText(plan.launchLine);
@@ -287,7 +297,7 @@ void LaunchController::launchGame(const QString& game) {
     // The recent document is noted before the start, so a program that
     // cannot be started still leaves it (MacMAME without its ROM leaves
     // none, nor does a set name that is no game of the list).
-    const bool unknownSet = !isAbsoluteGamePath(game) && m_knowsSet && !m_knowsSet(game);
+    const bool unknownSet = !software && !isAbsoluteGamePath(game) && m_knowsSet && !m_knowsSet(game);
     if (!plan.recentDocument.isEmpty() && !unknownSet) rememberRecentDocument(plan.recentDocument);
     if (!plan.ok()) {
         if (plan.alert == EmulatorAlert::MacMameRomMissing) showEmulatorAlert(plan.alert);
@@ -300,7 +310,7 @@ void LaunchController::launchGame(const QString& game) {
         return;
     }
     QStringList arguments = plan.arguments;
-    if (kind == EmulatorKind::SDLMAME) arguments += m_extraArguments;
+    if (kind == EmulatorKind::Sdlmame) arguments += m_extraArguments;
     EmulatorTask* task = m_runner.newTask(true);
     if (!task->start(plan.program, arguments, plan.workingDirectory)) {
         m_log.appendText(QStringLiteral("The emulator could not be started: %1\n").arg(task->errorString()));
@@ -334,7 +344,7 @@ QString LaunchController::runRomFolder(EmulatorKind kind, const OptionSnapshot& 
     // Where the emulator looked for the ROM files: the folder it was given,
     // else (SDLMAME) the existing folders of its own rompath.
     if (o.romsPathCheck && isRomsFolder(o.romsPath)) return o.romsPath;
-    if (kind != EmulatorKind::SDLMAME) return {};
+    if (kind != EmulatorKind::Sdlmame) return {};
     auto known = OptionTranslator::shared().programOptions(o.executionPath);
     if (!known) return {};
     QStringList existing;

@@ -74,6 +74,9 @@ public:
 
     // --- launch and capture ---
     void launchGame(const QString& game);
+    // The same for a target with media: software from a software list on
+    // its system ("cpc464p" with "-cart gx4000:barb2").
+    void launchTarget(const vorlane::LaunchTarget& target);
     void stopProcess();
     void launchSelectedGame();
     void openRomFile();

@@ -29,8 +29,8 @@ void planSdlmame(LaunchPlan& plan, const QString& game, const QStringList& media
     plan.program = program;
     plan.workingDirectory = folder;
 
-    const ProgramCheck check = checkProgram(EmulatorKind::SDLMAME, program);
-    if (!check.ok()) fail(plan, missingProgramAlert(EmulatorKind::SDLMAME), check.message);
+    const ProgramCheck check = checkProgram(EmulatorKind::Sdlmame, program);
+    if (!check.ok()) fail(plan, missingProgramAlert(EmulatorKind::Sdlmame), check.message);
 
     if (isAbsoluteGamePath(game)) {
         plan.recentDocument = game;
@@ -57,7 +57,7 @@ void planSdlmame(LaunchPlan& plan, const QString& game, const QStringList& media
         plan.recentDocument = document.isEmpty() ? game : document;
     }
 
-    const QStringList options = toProcessArguments(argumentsArray(o));
+    const QStringList options = toProcessArguments(sdlmameOptionList(o));
     if (env.translate && check.ok()) {
         OptionTranslator& t = env.translator ? *env.translator : OptionTranslator::shared();
         TranslatedArguments tr = t.translate(program, options);
@@ -71,10 +71,10 @@ void planSdlmame(LaunchPlan& plan, const QString& game, const QStringList& media
 }
 
 void planMameosx(LaunchPlan& plan, const QString& game, const OptionSnapshot& o, const LaunchEnvironment& env) {
-    const ProgramCheck check = checkProgram(EmulatorKind::MAMEOSX, o.mameosxPath);
+    const ProgramCheck check = checkProgram(EmulatorKind::Mameosx, o.mameosxPath);
     plan.program = check.executable;
     plan.workingDirectory = QFileInfo(o.mameosxPath).absolutePath();
-    if (!check.ok()) fail(plan, missingProgramAlert(EmulatorKind::MAMEOSX), check.message);
+    if (!check.ok()) fail(plan, missingProgramAlert(EmulatorKind::Mameosx), check.message);
 
     QStringList args;
     if (isAbsoluteGamePath(game)) {
@@ -94,13 +94,13 @@ void planMameosx(LaunchPlan& plan, const QString& game, const OptionSnapshot& o,
         }
         if (plan.recentDocument.isEmpty()) plan.recentDocument = game;
     }
-    plan.arguments = args + toProcessArguments(argumentsArray2(o));
+    plan.arguments = args + toProcessArguments(mameosxOptionList(o));
 }
 
 void planMacmame(LaunchPlan& plan, const QString& game, const OptionSnapshot& o, const LaunchEnvironment& env) {
     plan.openWithApplication = true;
     plan.application = o.applicationPath;
-    const ProgramCheck check = checkProgram(EmulatorKind::MacMAME, o.applicationPath);
+    const ProgramCheck check = checkProgram(EmulatorKind::MacMame, o.applicationPath);
     plan.program = check.executable;
     const QString name = gameNameOf(game);
     const QString archive = macMameRomArchive(env.homeFolder, name);
@@ -112,7 +112,7 @@ void planMacmame(LaunchPlan& plan, const QString& game, const OptionSnapshot& o,
     }
     plan.arguments = {archive};
     plan.recentDocument = archive;
-    if (!check.ok()) fail(plan, missingProgramAlert(EmulatorKind::MacMAME), check.message);
+    if (!check.ok()) fail(plan, missingProgramAlert(EmulatorKind::MacMame), check.message);
 }
 
 }  // namespace
@@ -133,7 +133,7 @@ LaunchPlan planLaunch(EmulatorKind kind, const LaunchTarget& target, const Optio
     plan.subject.software = target.software;
     const QString what = target.software.isEmpty() ? gameNameOf(game) : game + QLatin1Char(' ') + target.software;
     plan.launchLine = QStringLiteral("%1 :  %2  Launch...\n\n").arg(emulatorTitle(kind), what);
-    if (!target.media.isEmpty() && kind != EmulatorKind::SDLMAME) {
+    if (!target.media.isEmpty() && kind != EmulatorKind::Sdlmame) {
         fail(plan, EmulatorAlert::None,
              QCoreApplication::translate("vorlane::LaunchPlan",
                                          "Software from the software lists is launched with SDL MAME only."));
@@ -141,9 +141,9 @@ LaunchPlan planLaunch(EmulatorKind kind, const LaunchTarget& target, const Optio
     }
     plan.recentDocument = target.recentDocument;
     switch (kind) {
-    case EmulatorKind::SDLMAME: planSdlmame(plan, game, target.media, options, env); break;
-    case EmulatorKind::MAMEOSX: planMameosx(plan, game, options, env); break;
-    case EmulatorKind::MacMAME: planMacmame(plan, game, options, env); break;
+    case EmulatorKind::Sdlmame: planSdlmame(plan, game, target.media, options, env); break;
+    case EmulatorKind::Mameosx: planMameosx(plan, game, options, env); break;
+    case EmulatorKind::MacMame: planMacmame(plan, game, options, env); break;
     }
     return plan;
 }

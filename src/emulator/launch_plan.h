@@ -25,7 +25,7 @@ struct LaunchSubject {
 };
 
 struct LaunchPlan {
-    EmulatorKind kind = EmulatorKind::SDLMAME;
+    EmulatorKind kind = EmulatorKind::Sdlmame;
     LaunchSubject subject;
     // The program's version as it says it ("0.251"; "" when it was not asked).
     QString emulatorVersion;
@@ -64,11 +64,11 @@ struct LaunchEnvironment {
 // The launch of `game` (a set name or an absolute ROM file path) with `kind`
 // and the control values `options`:
 //  SDLMAME: program options.executionPath; game, then the options of
-//    argumentsArray() as a process vector, translated for that program.
+//    sdlmameOptionList() as a process vector, translated for that program.
 //  MAME OS X: the bundle's executable; "-Game", the game name and, for a ROM
 //    file path, "-RomPath" with its folder, or for a set name "-RomPath" with
 //    the ROM folder when checkboxRompath is on and the folder exists; then
-//    argumentsArray2().
+//    mameosxOptionList().
 //  MacMAME: the ROM archive in MacMAME's ROM folder opened with the
 //    application; EmulatorAlert::MacMameRomMissing when it cannot be found.
 LaunchPlan planLaunch(EmulatorKind kind, const QString& game, const OptionSnapshot& options,

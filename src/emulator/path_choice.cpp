@@ -52,9 +52,9 @@ bool choosePath(PreferencePath path, SettingsStore& settings, Platform& platform
 
 PreferencePath programPath(EmulatorKind kind) {
     switch (kind) {
-    case EmulatorKind::MAMEOSX: return PreferencePath::MameosxApplication;
-    case EmulatorKind::MacMAME: return PreferencePath::MacMameApplication;
-    case EmulatorKind::SDLMAME: break;
+    case EmulatorKind::Mameosx: return PreferencePath::MameosxApplication;
+    case EmulatorKind::MacMame: return PreferencePath::MacMameApplication;
+    case EmulatorKind::Sdlmame: break;
     }
     return PreferencePath::SdlmameProgram;
 }

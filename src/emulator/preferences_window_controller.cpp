@@ -56,7 +56,7 @@ void bindMaximizeCheckBox(QCheckBox* box, SettingsStore& store) {
 }
 
 PreferencesWindowController::PreferencesWindowController(SettingsStore& settings, Platform& platform, QObject* parent)
-    : QObject(parent), m_settings(settings), m_platform(platform), m_ui(new Ui::PreferencesWindow) {
+    : QObject(parent), m_settings(settings), m_platform(platform), m_ui(std::make_unique<Ui::PreferencesWindow>()) {
     m_window = new QWidget;
     m_ui->setupUi(m_window);
     m_window->setObjectName(QStringLiteral("prefsWindow"));
@@ -207,7 +207,7 @@ void PreferencesWindowController::groupMacosBuilds() {
     auto openWhenUsed = [this] {
         const Ui::PreferencesWindow& v = *m_ui;
         const auto kind = emulatorKindFromIndex(v.launchusingPop->currentIndex());
-        if (kind == EmulatorKind::MAMEOSX || kind == EmulatorKind::MacMAME || !v.osxTextField->text().isEmpty() ||
+        if (kind == EmulatorKind::Mameosx || kind == EmulatorKind::MacMame || !v.osxTextField->text().isEmpty() ||
             !v.mameosxIdentifierTextField->text().isEmpty() || !v.appTextField->text().isEmpty())
             m_macosSection->setChecked(true);
     };
@@ -217,13 +217,10 @@ void PreferencesWindowController::groupMacosBuilds() {
     openWhenUsed();
 }
 
-PreferencesWindowController::~PreferencesWindowController() {
-    delete m_window;
-    delete m_ui;
-}
+PreferencesWindowController::~PreferencesWindowController() { delete m_window; }
 
 QTabWidget* PreferencesWindowController::preferencesTab() const { return m_ui->preferencesTab; }
-QTabWidget* PreferencesWindowController::preferencesTab2() const { return m_ui->preferencesTab2; }
+QTabWidget* PreferencesWindowController::pageTabs() const { return m_ui->preferencesTab2; }
 ColorWell* PreferencesWindowController::backgroundColorWell() const { return m_ui->backgroundColorWell; }
 
 void PreferencesWindowController::connectButtons() {

@@ -11,6 +11,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QWidget>
+#include <memory>
 
 class QCheckBox;
 class QComboBox;
@@ -50,7 +51,7 @@ public:
     // The tab views: the pages (preferencesTab) and the Appearance page's own
     // pages (preferencesTab2), for the toolbar and the page strip.
     QTabWidget* preferencesTab() const;
-    QTabWidget* preferencesTab2() const;
+    QTabWidget* pageTabs() const;
     // The colour well of the borderless window's rounded body ("WindowColor").
     ColorWell* backgroundColorWell() const;
 
@@ -103,7 +104,7 @@ private:
     SettingsStore& m_settings;
     Platform& m_platform;
     QPointer<QWidget> m_window;
-    Ui::PreferencesWindow* m_ui;
+    std::unique_ptr<Ui::PreferencesWindow> m_ui;
     QToolButton* m_macosSection = nullptr;  // owned by the General page
     QString m_categoryFolder;               // the one last reported
 };

@@ -15,6 +15,9 @@ namespace vorlane {
 
 namespace {
 
+// The emulator starts the file with a UTF-8 byte order mark.
+constexpr QByteArrayView kByteOrderMark("\xEF\xBB\xBF");
+
 // A line of the file: its bytes with the line end, and its text without.
 struct RawLine {
     QByteArrayView raw;
@@ -68,7 +71,10 @@ QString EmulatorFavoritesFile::defaultPath(const QString& emulatorDir) {
 EmulatorFavoritesFile EmulatorFavoritesFile::parse(const QByteArray& bytes,
                                                    const std::function<bool(const QString&)>& knowsDriver) {
     EmulatorFavoritesFile file;
-    const std::vector<RawLine> lines = splitLines(bytes);
+    std::vector<RawLine> lines = splitLines(bytes);
+    // The mark stays in the header's bytes; only the text is read without it.
+    if (!lines.empty() && lines.front().text.startsWith(kByteOrderMark))
+        lines.front().text = lines.front().text.sliced(kByteOrderMark.size());
     size_t at = 0;
     // The header: the "[...]" lines and the empty line after them.
     while (at < lines.size() && lines[at].text.startsWith('[')) ++at;
@@ -147,7 +153,9 @@ bool EmulatorFavoritesFile::hasMachine(const QString& setName) const {
 }
 
 void EmulatorFavoritesFile::append(const EmulatorFavorite& entry) {
-    if (m_header.isEmpty()) m_header = QByteArray("[ROOT_FOLDER]") + m_lineEnd + "[Favorite]" + m_lineEnd + m_lineEnd;
+    if (m_header.isEmpty())
+        m_header = kByteOrderMark.toByteArray() + QByteArray("[ROOT_FOLDER]") + m_lineEnd + "[Favorite]" + m_lineEnd +
+                   m_lineEnd;
     QByteArray raw;
     for (const QString& line : entry.lines) {
         // A line end inside a value would put the entry out of step.

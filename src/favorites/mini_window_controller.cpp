@@ -21,8 +21,8 @@ MiniWindowController::MiniWindowController(Platform& platform, QObject* parent)
 
 MiniWindowController::~MiniWindowController() = default;
 
-QLineEdit* MiniWindowController::setnameTextField2() const { return m_ui->setnameTextField2; }
-QLabel* MiniWindowController::launchemuTextField2() const { return m_ui->launchemuTextField2; }
+QLineEdit* MiniWindowController::setNameField() const { return m_ui->setnameTextField2; }
+QLabel* MiniWindowController::emulatorLabel() const { return m_ui->launchemuTextField2; }
 
 QString MiniWindowController::setName() const { return m_ui->setnameTextField2->text().trimmed(); }
 

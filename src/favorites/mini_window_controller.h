@@ -27,8 +27,8 @@ public:
     ~MiniWindowController() override;
 
     QWidget* window() const { return m_window.get(); }
-    QLineEdit* setnameTextField2() const;
-    QLabel* launchemuTextField2() const;
+    QLineEdit* setNameField() const;
+    QLabel* emulatorLabel() const;
 
     QString setName() const;
     void setSetName(const QString& setName);

@@ -349,21 +349,42 @@ DatLookup lookupHistoryXml(const QString& path, const QString& key) {
     return result;
 }
 
+namespace {
+
+// The text of a history.xml <entry>, without its closing indentation and
+// trailing line breaks, with CR LF line ends.
+QString historyEntryText(const pugi::xml_node& entry) {
+    QString text = QString::fromUtf8(entry.child("text").text().get());
+    qsizetype end = text.size();
+    while (end > 0 &&
+           (text[end - 1] == u'\n' || text[end - 1] == u'\r' || text[end - 1] == u' ' || text[end - 1] == u'\t'))
+        --end;
+    text.truncate(end);
+    return withCrLf(text);
+}
+
+// Parses a history.xml text; "" on success, else why it is not well-formed.
+QString parseHistoryXml(pugi::xml_document& doc, std::string_view bytes, const QString& label) {
+    const pugi::xml_parse_result parsed =
+        doc.load_buffer(bytes.data(), bytes.size(), pugi::parse_default, pugi::encoding_auto);
+    if (parsed) return {};
+    // The line of the fault, counted in the raw bytes (good enough for
+    // every encoding the file is likely to use).
+    const std::string_view before = bytes.substr(0, size_t(parsed.offset));
+    const qsizetype line = qsizetype(std::count(before.begin(), before.end(), '\n')) + 1;
+    return QCoreApplication::translate("vorlane::HistoryLookup", "%1  is not well-formed XML (%2 at line %3).")
+        .arg(label, QString::fromUtf8(parsed.description()))
+        .arg(line);
+}
+
+}  // namespace
+
 DatLookup lookupHistoryXmlBytes(std::string_view bytes, const QString& key, const QString& label) {
     DatLookup result;
     pugi::xml_document doc;
-    const pugi::xml_parse_result parsed =
-        doc.load_buffer(bytes.data(), bytes.size(), pugi::parse_default, pugi::encoding_auto);
-    if (!parsed) {
-        // The line of the fault, counted in the raw bytes (good enough for
-        // every encoding the file is likely to use).
-        const std::string_view before = bytes.substr(0, size_t(parsed.offset));
-        const qsizetype line = qsizetype(std::count(before.begin(), before.end(), '\n')) + 1;
+    result.detail = parseHistoryXml(doc, bytes, label);
+    if (!result.detail.isEmpty()) {
         result.status = DatLookup::Unreadable;
-        result.detail =
-            QCoreApplication::translate("vorlane::HistoryLookup", "%1  is not well-formed XML (%2 at line %3).")
-                .arg(label, QString::fromUtf8(parsed.description()))
-                .arg(line);
         return result;
     }
     result.status = DatLookup::NoEntry;
@@ -372,16 +393,47 @@ DatLookup lookupHistoryXmlBytes(std::string_view bytes, const QString& key, cons
     for (pugi::xml_node entry : doc.document_element().children("entry")) {
         for (pugi::xml_node system : entry.child("systems").children("system")) {
             if (std::strcmp(system.attribute("name").value(), k.constData()) != 0) continue;
-            QString text = QString::fromUtf8(entry.child("text").text().get());
-            // The text's closing indentation and trailing line breaks.
-            qsizetype end = text.size();
-            while (end > 0 && (text[end - 1] == u'\n' || text[end - 1] == u'\r' || text[end - 1] == u' ' ||
-                               text[end - 1] == u'\t'))
-                --end;
-            text.truncate(end);
             result.status = DatLookup::Found;
-            result.text = withCrLf(text);
+            result.text = historyEntryText(entry);
             return result;
+        }
+    }
+    return result;
+}
+
+SoftwareHistory readSoftwareHistory(const QString& path) {
+    SoftwareHistory result;
+    if (path.isEmpty() || !QFileInfo(path).isFile()) return result;
+    const QString label = QFileInfo(path).fileName();
+    MappedFile file(path, InputLimit::infoFile);
+    if (file.ok()) result = readSoftwareHistoryBytes(file.view(), label);
+    if (!file.ok() || !file.intact()) {
+        result = {};
+        result.status = DatLookup::Unreadable;
+        result.detail = QCoreApplication::translate("vorlane::HistoryLookup", "%1  could not be read (%2).")
+                            .arg(label, file.ok() ? MappedFile::changedText() : file.errorString());
+    }
+    return result;
+}
+
+SoftwareHistory readSoftwareHistoryBytes(std::string_view bytes, const QString& label) {
+    SoftwareHistory result;
+    pugi::xml_document doc;
+    result.detail = parseHistoryXml(doc, bytes, label);
+    if (!result.detail.isEmpty()) {
+        result.status = DatLookup::Unreadable;
+        return result;
+    }
+    result.status = DatLookup::Found;
+    for (pugi::xml_node entry : doc.document_element().children("entry")) {
+        const pugi::xml_node software = entry.child("software");
+        if (!software) continue;
+        const QString text = historyEntryText(entry);
+        for (pugi::xml_node item : software.children("item")) {
+            QString& kept = result.entries[QString::fromUtf8(item.attribute("list").value()) + QLatin1Char(':') +
+                                           QString::fromUtf8(item.attribute("name").value())];
+            if (!kept.isEmpty()) kept += QStringLiteral("\r\n\r\n");
+            kept += text;
         }
     }
     return result;

@@ -4,6 +4,7 @@
 // scratch at every lookup. No widgets; the window's controller and the
 // `history` verb of vorlane-tool both show what composeHistoryText returns.
 
+#include <QHash>
 #include <QString>
 #include <optional>
 #include <string_view>
@@ -53,6 +54,23 @@ DatLookup lookupDatBytes(std::string_view bytes, const QString& key, DatKind kin
 DatLookup lookupHistoryXml(const QString& path, const QString& key);
 // The same on a file's bytes; `label` names the file in messages.
 DatLookup lookupHistoryXmlBytes(std::string_view bytes, const QString& key, const QString& label);
+
+// The software entries of a history.xml file: each entry's text under every
+// "LIST:SOFTWARE" its <software> element names (<item list="nes"
+// name="smb"/>), several entries for one item joined by an empty line.
+// status: Found when the file was read (whatever it holds), FileMissing
+// without a file, Unreadable (with `detail`) for a file that cannot be
+// read or is no well-formed XML.
+struct SoftwareHistory {
+    DatLookup::Status status = DatLookup::FileMissing;
+    QString detail;
+    QHash<QString, QString> entries;  // "nes:smb" -> text with CR LF line ends
+    QString text(const QString& list, const QString& software) const {
+        return entries.value(list + QLatin1Char(':') + software);
+    }
+};
+SoftwareHistory readSoftwareHistory(const QString& path);
+SoftwareHistory readSoftwareHistoryBytes(std::string_view bytes, const QString& label);
 
 // True when `path` names an XML history file: the name ends in ".xml" or
 // the content begins (after a byte-order mark and blanks) with '<'.

@@ -95,9 +95,6 @@ LaunchPlan planSoftwareLaunch(EmulatorKind kind, const MachineFacts& system, con
                               const SoftwareItem& item, const QString& part, const OptionSnapshot& options,
                               const QStringList& romFolders, const LaunchEnvironment& env) {
     const SoftwareMedia media = planSoftwareMedia(system, list, item, part);
-    LaunchTarget target;
-    target.game = system.name;
-    target.software = media.identity;
     if (!media.ok()) {
         LaunchPlan plan;
         plan.kind = kind;
@@ -105,12 +102,20 @@ LaunchPlan planSoftwareLaunch(EmulatorKind kind, const MachineFacts& system, con
         plan.error = media.error;
         return plan;
     }
+    return planLaunch(kind, softwareLaunchTarget(system, list, item, media, romFolders), options, env);
+}
+
+LaunchTarget softwareLaunchTarget(const MachineFacts& system, const QString& list, const SoftwareItem& item,
+                                  const SoftwareMedia& media, const QStringList& romFolders) {
+    LaunchTarget target;
+    target.game = system.name;
+    target.software = media.identity;
     target.media = media.arguments;
     QStringList folders;
     for (const QString& f : romFolders) folders << f + QLatin1Char('/') + list;
     target.recentDocument = findRomDocument(folders, item.name);
     if (target.recentDocument.isEmpty()) target.recentDocument = media.identity;
-    return planLaunch(kind, target, options, env);
+    return target;
 }
 
 }  // namespace vorlane

@@ -50,4 +50,11 @@ LaunchPlan planSoftwareLaunch(EmulatorKind kind, const MachineFacts& system, con
                               const SoftwareItem& item, const QString& part, const OptionSnapshot& options,
                               const QStringList& romFolders, const LaunchEnvironment& env = {});
 
+// What the launcher is given for `media` of `item` on `system` (which
+// planLaunch() turns into the process): the system, the media switches, the
+// software's identity and its recent document (its archive or folder in the
+// ROM folders, else "LIST:SOFTWARE").
+LaunchTarget softwareLaunchTarget(const MachineFacts& system, const QString& list, const SoftwareItem& item,
+                                  const SoftwareMedia& media, const QStringList& romFolders);
+
 }  // namespace vorlane

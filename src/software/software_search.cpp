@@ -1,9 +1,18 @@
 #include "software/software_search.h"
 
 #include <QCoreApplication>
+#include <QFuture>
 #include <QSet>
+#include <QThread>
+#include <QtConcurrent/QtConcurrentRun>
+#include <algorithm>
 
 namespace vorlane {
+
+namespace {
+// Below twice this many rows the filter scans on the calling thread alone.
+constexpr size_t kRowsPerPart = 16384;
+}  // namespace
 
 std::vector<SoftwareRow> rowsForList(const SoftwareLists& lists, const QString& list) {
     std::vector<SoftwareRow> rows;
@@ -81,20 +90,43 @@ QString softwareCell(const SoftwareList& list, const SoftwareItem& item, Softwar
 void SoftwareSearch::setRows(const SoftwareLists& lists, std::vector<SoftwareRow> rows) {
     m_rows = std::move(rows);
     m_folded.clear();
-    m_folded.reserve(m_rows.size());
+    m_starts.clear();
+    m_starts.reserve(m_rows.size() + 1);
+    QString text;
     for (const SoftwareRow& r : m_rows) {
         const SoftwareItem& item = lists.lists()[size_t(r.list)].items[size_t(r.item)];
-        QString text = item.name;
+        text = item.name;
         text += QChar(u'\n');
         text += item.description;
         text += QChar(u'\n');
         text += item.altTitle;
-        m_folded.push_back(text.toCaseFolded());
+        m_starts.push_back(m_folded.size());
+        m_folded += text.toCaseFolded();
+        m_folded += QChar(u'\0');
     }
+    m_starts.push_back(m_folded.size());
     m_text.clear();
-    m_all = true;
     m_matches.resize(m_rows.size());
     for (int i = 0; i < int(m_rows.size()); ++i) m_matches[size_t(i)] = i;
+}
+
+std::vector<int> SoftwareSearch::scan(const QString& needle, size_t firstRow, size_t endRow) const {
+    // One vectorised search for the needle over the rows' texts; after a
+    // match it goes on at the next row's start. The row of a match is found
+    // by walking on from the previous one: the walk visits each row once
+    // however many match.
+    std::vector<int> found;
+    const QStringView all = QStringView(m_folded).first(m_starts[endRow]);
+    qsizetype from = m_starts[firstRow];
+    size_t row = firstRow;
+    while (row < endRow) {
+        const qsizetype at = all.indexOf(needle, from);
+        if (at < 0) break;
+        while (m_starts[row + 1] <= at) ++row;
+        found.push_back(int(row));
+        from = m_starts[++row];
+    }
+    return found;
 }
 
 const std::vector<int>& SoftwareSearch::filter(const QString& text) {
@@ -104,17 +136,27 @@ const std::vector<int>& SoftwareSearch::filter(const QString& text) {
     if (needle.isEmpty()) {
         found.resize(m_rows.size());
         for (int i = 0; i < int(m_rows.size()); ++i) found[size_t(i)] = i;
-        m_all = true;
-    } else {
-        const bool narrower = !m_text.isEmpty() && needle.contains(m_text) && !m_all;
-        if (narrower) {
-            for (int i : m_matches)
-                if (m_folded[size_t(i)].contains(needle)) found.push_back(i);
-        } else {
-            for (int i = 0; i < int(m_folded.size()); ++i)
-                if (m_folded[size_t(i)].contains(needle)) found.push_back(i);
+    } else if (!m_text.isEmpty() && needle.contains(m_text) && m_matches.size() * 8 < m_rows.size()) {
+        // A few earlier matches: only they can match the longer text.
+        for (int i : m_matches) {
+            const QStringView row(m_folded.constData() + m_starts[size_t(i)],
+                                  m_starts[size_t(i) + 1] - m_starts[size_t(i)]);
+            if (row.contains(needle)) found.push_back(i);
         }
-        m_all = false;
+    } else {
+        // Long row sets are scanned in a few parts at once.
+        const size_t rows = m_rows.size();
+        const size_t parts = rows >= kRowsPerPart * 2 ? size_t(std::clamp(QThread::idealThreadCount(), 1, 4)) : 1;
+        std::vector<std::vector<int>> pieces(parts);
+        std::vector<QFuture<void>> running;
+        for (size_t p = 1; p < parts; ++p)
+            running.push_back(QtConcurrent::run([this, &pieces, &needle, p, rows, parts] {
+                pieces[p] = scan(needle, rows * p / parts, rows * (p + 1) / parts);
+            }));
+        pieces[0] = scan(needle, 0, rows / parts);
+        for (QFuture<void>& f : running) f.waitForFinished();
+        found = std::move(pieces[0]);
+        for (size_t p = 1; p < parts; ++p) found.insert(found.end(), pieces[p].begin(), pieces[p].end());
     }
     m_text = needle;
     m_matches = std::move(found);

@@ -45,11 +45,17 @@ public:
     const std::vector<int>& matches() const { return m_matches; }
 
 private:
+    // The positions of the rows firstRow..endRow-1 whose text holds `needle`.
+    std::vector<int> scan(const QString& needle, size_t firstRow, size_t endRow) const;
+
     std::vector<SoftwareRow> m_rows;
-    std::vector<QString> m_folded;  // per row: name, title and Japanese title, case-folded
+    // Every row's name, title and Japanese title, case-folded, one after
+    // the other (each row's text ends in a NUL, which no search holds), and
+    // where each row's text starts: one scan over one buffer finds them all.
+    QString m_folded;
+    std::vector<qsizetype> m_starts;
     std::vector<int> m_matches;
     QString m_text;
-    bool m_all = true;
 };
 
 }  // namespace vorlane

@@ -43,7 +43,7 @@ signals:
 private:
     void finishImport();
 
-    Ui::UtilityWindow& m_form;
+    Ui::UtilityWindow& m_ui;
     UtilityToolFrame& m_frame;
     const CatalogueStore& m_catalogue;
     std::unique_ptr<CatalogueImport> m_import;

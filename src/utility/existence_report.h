@@ -24,8 +24,8 @@ inline constexpr const char* kListfullNotFound =
 inline constexpr const char* kRomsFolderNotFound =
     QT_TRANSLATE_NOOP("vorlane::UtilityText", "ROMs folder is not found.");
 inline constexpr const char* kNoReport = QT_TRANSLATE_NOOP("vorlane::UtilityText", "No Report file.");
-inline constexpr const char* kFound = "Found";
-inline constexpr const char* kNotFound = "Not found";
+inline constexpr const char* kFound = QT_TRANSLATE_NOOP("vorlane::UtilityText", "Found");
+inline constexpr const char* kNotFound = QT_TRANSLATE_NOOP("vorlane::UtilityText", "Not found");
 inline constexpr const char* kCancelled = QT_TRANSLATE_NOOP("vorlane::UtilityText", "The check was cancelled.");
 // "%d ROMs ( Found: %d / Not found: %d )"
 QString summary(qint64 rows, qint64 found, qint64 notFound);

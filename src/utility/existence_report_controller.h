@@ -27,7 +27,7 @@ public:
     void clear();
 
 private:
-    Ui::UtilityWindow& m_form;
+    Ui::UtilityWindow& m_ui;
     UtilityToolFrame& m_frame;
     QStandardItemModel* m_rows;
     qint64 m_found = 0;

@@ -19,7 +19,7 @@
 namespace vorlane {
 
 namespace SeparationText {
-QString listed(qint64 rows) { return QStringLiteral("All: %1 ROMs").arg(rows); }
+QString listed(qint64 rows) { return QCoreApplication::translate("vorlane::UtilityText", "All: %1 ROMs").arg(rows); }
 QString mostLinesUnread(qint64 unread, qint64 lines) {
     return QCoreApplication::translate(
                "vorlane::UtilityText",
@@ -394,8 +394,8 @@ SeparationResult separateRoms(Platform& platform, QList<SeparationRow>& rows, co
     }
     const QSet<QString> supported(sets.names.begin(), sets.names.end());
 
-    const QString supportText = QString::fromLatin1(SeparationText::kSupport);
-    const QString movedText = QString::fromLatin1(SeparationText::kMoved);
+    const QString supportText = QCoreApplication::translate("vorlane::UtilityText", SeparationText::kSupport);
+    const QString movedText = QCoreApplication::translate("vorlane::UtilityText", SeparationText::kMoved);
     r.total = rows.size();
     for (qsizetype i = 0; i < rows.size(); ++i) {
         if (progress && !progress(i, r.total)) {
@@ -415,7 +415,7 @@ SeparationResult separateRoms(Platform& platform, QList<SeparationRow>& rows, co
             const QByteArray native = row.nativeName.isEmpty() ? QFile::encodeName(row.romname) : row.nativeName;
             row.moveError = movefile(platform, romFolder, moveFolder, native);
             if (!row.moveError.isEmpty()) {
-                row.status = QString::fromLatin1(SeparationText::kNotMoved);
+                row.status = QCoreApplication::translate("vorlane::UtilityText", SeparationText::kNotMoved);
                 ++r.failed;
                 continue;
             }

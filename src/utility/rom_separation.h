@@ -28,9 +28,9 @@ inline constexpr const char* kListfullNotFound =
 inline constexpr const char* kMoveFolderNotFound =
     QT_TRANSLATE_NOOP("vorlane::UtilityText", "Move folder is not found.");
 inline constexpr const char* kNoSeparatingFile = QT_TRANSLATE_NOOP("vorlane::UtilityText", "No Separating file.");
-inline constexpr const char* kSupport = "Support";
-inline constexpr const char* kMoved = "Moved";
-inline constexpr const char* kNotMoved = "Not moved";
+inline constexpr const char* kSupport = QT_TRANSLATE_NOOP("vorlane::UtilityText", "Support");
+inline constexpr const char* kMoved = QT_TRANSLATE_NOOP("vorlane::UtilityText", "Moved");
+inline constexpr const char* kNotMoved = QT_TRANSLATE_NOOP("vorlane::UtilityText", "Not moved");
 inline constexpr const char* kNoSetNames =
     QT_TRANSLATE_NOOP("vorlane::UtilityText", "The listfull file holds no set names; nothing was moved.");
 // "Most lines of the listfull file (%1 of %2) are not a set name and its

@@ -12,27 +12,26 @@
 namespace vorlane {
 
 RomSeparationController::RomSeparationController(Ui::UtilityWindow& form, UtilityToolFrame& frame, QObject* parent)
-    : QObject(parent), m_form(form), m_frame(frame),
+    : QObject(parent), m_ui(form), m_frame(frame),
       m_model(frame.makeResultModel(form.separatorTable, {tr("ROM File"), tr("Status")}, this)) {
     // The path fields are bound to their settings (the list is shared with
     // the existence tab).
-    m_frame.bindPathField(this, m_form.listfullTextField1, m_form.button_listfull1, Key::listfullPath, true, false);
-    m_frame.bindPathField(this, m_form.rompathTextField1, m_form.button_romfolder1, Key::romsfolderPath, false, true);
-    m_frame.bindPathField(this, m_form.movepathTextField, m_form.button_movefolder, Key::movefolderPath, false, true);
-    connect(m_form.button_check1, &QPushButton::clicked, this, &RomSeparationController::listRomFolder);
-    connect(m_form.button_separete, &QPushButton::clicked, this, &RomSeparationController::separate);
+    m_frame.bindPathField(this, m_ui.listfullTextField1, m_ui.button_listfull1, Key::listfullPath, true, false);
+    m_frame.bindPathField(this, m_ui.rompathTextField1, m_ui.button_romfolder1, Key::romsfolderPath, false, true);
+    m_frame.bindPathField(this, m_ui.movepathTextField, m_ui.button_movefolder, Key::movefolderPath, false, true);
+    connect(m_ui.button_check1, &QPushButton::clicked, this, &RomSeparationController::listRomFolder);
+    connect(m_ui.button_separete, &QPushButton::clicked, this, &RomSeparationController::separate);
 }
 
 void RomSeparationController::clear() {
-    m_frame.clearResults(m_form.infoTextField1, m_form.separatorTable, m_model);
+    m_frame.clearResults(m_ui.infoTextField1, m_ui.separatorTable, m_model);
     m_rows.clear();  // as empty as the model already when it had no rows
 }
 
 void RomSeparationController::listRomFolder() {
-    QLabel* status = m_form.infoTextField1;
+    QLabel* status = m_ui.infoTextField1;
     status->setText(QCoreApplication::translate("vorlane::UtilityText", SeparationText::kChecking));
-    SeparationListing listing =
-        vorlane::listRomFolder(m_form.rompathTextField1->text(), m_form.listfullTextField1->text());
+    SeparationListing listing = vorlane::listRomFolder(m_ui.rompathTextField1->text(), m_ui.listfullTextField1->text());
     if (!listing.ok) {
         m_frame.reportFailure(status, listing.statusText, listing.shouldBeep());
         return;
@@ -53,7 +52,7 @@ void RomSeparationController::listRomFolder() {
 }
 
 void RomSeparationController::separate() {
-    QLabel* status = m_form.infoTextField1;
+    QLabel* status = m_ui.infoTextField1;
     status->setText(QCoreApplication::translate("vorlane::UtilityText", SeparationText::kSeparating));
     // The rows in the table's current order.
     QList<int> order;
@@ -65,8 +64,8 @@ void RomSeparationController::separate() {
     }
     m_frame.startIndicator();
     SeparationResult r =
-        separateRoms(m_frame.platform(), rows, m_form.rompathTextField1->text(), m_form.listfullTextField1->text(),
-                     m_form.movepathTextField->text(), false, m_frame.paintingProgress());
+        separateRoms(m_frame.platform(), rows, m_ui.rompathTextField1->text(), m_ui.listfullTextField1->text(),
+                     m_ui.movepathTextField->text(), false, m_frame.paintingProgress());
     m_frame.stopIndicator();
     for (const QString& w : r.warnings) m_frame.platform().systemLog(w);
     if (!r.ok) {

@@ -30,7 +30,7 @@ public:
     void clear();
 
 private:
-    Ui::UtilityWindow& m_form;
+    Ui::UtilityWindow& m_ui;
     UtilityToolFrame& m_frame;
     QStandardItemModel* m_model;
     QList<SeparationRow> m_rows;  // by the index each model row keeps in Qt::UserRole

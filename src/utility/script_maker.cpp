@@ -217,7 +217,7 @@ void fillScriptEmulatorInputs(ScriptInputs& in, const SettingsStore& settings, O
 
     // What a launch would run now: the game (for MAME OS X "-Game" and the
     // game) and then the rest of the launcher's arguments.
-    const EmulatorKind kind = in.emulator == 0 ? EmulatorKind::SDLMAME : EmulatorKind::MAMEOSX;
+    const EmulatorKind kind = in.emulator == 0 ? EmulatorKind::Sdlmame : EmulatorKind::Mameosx;
     const int gameArguments = in.emulator == 0 ? 1 : 2;
     LaunchEnvironment env;
     env.homeFolder = in.homeFolder;
@@ -227,7 +227,7 @@ void fillScriptEmulatorInputs(ScriptInputs& in, const SettingsStore& settings, O
         in.options = plan.arguments.mid(gameArguments);
     } else {
         // No program to ask: the options as the preferences give them.
-        in.options = toProcessArguments(in.emulator == 0 ? argumentsArray(snap) : argumentsArray2(snap));
+        in.options = toProcessArguments(in.emulator == 0 ? sdlmameOptionList(snap) : mameosxOptionList(snap));
     }
 }
 

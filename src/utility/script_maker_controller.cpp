@@ -18,13 +18,13 @@ namespace vorlane {
 
 ScriptMakerController::ScriptMakerController(Ui::UtilityWindow& form, UtilityToolFrame& frame,
                                              const CurrentSelection& selection, QObject* parent)
-    : QObject(parent), m_form(form), m_frame(frame), m_selection(selection) {
+    : QObject(parent), m_ui(form), m_frame(frame), m_selection(selection) {
     SettingsStore& s = m_frame.settings();
     const std::tuple<QComboBox*, QStringList, SettingsKey> pops[] = {
-        {m_form.formatPop, scriptFormatTitles(), Key::scriptFormat},
-        {m_form.emulatorPop, scriptEmulatorTitles(), Key::scriptEmu},
-        {m_form.filenamePop, scriptFilenameTitles(), Key::scriptFilename},
-        {m_form.preoptionPop, scriptOptionTitles(), Key::scriptOption},
+        {m_ui.formatPop, scriptFormatTitles(), Key::scriptFormat},
+        {m_ui.emulatorPop, scriptEmulatorTitles(), Key::scriptEmu},
+        {m_ui.filenamePop, scriptFilenameTitles(), Key::scriptFilename},
+        {m_ui.preoptionPop, scriptOptionTitles(), Key::scriptOption},
     };
     for (const auto& [pop, titles, key] : pops) {
         pop->addItems(titles);
@@ -37,28 +37,28 @@ ScriptMakerController::ScriptMakerController(Ui::UtilityWindow& form, UtilityToo
         if (key == Key::scriptFormat) showFormatPicture();
         if (key == Key::executionPath || key == Key::mameosxPath || key == Key::applicationPath) fillEmulatorFields();
     });
-    connect(m_form.formatPop, &QComboBox::currentIndexChanged, this, &ScriptMakerController::showFormatPicture);
-    connect(m_form.button_make, &QPushButton::clicked, this, &ScriptMakerController::makeScript);
+    connect(m_ui.formatPop, &QComboBox::currentIndexChanged, this, &ScriptMakerController::showFormatPicture);
+    connect(m_ui.button_make, &QPushButton::clicked, this, &ScriptMakerController::makeScript);
     showFormatPicture();
 }
 
 void ScriptMakerController::fillEmulatorFields() {
     const SettingsStore& s = m_frame.settings();
-    m_form.exeTextField->setText(sdlmameProgram(s));
-    m_form.osxTextField->setText(s.stringOrInitial(Key::mameosxPath));
-    m_form.appTextField->setText(s.stringOrInitial(Key::applicationPath));
+    m_ui.exeTextField->setText(sdlmameProgram(s));
+    m_ui.osxTextField->setText(s.stringOrInitial(Key::mameosxPath));
+    m_ui.appTextField->setText(s.stringOrInitial(Key::applicationPath));
 }
 
-void ScriptMakerController::clearStatus() { m_form.infoTextField3->setText(QString()); }
+void ScriptMakerController::clearStatus() { m_ui.infoTextField3->setText(QString()); }
 
 void ScriptMakerController::showFormatPicture() {
-    const QString name = scriptImageName(m_form.formatPop->currentIndex());
+    const QString name = scriptImageName(m_ui.formatPop->currentIndex());
     if (name.isEmpty()) return;
-    m_form.scriptimageView->setPixmap(QPixmap(QStringLiteral(":/images/%1.png").arg(name)));
+    m_ui.scriptimageView->setPixmap(QPixmap(QStringLiteral(":/images/%1.png").arg(name)));
 }
 
 void ScriptMakerController::makeScript() {
-    QLabel* status = m_form.infoTextField3;
+    QLabel* status = m_ui.infoTextField3;
     status->setText(tr("Now making..."));
     const QString setName = m_selection.selectedSetName();
     if (setName.isEmpty()) {
@@ -68,18 +68,18 @@ void ScriptMakerController::makeScript() {
     }
     m_frame.startIndicator();
     ScriptInputs in;
-    in.format = m_form.formatPop->currentIndex();
-    in.emulator = m_form.emulatorPop->currentIndex();
-    in.filename = m_form.filenamePop->currentIndex();
-    in.withOptions = m_form.preoptionPop->currentIndex() == 0;
+    in.format = m_ui.formatPop->currentIndex();
+    in.emulator = m_ui.emulatorPop->currentIndex();
+    in.filename = m_ui.filenamePop->currentIndex();
+    in.withOptions = m_ui.preoptionPop->currentIndex() == 0;
     in.setName = setName;
     in.titleE = m_selection.selectedTitle();
     in.titleJ = m_selection.selectedJapaneseTitle();
     fillScriptEmulatorInputs(in, m_frame.settings());
     // The paths as the window shows them.
-    in.programPath = m_form.exeTextField->text();
-    in.osxApplication = m_form.osxTextField->text();
-    in.macMameApplication = m_form.appTextField->text();
+    in.programPath = m_ui.exeTextField->text();
+    in.osxApplication = m_ui.osxTextField->text();
+    in.macMameApplication = m_ui.appTextField->text();
     const QString text = makeScriptText(in);
 
     const QString path =

@@ -28,7 +28,7 @@ public:
 private:
     void fillEmulatorFields();
 
-    Ui::UtilityWindow& m_form;
+    Ui::UtilityWindow& m_ui;
     UtilityToolFrame& m_frame;
     const CurrentSelection& m_selection;
 };

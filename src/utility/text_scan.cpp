@@ -11,13 +11,13 @@ namespace vorlane::scan {
 namespace {
 
 Pos scanRecordScalar(const Text& t, Pos from, Pos to, const std::string_view* needles, int count, Pos* first) {
-    const Pos stop0 = t.find(needles[0], from, to);
-    const Pos stop = stop0 == kNotFound ? to : stop0;
+    const Pos stopNeedleAt = t.find(needles[0], from, to);
+    const Pos stop = stopNeedleAt == kNotFound ? to : stopNeedleAt;
     for (int j = 1; j < count; ++j) {
         const Pos limit = std::min(to, stop + needles[j].size() - 1);
         first[j] = stop > from ? t.find(needles[j], from, limit) : kNotFound;
     }
-    return stop0;
+    return stopNeedleAt;
 }
 
 #if defined(__x86_64__) && defined(__GNUC__)

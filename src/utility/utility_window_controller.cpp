@@ -28,8 +28,8 @@ namespace vorlane {
 UtilityWindowController::UtilityWindowController(SettingsStore& settings, const CatalogueStore& catalogue,
                                                  const CurrentSelection& selection, Platform& platform, QObject* parent)
     : QObject(parent), m_settings(settings), m_window(std::make_unique<QWidget>(nullptr, Qt::Window)),
-      m_form(std::make_unique<Ui::UtilityWindow>()) {
-    Ui::UtilityWindow& u = *m_form;
+      m_ui(std::make_unique<Ui::UtilityWindow>()) {
+    Ui::UtilityWindow& u = *m_ui;
     u.setupUi(m_window.get());
     m_window->installEventFilter(this);
     m_frame = std::make_unique<UtilityToolFrame>(m_settings, platform, u.progressInd);
@@ -131,7 +131,7 @@ bool UtilityWindowController::offerFirstImport() {
     ask.buttons = {tr("Import"), tr("Not Now")};
     ask.cancelButton = 1;  // Escape: not now
     if (m_frame->platform().runAlert(ask) != 0) return false;
-    m_form->utilityTabView->setCurrentIndex(0);
+    m_ui->utilityTabView->setCurrentIndex(0);
     showWindow();
     m_builder->startImport(false);
     return true;

@@ -65,7 +65,7 @@ private:
 
     SettingsStore& m_settings;
     std::unique_ptr<QWidget> m_window;
-    std::unique_ptr<Ui::UtilityWindow> m_form;
+    std::unique_ptr<Ui::UtilityWindow> m_ui;
     std::unique_ptr<UtilityToolFrame> m_frame;
     CatalogueBuilderController* m_builder = nullptr;
     ExistenceReportController* m_existence = nullptr;

@@ -17,26 +17,26 @@ namespace vorlane {
 
 VerifyromsConverterController::VerifyromsConverterController(Ui::UtilityWindow& form, UtilityToolFrame& frame,
                                                              QObject* parent)
-    : QObject(parent), m_form(form), m_frame(frame) {
+    : QObject(parent), m_ui(form), m_frame(frame) {
     SettingsStore& s = m_frame.settings();
     // One check box per result category, each bound to its key.
     for (const VerifyromsCategory& c : kVerifyromsCategories)
-        if (auto* box = m_form.tabVerify->findChild<QCheckBox*>(QString::fromLatin1(c.checkBox)))
+        if (auto* box = m_ui.tabVerify->findChild<QCheckBox*>(QString::fromLatin1(c.checkBox)))
             bindCheckBox(box, s, c.settingsKey);
-    m_frame.bindPathField(this, m_form.verifyromsTextField, m_form.button_verify, Key::verifyromsText, true, false);
-    connect(m_form.button_convert2, &QPushButton::clicked, this, &VerifyromsConverterController::convert);
+    m_frame.bindPathField(this, m_ui.verifyromsTextField, m_ui.button_verify, Key::verifyromsText, true, false);
+    connect(m_ui.button_convert2, &QPushButton::clicked, this, &VerifyromsConverterController::convert);
 }
 
-void VerifyromsConverterController::clearStatus() { m_form.infoTextField4->setText(QString()); }
+void VerifyromsConverterController::clearStatus() { m_ui.infoTextField4->setText(QString()); }
 
 void VerifyromsConverterController::convert() {
-    QLabel* status = m_form.infoTextField4;
+    QLabel* status = m_ui.infoTextField4;
     status->setText(QCoreApplication::translate("vorlane::UtilityText", VerifyromsText::kExtracting));
     QSet<QString> ticked;
     for (const VerifyromsCategory& c : kVerifyromsCategories)
         if (m_frame.settings().boolOrInitial(c.settingsKey)) ticked.insert(c.settingsKey.toString());
     m_frame.startIndicator();
-    VerifyromsResult r = convertVerifyroms(m_form.verifyromsTextField->text(), ticked);
+    VerifyromsResult r = convertVerifyroms(m_ui.verifyromsTextField->text(), ticked);
     if (!r.ok) {
         m_frame.reportFailure(status, r.statusText, r.shouldBeep());
         m_frame.stopIndicator();

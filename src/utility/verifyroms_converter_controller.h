@@ -21,7 +21,7 @@ public:
     void clearStatus();
 
 private:
-    Ui::UtilityWindow& m_form;
+    Ui::UtilityWindow& m_ui;
     UtilityToolFrame& m_frame;
 };
 

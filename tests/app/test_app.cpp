@@ -514,8 +514,8 @@ TEST_F(AppTest, BiggerAndSmallerTextStayWithinRange) {
     struct Case {
         double size;
         bool bigger;
-        double size2;
-        double row2;
+        double sizeAfter;
+        double rowHeightAfter;
         bool beeps;
     } cases[] = {
         {27, true, 28, 42, false},
@@ -528,9 +528,9 @@ TEST_F(AppTest, BiggerAndSmallerTextStayWithinRange) {
         settings->remove(Key::rowHeight);
         const int beeps = fake->beeps;
         c.bigger ? app->mainWindow().makeTextBigger() : app->mainWindow().makeTextSmaller();
-        EXPECT_EQ(settings->realOrInitial(Key::fontSize), c.size2);
+        EXPECT_EQ(settings->realOrInitial(Key::fontSize), c.sizeAfter);
         EXPECT_EQ(fake->beeps - beeps, c.beeps ? 1 : 0);
-        if (!c.beeps) { EXPECT_EQ(settings->storedFloat(Key::rowHeight), c.row2); }
+        if (!c.beeps) { EXPECT_EQ(settings->storedFloat(Key::rowHeight), c.rowHeightAfter); }
     }
     settings->setString(Key::fontSize, QStringLiteral("abc"));
     app->mainWindow().makeTextBigger();
@@ -856,6 +856,7 @@ Window
   Favorites Window
   Help Window
   Utility
+  Software Lists #showSoftwareWindow
   ---
   Collapse First Split [Ctrl+Alt+1]
   Show Middle Split [Ctrl+Alt+2]
@@ -889,7 +890,7 @@ TEST_F(AppTest, WindowsWearTheirLooks) {
 
     QWidget* mini = app->windows().window(WindowId::Mini);
     EXPECT_TRUE(mini->windowFlags().testFlag(Qt::FramelessWindowHint));
-    auto* body = mini->findChild<RoundedView2*>();
+    auto* body = mini->findChild<RoundedBody*>();
     ASSERT_NE(body, nullptr);
     EXPECT_EQ(body->backgroundColor(), toQColor(SettingsColor::rgb(0.5, 0.1, 0.1, 0.9)));
     // The reset re-colours the body with its colour well's (initial) colour.
@@ -1020,11 +1021,13 @@ TEST_F(AppTest, ReturnLaunchesAndTheTableMenuOffersTheGameCommands) {
         << app->logWindow().logPane()->text().toStdString();
 
     // The context menu on another row selects it and lists the commands.
-    QStringList titles;
+    QStringList titles, disabled;
     QTimer::singleShot(100, [&] {
         if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
-            for (QAction* a : menu->actions())
+            for (QAction* a : menu->actions()) {
                 if (!a->isSeparator()) titles << a->text();
+                if (!a->isSeparator() && !a->isEnabled()) disabled << a->text();
+            }
             menu->close();
         }
     });
@@ -1033,10 +1036,13 @@ TEST_F(AppTest, ReturnLaunchesAndTheTableMenuOffersTheGameCommands) {
     const QRect cell = app->mainWindow().tableView()->visualRect(app->mainWindow().tableView()->model()->index(row, 0));
     emit app->mainWindow().tableView()->customContextMenuRequested(cell.center());
     EXPECT_EQ(app->selection().selectedSetName(), QStringLiteral("dkong"));
-    EXPECT_EQ(titles, (QStringList{QStringLiteral("Run"), QStringLiteral("Add to Favorites"),
-                                   QStringLiteral("Look Up History"), QStringLiteral("Open Information Site"),
-                                   QStringLiteral("Download Picture"), QStringLiteral("Show ROM"),
-                                   QStringLiteral("Edit Record…"), QStringLiteral("Remove Record…")}));
+    EXPECT_EQ(titles,
+              (QStringList{QStringLiteral("Run"), QStringLiteral("Add to Favorites"), QStringLiteral("Look Up History"),
+                           QStringLiteral("Open Information Site"), QStringLiteral("Download Picture"),
+                           QStringLiteral("Show ROM"), QStringLiteral("Software for this system…"),
+                           QStringLiteral("Edit Record…"), QStringLiteral("Remove Record…")}));
+    // dkong names no software list (nor do the facts know it).
+    EXPECT_EQ(disabled, QStringList{QStringLiteral("Software for this system…")});
 }
 
 // The keyboard path from the filter field: Down or Return selects the first

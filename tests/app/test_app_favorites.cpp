@@ -217,7 +217,7 @@ TEST_F(AppFavoritesTest, CommandsActOnTheFavoritesOrMiniWindowInFront) {
     actionTitled(app->menu(AppMenu::Window), "Mini Window")->trigger();
     EXPECT_FALSE(app->mainWindow().window()->isVisible());
     EXPECT_TRUE(mini->window()->isVisible());
-    EXPECT_EQ(mini->launchemuTextField2()->text(), QStringLiteral("SDLMAME :"));
+    EXPECT_EQ(mini->emulatorLabel()->text(), QStringLiteral("SDLMAME :"));
     EXPECT_EQ(mini->window()->windowTitle(), QStringLiteral("SDLMAME :"));
     activate(mini->window());
     mini->setSetName(QStringLiteral("pacman"));

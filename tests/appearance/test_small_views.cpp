@@ -131,8 +131,8 @@ TEST(SmallViews, TableSelectionIsTranslucentGreyFocusedOrNot) {
     EXPECT_EQ(table.palette().color(QPalette::Inactive, QPalette::Highlight), tableSelectionColor());
 }
 
-TEST(SmallViews, SboxRuleLiesOnePointAboveTheBottomEdge) {
-    SboxView view;
+TEST(SmallViews, HorizontalRuleLiesOnePointAboveTheBottomEdge) {
+    HorizontalRule view;
     view.resize(100, 6);
     const QImage image = renderAlone(&view);
     EXPECT_GT(qAlpha(image.pixel(50, 4)), 200);

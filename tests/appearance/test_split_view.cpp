@@ -98,7 +98,7 @@ TEST_F(SplitViewTest, CollapseWithShiftTakesOneSecondAndDisablesMenuAndButtonMea
     EXPECT_EQ(outer->animationDuration(), 1000);
     EXPECT_EQ(outer->status(first), int(PaneState::Collapsing));
     ASSERT_TRUE(QTest::qWaitFor([&] { return firstWidth() < 150; }, 5000));  // under way
-    EXPECT_FALSE(delegate->validateMenuItem(&collapseItem));
+    EXPECT_FALSE(delegate->updatePaneItem(&collapseItem));
     EXPECT_FALSE(collapseItem.isEnabled());
     EXPECT_EQ(collapseItem.text(), "Collapse First Split");
     EXPECT_EQ(delegate->buttonImage(), "SeparateBar0");

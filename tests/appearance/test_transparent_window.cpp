@@ -73,10 +73,10 @@ TEST_F(TransparentWindowTest, ResizeHeightLimitsKeepTheTopEdge) {
     release(&window, spot);
 }
 
-TEST(RoundedView2, ButtonsAndShortcutsActOnTheWindow) {
+TEST(RoundedBody, ButtonsAndShortcutsActOnTheWindow) {
     QWidget window;
     TempSettings settings;
-    RoundedView2* body = dressAsRoundedWindow(&window, *settings);
+    RoundedBody* body = dressAsRoundedWindow(&window, *settings);
     window.resize(240, 81);
     window.show();
     EXPECT_EQ(body->geometry(), window.rect());
@@ -96,7 +96,7 @@ TEST(RoundedView2, ButtonsAndShortcutsActOnTheWindow) {
     EXPECT_FALSE(window.isVisible());
 }
 
-TEST(RoundedView2, TheDressedWindowsLimitsReachTheResizeRule) {
+TEST(RoundedBody, TheDressedWindowsLimitsReachTheResizeRule) {
     // Its maximum height less 23 stops a resize from the bottom-right spot,
     // the top edge staying where it was.
     QWidget window;
@@ -117,10 +117,10 @@ TEST(RoundedView2, TheDressedWindowsLimitsReachTheResizeRule) {
     release(&window, spot);
 }
 
-TEST(RoundedView2, FillsARoundedRectangleOverWhatLiesBeneath) {
+TEST(RoundedBody, FillsARoundedRectangleOverWhatLiesBeneath) {
     QWidget window;
     (new TransparentWindow(&window))->setTranslucent(true);
-    auto* body = new RoundedView2(QColor::fromRgbF(0, 0, 0, 0.75f), &window);
+    auto* body = new RoundedBody(QColor::fromRgbF(0, 0, 0, 0.75f), &window);
     body->resize(240, 81);
     window.show();
     const QImage image = renderAlone(body);
@@ -133,7 +133,7 @@ TEST(RoundedView2, FillsARoundedRectangleOverWhatLiesBeneath) {
     QWidget opaque;
     (new TransparentWindow(&opaque))->setTranslucent(false);
     opaque.resize(240, 81);
-    auto* solid = new RoundedView2(QColor::fromRgbF(0, 0, 0, 0.75f), &opaque);
+    auto* solid = new RoundedBody(QColor::fromRgbF(0, 0, 0, 0.75f), &opaque);
     solid->setGeometry(opaque.rect());
     opaque.show();
     EXPECT_FALSE(opaque.mask().contains(QPoint(0, 0)));
@@ -146,7 +146,7 @@ TEST(BodyColorController, ResetRecoloursTheBodyWithTheWellsColour) {
     settings->setColor(Key::windowColor, SettingsColor::rgb(0.8, 0.1, 0.1, 0.9));
     ColorWell well;
     bindColorWell(&well, *settings, Key::windowColor);
-    RoundedView2 body(*settings);
+    RoundedBody body(*settings);
     BodyColorController controller(&well, &body);
     EXPECT_EQ(body.backgroundColor(), toQColor(SettingsColor::rgb(0.8, 0.1, 0.1, 0.9)));
 

@@ -38,7 +38,7 @@ TEST(SmallViewRules, SelectionColourAndSeparatorRule) {
     EXPECT_NEAR(b, 0.4, 1e-4);
     EXPECT_NEAR(a, 0.8, 1e-4);
     // From the left edge to the right end of the dirty area, one point up.
-    EXPECT_EQ(sboxRuleRect(QRectF(30, 0, 50, 4)), QRectF(0, 1, 80, 1.3));
+    EXPECT_EQ(horizontalRuleRect(QRectF(30, 0, 50, 4)), QRectF(0, 1, 80, 1.3));
 }
 
 TEST(SplitRules, AnimationTimeIsPointTwoSecondsPer150PointsFiveTimesWithShift) {

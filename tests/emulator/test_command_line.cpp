@@ -426,16 +426,16 @@ std::vector<Case> osxCases() {
 TEST(CommandLine, InitialSettingsGiveTheBaselines) {
     test::TempSettings settings;
     OptionSnapshot s = OptionSnapshot::fromSettings(*settings);
-    EXPECT_EQ(argumentsArray(s), sdlBaseline());
-    EXPECT_EQ(argumentsArray2(s), osxBaseline());
-    EXPECT_EQ(argumentsArray(OptionSnapshot{}), sdlBaseline());
+    EXPECT_EQ(sdlmameOptionList(s), sdlBaseline());
+    EXPECT_EQ(mameosxOptionList(s), osxBaseline());
+    EXPECT_EQ(sdlmameOptionList(OptionSnapshot{}), sdlBaseline());
 }
 
 TEST(CommandLine, EverySdlmameRow) {
     for (const Case& c : sdlCases()) {
         OptionSnapshot s;
         c.change(s);
-        EXPECT_EQ(argumentsArray(s), replaced(sdlBaseline(), c.from, c.to)) << c.name;
+        EXPECT_EQ(sdlmameOptionList(s), replaced(sdlBaseline(), c.from, c.to)) << c.name;
     }
 }
 
@@ -443,7 +443,7 @@ TEST(CommandLine, EveryMameOsxRow) {
     for (const Case& c : osxCases()) {
         OptionSnapshot s;
         c.change(s);
-        EXPECT_EQ(argumentsArray2(s), replaced(osxBaseline(), c.from, c.to)) << c.name;
+        EXPECT_EQ(mameosxOptionList(s), replaced(osxBaseline(), c.from, c.to)) << c.name;
     }
 }
 
@@ -465,7 +465,7 @@ TEST(CommandLine, SnapshotReadsWhatTheControlsShow) {
     SettingsStore again(st.fileName(), fake);
     again.setInitialValues(st.initialValues());
     OptionSnapshot s = OptionSnapshot::fromSettings(again);
-    QStringList a = argumentsArray(s);
+    QStringList a = sdlmameOptionList(s);
     EXPECT_EQ(a.mid(0, 2), (QStringList{"-video", "opengl"}));
     EXPECT_TRUE(a.join(' ').contains("-beam 2.5 "));
     EXPECT_TRUE(a.join(' ').contains("-volume -12 "));
@@ -490,7 +490,7 @@ TEST(CommandLine, StoredInfinityOrNotANumberGivesTheInitialValue) {
         const OptionSnapshot s = OptionSnapshot::fromSettings(again);
         EXPECT_EQ(s.beamText, QStringLiteral("1"));
         EXPECT_EQ(s.volumeText, QStringLiteral("0"));
-        const QString line = argumentsArray(s).join(' ');
+        const QString line = sdlmameOptionList(s).join(' ');
         EXPECT_TRUE(line.contains(QStringLiteral("-beam 1 ")) && line.contains(QStringLiteral("-volume 0 ")))
             << line.toStdString();
     }
@@ -508,7 +508,7 @@ TEST(CommandLine, MaximizeMixedStateSurvivesTheStore) {
         OptionSnapshot s = OptionSnapshot::fromSettings(again);
         EXPECT_EQ(s.maximize, state);
         EXPECT_TRUE(s.keepAspect);
-        const QStringList a = argumentsArray(s);
+        const QStringList a = sdlmameOptionList(s);
         EXPECT_EQ(a.contains("-maximize"), state == MaximizeOn);
         EXPECT_EQ(a.contains("-nomaximize"), state == MaximizeOff);
     }

@@ -40,7 +40,7 @@ QString ignorantProgram(const QString& path) {
 const QStringList kKnownToIgnorant = {"-video", "soft", "-window"};
 
 int optionCount(const OptionSnapshot& o) {
-    return toProcessArguments(argumentsArray(o)).filter(QRegularExpression("^-[a-z]")).size();
+    return toProcessArguments(sdlmameOptionList(o)).filter(QRegularExpression("^-[a-z]")).size();
 }
 
 QString toolBinary() { return test::binaryDir() + "/src/app/vorlane-tool"; }
@@ -81,7 +81,7 @@ TEST(LaunchPlan, Sdlmame) {
     LaunchEnvironment env;
     env.translator = &t;
 
-    LaunchPlan p = planLaunch(EmulatorKind::SDLMAME, "pong", o, env);
+    LaunchPlan p = planLaunch(EmulatorKind::Sdlmame, "pong", o, env);
     EXPECT_TRUE(p.ok());
     EXPECT_EQ(p.program, prog);
     EXPECT_EQ(p.workingDirectory, dir.filePath("bin"));
@@ -92,38 +92,38 @@ TEST(LaunchPlan, Sdlmame) {
     EXPECT_EQ(p.recentDocument, "pong");
     // The ROM file the program really finds in its own folder "roms".
     test::writeFile(dir.filePath("bin/roms/pong.zip"), "zip");
-    EXPECT_EQ(planLaunch(EmulatorKind::SDLMAME, "pong", o, env).recentDocument, dir.filePath("bin/roms/pong.zip"));
+    EXPECT_EQ(planLaunch(EmulatorKind::Sdlmame, "pong", o, env).recentDocument, dir.filePath("bin/roms/pong.zip"));
 
     // The application's launches say each left-out option once per
     // program version.
     env.reportLeftOutOnce = true;
-    EXPECT_EQ(planLaunch(EmulatorKind::SDLMAME, "pong", o, env).logLinesLeftOut.size(), optionCount(o) - 2);
-    EXPECT_TRUE(planLaunch(EmulatorKind::SDLMAME, "pong", o, env).logLinesLeftOut.isEmpty());
+    EXPECT_EQ(planLaunch(EmulatorKind::Sdlmame, "pong", o, env).logLinesLeftOut.size(), optionCount(o) - 2);
+    EXPECT_TRUE(planLaunch(EmulatorKind::Sdlmame, "pong", o, env).logLinesLeftOut.isEmpty());
     env.reportLeftOutOnce = false;
-    EXPECT_EQ(planLaunch(EmulatorKind::SDLMAME, "pong", o, env).logLinesLeftOut.size(), optionCount(o) - 2);
+    EXPECT_EQ(planLaunch(EmulatorKind::Sdlmame, "pong", o, env).logLinesLeftOut.size(), optionCount(o) - 2);
 
     env.translate = false;
-    p = planLaunch(EmulatorKind::SDLMAME, "pong", o, env);
-    EXPECT_EQ(p.arguments, QStringList{"pong"} + toProcessArguments(argumentsArray(o)));
+    p = planLaunch(EmulatorKind::Sdlmame, "pong", o, env);
+    EXPECT_EQ(p.arguments, QStringList{"pong"} + toProcessArguments(sdlmameOptionList(o)));
 
     // A ROM file path with blanks is the first argument as a whole.
     const QString rom = dir.filePath("my roms/pong.zip");
-    p = planLaunch(EmulatorKind::SDLMAME, rom, o, env);
+    p = planLaunch(EmulatorKind::Sdlmame, rom, o, env);
     EXPECT_EQ(p.arguments.first(), rom);
     EXPECT_EQ(p.recentDocument, rom);
     EXPECT_EQ(p.launchLine, "SDLMAME :  pong  Launch...\n\n");
 
     o.romsPathCheck = true;
     o.romsPath = dir.path();
-    p = planLaunch(EmulatorKind::SDLMAME, "pong", o, env);
+    p = planLaunch(EmulatorKind::Sdlmame, "pong", o, env);
     EXPECT_EQ(p.recentDocument, "pong");
     QDir().mkpath(dir.filePath("pong"));  // an unpacked set
-    p = planLaunch(EmulatorKind::SDLMAME, "pong", o, env);
+    p = planLaunch(EmulatorKind::Sdlmame, "pong", o, env);
     EXPECT_EQ(p.recentDocument, dir.filePath("pong"));
     EXPECT_EQ(p.arguments.mid(p.arguments.size() - 2), (QStringList{"-rompath", dir.path()}));
 
     o.executionPath = dir.filePath("nothing/mame");
-    p = planLaunch(EmulatorKind::SDLMAME, "pong", o, env);
+    p = planLaunch(EmulatorKind::Sdlmame, "pong", o, env);
     EXPECT_FALSE(p.ok());
     EXPECT_EQ(p.alert, EmulatorAlert::SdlmameMissing);
 }
@@ -142,24 +142,24 @@ TEST(LaunchPlan, MameOsx) {
     LaunchEnvironment env;
     env.homeFolder = dir.filePath("home");
 
-    LaunchPlan p = planLaunch(EmulatorKind::MAMEOSX, "pong", o, env);
+    LaunchPlan p = planLaunch(EmulatorKind::Mameosx, "pong", o, env);
     EXPECT_TRUE(p.ok()) << p.error.toStdString();
     EXPECT_EQ(p.program, exe);
     EXPECT_EQ(p.workingDirectory, dir.filePath("Apps"));
-    EXPECT_EQ(p.arguments, (QStringList{"-Game", "pong"} + argumentsArray2(o)));
+    EXPECT_EQ(p.arguments, (QStringList{"-Game", "pong"} + mameosxOptionList(o)));
     EXPECT_EQ(p.recentDocument, "pong");  // /Users/me/ROMs holds no pong
 
     o.romsPathCheck = true;
     o.romsPath = dir.path();
-    p = planLaunch(EmulatorKind::MAMEOSX, "pong", o, env);
+    p = planLaunch(EmulatorKind::Mameosx, "pong", o, env);
     EXPECT_EQ(p.arguments.mid(0, 4), (QStringList{"-Game", "pong", "-RomPath", dir.path()}));
     // A ROM file: its base name and folder, whatever the check box says.
-    p = planLaunch(EmulatorKind::MAMEOSX, "/games/some roms/galaga.zip", o, env);
+    p = planLaunch(EmulatorKind::Mameosx, "/games/some roms/galaga.zip", o, env);
     EXPECT_EQ(p.arguments.mid(0, 4), (QStringList{"-Game", "galaga", "-RomPath", "/games/some roms"}));
     EXPECT_EQ(p.recentDocument, "/games/some roms/galaga.zip");
 
     o.mameosxPath = dir.filePath("Apps/Gone.app");
-    EXPECT_EQ(planLaunch(EmulatorKind::MAMEOSX, "pong", o, env).alert, EmulatorAlert::MameosxMissing);
+    EXPECT_EQ(planLaunch(EmulatorKind::Mameosx, "pong", o, env).alert, EmulatorAlert::MameosxMissing);
 }
 
 TEST(LaunchPlan, MacMame) {
@@ -169,11 +169,11 @@ TEST(LaunchPlan, MacMame) {
     o.applicationPath = app;
     LaunchEnvironment env;
     env.homeFolder = home.path();
-    LaunchPlan p = planLaunch(EmulatorKind::MacMAME, "pong", o, env);
+    LaunchPlan p = planLaunch(EmulatorKind::MacMame, "pong", o, env);
     EXPECT_EQ(p.alert, EmulatorAlert::MacMameRomMissing);
     const QString zip = test::writeFile(home.filePath("Documents/MacMAME User Data/ROMs/pong.zip"), "zip");
     // A ROM path elsewhere: only its base name counts.
-    p = planLaunch(EmulatorKind::MacMAME, "/elsewhere/pong.zip", o, env);
+    p = planLaunch(EmulatorKind::MacMame, "/elsewhere/pong.zip", o, env);
     EXPECT_TRUE(p.ok()) << p.error.toStdString();
     EXPECT_TRUE(p.openWithApplication);
     EXPECT_EQ(p.application, app);

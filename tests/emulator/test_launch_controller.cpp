@@ -57,8 +57,8 @@ protected:
 
 TEST_F(LaunchControllerTest, MenuCheckMarkAndTitleFollowTheStoredChoice) {
     QSignalSpy titles(&launch, &LaunchController::launchUsingChanged);
-    QAction* sdl = launch.launchUsingMenuItem(EmulatorKind::SDLMAME);
-    QAction* osx = launch.launchUsingMenuItem(EmulatorKind::MAMEOSX);
+    QAction* sdl = launch.launchUsingMenuItem(EmulatorKind::Sdlmame);
+    QAction* osx = launch.launchUsingMenuItem(EmulatorKind::Mameosx);
     ASSERT_TRUE(sdl && osx);
 
     // A write from elsewhere (the preferences pop-up's binding).
@@ -84,7 +84,7 @@ TEST_F(LaunchControllerTest, MenuCheckMarkAndTitleFollowTheStoredChoice) {
 }
 
 TEST_F(LaunchControllerTest, MissingProgramAlertSelectChoosesThatKindsProgram) {
-    const EmulatorKind kinds[] = {EmulatorKind::SDLMAME, EmulatorKind::MAMEOSX, EmulatorKind::MacMAME};
+    const EmulatorKind kinds[] = {EmulatorKind::Sdlmame, EmulatorKind::Mameosx, EmulatorKind::MacMame};
     for (EmulatorKind kind : kinds) {
         SCOPED_TRACE(emulatorTitle(kind).toStdString());
         settings->setFloat(Key::launchgamesusing, double(int(kind)));
@@ -130,6 +130,35 @@ TEST_F(LaunchControllerTest, LaunchesAndCommandsShareOneProcess) {
     EXPECT_FALSE(runner.isRunning());
     EXPECT_TRUE(ended.isEmpty());         // a stopped game reports no end
     EXPECT_TRUE(fake->alerts.isEmpty());  // and raises nothing
+}
+
+// A software launch runs its system with the media switches after it, logs
+// the system and the software, notes its archive as recent document (the
+// game list knows no such set) and starts a play session of the software.
+TEST_F(LaunchControllerTest, ASoftwareTargetRunsItsSystemWithTheMediaSwitches) {
+    TempDir dir;
+    const QString program = writeFile(dir.filePath(QStringLiteral("mame")),
+                                      "#!/bin/sh\ncase \"$1\" in -*) exit 0 ;; esac\necho \"args $*\"\n");
+    QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    settings->setString(Key::executionPath, program);
+    launch.setKnownSets([](const QString&) { return false; });
+    QSignalSpy started(&launch, &LaunchController::gameStarted);
+
+    LaunchTarget target;
+    target.game = QStringLiteral("cpc464p");
+    target.media = {QStringLiteral("-cart"), QStringLiteral("gx4000:barb2")};
+    target.software = QStringLiteral("gx4000:barb2");
+    target.recentDocument = dir.filePath(QStringLiteral("roms/gx4000/barb2.zip"));
+    launch.launchTarget(target);
+    EXPECT_TRUE(log.text.startsWith(QStringLiteral("SDLMAME :  cpc464p gx4000:barb2  Launch...\n\n")))
+        << log.text.toStdString();
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return log.text.contains(QStringLiteral("args cpc464p -cart gx4000:barb2")); }, 10000))
+        << log.text.toStdString();
+    EXPECT_EQ(fake->recent, QStringList{target.recentDocument});
+    ASSERT_EQ(started.size(), 1);
+    EXPECT_EQ(started[0][0].value<LaunchSubject>(),
+              (LaunchSubject{QStringLiteral("cpc464p"), QStringLiteral("gx4000:barb2")}));
 }
 
 }  // namespace

@@ -191,8 +191,8 @@ TEST(EmulatorAlerts, MacMameWithoutItsRomShowsItsAlertAndOpensNothing) {
 TEST(LaunchUsing, MenuChoiceAndPopUpChoiceStayInStep) {
     LaunchFixture f;
     f.app->prepareWindows();
-    QAction* sdl = f.launch->launchUsingMenuItem(EmulatorKind::SDLMAME);
-    QAction* osx = f.launch->launchUsingMenuItem(EmulatorKind::MAMEOSX);
+    QAction* sdl = f.launch->launchUsingMenuItem(EmulatorKind::Sdlmame);
+    QAction* osx = f.launch->launchUsingMenuItem(EmulatorKind::Mameosx);
     ASSERT_TRUE(sdl && osx);
     EXPECT_TRUE(sdl->isChecked());
     EXPECT_EQ(f.app->mainWindow().window()->windowTitle(), QStringLiteral("Vorlane  |  SDLMAME"));

@@ -61,19 +61,19 @@ TEST(EmulatorPaths, ProgramChecks) {
         ProgramProblem problem;
         QString executable;
     } cases[] = {
-        {EmulatorKind::SDLMAME, "", ProgramProblem::Missing, ""},
-        {EmulatorKind::SDLMAME, dir.filePath("nothing"), ProgramProblem::Missing, ""},
-        {EmulatorKind::SDLMAME, dir.path(), ProgramProblem::IsFolder, ""},
-        {EmulatorKind::SDLMAME, good, ProgramProblem::IsFolder, ""},  // SDLMAME takes a program file
-        {EmulatorKind::SDLMAME, data, ProgramProblem::NotExecutable, ""},
-        {EmulatorKind::SDLMAME, prog, ProgramProblem::None, prog},
-        {EmulatorKind::MAMEOSX, good, ProgramProblem::None, good + "/Contents/MacOS/MAME OS X"},
-        {EmulatorKind::MAMEOSX, noPlist, ProgramProblem::BundleWithoutInfoPlist, ""},
-        {EmulatorKind::MAMEOSX, noName, ProgramProblem::BundleExecutableMissing, ""},
-        {EmulatorKind::MAMEOSX, noExe, ProgramProblem::BundleExecutableMissing, ""},
-        {EmulatorKind::MacMAME, dataExe, ProgramProblem::BundleExecutableMissing, ""},
-        {EmulatorKind::MacMAME, prog, ProgramProblem::None, prog},
-        {EmulatorKind::MacMAME, dir.path(), ProgramProblem::IsFolder, ""},
+        {EmulatorKind::Sdlmame, "", ProgramProblem::Missing, ""},
+        {EmulatorKind::Sdlmame, dir.filePath("nothing"), ProgramProblem::Missing, ""},
+        {EmulatorKind::Sdlmame, dir.path(), ProgramProblem::IsFolder, ""},
+        {EmulatorKind::Sdlmame, good, ProgramProblem::IsFolder, ""},  // SDLMAME takes a program file
+        {EmulatorKind::Sdlmame, data, ProgramProblem::NotExecutable, ""},
+        {EmulatorKind::Sdlmame, prog, ProgramProblem::None, prog},
+        {EmulatorKind::Mameosx, good, ProgramProblem::None, good + "/Contents/MacOS/MAME OS X"},
+        {EmulatorKind::Mameosx, noPlist, ProgramProblem::BundleWithoutInfoPlist, ""},
+        {EmulatorKind::Mameosx, noName, ProgramProblem::BundleExecutableMissing, ""},
+        {EmulatorKind::Mameosx, noExe, ProgramProblem::BundleExecutableMissing, ""},
+        {EmulatorKind::MacMame, dataExe, ProgramProblem::BundleExecutableMissing, ""},
+        {EmulatorKind::MacMame, prog, ProgramProblem::None, prog},
+        {EmulatorKind::MacMame, dir.path(), ProgramProblem::IsFolder, ""},
     };
     for (const auto& c : cases) {
         const ProgramCheck r = checkProgram(c.kind, c.path);
@@ -84,9 +84,9 @@ TEST(EmulatorPaths, ProgramChecks) {
     }
     // Each kind's missing-program alert names it and leads back to it.
     const std::pair<EmulatorKind, EmulatorAlert> alerts[] = {
-        {EmulatorKind::SDLMAME, EmulatorAlert::SdlmameMissing},
-        {EmulatorKind::MAMEOSX, EmulatorAlert::MameosxMissing},
-        {EmulatorKind::MacMAME, EmulatorAlert::MacMameMissing},
+        {EmulatorKind::Sdlmame, EmulatorAlert::SdlmameMissing},
+        {EmulatorKind::Mameosx, EmulatorAlert::MameosxMissing},
+        {EmulatorKind::MacMame, EmulatorAlert::MacMameMissing},
     };
     for (const auto& [kind, alert] : alerts) {
         EXPECT_EQ(missingProgramAlert(kind), alert);
@@ -98,7 +98,7 @@ TEST(EmulatorPaths, ProgramChecks) {
     EXPECT_FALSE(missingProgramKind(EmulatorAlert::MacMameRomMissing));
     EXPECT_FALSE(missingProgramKind(EmulatorAlert::None));
     EXPECT_EQ(emulatorAlertText(EmulatorAlert::MacMameRomMissing).buttons, QStringList{"OK"});
-    EXPECT_EQ(emulatorPathKey(EmulatorKind::MAMEOSX).name(), QLatin1String("MameosxPath"));
+    EXPECT_EQ(emulatorPathKey(EmulatorKind::Mameosx).name(), QLatin1String("MameosxPath"));
     EXPECT_FALSE(emulatorKindFromIndex(3));
     EXPECT_FALSE(emulatorKindFromIndex(-1));
 }

@@ -82,12 +82,12 @@ QStringList everyBuilderOption() {
     b.lightgun = true;
     b.steadyKey = true;
     for (const OptionSnapshot& s : {a, b, c})
-        for (const QString& e : toProcessArguments(argumentsArray(s)))
+        for (const QString& e : toProcessArguments(sdlmameOptionList(s)))
             if (e.startsWith('-') && e.size() > 1 && !e.at(1).isDigit() && !names.contains(e.mid(1))) names << e.mid(1);
     return names;
 }
 
-QStringList initialProcessList() { return toProcessArguments(argumentsArray(OptionSnapshot{})); }
+QStringList initialProcessList() { return toProcessArguments(sdlmameOptionList(OptionSnapshot{})); }
 
 }  // namespace
 
@@ -123,7 +123,7 @@ TEST(Translation, RealMameKnownRenamedAndUnknown) {
     s.multithreading = true;
     s.movieRecord = true;
     s.movieMatrix = 2;
-    r = t.translate(mame, QStringList{"pong"} + toProcessArguments(argumentsArray(s)));
+    r = t.translate(mame, QStringList{"pong"} + toProcessArguments(sdlmameOptionList(s)));
     EXPECT_EQ(r.arguments.first(), "pong");
     EXPECT_TRUE(r.arguments.join(' ').contains("-nofilter -scalemode yv12 "));
     EXPECT_TRUE(r.arguments.join(' ').contains("-flicker 0 -sound none -aviwrite Movie_record.avi"));
@@ -141,7 +141,7 @@ TEST(Translation, ProgramKnowingEveryOptionGetsTheListUnchanged) {
     s.replayMatrix = 1;
     s.playbackName = "my game.inp";
     s.volumeText = "-6";
-    for (const QStringList& list : {initialProcessList(), toProcessArguments(argumentsArray(s))}) {
+    for (const QStringList& list : {initialProcessList(), toProcessArguments(sdlmameOptionList(s))}) {
         TranslatedArguments r = t.translate(fake.program, QStringList{"pong"} + list);
         EXPECT_EQ(r.arguments, QStringList{"pong"} + list);
         EXPECT_TRUE(r.leftOut.isEmpty()) << r.leftOut.join(' ').toStdString();

@@ -12,8 +12,9 @@ using namespace vorlane;
 namespace {
 
 // One machine and one software entry, as the emulator writes them (LF on
-// Linux; its Windows build writes the same lines with CRLF).
-const QByteArray kHeader = "[ROOT_FOLDER]\n[Favorite]\n\n";
+// Linux; its Windows build writes the same lines with CRLF), after a UTF-8
+// byte order mark.
+const QByteArray kHeader = "\xEF\xBB\xBF[ROOT_FOLDER]\n[Favorite]\n\n";
 const QByteArray kPong = "pong\nPong (Rev E) [TTL]\n\n1972\nAtari\n0\n\npong\n\n\n\n1\n\n\n\n1\n";
 const QByteArray kSmb =
     "smb\nSuper Mario Bros. (World)\n\n1985\nNintendo\n0\ncart\nnes\nnes\nnes_cart\ncartridge\n0\n\n\ncartridge\n1\n";
@@ -71,6 +72,22 @@ TEST(EmulatorFavorites, ANewFileIsWrittenInTheEmulatorsFormat) {
     file.append(EmulatorFavorite::machine(QStringLiteral("pong"), QStringLiteral("Pong (Rev E) [TTL]"), {},
                                           QStringLiteral("1972"), QStringLiteral("Atari")));
     EXPECT_EQ(file.bytes(), kHeader + kPong);
+}
+
+TEST(EmulatorFavorites, TheFileMame0251WroteForPongIsReadWithOrWithoutItsByteOrderMark) {
+    // What "Add To Favorites" in the emulator's menu wrote for pong, byte for
+    // byte: a machine's year and publisher stay empty.
+    const QByteArray written =
+        "\xEF\xBB\xBF[ROOT_FOLDER]\n[Favorite]\n\npong\nPong (Rev E) [TTL]\n\n\n\n0\n\npong\n\n\n\n1\n\n\n\n1\n";
+    for (const QByteArray& file : {written, written.mid(3)}) {
+        const EmulatorFavoritesFile read = EmulatorFavoritesFile::parse(file, knowsPongAndNes);
+        ASSERT_EQ(read.entries().size(), 1u);
+        EXPECT_TRUE(read.skipped().isEmpty());
+        EXPECT_EQ(read.entries()[0].value(EmulatorFavorite::Driver), QStringLiteral("pong"));
+        EXPECT_EQ(read.entries()[0].value(EmulatorFavorite::LongName), QStringLiteral("Pong (Rev E) [TTL]"));
+        EXPECT_TRUE(read.hasMachine(QStringLiteral("pong")));
+        EXPECT_EQ(read.bytes(), file);
+    }
 }
 
 struct BadFileCase {

@@ -177,7 +177,7 @@ TEST_F(FavoritesToolTest, ImportsAndExportsTheEmulatorsFavoritesKeepingWhatIsThe
     // A new file where there was none; a missing file to import from is an error.
     const QString fresh = m_dir.filePath(QStringLiteral("other/ui/favorites.ini"));
     EXPECT_EQ(run({QStringLiteral("export-emulator"), QStringLiteral("--emulator-file"), fresh}).status, 0);
-    EXPECT_TRUE(test::readFile(fresh).startsWith("[ROOT_FOLDER]\n[Favorite]\n\n"));
+    EXPECT_TRUE(test::readFile(fresh).startsWith("\xEF\xBB\xBF[ROOT_FOLDER]\n[Favorite]\n\n"));
     const ToolRun none =
         run({QStringLiteral("import-emulator"), QStringLiteral("--emulator-file"), m_dir.filePath("none.ini")});
     EXPECT_EQ(none.status, 1);

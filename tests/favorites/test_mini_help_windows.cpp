@@ -22,15 +22,15 @@ TEST(MiniWindow, LaunchesTheTypedSetAndNamesTheEmulator) {
     EXPECT_EQ(mini.window()->objectName(), QStringLiteral("window2"));
     mini.setEmulatorTitle(QStringLiteral("SDLMAME"));
     EXPECT_EQ(mini.window()->windowTitle(), QStringLiteral("SDLMAME :"));
-    EXPECT_EQ(mini.launchemuTextField2()->text(), QStringLiteral("SDLMAME :"));
+    EXPECT_EQ(mini.emulatorLabel()->text(), QStringLiteral("SDLMAME :"));
 
     QSignalSpy launches(&mini, &MiniWindowController::launchRequested);
     mini.runTypedSet();  // empty field
     EXPECT_EQ(fake.beeps, 1);
     EXPECT_TRUE(launches.isEmpty());
 
-    mini.setnameTextField2()->setText(QStringLiteral("  pong "));
-    emit mini.setnameTextField2()->returnPressed();
+    mini.setNameField()->setText(QStringLiteral("  pong "));
+    emit mini.setNameField()->returnPressed();
     mini.window()->findChild<QPushButton*>(QStringLiteral("runButton"))->click();
     ASSERT_EQ(launches.size(), 2);
     EXPECT_EQ(launches[0][0].toString(), QStringLiteral("pong"));

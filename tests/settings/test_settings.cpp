@@ -420,11 +420,11 @@ TEST(SettingsFile, TheProblemIsShownInAnAlertOrOnTheToolsErrorStream) {
     EXPECT_TRUE(r.err.startsWith("vorlane-tool: The settings file " + conf + " was damaged")) << r.err.toStdString();
     EXPECT_EQ(test::readFile(conf + ".damaged"), damaged);
     // A settings file that cannot be read: said, and left alone.
-    QTemporaryDir config2;
-    QDir().mkpath(config2.filePath("Vorlane/Vorlane.conf"));
-    const test::ToolRun r2 = test::runToolProgram({"launch-args", "pong"}, config2.path());
-    EXPECT_TRUE(r2.err.contains("no settings are saved in this run")) << r2.err.toStdString();
-    EXPECT_TRUE(QFileInfo(config2.filePath("Vorlane/Vorlane.conf")).isDir());
+    QTemporaryDir unreadableConfig;
+    QDir().mkpath(unreadableConfig.filePath("Vorlane/Vorlane.conf"));
+    const test::ToolRun unreadableRun = test::runToolProgram({"launch-args", "pong"}, unreadableConfig.path());
+    EXPECT_TRUE(unreadableRun.err.contains("no settings are saved in this run")) << unreadableRun.err.toStdString();
+    EXPECT_TRUE(QFileInfo(unreadableConfig.filePath("Vorlane/Vorlane.conf")).isDir());
 }
 
 TEST(SettingsFile, AFullDiskNeverCutsTheSettingsFile) {

@@ -122,9 +122,9 @@ TEST(SoftwareLaunchPlan, PutsTheMediaAfterTheSystemAndBeforeThePreferencesOption
     env.translate = false;
     const SoftwareItem& barb2 = *f.lists.find("gx4000")->find("barb2");
     const LaunchPlan plan =
-        planSoftwareLaunch(EmulatorKind::SDLMAME, *f.facts.find("cpc464p"), "gx4000", barb2, {}, o, {o.romsPath}, env);
+        planSoftwareLaunch(EmulatorKind::Sdlmame, *f.facts.find("cpc464p"), "gx4000", barb2, {}, o, {o.romsPath}, env);
     ASSERT_TRUE(plan.ok()) << plan.error.toStdString();
-    const QStringList options = toProcessArguments(argumentsArray(o));
+    const QStringList options = toProcessArguments(sdlmameOptionList(o));
     EXPECT_EQ(plan.arguments, QStringList({"cpc464p", "-cart", "gx4000:barb2"}) + options);
     EXPECT_TRUE(options.contains("-rompath"));
     EXPECT_EQ(plan.subject, (LaunchSubject{"cpc464p", "gx4000:barb2"}));
@@ -135,11 +135,11 @@ TEST(SoftwareLaunchPlan, PutsTheMediaAfterTheSystemAndBeforeThePreferencesOption
     // emulators do not take software.
     const SoftwareItem& hero = *f.lists.find("msx1_cass")->find("hero");
     EXPECT_EQ(
-        planSoftwareLaunch(EmulatorKind::SDLMAME, *f.facts.find("hb10"), "msx1_cass", hero, {}, o, {o.romsPath}, env)
+        planSoftwareLaunch(EmulatorKind::Sdlmame, *f.facts.find("hb10"), "msx1_cass", hero, {}, o, {o.romsPath}, env)
             .recentDocument,
         "msx1_cass:hero");
     const LaunchPlan macmame =
-        planSoftwareLaunch(EmulatorKind::MacMAME, *f.facts.find("cpc464p"), "gx4000", barb2, {}, o, {}, env);
+        planSoftwareLaunch(EmulatorKind::MacMame, *f.facts.find("cpc464p"), "gx4000", barb2, {}, o, {}, env);
     EXPECT_FALSE(macmame.ok());
     EXPECT_TRUE(macmame.error.contains("SDL MAME"));
 }
@@ -213,7 +213,7 @@ TEST_P(SoftwareLaunchOfTheEmulator, NamesTheSoftwaresFilesInItsList) {
     LaunchEnvironment env;
     env.homeFolder = dir.path();
     env.translate = false;
-    const LaunchPlan plan = planSoftwareLaunch(EmulatorKind::SDLMAME, *table.find(GetParam().system), name.list, *item,
+    const LaunchPlan plan = planSoftwareLaunch(EmulatorKind::Sdlmame, *table.find(GetParam().system), name.list, *item,
                                                name.part, o, {o.romsPath}, env);
     ASSERT_TRUE(plan.ok()) << plan.error.toStdString();
     // Only the plan's own words before the options: system, switch, value.

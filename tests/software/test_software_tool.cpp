@@ -100,7 +100,7 @@ TEST(SoftwareTool, PrintsTheSystemsOfAnItemAndItsLaunch) {
     env.translator = &translator;
     const SoftwareLists lists = SoftwareLists::read({f.dir.filePath("hash")});
     const MachineFactsTable facts = test::fixtureFacts();
-    const LaunchPlan plan = planSoftwareLaunch(EmulatorKind::SDLMAME, *facts.find("cpc464p"), "gx4000",
+    const LaunchPlan plan = planSoftwareLaunch(EmulatorKind::Sdlmame, *facts.find("cpc464p"), "gx4000",
                                                *lists.find("gx4000")->find("barb2"), {}, o, {o.romsPath}, env);
     EXPECT_EQ(launch.out, planListing(plan));
     EXPECT_TRUE(launch.out.startsWith(f.program + "\ncpc464p\n-cart\ngx4000:barb2\n")) << launch.out.toStdString();

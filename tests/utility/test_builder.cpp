@@ -242,13 +242,13 @@ TEST(CatalogueBuilderTool, BuildCatalogueVerb) {
     EXPECT_EQ(written, readFile(fixturePath("utility/fixtures/builder/game.expected.xml")));
 
     // A missing Japanese list: the builder's text, exit 1, nothing written.
-    const QString out2 = dir.filePath("second.xml");
+    const QString withoutJapaneseOut = dir.filePath("second.xml");
     tool.start(toolPath(), {"build-catalogue", fixturePath("utility/fixtures/builder/game.xml"),
-                            dir.filePath("none.lst"), "-o", out2});
+                            dir.filePath("none.lst"), "-o", withoutJapaneseOut});
     ASSERT_TRUE(tool.waitForFinished(20000));
     EXPECT_EQ(tool.exitCode(), 1);
     EXPECT_EQ(tool.readAllStandardError(), "mame32jp.lst file is not found.\n");
-    EXPECT_FALSE(QFile::exists(out2));
+    EXPECT_FALSE(QFile::exists(withoutJapaneseOut));
 }
 
 TEST(CatalogueBuilder, MalformedTextBecomesWellFormedCharacterData) {

@@ -6,6 +6,7 @@
 #include "app/window_manager.h"
 #include "catalogue/catalogue_file.h"
 #include "catalogue/catalogue_store.h"
+#include "platform/translations.h"
 #include "settings/settings_fonts.h"
 #include "settings/settings_keys.h"
 #include "test_support.h"
@@ -352,9 +353,47 @@ TEST_F(UtilityWindowTest, ToolsInTheWindowWriteWhatVorlaneToolWrites) {
     EXPECT_TRUE(out.contains(QStringLiteral("1 ROMs ( Support: 1 / Moved: 0 )"))) << out.toStdString();
 }
 
+TEST_F(UtilityWindowTest, AGermanInterfaceShowsGermanWordsAndWritesTheEnglishReport) {
+    const QString listfull = writeFile(dir.filePath("listfull.txt"), kListfull);
+    const QString roms = dir.filePath("roms");
+    writeFile(roms + "/galaga.zip", "x");
+    const InterfaceLanguage german(QLocale(QLocale::German, QLocale::Germany));
+    ASSERT_FALSE(german.programFile().isEmpty());
+    makeWindow();
+    const UtilityForm form(utility->window());
+
+    form.existenceListfullField->setText(listfull);
+    form.existenceRomFolderField->setText(roms);
+    form.checkRomsButton->click();
+    QStringList shown;
+    const QAbstractItemModel* table = form.reportTable->model();
+    for (int r = 0; r < table->rowCount(); ++r) shown << table->index(r, 1).data().toString();
+    EXPECT_EQ(shown, (QStringList{"Gefunden", "Nicht gefunden", "Nicht gefunden"}));
+    EXPECT_EQ(table->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Vorhanden"));
+    // The report is a file for other programs: the tool's English one.
+    fake->savePanelAnswers.push_back(dir.filePath("window-report.txt"));
+    form.saveReportButton->click();
+    ASSERT_EQ(runTool({"existence-report", listfull, roms, "-o", dir.filePath("tool-report.txt")}), 0);
+    EXPECT_EQ(readFile(dir.filePath("window-report.txt")), readFile(dir.filePath("tool-report.txt")));
+
+    const QString moved = dir.filePath("moved");
+    writeFile(roms + "/junk.zip", "x");
+    QDir().mkpath(moved);
+    form.separationRomFolderField->setText(roms);
+    form.separationListfullField->setText(listfull);
+    form.moveFolderField->setText(moved);
+    form.listRomFolderButton->click();
+    EXPECT_EQ(form.separationStatus->text(), QStringLiteral("Alle: 2 ROMs"));
+    form.separateButton->click();
+    QStringList statuses;
+    const QAbstractItemModel* rows = form.separatorTable->model();
+    for (int r = 0; r < rows->rowCount(); ++r) statuses << rows->index(r, 1).data().toString();
+    statuses.sort();
+    EXPECT_EQ(statuses, (QStringList{"Unterstützt", "Verschoben"}));
+}
+
 TEST_F(UtilityWindowTest, ScriptFromTheWindowEqualsMakeScriptVerb) {
     // A catalogue with one game, selected in the game table.
-    QByteArray catalogue;
     {
         const QString listxml = writeFile(dir.filePath("listxml.xml"), kListxml);
         ASSERT_EQ(runTool({"build-catalogue", listxml, writeFile(dir.filePath("jp.lst"), "x\ty\n"), "-o",
