@@ -58,13 +58,15 @@ QStringList systemLines(const SettingsStore& settings) {
 }  // namespace
 
 SoftwareWindowController::SoftwareWindowController(SettingsStore& settings, OptionTranslator& translator,
+                                                   PictureLoader& pictures, ZipShelf& archives,
                                                    const QString& dataFolder, QObject* parent)
     : QObject(parent), m_settings(settings), m_translator(translator), m_dataFolder(dataFolder),
-      m_ui(std::make_unique<Ui::SoftwareWindow>()), m_window(std::make_unique<QWidget>()) {
+      m_ui(std::make_unique<Ui::SoftwareWindow>()), m_window(std::make_unique<QWidget>()), m_pictures(archives) {
     m_ui->setupUi(m_window.get());
     m_picture = new AspectView(m_ui->softwarePictureBox);
     m_picture->setObjectName(QStringLiteral("softwarePicture"));
     m_picture->setSettings(&m_settings);
+    m_picture->setLoader(&pictures);
     m_ui->softwarePictureBox->layout()->addWidget(m_picture);
     m_ui->softwareSplitter->setStretchFactor(0, 3);
     m_ui->softwareSplitter->setStretchFactor(1, 1);
@@ -78,10 +80,11 @@ SoftwareWindowController::SoftwareWindowController(SettingsStore& settings, Opti
     table->verticalHeader()->hide();
     table->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     table->horizontalHeader()->setStretchLastSection(true);
-    const int widths[] = {110, 300, 180, 50, 150, 70, 60};
+    const int widths[] = {100, 320, 180, 50, 150, 75, 65};
     for (int c = 0; c < int(std::size(widths)); ++c) table->setColumnWidth(c, widths[c]);
     table->installEventFilter(new ReturnLaunches(this, this));
     m_ui->verifyProgress->hide();
+    say(QString());
 
     m_systemMenu = new QMenu(m_window.get());
     m_systemMenu->setObjectName(QStringLiteral("softwareSystemMenu"));

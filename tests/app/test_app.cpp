@@ -4,6 +4,7 @@
 #include "app/application.h"
 #include "app/game_commands.h"
 #include "app/main_window_controller.h"
+#include "app/program_services.h"
 #include "app/window_frame.h"
 #include "app/window_manager.h"
 #include "app_fixture.h"
@@ -26,6 +27,8 @@
 #include "settings/settings_color_qt.h"
 #include "settings/settings_keys.h"
 #include "settings/table_background.h"
+#include "software/software_table_model.h"
+#include "software/software_window_controller.h"
 #include "test_support.h"
 
 #include <gtest/gtest.h>
@@ -100,7 +103,7 @@ protected:
         ASSERT_TRUE(store.save()) << store.errorString().toStdString();
     }
     void start() {
-        app = std::make_unique<Application>(*settings, fake.fake);
+        app = std::make_unique<Application>(*settings, fake.fake, services);
         app->prepareWindows();
     }
     int rows() const { return app->mainWindow().tableView()->model()->rowCount(); }
@@ -1437,4 +1440,54 @@ TEST_F(AppTest, EveryFocusRingFreeNameIsAControlOfAWindow) {
     history->findChild<QAbstractButton*>(QStringLiteral("historyUpdate"))->click();
     EXPECT_TRUE(app->history().text().contains(QStringLiteral("Donkey Kong story.")))
         << app->history().text().toStdString();
+}
+
+// "Software for this system…" on a machine that names a software list opens
+// the software window on it; Return there launches through the launcher,
+// whose log shows the system run with the item's media switch.
+TEST_F(AppTest, TheTableMenuOpensTheSoftwareOfASystemAndItsLaunchReachesTheLog) {
+    writeCatalogue();
+    MachineFacts galaga;
+    galaga.name = "galaga";
+    galaga.softwareLists = {{"testcarts", "original", {}}};
+    galaga.devices = {{"cartridge", "cartslot", "test_cart", "cartridge", "cart"}};
+    ASSERT_TRUE(MachineFactsTable({galaga}, "0.251 (unknown)").save(MachineFactsTable::pathForCatalogue(path)));
+    test::TempDir dir;
+    test::writeFile(dir.filePath("hash/testcarts.xml"),
+                    "<?xml version=\"1.0\"?>\n<softwarelist name=\"testcarts\" description=\"Test carts\">\n"
+                    "<software name=\"rally\"><description>Rally</description><year>1983</year>"
+                    "<publisher>Someone</publisher><part name=\"cart\" interface=\"test_cart\"/></software>\n"
+                    "</softwarelist>\n");
+    settings->setString(Key::softwareHashPath, dir.filePath("hash"));
+    const QString program =
+        test::writeFile(dir.filePath("mame"), "#!/bin/sh\ncase \"$1\" in -*) exit 0 ;; esac\necho \"args $*\"\n");
+    QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    settings->setString(Key::executionPath, program);
+    start();
+    app->loadFilters();
+    app->mainWindow().window()->show();
+
+    QAction* software = nullptr;
+    QTimer::singleShot(100, [&] {
+        if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+            software = menu->findChild<QAction*>(QStringLiteral("softwareForSystem"));
+            if (software && software->isEnabled()) software->trigger();
+            menu->close();
+        }
+    });
+    const int row = selectRom(QStringLiteral("galaga"));
+    const QRect cell = app->mainWindow().tableView()->visualRect(app->mainWindow().tableView()->model()->index(row, 0));
+    emit app->mainWindow().tableView()->customContextMenuRequested(cell.center());
+    ASSERT_NE(software, nullptr);
+    SoftwareWindowController& w = app->software();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w.listsAreRead() && w.model()->rowCount() == 1; }, 10000));
+    EXPECT_TRUE(w.window()->isVisible());
+    EXPECT_EQ(w.systemPopUp()->currentData().toString(), QStringLiteral("galaga"));
+
+    QTest::keyClick(w.table(), Qt::Key_Return);
+    LogPane* log = app->logWindow().logPane();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return log->text().contains(QStringLiteral("args galaga -cart testcarts:rally")); }, 10000))
+        << log->text().toStdString();
+    EXPECT_TRUE(log->text().contains(QStringLiteral("galaga testcarts:rally  Launch..."))) << log->text().toStdString();
 }
