@@ -988,6 +988,10 @@ Eine Oberfläche für den Arcade-Emulator MAME.</translation>
         <source>Software for this system…</source>
         <translation>Software für dieses System …</translation>
     </message>
+    <message>
+        <source>Vorlane Help</source>
+        <translation>Vorlane-Hilfe</translation>
+    </message>
 </context>
 <context>
     <name>vorlane::AtomicFile</name>

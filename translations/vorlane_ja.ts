@@ -988,6 +988,10 @@ A front end for the MAME arcade emulator.</source>
         <source>Software for this system…</source>
         <translation>このシステムのソフトウェア…</translation>
     </message>
+    <message>
+        <source>Vorlane Help</source>
+        <translation>Vorlane ヘルプ</translation>
+    </message>
 </context>
 <context>
     <name>vorlane::AtomicFile</name>
