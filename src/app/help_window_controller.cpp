@@ -1,5 +1,6 @@
 #include "app/help_window_controller.h"
 
+#include "appearance/window_system.h"
 #include "platform/platform.h"
 #include "ui_HelpWindow.h"
 
@@ -59,11 +60,7 @@ void HelpWindowController::toggleWindow() {
     showWindow();
 }
 
-void HelpWindowController::showWindow() {
-    m_window->show();
-    m_window->raise();
-    m_window->activateWindow();
-}
+void HelpWindowController::showWindow() { bringToFront(m_window.get()); }
 
 void HelpWindowController::followLink(const QUrl& link) {
     const QUrl url = m_ui->helpTextView->source().resolved(link);

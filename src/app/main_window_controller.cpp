@@ -5,6 +5,7 @@
 #include "app/window_placement.h"
 #include "appearance/focus_frame.h"
 #include "appearance/small_views.h"
+#include "appearance/window_system.h"
 #include "catalogue/catalogue_store.h"
 #include "catalogue/catalogue_summary.h"
 #include "catalogue/current_selection.h"
@@ -416,12 +417,7 @@ void MainWindowController::refreshSelectionFields() {
 
 // --- record commands ----------------------------------------------------------------
 
-void MainWindowController::editRecord() {
-    QWidget* w = m_editWindow->window();
-    w->show();
-    w->raise();
-    w->activateWindow();
-}
+void MainWindowController::editRecord() { bringToFront(m_editWindow->window()); }
 
 void MainWindowController::removeRecord() {
     const std::vector<int> rows = m_catalogue.selectedRows();

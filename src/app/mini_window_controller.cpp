@@ -1,5 +1,6 @@
 #include "app/mini_window_controller.h"
 
+#include "appearance/window_system.h"
 #include "platform/platform.h"
 #include "ui_MiniWindow.h"
 
@@ -55,11 +56,7 @@ void MiniWindowController::runTypedSet() {
     emit launchRequested(set);
 }
 
-void MiniWindowController::showWindow() {
-    m_window->show();
-    m_window->raise();
-    m_window->activateWindow();
-}
+void MiniWindowController::showWindow() { bringToFront(m_window.get()); }
 
 void MiniWindowController::setHasShadow(bool on) {
     m_hasShadow = on;

@@ -2,6 +2,7 @@
 
 #include "app/window_frame.h"
 #include "appearance/hud_window.h"
+#include "appearance/window_system.h"
 #include "platform/platform.h"
 
 #include <QApplication>
@@ -89,13 +90,7 @@ std::optional<WindowId> WindowManager::frontWindow() const {
     return last && last->isVisible() ? m_lastFront : std::nullopt;
 }
 
-void WindowManager::bringToFront(WindowId id) {
-    QWidget* w = window(id);
-    if (!w) return;
-    w->show();
-    w->raise();
-    w->activateWindow();
-}
+void WindowManager::bringToFront(WindowId id) { vorlane::bringToFront(window(id)); }
 
 void WindowManager::toggleWindow(WindowId id) {
     QWidget* w = madeWindow(id);

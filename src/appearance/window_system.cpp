@@ -1,5 +1,7 @@
 #include "appearance/window_system.h"
 
+#include <QWidget>
+
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -36,5 +38,12 @@ bool windowSystemBlends() {
 }
 
 bool windowSystemPlacesWindows() { return QGuiApplication::platformName().startsWith(QLatin1String("wayland")); }
+
+void bringToFront(QWidget* window) {
+    if (!window) return;
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
 
 }  // namespace vorlane

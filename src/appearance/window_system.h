@@ -1,5 +1,8 @@
 #pragma once
-// What the window system lets a frameless window do.
+// What the window system lets a frameless window do, and bringing a window
+// to the front.
+
+class QWidget;
 
 namespace vorlane {
 
@@ -12,5 +15,9 @@ bool windowSystemBlends();
 // Wayland lets no client place its own windows: moves and resizes are handed
 // to the compositor (QWindow::startSystemMove / startSystemResize).
 bool windowSystemPlacesWindows();
+
+// Shows `window` (nothing when null), raises it above the other windows and
+// gives it the keyboard: what every "show the window" command does.
+void bringToFront(QWidget* window);
 
 }  // namespace vorlane

@@ -1,5 +1,6 @@
 #include "emulator/log_pane.h"
 
+#include "appearance/window_system.h"
 #include "platform/files.h"
 #include "settings/settings_color_qt.h"
 #include "settings/settings_keys.h"
@@ -205,11 +206,6 @@ void LogPane::redrawNow() {
     if (w->isVisible()) w->repaint();
 }
 
-void LogPane::bringToFront() {
-    QWidget* w = window();
-    w->show();
-    w->raise();
-    w->activateWindow();
-}
+void LogPane::bringToFront() { vorlane::bringToFront(window()); }
 
 }  // namespace vorlane

@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QFontInfo>
 #include <QLabel>
+#include "appearance/window_system.h"
 
 #include "emulator/command_line.h"
 #include "emulator/emulator_paths.h"
@@ -146,9 +147,7 @@ void PreferencesWindowController::showHistoryFiles() {
     // shows the page too.
     if (auto* general = m_window->findChild<QAction*>(QStringLiteral("general"))) general->trigger();
     else showPage(QStringLiteral("general"));
-    m_window->show();
-    m_window->raise();
-    m_window->activateWindow();
+    bringToFront(m_window);
     m_ui->historyTextField->setFocus();
 }
 

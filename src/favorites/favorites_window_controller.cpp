@@ -1,4 +1,5 @@
 #include "favorites/favorites_window_controller.h"
+#include "appearance/window_system.h"
 #include "platform/files.h"
 
 #include "favorites/favorites_table_model.h"
@@ -395,9 +396,7 @@ void FavoritesWindowController::toggleWindow() {
 
 void FavoritesWindowController::showWindow() {
     if (m_window->isMinimized()) m_window->showNormal();
-    m_window->show();
-    m_window->raise();
-    m_window->activateWindow();
+    bringToFront(m_window.get());
 }
 
 void FavoritesWindowController::pickRandomFavorite(quint64 randomValue) {

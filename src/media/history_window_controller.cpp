@@ -1,5 +1,6 @@
 #include "media/history_window_controller.h"
 
+#include "appearance/window_system.h"
 #include "platform/platform.h"
 #include "settings/settings_color_qt.h"
 #include "settings/settings_keys.h"
@@ -93,9 +94,7 @@ void HistoryWindowController::toggleWindow() {
         return;
     }
     m_window->setAttribute(Qt::WA_ShowWithoutActivating, false);
-    m_window->show();
-    m_window->raise();
-    m_window->activateWindow();
+    bringToFront(m_window.get());
 }
 
 void HistoryWindowController::lookUpGame(const GameSource* front) {

@@ -1,5 +1,6 @@
 #include "software/software_window_controller.h"
 
+#include "appearance/window_system.h"
 #include "media/aspect_view.h"
 #include "media/picture_rule.h"
 #include "settings/settings_keys.h"
@@ -261,9 +262,7 @@ void SoftwareWindowController::fillSystemPopUp() {
 
 void SoftwareWindowController::showWindow() {
     ensureRead();
-    m_window->show();
-    m_window->raise();
-    m_window->activateWindow();
+    bringToFront(m_window.get());
 }
 
 void SoftwareWindowController::showList(const QString& list) {

@@ -2,6 +2,7 @@
 
 #include "platform/files.h"
 #include "platform/platform.h"
+#include "utility/utility_input.h"
 
 #include <dirent.h>
 #include <sys/stat.h>
@@ -143,24 +144,19 @@ QList<ExistenceRow> lookUpSets(const QStringList& names, const QString& romFolde
 ExistenceResult checkRomExistence(const QString& listfullPath, const QString& romFolder,
                                   const ProgressCallback& progress, ExistenceLookup lookup) {
     ExistenceResult r;
-    if (listfullPath.isEmpty() || !QFileInfo::exists(listfullPath)) {
+    // A missing list is told before a missing folder.
+    if (isMissingInput(listfullPath)) {
         r.statusText = QCoreApplication::translate("vorlane::UtilityText", ExistenceText::kListfullNotFound);
         return r;
     }
-    if (romFolder.isEmpty() || !QFileInfo::exists(romFolder)) {
+    if (isMissingInput(romFolder)) {
         r.statusText = QCoreApplication::translate("vorlane::UtilityText", ExistenceText::kRomsFolderNotFound);
         return r;
     }
-    MappedFile list(listfullPath, InputLimit::gameList);
-    if (!list.ok()) {
-        r.statusText = ExistenceText::readError(listfullPath, list.errorString());
-        return r;
-    }
-    const QStringList words = listfullFirstWords(QByteArrayView(list.data(), qsizetype(list.size())));
-    if (!list.intact()) {
-        r.statusText = ExistenceText::readError(listfullPath, MappedFile::changedText());
-        return r;
-    }
+    QStringList words;
+    r.statusText = readInputFile(listfullPath, InputLimit::gameList, ExistenceText::kListfullNotFound,
+                                 [&words](QByteArrayView bytes) { words = listfullFirstWords(bytes); });
+    if (!r.statusText.isEmpty()) return r;
     bool cancelled = false;
     r.rows = lookUpSets(words, romFolder, lookup, r.fNumber, r.nNumber, progress, &cancelled);
     if (cancelled) {

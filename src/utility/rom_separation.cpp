@@ -2,6 +2,7 @@
 
 #include "platform/files.h"
 #include "platform/platform.h"
+#include "utility/utility_input.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -82,11 +83,11 @@ QList<SeparationRow> romlist(const QString& romFolder) {
 
 SeparationListing listRomFolder(const QString& romFolder, const QString& listfullPath) {
     SeparationListing r;
-    if (romFolder.isEmpty() || !QFileInfo::exists(romFolder)) {
+    if (isMissingInput(romFolder)) {
         r.statusText = QCoreApplication::translate("vorlane::UtilityText", SeparationText::kRomsFolderNotFound);
         return r;
     }
-    if (listfullPath.isEmpty() || !QFileInfo::exists(listfullPath)) {
+    if (isMissingInput(listfullPath)) {
         r.statusText = QCoreApplication::translate("vorlane::UtilityText", SeparationText::kListfullNotFound);
         return r;
     }
@@ -349,7 +350,7 @@ SeparationResult separateRoms(Platform& platform, QList<SeparationRow>& rows, co
                               const QString& listfullPath, const QString& moveFolder, bool dryRun,
                               const ProgressCallback& progress) {
     SeparationResult r;
-    if (moveFolder.isEmpty() || !QFileInfo::exists(moveFolder)) {
+    if (isMissingInput(moveFolder)) {
         r.statusText = QCoreApplication::translate("vorlane::UtilityText", SeparationText::kMoveFolderNotFound);
         return r;
     }
@@ -359,21 +360,11 @@ SeparationResult separateRoms(Platform& platform, QList<SeparationRow>& rows, co
         r.statusText = QCoreApplication::translate("vorlane::UtilityText", SeparationText::kNoSeparatingFile);
         return r;
     }
-    if (listfullPath.isEmpty() || !QFileInfo::exists(listfullPath)) {
-        r.statusText = QCoreApplication::translate("vorlane::UtilityText", SeparationText::kListfullNotFound);
-        return r;
-    }
-    MappedFile list(listfullPath, InputLimit::gameList);
-    if (!list.ok()) {
-        r.statusText = SeparationText::readError(listfullPath, list.errorString());
-        return r;
-    }
-    const ListfullSets sets = readListfullSets(QByteArrayView(list.data(), qsizetype(list.size())));
     // A list that was being rewritten names sets it does not hold: nothing moves.
-    if (!list.intact()) {
-        r.statusText = SeparationText::readError(listfullPath, MappedFile::changedText());
-        return r;
-    }
+    ListfullSets sets;
+    r.statusText = readInputFile(listfullPath, InputLimit::gameList, SeparationText::kListfullNotFound,
+                                 [&sets](QByteArrayView bytes) { sets = readListfullSets(bytes); });
+    if (!r.statusText.isEmpty()) return r;
     // The lines that were not read, named whether or not anything moves.
     constexpr qsizetype kNamedLines = 20;
     for (qsizetype i = 0; i < sets.unread.size() && i < kNamedLines; ++i) {

@@ -1,4 +1,5 @@
 #include "utility/utility_window_controller.h"
+#include "appearance/window_system.h"
 #include "settings/settings_keys.h"
 
 #include "catalogue/catalogue_store.h"
@@ -93,11 +94,7 @@ UtilityWindowController::~UtilityWindowController() {
 
 QWidget* UtilityWindowController::window() const { return m_window.get(); }
 
-void UtilityWindowController::showWindow() {
-    m_window->show();
-    m_window->raise();
-    m_window->activateWindow();
-}
+void UtilityWindowController::showWindow() { bringToFront(m_window.get()); }
 
 bool UtilityWindowController::eventFilter(QObject* watched, QEvent* event) {
     if (watched == m_window.get() && event->type() == QEvent::Close) clearResults();

@@ -2,6 +2,7 @@
 
 #include "platform/files.h"
 #include "settings/settings_store.h"
+#include "utility/utility_input.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -72,19 +73,11 @@ QSet<QString> storedVerifyromsCategories(const SettingsStore& settings) {
 
 VerifyromsResult convertVerifyroms(const QString& inputPath, const QSet<QString>& ticked) {
     VerifyromsResult r;
-    if (inputPath.isEmpty() || !QFileInfo::exists(inputPath)) {
-        r.statusText = QCoreApplication::translate("vorlane::UtilityText", VerifyromsText::kInputNotFound);
-        return r;
-    }
-    MappedFile in(inputPath, InputLimit::verifyroms);
-    if (!in.ok()) {
-        r.statusText = VerifyromsText::readError(inputPath, in.errorString());
-        return r;
-    }
-    r.output = convertVerifyromsText(QByteArrayView(in.data(), qsizetype(in.size())), ticked);
-    if (!in.intact()) {
+    r.statusText =
+        readInputFile(inputPath, InputLimit::verifyroms, VerifyromsText::kInputNotFound,
+                      [&r, &ticked](QByteArrayView bytes) { r.output = convertVerifyromsText(bytes, ticked); });
+    if (!r.statusText.isEmpty()) {
         r.output.clear();
-        r.statusText = VerifyromsText::readError(inputPath, MappedFile::changedText());
         return r;
     }
     if (r.output.isEmpty()) {
