@@ -903,14 +903,6 @@ Import runs the emulator&apos;s -listxml and installs the result as the game cat
         <translation>Starten</translation>
     </message>
     <message>
-        <source>Next</source>
-        <translation>Weiter</translation>
-    </message>
-    <message>
-        <source>Show the next picture folder: snapshots, title screens, flyers</source>
-        <translation>Den nächsten Bilderordner zeigen: Schnappschüsse, Titelbilder, Flyer</translation>
-    </message>
-    <message>
         <source>Quit Vorlane</source>
         <translation>Vorlane beenden</translation>
     </message>
@@ -975,10 +967,6 @@ Eine Oberfläche für den Arcade-Emulator MAME.</translation>
     <message>
         <source>Picture</source>
         <translation>Bild</translation>
-    </message>
-    <message>
-        <source>Aspect Ratio</source>
-        <translation>Seitenverhältnis</translation>
     </message>
     <message>
         <source>Window</source>
@@ -2237,6 +2225,21 @@ Wählen Sie sie in den Einstellungen auf der Seite „Allgemein“ (Felder histo
     </message>
 </context>
 <context>
+    <name>vorlane::PictureAreaController</name>
+    <message>
+        <source>Aspect Ratio</source>
+        <translation>Seitenverhältnis</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Weiter</translation>
+    </message>
+    <message>
+        <source>Show the next picture folder: snapshots, title screens, flyers</source>
+        <translation>Den nächsten Bilderordner zeigen: Schnappschüsse, Titelbilder, Flyer</translation>
+    </message>
+</context>
+<context>
     <name>vorlane::PictureKinds</name>
     <message>
         <source>Snapshot</source>
@@ -2898,7 +2901,7 @@ Wählen Sie sie in den Einstellungen auf der Seite „Allgemein“ (Felder histo
     </message>
     <message>
         <source>Publisher</source>
-        <translation>Hersteller</translation>
+        <translation>Herausgeber</translation>
     </message>
     <message>
         <source>Supported</source>
@@ -2983,7 +2986,7 @@ Wählen Sie sie in den Einstellungen auf der Seite „Allgemein“ (Felder histo
     </message>
     <message>
         <source>No machine of the catalogue runs %1:%2. Import the catalogue in the utility window so that the machines and their software lists are known.</source>
-        <translation>Keine Maschine des Katalogs führt %1:%2 aus. Importieren Sie den Katalog im Dienstprogrammfenster, damit die Maschinen und ihre Softwarelisten bekannt sind.</translation>
+        <translation>Keine Maschine des Katalogs führt %1:%2 aus. Importieren Sie den Katalog im Werkzeugfenster, damit die Maschinen und ihre Softwarelisten bekannt sind.</translation>
     </message>
     <message>
         <source>Compatible</source>

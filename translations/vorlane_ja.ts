@@ -708,7 +708,7 @@
     </message>
     <message>
         <source>Let the emulator check the files of this list&apos;s software (-verifysoftlist)</source>
-        <translation>このリストのソフトウェアのファイルをエミュレータでチェックします (-verifysoftlist)</translation>
+        <translation>このリストのソフトウェアのファイルをエミュレーターでチェックします (-verifysoftlist)</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -903,14 +903,6 @@ Import runs the emulator&apos;s -listxml and installs the result as the game cat
         <translation>起動</translation>
     </message>
     <message>
-        <source>Next</source>
-        <translation>次へ</translation>
-    </message>
-    <message>
-        <source>Show the next picture folder: snapshots, title screens, flyers</source>
-        <translation>次の画像フォルダーを表示します: スナップショット、タイトル画面、チラシ</translation>
-    </message>
-    <message>
         <source>Quit Vorlane</source>
         <translation>Vorlane を終了</translation>
     </message>
@@ -975,10 +967,6 @@ A front end for the MAME arcade emulator.</source>
     <message>
         <source>Picture</source>
         <translation>画像</translation>
-    </message>
-    <message>
-        <source>Aspect Ratio</source>
-        <translation>縦横比</translation>
     </message>
     <message>
         <source>Window</source>
@@ -2237,6 +2225,21 @@ Choose them in the preferences, on the General page (the history.dat and mameinf
     </message>
 </context>
 <context>
+    <name>vorlane::PictureAreaController</name>
+    <message>
+        <source>Aspect Ratio</source>
+        <translation>縦横比</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>次へ</translation>
+    </message>
+    <message>
+        <source>Show the next picture folder: snapshots, title screens, flyers</source>
+        <translation>次の画像フォルダーを表示します: スナップショット、タイトル画面、チラシ</translation>
+    </message>
+</context>
+<context>
     <name>vorlane::PictureKinds</name>
     <message>
         <source>Snapshot</source>
@@ -2848,7 +2851,7 @@ Choose them in the preferences, on the General page (the history.dat and mameinf
     </message>
     <message>
         <source>Publisher</source>
-        <translation>発売元</translation>
+        <translation>メーカー</translation>
     </message>
     <message>
         <source>Supported</source>
@@ -2899,7 +2902,7 @@ Choose them in the preferences, on the General page (the history.dat and mameinf
     </message>
     <message>
         <source>Supported</source>
-        <translation>サポート</translation>
+        <translation>対応</translation>
     </message>
     <message>
         <source>Present</source>
@@ -2938,7 +2941,7 @@ Choose them in the preferences, on the General page (the history.dat and mameinf
     </message>
     <message>
         <source>%1 (no file in the hash folders)</source>
-        <translation>%1 (ハッシュフォルダにファイルがありません)</translation>
+        <translation>%1 （ハッシュフォルダーにファイルがありません）</translation>
     </message>
     <message>
         <source>Any system</source>

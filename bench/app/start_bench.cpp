@@ -9,6 +9,7 @@
 #include "../bench_timing.h"
 #include "app/application.h"
 #include "app/main_window_controller.h"
+#include "app/program_services.h"
 #include "platform/fake_platform.h"
 #include "settings/settings_fonts.h"
 #include "settings/settings_keys.h"
@@ -54,7 +55,8 @@ int main(int argc, char** argv) {
         QElapsedTimer clock;
         clock.start();
         {
-            Application application(settings, platform);
+            ProgramServices services;
+            Application application(settings, platform, services);
             application.prepareWindows();
             QMainWindow* w = application.mainWindow().window();
             w->resize(1200, 800);

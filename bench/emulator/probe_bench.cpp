@@ -51,8 +51,7 @@ int main(int argc, char** argv) {
     OptionTranslator translator(cache.filePath("emulator-options.json"));
     OptionSnapshot options;
     options.executionPath = program;
-    LaunchEnvironment env;
-    env.translator = &translator;
+    const LaunchEnvironment env(translator);
 
     QElapsedTimer clock;
     clock.start();

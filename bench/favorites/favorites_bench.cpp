@@ -11,6 +11,8 @@
 #include "favorites/favorites_list.h"
 #include "favorites/favorites_window_controller.h"
 #include "media/aspect_view.h"
+#include "media/picture_loader.h"
+#include "media/zip_archive.h"
 #include "platform/null_platform.h"
 #include "platform/plist_reader.h"
 #include "settings/settings_keys.h"
@@ -97,6 +99,8 @@ int main(int argc, char** argv) {
         std::free(bin);
     }
     SettingsStore settings(dir.filePath(QStringLiteral("bench.conf")), quiet);
+    ZipShelf archives;
+    PictureLoader pictures(archives);
     installInitialValues(settings);
 
     std::vector<double> plain, load, startup, open, resort, plainBinary, loadBinary;
@@ -116,7 +120,7 @@ int main(int argc, char** argv) {
         }));
         FavoritesList list;
         FavoritesFile file(path, QString(), quiet);
-        FavoritesWindowController window(settings, list, file, quiet);
+        FavoritesWindowController window(settings, list, file, pictures, quiet);
         window.pictureView()->setSynchronous(true);
         window.window()->resize(240, 647);
         startup.push_back(timeMs([&] { window.loadFavorites(); }));

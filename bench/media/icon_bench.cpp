@@ -177,7 +177,8 @@ int main(int argc, char** argv) {
     const Frames plain = holdDown(table, 0, rows, repeatMs);
     print("without icons", plain);
 
-    GameIcons gameIcons;
+    ZipShelf shelf;
+    GameIcons gameIcons(shelf);
     controller.model()->setRowIcons(&gameIcons);
     gameIcons.setFolder(icons);
     QElapsedTimer listing;

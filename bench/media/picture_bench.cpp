@@ -9,6 +9,7 @@
 #include "media/aspect_view.h"
 #include "media/picture_loader.h"
 #include "media/picture_rule.h"
+#include "media/zip_archive.h"
 
 #include <QApplication>
 #include <QDir>
@@ -66,7 +67,8 @@ double mean(const Figures& f) {
 }
 
 Figures run(const QString& folder, int firstRow, int rows, int repeatMs, bool synchronous) {
-    PictureLoader loader;
+    ZipShelf shelf;
+    PictureLoader loader(shelf);
     AspectView view;
     view.setLoader(&loader);
     view.setSynchronous(synchronous);

@@ -109,7 +109,8 @@ int main(int argc, char** argv) {
     std::printf("archive: %d members, %.0f MB (%d bytes each); %d selections; made in %.1f s\n", members,
                 QFileInfo(zip).size() / 1048576.0, int(variants[0].size()), selections, gen.elapsed() / 1000.0);
 
-    PictureLibrary library;
+    ZipShelf shelf;
+    PictureLibrary library(shelf);
     library.setRoots("snap", {root + "/snap"});
     library.setRoots("flyers", {zip});
 
@@ -121,21 +122,22 @@ int main(int argc, char** argv) {
     for (int i : chosen) {
         const QString set = setName(i), parent = setName(i - i % 4);
         baseline.ms.push_back(bench::timeMs([&] {
-            const DecodedPicture p = decodePicture(choosePicture(root + "/snap", set, parent, false));
+            const DecodedPicture p = decodePicture(choosePicture(root + "/snap", set, parent, false), shelf);
             if (p.image.isNull()) std::fprintf(stderr, "baseline: %s\n", qPrintable(p.error));
         }));
         folder.ms.push_back(bench::timeMs([&] {
-            const DecodedPicture p = decodePicture(library.find("snap", PictureSubject::machine(set, parent), false));
+            const DecodedPicture p =
+                decodePicture(library.find("snap", PictureSubject::machine(set, parent), false), shelf);
             if (p.image.isNull()) std::fprintf(stderr, "folder: %s\n", qPrintable(p.error));
         }));
         archive.ms.push_back(bench::timeMs([&] {
-            const DecodedPicture p = decodePicture(library.find("flyers", PictureSubject::machine(set, parent), false));
+            const DecodedPicture p =
+                decodePicture(library.find("flyers", PictureSubject::machine(set, parent), false), shelf);
             if (p.image.isNull()) std::fprintf(stderr, "archive: %s\n", qPrintable(p.error));
         }));
         kinds.ms.push_back(bench::timeMs([&] { library.kindsPresent(PictureSubject::machine(set, parent), false); }));
     }
-    std::printf("central directory read once: %.1f ms (archive opened %d time(s))\n", openMs,
-                ZipShelf::shared().opens());
+    std::printf("central directory read once: %.1f ms (archive opened %d time(s))\n", openMs, shelf.opens());
     std::printf("%-42s median %7.3f ms  max %7.3f ms\n", "picture folders' rule (baseline):", baseline.median(),
                 baseline.max());
     std::printf("%-42s median %7.3f ms  max %7.3f ms  (target 30 ms)\n", "kind from a folder:", folder.median(),

@@ -10,6 +10,7 @@
 #include "media/aspect_view.h"
 #include "media/picture_loader.h"
 #include "media/video_snap_controller.h"
+#include "media/zip_archive.h"
 #include "platform/null_platform.h"
 #include "settings/settings_store.h"
 
@@ -123,7 +124,8 @@ int main(int argc, char** argv) {
     }
     controller.schedule().stop();
 
-    PictureLoader loader;
+    ZipShelf shelf;
+    PictureLoader loader(shelf);
     view.setLoader(&loader);
     std::vector<double> still;
     for (const QString& path : stills) {

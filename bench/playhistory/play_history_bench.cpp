@@ -10,6 +10,7 @@
 #include "../bench_timing.h"
 #include "app/application.h"
 #include "app/main_window_controller.h"
+#include "app/program_services.h"
 #include "catalogue/catalogue_store.h"
 #include "platform/fake_platform.h"
 #include "playhistory/play_history.h"
@@ -148,7 +149,8 @@ int main(int argc, char** argv) {
         // The play columns show: the figures are needed at once.
         settings.setString(Key::playColumns, QStringLiteral("lastplayed,playcount,playtime"));
         return bench::timeMs([&] {
-            Application application(settings, platform);
+            ProgramServices services;
+            Application application(settings, platform, services);
             application.prepareWindows();
             QMainWindow* w = application.mainWindow().window();
             w->resize(1200, 800);

@@ -15,6 +15,8 @@
 
 #include "../bench_timing.h"
 #include "emulator/option_translation.h"
+#include "media/picture_loader.h"
+#include "media/zip_archive.h"
 #include "platform/fake_platform.h"
 #include "settings/settings_fonts.h"
 #include "settings/settings_keys.h"
@@ -73,7 +75,9 @@ int main(int argc, char** argv) {
     settings.setString(Key::executionPath, dir.filePath(QStringLiteral("no-emulator")));
     OptionTranslator translator(dir.filePath(QStringLiteral("options.json")));
 
-    SoftwareWindowController w(settings, translator, dir.filePath(QStringLiteral("data")));
+    ZipShelf archives;
+    PictureLoader pictures(archives);
+    SoftwareWindowController w(settings, translator, pictures, archives, dir.filePath(QStringLiteral("data")));
     w.window()->resize(1200, 800);
     QSignalSpy read(&w, &SoftwareWindowController::listsRead);
     w.showWindow();

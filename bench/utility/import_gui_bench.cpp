@@ -8,6 +8,7 @@
 
 #include "app/application.h"
 #include "app/main_window_controller.h"
+#include "app/program_services.h"
 #include "catalogue/catalogue_store.h"
 #include "platform/fake_platform.h"
 #include "settings/settings_fonts.h"
@@ -39,7 +40,8 @@ int main(int argc, char** argv) {
     installInitialValues(store, screenInitialFonts());
     store.setString(Key::executionPath, mame);
 
-    auto application = std::make_unique<Application>(store, platform);
+    ProgramServices services;
+    auto application = std::make_unique<Application>(store, platform, services);
     UtilityWindowController* utility = &application->utility();
     if (QMainWindow* w = application->mainWindow().window()) {
         w->resize(1000, 700);

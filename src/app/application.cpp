@@ -2,6 +2,7 @@
 
 #include "app/game_commands.h"
 #include "app/main_window_controller.h"
+#include "app/program_services.h"
 #include "app/window_frame.h"
 #include "app/window_manager.h"
 #include "app/window_placement.h"
@@ -32,6 +33,7 @@
 #include "media/aspect_view.h"
 #include "media/game_icons.h"
 #include "media/history_window_controller.h"
+#include "media/picture_area_controller.h"
 #include "media/picture_kinds.h"
 #include "media/snapshot_controller.h"
 #include "media/video_snap_controller.h"
@@ -109,9 +111,9 @@ private:
 
 }  // namespace
 
-Application::Application(SettingsStore& settings, Platform& platform, QObject* parent)
-    : QObject(parent), m_settings(settings), m_platform(platform), m_catalogue(std::make_unique<CatalogueStore>()),
-      m_selection(*m_catalogue) {
+Application::Application(SettingsStore& settings, Platform& platform, ProgramServices& services, QObject* parent)
+    : QObject(parent), m_settings(settings), m_platform(platform), m_services(services),
+      m_catalogue(std::make_unique<CatalogueStore>()), m_selection(*m_catalogue) {
     static const bool resourcesReady = (initVorlaneResources(), true);
     Q_UNUSED(resourcesReady);
     // 1. The catalogue opens before any window shows it; the filters' files
@@ -128,37 +130,25 @@ Application::Application(SettingsStore& settings, Platform& platform, QObject* p
     m_logWindow = std::make_unique<LogWindowController>(m_settings, m_platform);
     m_runner = std::make_unique<EmulatorRunner>(*m_logWindow->logPane(), m_platform);
     m_preferences = std::make_unique<PreferencesWindowController>(m_settings, m_platform);
-    m_launcher =
-        std::make_unique<LaunchController>(m_settings, m_selection, *m_logWindow->logPane(), *m_runner, m_platform);
+    m_launcher = std::make_unique<LaunchController>(m_settings, m_selection, *m_logWindow->logPane(), *m_runner,
+                                                    m_services.translator, m_platform);
     m_infoCommands = std::make_unique<InfoCommandsController>(m_settings, m_selection, *m_logWindow->logPane(),
-                                                              *m_runner, m_platform);
-    // 4. The picture area, the history window and the web-site commands.
-    m_snapshot = std::make_unique<SnapshotController>(m_settings, logPane(), m_selection, m_platform);
-    //    The video snaps over the picture and the game table's icons.
-    m_videoSnaps = std::make_unique<VideoSnapController>(m_settings, m_selection, QDir::homePath());
-    m_icons = std::make_unique<GameIcons>();
-    m_mainWindow->gameTable()->model()->setRowIcons(m_icons.get());
-    //    The icons kind's folders and archives, else "icons" beside the
-    //    snapshots or in ~/.mame.
-    auto findIcons = [this] {
-        PictureLibrary library;
-        loadPictureLibrary(library, m_settings);
-        QStringList roots = library.roots(QStringLiteral("icons"));
-        if (roots.isEmpty()) roots << findIconsFolder(m_settings.storedString(Key::snapPath), QDir::homePath());
-        roots.removeAll(QString());
-        m_icons->setRoots(roots);
-    };
-    findIcons();
-    connect(&m_settings, &SettingsStore::valueChanged, m_icons.get(), [findIcons](const QString& key) {
-        if (key == Key::snapPath || key == Key::pictureKindFolders) findIcons();
-    });
+                                                              *m_runner, m_services.translator, m_platform);
+    // 4. The picture area (with the game table's icons), the history window
+    //    and the web-site commands.
+    m_pictureArea = std::make_unique<PictureAreaController>(m_settings, logPane(), m_selection, m_services.pictures,
+                                                            m_services.archives, QDir::homePath(), m_platform);
+    m_pictureArea->build(m_mainWindow->snapContainer(), m_mainWindow->aspectPopUp());
+    m_mainWindow->gameTable()->model()->setRowIcons(&m_pictureArea->rowIcons());
     m_history = std::make_unique<HistoryWindowController>(m_settings, m_platform);
     m_webSites = std::make_unique<WebSitesController>(m_settings, m_platform);
     // 5. The utility window.
-    m_utility = std::make_unique<UtilityWindowController>(m_settings, *m_catalogue, m_selection, m_platform);
+    m_utility = std::make_unique<UtilityWindowController>(m_settings, *m_catalogue, m_selection, m_services.translator,
+                                                          m_platform);
     // 6. The favorites window over its list (read from its file below), the
     //    mini window and the help window.
-    m_favorites = std::make_unique<FavoritesWindowController>(m_settings, m_favoritesList, m_favoritesFile, m_platform);
+    m_favorites = std::make_unique<FavoritesWindowController>(m_settings, m_favoritesList, m_favoritesFile,
+                                                              m_services.pictures, m_platform);
     m_emulatorFavorites =
         std::make_unique<EmulatorFavoritesController>(m_settings, *m_catalogue, m_favoritesList, m_platform);
     m_mini = std::make_unique<MiniWindowController>(m_platform);
@@ -168,8 +158,9 @@ Application::Application(SettingsStore& settings, Platform& platform, QObject* p
     //    The play history, which records the launcher's launches.
     m_plays = std::make_unique<PlayHistoryController>(m_selection, m_platform, PlayHistory::defaultPath());
     //    The software window over the hash folders and the machine facts.
-    m_software = std::make_unique<SoftwareWindowController>(m_settings, OptionTranslator::shared(),
-                                                            CatalogueStore::applicationSupportFolder());
+    m_software =
+        std::make_unique<SoftwareWindowController>(m_settings, m_services.translator, m_services.pictures,
+                                                   m_services.archives, CatalogueStore::applicationSupportFolder());
 
     // 8. The window commands over every window, and the game commands
     //    over the windows with a game of their own. Each window opens where
@@ -201,7 +192,7 @@ Application::Application(SettingsStore& settings, Platform& platform, QObject* p
     connectControllers();
     createActions();
     createMenus();
-    createPictureArea();
+    m_pictureArea->addPictureView(m_favorites->pictureView());
     connectPreferenceControls();
     dressWindows();
 
@@ -228,9 +219,7 @@ Application::~Application() {
     m_utility.reset();
     m_webSites.reset();
     m_history.reset();
-    m_icons.reset();
-    m_videoSnaps.reset();
-    m_snapshot.reset();
+    m_pictureArea.reset();
     m_infoCommands.reset();
     m_launcher.reset();
     m_preferences.reset();
@@ -289,11 +278,8 @@ void Application::connectControllers() {
 
     // The picture follows the selection; the game commands of the history
     // window and the web sites act on the window in front.
-    connect(main, &MainWindowController::selectionChanged, m_snapshot.get(),
-            [this] { m_snapshot->showPicture(m_selection.selectedSetName()); });
-    connect(main, &MainWindowController::selectionChanged, m_videoSnaps.get(), &VideoSnapController::followSelection);
-    connect(m_videoSnaps.get(), &VideoSnapController::videoFailed, this,
-            [this](const QString& message) { logPane().appendText(message + QLatin1Char('\n')); });
+    connect(main, &MainWindowController::selectionChanged, m_pictureArea.get(),
+            &PictureAreaController::followSelection);
     connect(m_history.get(), &HistoryWindowController::lookUpRequested, this,
             [this] { m_history->lookUpGame(m_games->frontSource()); });
     connect(m_webSites.get(), &WebSitesController::informationSiteRequested, this,
@@ -402,7 +388,7 @@ void Application::updateStatusLine() {
 }
 
 void Application::setUpPlayableCheck() {
-    const RomCheckTarget target = romCheckTarget(m_settings, OptionTranslator::shared());
+    const RomCheckTarget target = romCheckTarget(m_settings, m_services.translator);
     m_emulatorName = emulatorDisplayName(target.version);
     if (m_filtersLoaded && m_filters->note() != factsNote()) m_filters->setNote(factsNote());
     m_playable->setEmulator(target.program, target.version, target.romFolder);
@@ -428,7 +414,7 @@ void Application::showTableMenu(const QPoint& globalPos) {
     menu.addSeparator();
     menu.addAction(m_history->lookUpAction());
     menu.addAction(m_webSites->informationSiteAction());
-    menu.addAction(m_snapshot->downloadPictureAction());
+    menu.addAction(m_pictureArea->snapshot().downloadPictureAction());
     menu.addAction(m_launcher->showRomAction());
     // The software of a machine that names software lists.
     const QString set = m_selection.selectedSetName();
@@ -479,44 +465,6 @@ void Application::applyMainWindowLook() {
         applyWindowLook(m_windows->madeWindow(id), look);
 }
 
-void Application::createPictureArea() {
-    QWidget* container = m_mainWindow->snapContainer();
-    if (!container->layout()) new QVBoxLayout(container);
-    // The folder's name, and the button that steps to the next folder.
-    auto* folderRow = new QWidget(container);
-    auto* row = new QHBoxLayout(folderRow);
-    row->setContentsMargins(0, 0, 0, 0);
-    auto* label = new QLabel(container);
-    label->setObjectName(QStringLiteral("shotTextField"));
-    label->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-    row->addWidget(label);
-    auto* next = new QToolButton(container);
-    next->setObjectName(QStringLiteral("buttonShot"));
-    next->setText(tr("Next"));
-    next->setToolTip(tr("Show the next picture folder: snapshots, title screens, flyers"));
-    connect(next, &QToolButton::clicked, m_snapshot.get(), &SnapshotController::showNextPictureFolder);
-    row->addWidget(next);
-    // The picture kinds the selected game has.
-    auto* kinds = new QComboBox(container);
-    kinds->setObjectName(QStringLiteral("PopUpButton_pictureKind"));
-    row->addWidget(kinds, 1);
-    m_snapshot->setKindPopUp(kinds);
-    row->addWidget(m_videoSnaps->soundButton(folderRow));
-    container->layout()->addWidget(folderRow);
-    m_snapshot->setFolderLabel(label);
-    m_snapshot->attach(container, m_mainWindow->aspectPopUp(), m_aspectMenu);
-    auto* bar = new QProgressBar(container);
-    bar->setObjectName(QStringLiteral("progressInd2"));
-    bar->setTextVisible(false);
-    bar->setMaximumHeight(8);
-    container->layout()->addWidget(bar);
-    m_snapshot->setProgressBar(bar);
-    m_snapshot->addPictureView(m_favorites->pictureView());
-    m_videoSnaps->setView(m_snapshot->imageView());
-    m_snapshot->applyPictureFolder();
-    m_snapshot->applyAspectChoice();
-}
-
 // The "Visit" buttons and "Find Picture Folders" of the preferences window.
 void Application::connectPreferenceControls() {
     PreferencesWindowController* prefs = m_preferences.get();
@@ -528,13 +476,15 @@ void Application::connectPreferenceControls() {
 
 void Application::findPictureFolders() {
     const QString program = sdlmameProgram(m_settings);
-    const auto known = OptionTranslator::shared().programOptions(program);
-    m_snapshot->findPictureFolders(known ? known->options : QHash<QString, QString>(),
-                                   QFileInfo(program).absolutePath());
+    const auto known = m_services.translator.programOptions(program);
+    m_pictureArea->snapshot().findPictureFolders(known ? known->options : QHash<QString, QString>(),
+                                                 QFileInfo(program).absolutePath());
     m_settings.setBool(Key::pictureFoldersSought, true);
 }
 
 LogSink& Application::logPane() { return *m_logWindow->logPane(); }
+
+SnapshotController& Application::snapshot() { return m_pictureArea->snapshot(); }
 
 void Application::openCatalogue() {
     const QString path = CatalogueStore::defaultCatalogueFile();
@@ -709,10 +659,9 @@ void Application::createMenus() {
                       m_webSites->webPageAction()});
 
     QMenu* picture = bar->addMenu(tr("Picture"));
-    picture->addActions(m_snapshot->pictureActions());
+    picture->addActions(m_pictureArea->snapshot().pictureActions());
     picture->addSeparator();
-    m_aspectMenu = picture->addMenu(tr("Aspect Ratio"));
-    m_aspectMenu->setObjectName(QStringLiteral("Menu_aspect"));
+    picture->addMenu(m_pictureArea->aspectMenu());
 
     QMenu* views = m_filters->viewsMenu();
     bar->addMenu(views);

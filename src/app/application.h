@@ -46,8 +46,10 @@ class MainWindowController;
 class MiniWindowController;
 class SettingsStore;
 class SnapshotController;
+class PictureAreaController;
 class SoftwareWindowController;
 class PlayableCheck;
+struct ProgramServices;
 class PlayHistoryController;
 class EmulatorFavoritesController;
 class UtilityWindowController;
@@ -64,9 +66,9 @@ public:
     // Builds every window and opens the catalogue file
     // (CatalogueStore::defaultCatalogueFile()); a damaged file is reported
     // once through the platform's error alert and leaves the table empty.
-    // `settings` and `platform` outlive the application; every controller
-    // gets them from here.
-    Application(SettingsStore& settings, Platform& platform, QObject* parent = nullptr);
+    // `settings`, `platform` and `services` outlive the application; every
+    // controller gets what it uses of them from here.
+    Application(SettingsStore& settings, Platform& platform, ProgramServices& services, QObject* parent = nullptr);
     ~Application() override;
 
     // --- the parts, in the order they are made ---
@@ -79,7 +81,7 @@ public:
     LaunchController& launcher() { return *m_launcher; }
     InfoCommandsController& infoCommands() { return *m_infoCommands; }
     EmulatorRunner& emulatorRunner() { return *m_runner; }
-    SnapshotController& snapshot() { return *m_snapshot; }
+    SnapshotController& snapshot();
     HistoryWindowController& history() { return *m_history; }
     WebSitesController& webSites() { return *m_webSites; }
     UtilityWindowController& utility() { return *m_utility; }
@@ -171,7 +173,6 @@ private:
     // The windows' looks: HUD frames, the borderless mini window, the
     // preferences toolbar and page strip, the help window's backdrop.
     void dressWindows();
-    void createPictureArea();
     void connectPreferenceControls();
     void createActions();
     void createMenus();
@@ -195,6 +196,7 @@ private:
 
     SettingsStore& m_settings;
     Platform& m_platform;
+    ProgramServices& m_services;
     std::unique_ptr<CatalogueStore> m_catalogue;
     // The facts file, the category files and the ROM folder's sets the
     // filters use; what went wrong reading them waits for the log.
@@ -208,9 +210,7 @@ private:
     std::unique_ptr<PreferencesWindowController> m_preferences;
     std::unique_ptr<LaunchController> m_launcher;
     std::unique_ptr<InfoCommandsController> m_infoCommands;
-    std::unique_ptr<SnapshotController> m_snapshot;
-    std::unique_ptr<VideoSnapController> m_videoSnaps;
-    std::unique_ptr<GameIcons> m_icons;
+    std::unique_ptr<PictureAreaController> m_pictureArea;
     std::unique_ptr<HistoryWindowController> m_history;
     std::unique_ptr<WebSitesController> m_webSites;
     std::unique_ptr<UtilityWindowController> m_utility;
@@ -223,7 +223,6 @@ private:
     std::unique_ptr<WindowManager> m_windows;
     std::unique_ptr<GameCommands> m_games;
     QHash<AppMenu, QMenu*> m_menus;
-    QMenu* m_aspectMenu = nullptr;
     bool m_quitting = false;
     bool m_filtersLoaded = false;
 

@@ -2,6 +2,7 @@
 
 #include "app/application.h"
 #include "app/main_window_controller.h"
+#include "app/program_services.h"
 #include "app/quit_signals.h"
 #include "appearance/small_views.h"
 #include "emulator/launch_controller.h"
@@ -64,7 +65,8 @@ int runVorlane(int argc, char** argv, const std::function<void(Application&)>& s
     QApplication::setQuitOnLastWindowClosed(false);
     int rc = 0;
     {
-        Application vorlane(settings, qtPlatform);
+        ProgramServices services;
+        Application vorlane(settings, qtPlatform, services);
         // A signal, or the desktop session ending, quits without questions.
         auto endBySignal = [&vorlane](int signal) {
             vorlane.quitWithoutQuestions(QStringLiteral("%1 received").arg(QuitSignals::signalName(signal)));

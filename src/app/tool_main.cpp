@@ -48,20 +48,21 @@ int main(int argc, char** argv) {
         reportSettingsLoadProblem(settings, settingsErr);
     }
 
+    // The emulators' options, asked once and kept in their cache file.
+    OptionTranslator translator;
     ToolVerbs verbs;
     // `list --facet playable=...` sees what the main window shows: the ROM
     // check's result kept for the stored emulator and ROM folder.
-    registerCatalogueVerbs(verbs, settings, [&settings](QString* error) {
-        return keptPlayableSets(settings, OptionTranslator::shared(), CatalogueStore::applicationSupportFolder(),
-                                error);
+    registerCatalogueVerbs(verbs, settings, [&settings, &translator](QString* error) {
+        return keptPlayableSets(settings, translator, CatalogueStore::applicationSupportFolder(), error);
     });
-    registerEmulatorVerbs(verbs, settings);
+    registerEmulatorVerbs(verbs, settings, translator);
     registerMediaVerbs(verbs, settings);
     registerFavoritesVerbs(verbs, settings, platform);
     registerPlayHistoryVerbs(verbs);
-    registerUtilityVerbs(verbs, settings, platform);
+    registerUtilityVerbs(verbs, settings, platform, translator);
     registerAppearanceVerbs(verbs);
-    registerSoftwareVerbs(verbs, settings, OptionTranslator::shared());
+    registerSoftwareVerbs(verbs, settings, translator);
 
     StandardOutput standardOutput;
     QTextStream out(&standardOutput);

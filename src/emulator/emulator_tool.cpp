@@ -12,7 +12,8 @@ namespace {
 const VerbSyntax kLaunchArgsSyntax{"launch-args", "launch-args SETNAME", 1, 1, false, "needs SETNAME"};
 
 // launch-args SETNAME: the process a launch of SETNAME would start now.
-int launchArgs(const QStringList& args, QTextStream& out, QTextStream& err, const SettingsStore& store) {
+int launchArgs(const QStringList& args, QTextStream& out, QTextStream& err, const SettingsStore& store,
+               OptionTranslator& translator) {
     const auto p = parseToolArgs(kLaunchArgsSyntax, args, err);
     if (!p) return 2;
     if (p->positional[0].isEmpty()) return toolUsageError(err, kLaunchArgsSyntax, QStringLiteral("needs SETNAME"));
@@ -26,7 +27,7 @@ int launchArgs(const QStringList& args, QTextStream& out, QTextStream& err, cons
     options.executionPath = sdlmameProgram(store);
     options.setName = p->positional[0];
 
-    const LaunchPlan plan = planLaunch(*kind, p->positional[0], options);
+    const LaunchPlan plan = planLaunch(*kind, p->positional[0], options, LaunchEnvironment(translator));
     if (!plan.ok()) {
         if (missingProgramKind(plan.alert)) {
             QString path = store.storedString(emulatorPathKey(*kind));
@@ -47,11 +48,11 @@ int launchArgs(const QStringList& args, QTextStream& out, QTextStream& err, cons
 
 }  // namespace
 
-void registerEmulatorVerbs(ToolVerbs& verbs, const SettingsStore& settings) {
-    verbs.push_back(
-        toolVerb(kLaunchArgsSyntax, [&settings](const QStringList& args, QTextStream& out, QTextStream& err) {
-            return launchArgs(args, out, err, settings);
-        }));
+void registerEmulatorVerbs(ToolVerbs& verbs, const SettingsStore& settings, OptionTranslator& translator) {
+    verbs.push_back(toolVerb(kLaunchArgsSyntax,
+                             [&settings, &translator](const QStringList& args, QTextStream& out, QTextStream& err) {
+                                 return launchArgs(args, out, err, settings, translator);
+                             }));
 }
 
 }  // namespace vorlane

@@ -25,10 +25,10 @@ QString ensureNewline(const QString& line) {
 }  // namespace
 
 InfoCommandsController::InfoCommandsController(SettingsStore& settings, const CurrentSelection& selection,
-                                               EmulatorLog& log, EmulatorRunner& runner, Platform& platform,
-                                               QObject* parent)
-    : QObject(parent), m_settings(settings), m_platform(platform), m_selection(selection), m_log(log),
-      m_runner(runner) {
+                                               EmulatorLog& log, EmulatorRunner& runner, OptionTranslator& translator,
+                                               Platform& platform, QObject* parent)
+    : QObject(parent), m_settings(settings), m_platform(platform), m_translator(translator), m_selection(selection),
+      m_log(log), m_runner(runner) {
     m_commandsMenu = std::make_unique<QMenu>(tr("Commands"));
     m_commandsMenu->addAction(tr("Run Command"), this, [this] { runCommand(); });
     m_commandsMenu->addAction(tr("Export List…"), this, [this] { exportList(); });
@@ -74,7 +74,7 @@ void InfoCommandsController::runCommand() {
     emit busyChanged(true);
     m_log.replaceText(commandLogLine(index, commandItems().value(index), set));
     m_log.redrawNow();
-    const TranslatedArguments translated = OptionTranslator::shared().translate(program, arguments);
+    const TranslatedArguments translated = m_translator.translate(program, arguments);
     for (const QString& line : translated.logLines) m_log.appendText(ensureNewline(line));
     if (!translated.refusedCommand.isEmpty()) {
         // Without its command the program would start the game instead.
@@ -116,7 +116,7 @@ void InfoCommandsController::exportList() {
         emit exportRunningChanged(false);
         return;
     }
-    const TranslatedArguments translated = OptionTranslator::shared().translate(program, {option});
+    const TranslatedArguments translated = m_translator.translate(program, {option});
 
     emit busyChanged(true);
     m_log.replaceText(exportLogLine(exportItems().value(index)));

@@ -17,14 +17,17 @@ namespace vorlane {
 class CurrentSelection;
 class EmulatorLog;
 class EmulatorRunner;
+class OptionTranslator;
 class Platform;
 class SettingsStore;
 
 class InfoCommandsController : public QObject {
     Q_OBJECT
 public:
+    // `translator` fits a command's options to the program.
     InfoCommandsController(SettingsStore& settings, const CurrentSelection& selection, EmulatorLog& log,
-                           EmulatorRunner& runner, Platform& platform, QObject* parent = nullptr);
+                           EmulatorRunner& runner, OptionTranslator& translator, Platform& platform,
+                           QObject* parent = nullptr);
     ~InfoCommandsController() override;
 
     // Run Command, Export List… and the commands by name.
@@ -49,6 +52,7 @@ private:
 
     SettingsStore& m_settings;
     Platform& m_platform;
+    OptionTranslator& m_translator;
     const CurrentSelection& m_selection;
     EmulatorLog& m_log;
     EmulatorRunner& m_runner;

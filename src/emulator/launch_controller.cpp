@@ -28,9 +28,10 @@ QString ensureNewline(const QString& line) {
 // --- construction -----------------------------------------------------------------
 
 LaunchController::LaunchController(SettingsStore& settings, const CurrentSelection& selection, EmulatorLog& log,
-                                   EmulatorRunner& runner, Platform& platform, QObject* parent)
-    : QObject(parent), m_settings(settings), m_platform(platform), m_selection(selection), m_log(log),
-      m_runner(runner) {
+                                   EmulatorRunner& runner, OptionTranslator& translator, Platform& platform,
+                                   QObject* parent)
+    : QObject(parent), m_settings(settings), m_platform(platform), m_translator(translator), m_selection(selection),
+      m_log(log), m_runner(runner) {
     createActions();
     // The menu's check mark and the titles follow the stored choice, also
     // when the preferences pop-up or a reset changes it.
@@ -104,7 +105,7 @@ void LaunchController::checkEmulatorAtStart() {
     // ... and so is the ROM folder of mame's own configuration.
     if (m_settings.storedString(Key::romsPath).isEmpty()) {
         const QString program = sdlmameProgram(m_settings);
-        if (auto known = OptionTranslator::shared().programOptions(program)) {
+        if (auto known = m_translator.programOptions(program)) {
             const QString line = adoptRomFolder(m_settings, known->options.value(QStringLiteral("rompath")),
                                                 QFileInfo(program).absolutePath());
             if (!line.isEmpty()) m_log.appendText(ensureNewline(line));
@@ -285,7 +286,7 @@ void LaunchController::launchTarget(const LaunchTarget& target) {
     options.applicationPath = programPath(EmulatorKind::MacMame);
     options.romsPath = m_settings.stringOrInitial(Key::romsPath);
     const EmulatorKind kind = *chosen;
-    LaunchEnvironment env;
+    LaunchEnvironment env(m_translator);
     env.reportLeftOutOnce = true;
     const LaunchPlan plan = planLaunch(kind, target, options, env);
     m_runner.setRunRomFolder(runRomFolder(kind, options));
@@ -345,7 +346,7 @@ QString LaunchController::runRomFolder(EmulatorKind kind, const OptionSnapshot& 
     // else (SDLMAME) the existing folders of its own rompath.
     if (o.romsPathCheck && isRomsFolder(o.romsPath)) return o.romsPath;
     if (kind != EmulatorKind::Sdlmame) return {};
-    auto known = OptionTranslator::shared().programOptions(o.executionPath);
+    auto known = m_translator.programOptions(o.executionPath);
     if (!known) return {};
     QStringList existing;
     const QStringList folders = configuredRomFolders(known->options.value(QStringLiteral("rompath")),

@@ -25,6 +25,7 @@ namespace vorlane {
 class CurrentSelection;
 class EmulatorLog;
 class EmulatorRunner;
+class OptionTranslator;
 class EmulatorTask;
 class Platform;
 class SettingsStore;
@@ -35,9 +36,11 @@ class LaunchController : public QObject {
 public:
     // `selection` is the game table's selection, which the launch and Show
     // commands act on; `runner` the process shared with the information
-    // commands; the launch line and the output go to `log`.
+    // commands; the launch line and the output go to `log`; `translator`
+    // fits the launch's options to the program.
     LaunchController(SettingsStore& settings, const CurrentSelection& selection, EmulatorLog& log,
-                     EmulatorRunner& runner, Platform& platform, QObject* parent = nullptr);
+                     EmulatorRunner& runner, OptionTranslator& translator, Platform& platform,
+                     QObject* parent = nullptr);
     ~LaunchController() override;
 
     // --- the actions of the menus ---
@@ -125,6 +128,7 @@ private:
 
     SettingsStore& m_settings;
     Platform& m_platform;
+    OptionTranslator& m_translator;
     const CurrentSelection& m_selection;
     EmulatorLog& m_log;
     EmulatorRunner& m_runner;

@@ -45,7 +45,7 @@ void planSdlmame(LaunchPlan& plan, const QString& game, const QStringList& media
         } else {
             QString rompath = QStringLiteral("roms");
             if (env.translate && check.ok()) {
-                OptionTranslator& t = env.translator ? *env.translator : OptionTranslator::shared();
+                OptionTranslator& t = env.translator;
                 if (auto known = t.programOptions(program)) {
                     const QString configured = known->options.value(QStringLiteral("rompath"));
                     if (!configured.isEmpty()) rompath = configured;
@@ -59,7 +59,7 @@ void planSdlmame(LaunchPlan& plan, const QString& game, const QStringList& media
 
     const QStringList options = toProcessArguments(sdlmameOptionList(o));
     if (env.translate && check.ok()) {
-        OptionTranslator& t = env.translator ? *env.translator : OptionTranslator::shared();
+        OptionTranslator& t = env.translator;
         TranslatedArguments tr = t.translate(program, options);
         plan.arguments = QStringList{game} + media + tr.arguments;
         // Asked already for the translation: the answer is kept.

@@ -52,9 +52,12 @@ struct LaunchPlan {
 };
 
 struct LaunchEnvironment {
-    QString homeFolder;                      // "" = the user's home folder
-    OptionTranslator* translator = nullptr;  // null = OptionTranslator::shared()
-    bool translate = true;                   // false: the untranslated process vector
+    // `optionTranslator` asks the program for its options (and keeps the
+    // answers) when the plan translates.
+    explicit LaunchEnvironment(OptionTranslator& optionTranslator) : translator(optionTranslator) {}
+    OptionTranslator& translator;
+    QString homeFolder;     // "" = the user's home folder
+    bool translate = true;  // false: the untranslated process vector
     // true: logLinesLeftOut names only options not yet reported for this
     // version of the program (the application's launches); false: every
     // option left out (launch-args, scripts).
@@ -72,7 +75,7 @@ struct LaunchEnvironment {
 //  MacMAME: the ROM archive in MacMAME's ROM folder opened with the
 //    application; EmulatorAlert::MacMameRomMissing when it cannot be found.
 LaunchPlan planLaunch(EmulatorKind kind, const QString& game, const OptionSnapshot& options,
-                      const LaunchEnvironment& env = {});
+                      const LaunchEnvironment& env);
 
 // What a launch runs: a set (name or ROM file path), and for software the
 // device switches with their values that follow the system's name
@@ -86,7 +89,7 @@ struct LaunchTarget {
     QString recentDocument;  // "" = found as for a game
 };
 LaunchPlan planLaunch(EmulatorKind kind, const LaunchTarget& target, const OptionSnapshot& options,
-                      const LaunchEnvironment& env = {});
+                      const LaunchEnvironment& env);
 
 // The program, then every argument, one per line (what launch-args prints).
 QString planListing(const LaunchPlan& plan);

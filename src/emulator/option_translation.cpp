@@ -210,11 +210,6 @@ TranslatedArguments translateArguments(const ProgramOptions& known, const QStrin
 OptionTranslator::OptionTranslator(const QString& cacheFile)
     : m_cacheFile(cacheFile.isEmpty() ? defaultCacheFile() : cacheFile) {}
 
-OptionTranslator& OptionTranslator::shared() {
-    static OptionTranslator translator;
-    return translator;
-}
-
 QString OptionTranslator::defaultCacheFile() {
     return QFileInfo(SettingsStore::applicationFileName()).absolutePath() + QStringLiteral("/emulator-options.json");
 }

@@ -81,8 +81,6 @@ class OptionTranslator {
 public:
     // `cacheFile` "" = defaultCacheFile().
     explicit OptionTranslator(const QString& cacheFile = QString());
-    // The application's translator over the default cache file.
-    static OptionTranslator& shared();
     // "emulator-options.json" in the folder of the settings file.
     static QString defaultCacheFile();
 

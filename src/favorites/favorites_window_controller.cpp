@@ -36,7 +36,7 @@ constexpr int kTitleMaximumWidth = 1000;
 }  // namespace
 
 FavoritesWindowController::FavoritesWindowController(SettingsStore& settings, FavoritesList& list, FavoritesFile& file,
-                                                     Platform& platform, QObject* parent)
+                                                     PictureLoader& pictures, Platform& platform, QObject* parent)
     : QObject(parent), m_settings(settings), m_list(list), m_file(file), m_platform(platform),
       m_ui(new Ui::FavoritesWindow), m_window(new QWidget) {
     m_ui->setupUi(m_window.get());
@@ -88,6 +88,7 @@ FavoritesWindowController::FavoritesWindowController(SettingsStore& settings, Fa
     connect(m_ui->expandButton, &QToolButton::clicked, this, &FavoritesWindowController::toggleWindowHeight);
 
     m_ui->favorimageView->setSettings(&m_settings);
+    m_ui->favorimageView->setLoader(&pictures);
 
     m_showWindow = new QAction(tr("Favorites"), this);
     m_showWindow->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_3));

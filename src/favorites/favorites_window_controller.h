@@ -36,6 +36,7 @@ class FavoritesWindow;
 namespace vorlane {
 
 class AspectView;
+class PictureLoader;
 class FavoritesTableModel;
 class Platform;
 class SettingsStore;
@@ -44,9 +45,10 @@ class FavoritesWindowController : public QObject, public GameSource {
     Q_OBJECT
 public:
     // Builds the window (hidden) from its layout over `list`, which `file`
-    // loads and saves. Its pictures come from the snapshot folder ("SnapPath").
-    FavoritesWindowController(SettingsStore& settings, FavoritesList& list, FavoritesFile& file, Platform& platform,
-                              QObject* parent = nullptr);
+    // loads and saves. Its pictures come from the snapshot folder ("SnapPath"),
+    // decoded by `pictures`.
+    FavoritesWindowController(SettingsStore& settings, FavoritesList& list, FavoritesFile& file,
+                              PictureLoader& pictures, Platform& platform, QObject* parent = nullptr);
     ~FavoritesWindowController() override;
 
     QWidget* window() const { return m_window.get(); }

@@ -14,7 +14,6 @@ AspectView::AspectView(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_TranslucentBackground);
     setAutoFillBackground(false);
     setMinimumSize(16, 16);
-    setLoader(&PictureLoader::shared());
 }
 
 void AspectView::setSettings(SettingsStore* settings) {

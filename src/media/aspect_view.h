@@ -4,8 +4,8 @@
 // centred, and nothing else (transparent around the box). Dragging the
 // picture moves the window.
 //
-// Pictures are given by path and decoded in the background by the shared
-// PictureLoader; a path whose decode is still running shows nothing until
+// Pictures are given by path and decoded in the background by the window's
+// PictureLoader (setLoader()); a path whose decode is still running shows nothing until
 // its picture arrives, and answers for paths no longer wanted are ignored.
 
 #include "media/aspect_box.h"
@@ -30,7 +30,7 @@ public:
 
     // Where "AspectRatio" is read; without a store, position 0.
     void setSettings(SettingsStore* settings);
-    // The loader that decodes pictures; PictureLoader::shared() by default.
+    // The loader that decodes pictures; without one a path shows nothing.
     void setLoader(PictureLoader* loader);
     // Decode on the calling thread instead (measurements, tests).
     void setSynchronous(bool on) { m_synchronous = on; }

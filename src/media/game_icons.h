@@ -32,7 +32,7 @@ QString findIconsFolder(const QString& snapFolder, const QString& home);
 class GameIcons : public RowIcons {
     Q_OBJECT
 public:
-    explicit GameIcons(ZipShelf& shelf = ZipShelf::shared(), QObject* parent = nullptr);
+    explicit GameIcons(ZipShelf& shelf, QObject* parent = nullptr);
     ~GameIcons() override;
 
     // Where the icons are: folders and .zip archives, the first holding a

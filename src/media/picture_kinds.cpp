@@ -107,18 +107,7 @@ QStringList PictureLibrary::archives() const {
     return paths;
 }
 
-void PictureLibrary::openArchivesInBackground() const {
-    const QStringList paths = archives();
-    if (paths.isEmpty()) return;
-    if (&m_shelf != &ZipShelf::shared()) {
-        // A shelf of its own might go before the task: open them here.
-        for (const QString& p : paths) m_shelf.archive(p);
-        return;
-    }
-    QThreadPool::globalInstance()->start([paths] {  // the shared shelf lives until exit
-        for (const QString& p : paths) ZipShelf::shared().archive(p);
-    });
-}
+void PictureLibrary::openArchivesInBackground() const { m_shelf.openInBackground(archives()); }
 
 QString PictureLibrary::find(const QString& kind, const PictureSubject& subject, bool suppressParent) const {
     const PictureKindInfo* info = findPictureKind(kind);

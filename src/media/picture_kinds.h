@@ -55,7 +55,7 @@ struct PictureSubject {
 
 class PictureLibrary {
 public:
-    explicit PictureLibrary(ZipShelf& shelf = ZipShelf::shared());
+    explicit PictureLibrary(ZipShelf& shelf);
 
     // Where kind `kind` is kept: folders and .zip archives, tried in order.
     // A folder "…/snap" also brings its archive "…/snap.zip" when that
@@ -64,9 +64,8 @@ public:
     QStringList roots(const QString& kind) const { return m_roots.value(kind); }
     // Every archive the kinds are kept in (given, or beside a folder).
     QStringList archives() const;
-    // Opens those archives on a background thread (over the shared shelf;
-    // a shelf of its own opens them at once), so that the first picture
-    // from each does not wait for its central directory.
+    // Opens those archives on the shelf's background thread, so that the
+    // first picture from each does not wait for its central directory.
     void openArchivesInBackground() const;
     void clear() { m_roots.clear(); }
 

@@ -31,11 +31,11 @@ QString backingFile(const QString& path) {
 }
 }  // namespace
 
-DecodedPicture decodePicture(const QString& path, int maxSide) {
+DecodedPicture decodePicture(const QString& path, ZipShelf& shelf, int maxSide) {
     DecodedPicture result;
     if (const auto ref = parseZipReference(path)) {
         QString error;
-        const auto archive = ZipShelf::shared().archive(ref->archive, &error);
+        const auto archive = shelf.archive(ref->archive, &error);
         const auto bytes = archive ? archive->read(ref->member, kMaxArchivedPicture, &error) : std::nullopt;
         if (!bytes) {
             result.error = error;
@@ -111,17 +111,12 @@ constexpr int kCacheKiB = 96 * 1024;
 int costOf(const DecodedPicture& p) { return std::max<int>(1, int(p.image.sizeInBytes() / 1024)); }
 }  // namespace
 
-PictureLoader::PictureLoader(QObject* parent) : QObject(parent), m_cache(kCacheKiB) {
+PictureLoader::PictureLoader(ZipShelf& shelf, QObject* parent) : QObject(parent), m_shelf(shelf), m_cache(kCacheKiB) {
     qRegisterMetaType<vorlane::DecodedPicture>();
     m_pool.setMaxThreadCount(2);
 }
 
 PictureLoader::~PictureLoader() { m_pool.waitForDone(); }
-
-PictureLoader& PictureLoader::shared() {
-    static PictureLoader* loader = new PictureLoader;  // lives until exit
-    return *loader;
-}
 
 const DecodedPicture* PictureLoader::cached(const QString& path) {
     Entry* e = m_cache.object(path);
@@ -141,7 +136,7 @@ void PictureLoader::insert(const QString& path, const DecodedPicture& picture, q
 DecodedPicture PictureLoader::loadNow(const QString& path) {
     if (const DecodedPicture* p = cached(path)) return *p;
     QFileInfo info(backingFile(path));
-    DecodedPicture picture = decodePicture(path, m_maxSide);
+    DecodedPicture picture = decodePicture(path, m_shelf, m_maxSide);
     insert(path, picture, info.size(), info.lastModified());
     return picture;
 }
@@ -183,7 +178,7 @@ void PictureLoader::startNext() {
             QFileInfo info(backingFile(path));
             const qint64 size = info.size();
             const QDateTime mtime = info.lastModified();
-            DecodedPicture picture = decodePicture(path, maxSide);
+            DecodedPicture picture = decodePicture(path, m_shelf, maxSide);
             QMetaObject::invokeMethod(
                 this, [this, path, picture, size, mtime] { finish(path, picture, size, mtime); }, Qt::QueuedConnection);
         });

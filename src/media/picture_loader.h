@@ -27,20 +27,21 @@ struct DecodedPicture {
     QString error;       // why `image` is null
 };
 
-// Reads one picture file on the calling thread. Pictures larger than
+class ZipShelf;
+
+// Reads one picture file (or archive member, from `shelf`) on the calling
+// thread. Pictures larger than
 // `maxSide` pixels on a side are decoded at a reduced size (keeping their
 // aspect), so a huge file cannot exhaust memory. Zero-byte and non-picture
 // files give a null image with an error text.
-DecodedPicture decodePicture(const QString& path, int maxSide = 1280);
+DecodedPicture decodePicture(const QString& path, ZipShelf& shelf, int maxSide = 1280);
 
 class PictureLoader : public QObject {
     Q_OBJECT
 public:
-    explicit PictureLoader(QObject* parent = nullptr);
+    // Archive members are read from `shelf`, which outlives the loader.
+    explicit PictureLoader(ZipShelf& shelf, QObject* parent = nullptr);
     ~PictureLoader() override;
-
-    // The loader the picture views share (created on first use, main thread).
-    static PictureLoader& shared();
 
     // The decoded picture when it is cached and the file has not changed
     // since (same size and modification time); else nullptr.
@@ -76,6 +77,7 @@ private:
     void finish(const QString& path, const DecodedPicture& picture, qint64 size, const QDateTime& mtime);
     void insert(const QString& path, const DecodedPicture& picture, qint64 size, const QDateTime& mtime);
 
+    ZipShelf& m_shelf;
     QThreadPool m_pool;
     QCache<QString, Entry> m_cache;  // cost in KiB of decoded pixels
     QSet<QString> m_inFlight;

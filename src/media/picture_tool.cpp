@@ -55,7 +55,8 @@ int runPictureVerb(const QStringList& args, QTextStream& out, QTextStream& err, 
     }
     const PictureSubject subject =
         list.isEmpty() ? PictureSubject::machine(set, parent) : PictureSubject::software(list, set, parent);
-    PictureLibrary library;
+    ZipShelf archives;
+    PictureLibrary library(archives);
     loadPictureLibrary(library, settings);
 
     const int position = settings.indexOrInitial(Key::screenfolder);

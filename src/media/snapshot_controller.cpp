@@ -59,9 +59,9 @@ QStringList aspectItemTitles() {
 }
 
 SnapshotController::SnapshotController(SettingsStore& settings, LogSink& log, const CurrentSelection& selection,
-                                       Platform& platform, QObject* parent)
+                                       PictureLoader& pictures, ZipShelf& archives, Platform& platform, QObject* parent)
     : QObject(parent), m_settings(settings), m_log(log), m_platform(platform), m_selection(selection),
-      m_download(log, platform) {
+      m_pictures(pictures), m_download(log, platform), m_library(archives) {
     reloadLibrary();
     connect(&m_download, &SnapDownload::pictureStored, this, [this] { refreshSelection(); });
     struct Command {
@@ -134,6 +134,7 @@ void SnapshotController::attach(QWidget* container, QComboBox* aspectPop, QMenu*
         m_imageView = new AspectView(container);
         m_imageView->setObjectName(QStringLiteral("imageView"));
         m_imageView->setSettings(&m_settings);
+        m_imageView->setLoader(&m_pictures);
         if (!container->layout()) new QVBoxLayout(container);
         if (auto* box = qobject_cast<QBoxLayout*>(container->layout()))
             box->addWidget(m_imageView, 1);  // the picture takes the room

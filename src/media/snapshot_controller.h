@@ -27,6 +27,8 @@ class Platform;
 class AspectView;
 class CurrentSelection;
 class LogSink;
+class PictureLoader;
+class ZipShelf;
 class SettingsStore;
 
 // The titles of the aspect items by "AspectRatio" position; "" where the
@@ -36,10 +38,11 @@ QStringList aspectItemTitles();
 class SnapshotController : public QObject {
     Q_OBJECT
 public:
-    // The picture shown is the one of `selection`'s game; downloads report
-    // to `log`.
-    SnapshotController(SettingsStore& settings, LogSink& log, const CurrentSelection& selection, Platform& platform,
-                       QObject* parent = nullptr);
+    // The picture shown is the one of `selection`'s game, decoded by
+    // `pictures`, from the archives of `archives` too; downloads report to
+    // `log`.
+    SnapshotController(SettingsStore& settings, LogSink& log, const CurrentSelection& selection,
+                       PictureLoader& pictures, ZipShelf& archives, Platform& platform, QObject* parent = nullptr);
     ~SnapshotController() override;
 
     // The Picture menu's commands: next picture folder, download, open.
@@ -106,6 +109,7 @@ private:
     LogSink& m_log;
     Platform& m_platform;
     const CurrentSelection& m_selection;
+    PictureLoader& m_pictures;
     SnapDownload m_download;
     QPointer<AspectView> m_imageView;
     QList<QPointer<AspectView>> m_otherViews;

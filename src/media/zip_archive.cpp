@@ -135,9 +135,15 @@ struct ZipShelf::Slot {
     QString error;
 };
 
-ZipShelf& ZipShelf::shared() {
-    static ZipShelf* shelf = new ZipShelf;  // lives until exit
-    return *shelf;
+ZipShelf::ZipShelf() { m_opening.setMaxThreadCount(1); }
+
+ZipShelf::~ZipShelf() { m_opening.waitForDone(); }
+
+void ZipShelf::openInBackground(const QStringList& paths) {
+    if (paths.isEmpty()) return;
+    m_opening.start([this, paths] {
+        for (const QString& p : paths) archive(p);
+    });
 }
 
 std::shared_ptr<const ZipArchive> ZipShelf::archive(const QString& path, QString* error) {

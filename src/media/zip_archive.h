@@ -16,6 +16,8 @@
 #include <QHash>
 #include <QMutex>
 #include <QString>
+#include <QStringList>
+#include <QThreadPool>
 #include <memory>
 #include <optional>
 
@@ -76,8 +78,11 @@ private:
 // opened again, a removed one forgotten. Thread-safe.
 class ZipShelf {
 public:
-    // The shelf the application and the tool share (created on first use).
-    static ZipShelf& shared();
+    ZipShelf();
+    // Waits for the archives still being opened in the background.
+    ~ZipShelf();
+    ZipShelf(const ZipShelf&) = delete;
+    ZipShelf& operator=(const ZipShelf&) = delete;
 
     // The open archive at `path`, opening it when it is not open yet or its
     // file has changed; null when it cannot be read as a zip archive (the
@@ -87,9 +92,13 @@ public:
     // How many times an archive's central directory has been read.
     int opens() const;
     void clear();
+    // Opens the archives at `paths` on a thread of the shelf's own, so that
+    // the first picture from each does not wait for its central directory.
+    void openInBackground(const QStringList& paths);
 
 private:
     struct Slot;
+    QThreadPool m_opening;
     mutable QMutex m_mutex;
     QHash<QString, std::shared_ptr<Slot>> m_slots;
     int m_opens = 0;

@@ -98,6 +98,7 @@ private:
 // Each subsystem's verbs, given the services they use, which the tool's
 // main makes once (the store over the application's settings file, a
 // platform without a desktop). The services outlive the verbs.
+class OptionTranslator;
 class Platform;
 class SettingsStore;
 // The sets the ROM check found playable, as the main window shows them (the
@@ -105,10 +106,11 @@ class SettingsStore;
 // check has kept one, with the reason in `error` when one could not be read.
 using PlayableSetsSource = std::function<std::optional<QSet<QString>>(QString* error)>;
 void registerCatalogueVerbs(ToolVerbs& verbs, const SettingsStore& settings, PlayableSetsSource playableSets);
-void registerEmulatorVerbs(ToolVerbs& verbs, const SettingsStore& settings);
+void registerEmulatorVerbs(ToolVerbs& verbs, const SettingsStore& settings, OptionTranslator& translator);
 void registerMediaVerbs(ToolVerbs& verbs, const SettingsStore& settings);
 void registerFavoritesVerbs(ToolVerbs& verbs, const SettingsStore& settings, Platform& platform);
-void registerUtilityVerbs(ToolVerbs& verbs, const SettingsStore& settings, Platform& platform);
+void registerUtilityVerbs(ToolVerbs& verbs, const SettingsStore& settings, Platform& platform,
+                          OptionTranslator& translator);
 void registerPlayHistoryVerbs(ToolVerbs& verbs);
 void registerAppearanceVerbs(ToolVerbs& verbs);
 

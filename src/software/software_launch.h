@@ -48,7 +48,7 @@ SoftwareMedia planSoftwareMedia(const MachineFacts& system, const QString& list,
 // the item's archive or folder in the ROM folders (or "LIST:SOFTWARE").
 LaunchPlan planSoftwareLaunch(EmulatorKind kind, const MachineFacts& system, const QString& list,
                               const SoftwareItem& item, const QString& part, const OptionSnapshot& options,
-                              const QStringList& romFolders, const LaunchEnvironment& env = {});
+                              const QStringList& romFolders, const LaunchEnvironment& env);
 
 // What the launcher is given for `media` of `item` on `system` (which
 // planLaunch() turns into the process): the system, the media switches, the

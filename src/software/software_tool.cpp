@@ -159,8 +159,7 @@ int printLaunchArgs(Context& c, const QString& system, const QString& text) {
     OptionSnapshot options = OptionSnapshot::fromSettings(c.settings);
     options.executionPath = c.paths.program;
     options.setName = system;
-    LaunchEnvironment env;
-    env.translator = &c.translator;
+    const LaunchEnvironment env(c.translator);
     const LaunchPlan plan =
         planSoftwareLaunch(*kind, *machine, name.list, *item, name.part, options, c.paths.romFolders, env);
     if (!plan.ok()) return fail(c.err, plan.error);

@@ -60,13 +60,15 @@ QStringList systemLines(const SettingsStore& settings) {
 }  // namespace
 
 SoftwareWindowController::SoftwareWindowController(SettingsStore& settings, OptionTranslator& translator,
+                                                   PictureLoader& pictures, ZipShelf& archives,
                                                    const QString& dataFolder, QObject* parent)
     : QObject(parent), m_settings(settings), m_translator(translator), m_dataFolder(dataFolder),
-      m_ui(std::make_unique<Ui::SoftwareWindow>()), m_window(std::make_unique<QWidget>()) {
+      m_ui(std::make_unique<Ui::SoftwareWindow>()), m_window(std::make_unique<QWidget>()), m_pictures(archives) {
     m_ui->setupUi(m_window.get());
     m_picture = new AspectView(m_ui->softwarePictureBox);
     m_picture->setObjectName(QStringLiteral("softwarePicture"));
     m_picture->setSettings(&m_settings);
+    m_picture->setLoader(&pictures);
     m_ui->softwarePictureBox->layout()->addWidget(m_picture);
     m_ui->softwareSplitter->setStretchFactor(0, 3);
     m_ui->softwareSplitter->setStretchFactor(1, 1);

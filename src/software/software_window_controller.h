@@ -61,15 +61,18 @@ namespace vorlane {
 
 class AspectView;
 class OptionTranslator;
+class PictureLoader;
 class SettingsStore;
 class SoftwareTableModel;
+class ZipShelf;
 
 class SoftwareWindowController : public QObject {
     Q_OBJECT
 public:
-    // `dataFolder` keeps the checks' results (software-audit/).
-    SoftwareWindowController(SettingsStore& settings, OptionTranslator& translator, const QString& dataFolder,
-                             QObject* parent = nullptr);
+    // `dataFolder` keeps the checks' results (software-audit/); the
+    // pictures are decoded by `pictures`, from the archives of `archives` too.
+    SoftwareWindowController(SettingsStore& settings, OptionTranslator& translator, PictureLoader& pictures,
+                             ZipShelf& archives, const QString& dataFolder, QObject* parent = nullptr);
     ~SoftwareWindowController() override;
 
     // Outlets.

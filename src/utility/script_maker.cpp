@@ -202,7 +202,7 @@ bool writeScriptFile(const QString& path, const QString& text, int format, QStri
     return true;
 }
 
-void fillScriptEmulatorInputs(ScriptInputs& in, const SettingsStore& settings, OptionTranslator* translator) {
+void fillScriptEmulatorInputs(ScriptInputs& in, const SettingsStore& settings, OptionTranslator& translator) {
     OptionSnapshot snap = OptionSnapshot::fromSettings(settings);
     snap.setName = in.setName;
     snap.titleE = in.titleE;
@@ -219,9 +219,8 @@ void fillScriptEmulatorInputs(ScriptInputs& in, const SettingsStore& settings, O
     // game) and then the rest of the launcher's arguments.
     const EmulatorKind kind = in.emulator == 0 ? EmulatorKind::Sdlmame : EmulatorKind::Mameosx;
     const int gameArguments = in.emulator == 0 ? 1 : 2;
-    LaunchEnvironment env;
+    LaunchEnvironment env(translator);
     env.homeFolder = in.homeFolder;
-    env.translator = translator;
     const LaunchPlan plan = planLaunch(kind, in.setName, snap, env);
     if (plan.ok() && plan.arguments.size() >= gameArguments) {
         in.options = plan.arguments.mid(gameArguments);
@@ -231,7 +230,8 @@ void fillScriptEmulatorInputs(ScriptInputs& in, const SettingsStore& settings, O
     }
 }
 
-int runMakeScriptVerb(const QStringList& args, QTextStream& out, QTextStream& err, const SettingsStore& settings) {
+int runMakeScriptVerb(const QStringList& args, QTextStream& out, QTextStream& err, const SettingsStore& settings,
+                      OptionTranslator& translator) {
     static const VerbSyntax syntax{"make-script",
                                    kMakeScriptUsage,
                                    1,
@@ -293,7 +293,7 @@ int runMakeScriptVerb(const QStringList& args, QTextStream& out, QTextStream& er
             << CatalogueStore::defaultCatalogueFile() << ", so it has no title for the file name\n";
         return 1;
     }
-    fillScriptEmulatorInputs(in, settings);
+    fillScriptEmulatorInputs(in, settings, translator);
     const QString path = QDir(dir).filePath(makeScriptFileName(in));
     QString error;
     if (!writeScriptFile(path, makeScriptText(in), format, &error)) {

@@ -75,13 +75,14 @@ bool writeScriptFile(const QString& path, const QString& text, int format, QStri
 // MacMAME's stored paths, the home folder, and the arguments the launcher
 // would pass after the game (translated for the installed program) for
 // `in.emulator`. `in.setName` and the titles must be set (the recording file
-// name can depend on them). `translator` null = the application's own.
-void fillScriptEmulatorInputs(ScriptInputs& in, const SettingsStore& settings, OptionTranslator* translator = nullptr);
+// name can depend on them). `translator` asks the program for its options.
+void fillScriptEmulatorInputs(ScriptInputs& in, const SettingsStore& settings, OptionTranslator& translator);
 
 // vorlane-tool make-script SETNAME --format N --emulator N --filename N
 // [--no-options] -o DIR: writes the script into DIR under its default file
 // name and prints the path. Titles come from the application's catalogue.
-int runMakeScriptVerb(const QStringList& args, QTextStream& out, QTextStream& err, const SettingsStore& settings);
+int runMakeScriptVerb(const QStringList& args, QTextStream& out, QTextStream& err, const SettingsStore& settings,
+                      OptionTranslator& translator);
 inline constexpr const char* kMakeScriptUsage =
     "make-script SETNAME --format N --emulator N --filename N [--no-options] -o DIR";
 

@@ -17,8 +17,9 @@
 namespace vorlane {
 
 ScriptMakerController::ScriptMakerController(Ui::UtilityWindow& form, UtilityToolFrame& frame,
-                                             const CurrentSelection& selection, QObject* parent)
-    : QObject(parent), m_ui(form), m_frame(frame), m_selection(selection) {
+                                             const CurrentSelection& selection, OptionTranslator& translator,
+                                             QObject* parent)
+    : QObject(parent), m_ui(form), m_frame(frame), m_selection(selection), m_translator(translator) {
     SettingsStore& s = m_frame.settings();
     const std::tuple<QComboBox*, QStringList, SettingsKey> pops[] = {
         {m_ui.formatPop, scriptFormatTitles(), Key::scriptFormat},
@@ -75,7 +76,7 @@ void ScriptMakerController::makeScript() {
     in.setName = setName;
     in.titleE = m_selection.selectedTitle();
     in.titleJ = m_selection.selectedJapaneseTitle();
-    fillScriptEmulatorInputs(in, m_frame.settings());
+    fillScriptEmulatorInputs(in, m_frame.settings(), m_translator);
     // The paths as the window shows them.
     in.programPath = m_ui.exeTextField->text();
     in.osxApplication = m_ui.osxTextField->text();

@@ -11,14 +11,16 @@ class UtilityWindow;
 namespace vorlane {
 
 class CurrentSelection;
+class OptionTranslator;
 class UtilityToolFrame;
 
 class ScriptMakerController : public QObject {
     Q_OBJECT
 public:
-    // The script is for `selection`'s game.
+    // The script is for `selection`'s game, with the options `translator`
+    // fits to the program.
     ScriptMakerController(Ui::UtilityWindow& form, UtilityToolFrame& frame, const CurrentSelection& selection,
-                          QObject* parent = nullptr);
+                          OptionTranslator& translator, QObject* parent = nullptr);
 
     // The picture of the chosen format.
     void showFormatPicture();
@@ -31,6 +33,7 @@ private:
     Ui::UtilityWindow& m_ui;
     UtilityToolFrame& m_frame;
     const CurrentSelection& m_selection;
+    OptionTranslator& m_translator;
 };
 
 }  // namespace vorlane

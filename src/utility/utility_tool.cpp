@@ -190,7 +190,8 @@ int runConvertVerifyroms(const QStringList& args, QTextStream& out, QTextStream&
 
 }  // namespace
 
-void registerUtilityVerbs(ToolVerbs& verbs, const SettingsStore& settings, Platform& platform) {
+void registerUtilityVerbs(ToolVerbs& verbs, const SettingsStore& settings, Platform& platform,
+                          OptionTranslator& translator) {
     const VerbServices with{settings, platform};
     using Run = int (*)(const QStringList&, QTextStream&, QTextStream&, const VerbServices&);
     const std::pair<const VerbSyntax*, Run> tools[] = {{&kBuildCatalogue, runBuildCatalogue},
@@ -204,8 +205,8 @@ void registerUtilityVerbs(ToolVerbs& verbs, const SettingsStore& settings, Platf
 
     // ---- launch script maker: the `make-script` verb is registered here ----
     verbs.push_back({QStringLiteral("make-script"), QString::fromLatin1(kMakeScriptUsage),
-                     [&settings](const QStringList& args, QTextStream& out, QTextStream& err) {
-                         return runMakeScriptVerb(args, out, err, settings);
+                     [&settings, &translator](const QStringList& args, QTextStream& out, QTextStream& err) {
+                         return runMakeScriptVerb(args, out, err, settings, translator);
                      }});
 }
 

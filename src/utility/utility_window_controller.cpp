@@ -26,7 +26,8 @@
 namespace vorlane {
 
 UtilityWindowController::UtilityWindowController(SettingsStore& settings, const CatalogueStore& catalogue,
-                                                 const CurrentSelection& selection, Platform& platform, QObject* parent)
+                                                 const CurrentSelection& selection, OptionTranslator& translator,
+                                                 Platform& platform, QObject* parent)
     : QObject(parent), m_settings(settings), m_window(std::make_unique<QWidget>(nullptr, Qt::Window)),
       m_ui(std::make_unique<Ui::UtilityWindow>()) {
     Ui::UtilityWindow& u = *m_ui;
@@ -38,7 +39,7 @@ UtilityWindowController::UtilityWindowController(SettingsStore& settings, const 
     m_existence = new ExistenceReportController(u, *m_frame, this);
     m_separation = new RomSeparationController(u, *m_frame, this);
     m_verifyroms = new VerifyromsConverterController(u, *m_frame, this);
-    m_scripts = new ScriptMakerController(u, *m_frame, selection, this);
+    m_scripts = new ScriptMakerController(u, *m_frame, selection, translator, this);
     connect(m_builder, &CatalogueBuilderController::importFinished, this, &UtilityWindowController::importFinished);
     connect(m_builder, &CatalogueBuilderController::catalogueInstalled, this,
             &UtilityWindowController::catalogueInstalled);

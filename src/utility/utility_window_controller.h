@@ -22,6 +22,7 @@ class CatalogueBuilderController;
 class CatalogueStore;
 class CurrentSelection;
 class ExistenceReportController;
+class OptionTranslator;
 class RomSeparationController;
 class ScriptMakerController;
 class SettingsStore;
@@ -32,9 +33,10 @@ class UtilityWindowController : public QObject {
     Q_OBJECT
 public:
     // The import warns about `catalogue`'s unsaved changes; the script maker
-    // writes the script of `selection`'s game.
+    // writes the script of `selection`'s game with the options `translator`
+    // fits to the program.
     UtilityWindowController(SettingsStore& settings, const CatalogueStore& catalogue, const CurrentSelection& selection,
-                            Platform& platform, QObject* parent = nullptr);
+                            OptionTranslator& translator, Platform& platform, QObject* parent = nullptr);
     ~UtilityWindowController() override;
 
     QWidget* window() const;

@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <memory>
 #include "app/application.h"
+#include "app/program_services.h"
 #include "catalogue/catalogue_store.h"
 #include "test_support.h"
 
@@ -29,6 +30,7 @@ protected:
     ScopedFakePlatform fake;
     test::TempSettings settings;
     QString path;
+    ProgramServices services;
     std::unique_ptr<Application> app;
 };
 

@@ -2,6 +2,7 @@
 // application's windows are walked as the accessibility bus sees them.
 
 #include "app/application.h"
+#include "app/program_services.h"
 #include "app/window_id.h"
 #include "app/window_manager.h"
 #include "app_fixture.h"
@@ -71,7 +72,7 @@ protected:
 };
 
 TEST_F(AccessibleNamesTest, EveryControlOfEveryWindowHasAName) {
-    app = std::make_unique<Application>(*settings, fake.fake);
+    app = std::make_unique<Application>(*settings, fake.fake, services);
     app->prepareWindows();
     const struct {
         WindowId id;

@@ -4,6 +4,7 @@
 #include "app/application.h"
 #include "app/game_commands.h"
 #include "app/main_window_controller.h"
+#include "app/program_services.h"
 #include "app/window_frame.h"
 #include "app/window_manager.h"
 #include "app_fixture.h"
@@ -102,7 +103,7 @@ protected:
         ASSERT_TRUE(store.save()) << store.errorString().toStdString();
     }
     void start() {
-        app = std::make_unique<Application>(*settings, fake.fake);
+        app = std::make_unique<Application>(*settings, fake.fake, services);
         app->prepareWindows();
     }
     int rows() const { return app->mainWindow().tableView()->model()->rowCount(); }

@@ -5,6 +5,7 @@
 #include "app/application.h"
 #include "app/game_commands.h"
 #include "app/main_window_controller.h"
+#include "app/program_services.h"
 #include "app/window_manager.h"
 #include "catalogue/catalogue_store.h"
 #include "emulator/emulator_runner.h"
@@ -85,7 +86,7 @@ protected:
     }
     void start() {
         app.reset();
-        app = std::make_unique<Application>(*settings, fake.fake);
+        app = std::make_unique<Application>(*settings, fake.fake, services);
         app->prepareWindows();
     }
     void selectRom(const QString& rom) {
@@ -120,6 +121,7 @@ protected:
     QTemporaryDir emulatorDir;
     QString catalogue;
     const QString favorites = FavoritesFile::defaultPath();
+    ProgramServices services;
     std::unique_ptr<Application> app;
 };
 

@@ -4,6 +4,7 @@
 
 #include "app/application.h"
 #include "app/main_window_controller.h"
+#include "app/program_services.h"
 #include "app/window_id.h"
 #include "app/window_manager.h"
 #include "catalogue/catalogue_store.h"
@@ -85,7 +86,7 @@ protected:
     // As the program starts: the filters' files are read, and the filter of
     // the last run applied, once the main window is on the screen.
     void start() {
-        app = std::make_unique<Application>(*settings, fake.fake);
+        app = std::make_unique<Application>(*settings, fake.fake, services);
         app->prepareWindows();
         ASSERT_FALSE(app->filtersLoaded());
         app->mainWindow().window()->show();
@@ -120,6 +121,7 @@ protected:
     test::TempSettings settings;
     test::TempDir categories;
     QString path;
+    ProgramServices services;
     std::unique_ptr<Application> app;
 };
 

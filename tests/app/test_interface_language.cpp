@@ -45,7 +45,7 @@ TEST_P(InterfaceLanguageTest, MenusMessagesAndQtsButtonsSpeakTheLocalesLanguage)
     EXPECT_EQ(!language.programFile().isEmpty(), c.translated) << language.programFile().toStdString();
     EXPECT_EQ(!language.qtFile().isEmpty(), c.translated) << language.qtFile().toStdString();
 
-    app = std::make_unique<Application>(*settings, fake.fake);
+    app = std::make_unique<Application>(*settings, fake.fake, services);
     app->prepareWindows();
     const QStringList titles = menuTitles(app->menuBar());
     EXPECT_TRUE(titles.contains(QString::fromUtf8(c.fileMenu))) << titles.join(u'|').toStdString();

@@ -4,6 +4,7 @@
 
 #include "app/application.h"
 #include "app/main_window_controller.h"
+#include "app/program_services.h"
 #include "app/quit_signals.h"
 #include "catalogue/catalogue_store.h"
 #include "catalogue/edit_window_controller.h"
@@ -147,13 +148,14 @@ protected:
     ScopedFakePlatform fake;
     test::TempSettings settings;
     QString catalogue;
+    ProgramServices services;
     std::unique_ptr<Application> app;
 };
 
 }  // namespace
 
 TEST_F(QuitWithoutQuestionsTest, FailuresAreLoggedNotAskedAndOpenAlertsEnd) {
-    app = std::make_unique<Application>(*settings, fake.fake);
+    app = std::make_unique<Application>(*settings, fake.fake, services);
     app->prepareWindows();
     app->catalogue().setSelectedRows({0});
     app->addFavorite();

@@ -3,6 +3,7 @@
 
 #include "app/application.h"
 #include "app/main_window_controller.h"
+#include "app/program_services.h"
 #include "app/window_frame.h"
 #include "app/window_manager.h"
 #include "app/window_placement.h"
@@ -130,7 +131,7 @@ TEST(WindowPlacement, PlacedFrameKeepsEveryWindowInsideTheScreen) {
 class PlacementAppTest : public AppFixture {
 protected:
     void start() {
-        app = std::make_unique<Application>(*settings, fake.fake);
+        app = std::make_unique<Application>(*settings, fake.fake, services);
         app->prepareWindows();
     }
     QRect available() const { return QGuiApplication::primaryScreen()->availableGeometry(); }

@@ -47,7 +47,8 @@ TEST(GameTableIcons, TheFirstColumnDrawsTheSetsIconOnceDecoded) {
     GameTableController controller(&table, &store, *settings);
     table.resize(800, 400);
     table.show();
-    GameIcons gameIcons;
+    ZipShelf shelf;
+    GameIcons gameIcons(shelf);
     controller.model()->setRowIcons(&gameIcons);
     QSignalSpy reset(&gameIcons, &RowIcons::iconsReset);
     QSignalSpy arrived(&gameIcons, &RowIcons::iconsArrived);

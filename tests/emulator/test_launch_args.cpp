@@ -78,8 +78,7 @@ TEST(LaunchPlan, Sdlmame) {
     OptionTranslator t(dir.filePath("options.json"));
     OptionSnapshot o;
     o.executionPath = prog;
-    LaunchEnvironment env;
-    env.translator = &t;
+    LaunchEnvironment env(t);
 
     LaunchPlan p = planLaunch(EmulatorKind::Sdlmame, "pong", o, env);
     EXPECT_TRUE(p.ok());
@@ -139,7 +138,8 @@ TEST(LaunchPlan, MameOsx) {
                    QVariantMap{{"RomPath", "/Users/me/ROMs"}});
     OptionSnapshot o;
     o.mameosxPath = app;
-    LaunchEnvironment env;
+    OptionTranslator t(dir.filePath("options.json"));  // MAME OS X takes its options as they are
+    LaunchEnvironment env(t);
     env.homeFolder = dir.filePath("home");
 
     LaunchPlan p = planLaunch(EmulatorKind::Mameosx, "pong", o, env);
@@ -167,7 +167,8 @@ TEST(LaunchPlan, MacMame) {
     const QString app = makeExecutable(home.filePath("MacMAME"), "#!/bin/sh\n");
     OptionSnapshot o;
     o.applicationPath = app;
-    LaunchEnvironment env;
+    OptionTranslator t(home.filePath("options.json"));
+    LaunchEnvironment env(t);
     env.homeFolder = home.path();
     LaunchPlan p = planLaunch(EmulatorKind::MacMame, "pong", o, env);
     EXPECT_EQ(p.alert, EmulatorAlert::MacMameRomMissing);

@@ -9,6 +9,7 @@
 #include "emulator/emulator_task.h"
 #include "emulator/info_commands_controller.h"
 #include "emulator/launch_controller.h"
+#include "emulator/option_translation.h"
 #include "settings/settings_keys.h"
 #include "test_support.h"
 
@@ -52,7 +53,8 @@ protected:
     CatalogueSelection selection;
     RecordingLog log;
     EmulatorRunner runner{log, platform()};
-    LaunchController launch{*settings, selection, log, runner, platform()};
+    OptionTranslator translator;
+    LaunchController launch{*settings, selection, log, runner, translator, platform()};
 };
 
 TEST_F(LaunchControllerTest, MenuCheckMarkAndTitleFollowTheStoredChoice) {
@@ -106,7 +108,7 @@ TEST_F(LaunchControllerTest, LaunchesAndCommandsShareOneProcess) {
     const QString program = writeFile(dir.filePath(QStringLiteral("mame")), kSlowEmulator);
     QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     settings->setString(Key::executionPath, program);
-    InfoCommandsController info(*settings, selection, log, runner, platform());
+    InfoCommandsController info(*settings, selection, log, runner, translator, platform());
 
     launch.launchGame(QStringLiteral("first"));
     ASSERT_NE(runner.currentTask(), nullptr);

@@ -5,6 +5,7 @@
 
 #include "app/application.h"
 #include "app/main_window_controller.h"
+#include "app/program_services.h"
 #include "catalogue/catalogue_store.h"
 #include "emulator/emulator_runner.h"
 #include "emulator/emulator_task.h"
@@ -41,7 +42,7 @@ esac
 class LaunchFixture {
 public:
     LaunchFixture() {
-        app = std::make_unique<Application>(*settings, fake.fake);
+        app = std::make_unique<Application>(*settings, fake.fake, services);
         launch = &app->launcher();
         info = &app->infoCommands();
         prefs = &app->preferences();
@@ -95,6 +96,7 @@ public:
     ScopedFakePlatform fake;
     TempSettings settings;
     QTemporaryDir dir;
+    ProgramServices services;
     std::unique_ptr<Application> app;
     LaunchController* launch = nullptr;
     InfoCommandsController* info = nullptr;

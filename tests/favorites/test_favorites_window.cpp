@@ -6,7 +6,9 @@
 #include "favorites/favorites_table_model.h"
 #include "favorites/favorites_window_controller.h"
 #include "media/aspect_view.h"
+#include "media/picture_loader.h"
 #include "media/picture_rule.h"
+#include "media/zip_archive.h"
 #include "platform/plist_reader.h"
 #include "settings/settings_keys.h"
 #include "test_support.h"
@@ -63,7 +65,7 @@ class FavoritesWindowTest : public ::testing::Test {
 protected:
     FavoritesWindowTest()
         : file(dir.filePath(QStringLiteral("Vorlane/org.vorlane.Vorlane_Favorites.xml")), QString(), fake),
-          controller(*settings, list, file, fake) {
+          controller(*settings, list, file, loader, fake) {
         settings->setString(Key::snapPath, pictures);
         controller.pictureView()->setSynchronous(true);
     }
@@ -83,6 +85,8 @@ protected:
     QString pictures = dir.filePath(QStringLiteral("snap"));
     FavoritesList list;
     FavoritesFile file;
+    ZipShelf shelf;
+    PictureLoader loader{shelf};
     FavoritesWindowController controller;
 };
 

@@ -232,7 +232,8 @@ TEST(GameIcons, DecodesInTheBackgroundWithTheParentsIconForAClone) {
     test::TempDir dir;
     test::writeFile(dir.filePath(QStringLiteral("pacman.ico")), redSquareIcon());
     test::writeFile(dir.filePath(QStringLiteral("Galaga.ICO")), redSquareIcon());
-    GameIcons icons;
+    ZipShelf shelf;
+    GameIcons icons(shelf);
     QSignalSpy listed(&icons, &GameIcons::folderListed);
     icons.setFolder(dir.path());
     // Before the folder's list is in: a blank of the icon size, at once.
@@ -252,7 +253,8 @@ TEST(GameIcons, DecodesInTheBackgroundWithTheParentsIconForAClone) {
 TEST(GameIcons, AHostileFileIsRefusedOnceAndShowsBlank) {
     test::TempDir dir;
     test::writeFile(dir.filePath(QStringLiteral("bad.ico")), withEntry(12, 0x7ffffff0u));
-    GameIcons icons;
+    ZipShelf shelf;
+    GameIcons icons(shelf);
     QSignalSpy listed(&icons, &GameIcons::folderListed);
     icons.setFolder(dir.path());
     ASSERT_TRUE(listed.wait(5000));
@@ -267,7 +269,8 @@ TEST(GameIcons, AHostileFileIsRefusedOnceAndShowsBlank) {
 
 TEST(GameIcons, NoFolderOrAnEmptyOneShowsNoIconsAtAll) {
     test::TempDir dir;
-    GameIcons icons;
+    ZipShelf shelf;
+    GameIcons icons(shelf);
     icons.setFolder(dir.filePath(QStringLiteral("missing")));
     EXPECT_TRUE(icons.rowIcon(QStringLiteral("pacman"), QString()).isNull());
     QSignalSpy listed(&icons, &GameIcons::folderListed);
@@ -279,7 +282,8 @@ TEST(GameIcons, NoFolderOrAnEmptyOneShowsNoIconsAtAll) {
 TEST(GameIcons, AnotherFolderDropsWhatTheFirstDecoded) {
     test::TempDir a, b;
     test::writeFile(a.filePath(QStringLiteral("pacman.ico")), redSquareIcon());
-    GameIcons icons;
+    ZipShelf shelf;
+    GameIcons icons(shelf);
     QSignalSpy listed(&icons, &GameIcons::folderListed);
     icons.setFolder(a.path());
     ASSERT_TRUE(listed.wait(5000));

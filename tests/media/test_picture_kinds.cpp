@@ -95,7 +95,7 @@ TEST(PictureKinds, EachKindIsFoundInFoldersArchivesAndTheParentsPicture) {
     EXPECT_EQ(shelf.opens(), 2);
 
     // A picture in an archive decodes like one in a folder.
-    const DecodedPicture p = decodePicture(zipReferenceText(flyers, "mk.png"));
+    const DecodedPicture p = decodePicture(zipReferenceText(flyers, "mk.png"), shelf);
     EXPECT_EQ(p.image.size(), QSize(4, 3)) << p.error.toStdString();
 }
 
@@ -176,7 +176,7 @@ TEST(PictureKinds, HostileArchivesAndFoldersShowNoPictureAndReadNothingOutside) 
             continue;
         }
         ASSERT_TRUE(parseZipReference(found));
-        const DecodedPicture p = decodePicture(found);
+        const DecodedPicture p = decodePicture(found, shelf);
         EXPECT_TRUE(p.image.isNull());
         EXPECT_TRUE(p.error.contains(QLatin1String(c.failure))) << p.error.toStdString();
     }
@@ -193,7 +193,7 @@ TEST(PictureKinds, HostileArchivesAndFoldersShowNoPictureAndReadNothingOutside) 
     PictureLibrary library(shelf);
     library.setRoots("snap", {dir.filePath("cut/snap")});
     EXPECT_EQ(library.find("snap", PictureSubject::machine("x", ""), false), "");
-    const DecodedPicture p = decodePicture(zipReferenceText(cut, "x.png"));
+    const DecodedPicture p = decodePicture(zipReferenceText(cut, "x.png"), shelf);
     EXPECT_TRUE(p.image.isNull());
     EXPECT_FALSE(p.error.isEmpty());
 }
@@ -209,7 +209,8 @@ TEST(PictureKinds, AFolderOfTwoHundredThousandFilesIsNotListed) {
         ::close(fd);
     }
     test::writeFile(dir.filePath("snap/mk.png"), png(2, 2));
-    PictureLibrary library;
+    ZipShelf shelf;
+    PictureLibrary library(shelf);
     library.setRoots("snap", {dir.filePath("snap")});
     EXPECT_EQ(library.find("snap", PictureSubject::machine("mk", "g7"), false), dir.filePath("snap/mk.png"));
     EXPECT_EQ(library.find("snap", PictureSubject::machine("nope", "g199999"), false),
@@ -271,7 +272,8 @@ TEST(ArtFolders, EveryExistingArtFolderIsTakenAndFoldersAlreadySetAreKept) {
     EXPECT_TRUE(lines.join('\n').contains(at(".mame/ui.ini"))) << lines.join('\n').toStdString();
     EXPECT_TRUE(lines.join('\n').contains("Cabinet: " + at(".mame/my cabinets") + " (new)"));
 
-    PictureLibrary library;
+    ZipShelf shelf;
+    PictureLibrary library(shelf);
     loadPictureLibrary(library, *settings);
     const auto mk = PictureSubject::machine("mk", "");
     EXPECT_EQ(library.find("snap", mk, false), at(".mame/snap/mk.png"));  // found beside the user's folder

@@ -7,6 +7,7 @@
 #include "media/picture_loader.h"
 #include "media/picture_rule.h"
 #include "media/snapshot_controller.h"
+#include "media/zip_archive.h"
 #include "settings/settings_keys.h"
 #include "test_support.h"
 
@@ -106,7 +107,8 @@ TEST(PictureRule, NamesThatAreNoPlainFileNameNameNoPicture) {
 }
 
 TEST(PictureRule, PlaceholderIsAReadablePicture) {
-    DecodedPicture p = decodePicture(placeholderPath());
+    ZipShelf shelf;
+    DecodedPicture p = decodePicture(placeholderPath(), shelf);
     ASSERT_FALSE(p.image.isNull()) << p.error.toStdString();
     EXPECT_EQ(QFileInfo(placeholderPath()).fileName(), QLatin1String(kPlaceholderName));
 }
@@ -114,6 +116,7 @@ TEST(PictureRule, PlaceholderIsAReadablePicture) {
 // --- bad picture files -------------------------------------------------------
 
 TEST(PictureDecode, BadFilesGiveNoPictureAndAReason) {
+    ZipShelf shelf;
     QTemporaryDir dir;
     const struct {
         const char* name;
@@ -125,14 +128,15 @@ TEST(PictureDecode, BadFilesGiveNoPictureAndAReason) {
     };
     for (const auto& c : cases) {
         const QString path = test::writeFile(dir.filePath(c.name), c.data);
-        DecodedPicture p = decodePicture(path);
+        DecodedPicture p = decodePicture(path, shelf);
         EXPECT_TRUE(p.image.isNull()) << c.name;
         EXPECT_TRUE(p.error.contains(path)) << c.name << ": " << p.error.toStdString();
     }
-    EXPECT_TRUE(decodePicture(dir.filePath("missing.png")).image.isNull());
+    EXPECT_TRUE(decodePicture(dir.filePath("missing.png"), shelf).image.isNull());
 }
 
 TEST(PictureDecode, HugePicturesAreReducedOrRefused) {
+    ZipShelf shelf;
     QTemporaryDir dir;
     // 12000 x 3000: 144 MB decoded at 32 bits, a few kB on disk.
     QImage big(12000, 3000, QImage::Format_RGB32);
@@ -140,7 +144,7 @@ TEST(PictureDecode, HugePicturesAreReducedOrRefused) {
     // JPEG decodes straight to a reduced size, keeping the aspect.
     const QString jpg = dir.filePath("big.jpg");
     ASSERT_TRUE(big.save(jpg, "JPG", 50));
-    DecodedPicture p = decodePicture(jpg, 2048);
+    DecodedPicture p = decodePicture(jpg, shelf, 2048);
     ASSERT_FALSE(p.image.isNull()) << p.error.toStdString();
     EXPECT_EQ(p.originalSize, QSize(12000, 3000));
     EXPECT_EQ(p.image.size(), QSize(2048, 512));
@@ -148,20 +152,20 @@ TEST(PictureDecode, HugePicturesAreReducedOrRefused) {
     // its allocation limit is refused with a reason.
     const QString png = dir.filePath("big.png");
     ASSERT_TRUE(big.save(png, "PNG"));
-    p = decodePicture(png, 2048);
+    p = decodePicture(png, shelf, 2048);
     ASSERT_FALSE(p.image.isNull()) << p.error.toStdString();
     EXPECT_EQ(p.image.size(), QSize(2048, 512));
     QImage grey(12000, 3000, QImage::Format_Grayscale8);
     grey.fill(90);
     ASSERT_TRUE(grey.save(png, "PNG"));
-    p = decodePicture(png, 2048);
+    p = decodePicture(png, shelf, 2048);
     EXPECT_TRUE(p.image.isNull());
     EXPECT_TRUE(p.error.contains(QLatin1String("too large"))) << p.error.toStdString();
     // A large PNG under the limit is decoded and reduced.
     QImage tall(1500, 5000, QImage::Format_RGB32);
     tall.fill(Qt::gray);
     ASSERT_TRUE(tall.save(png, "PNG"));
-    p = decodePicture(png, 2048);
+    p = decodePicture(png, shelf, 2048);
     ASSERT_FALSE(p.image.isNull()) << p.error.toStdString();
     EXPECT_EQ(p.image.size(), QSize(614, 2048));
 }
@@ -173,7 +177,8 @@ TEST(PictureLoader, AnswersInTheBackgroundAndDropsStaleRequests) {
     QStringList paths;
     for (int i = 0; i < 12; ++i)
         paths << test::writeFile(dir.filePath(QStringLiteral("g%1.png").arg(i)), pngBytes(200 + i, 100));
-    PictureLoader loader;
+    ZipShelf shelf;
+    PictureLoader loader(shelf);
     loader.setMaxInFlight(1);
     loader.setMaxWaiting(1);
     AspectView view;
@@ -215,7 +220,7 @@ protected:
         settings->setString(Key::snapPath, snaps.path());
         settings->setString(Key::titlesnapPath, titles.path());
         settings->setString(Key::gameflyersPath, flyers.path());
-        c = std::make_unique<SnapshotController>(*settings, log, selection, fake);
+        c = std::make_unique<SnapshotController>(*settings, log, selection, pictures, archives, fake);
         new QVBoxLayout(&container);
         c->attach(&container, &pop, &menu);
         c->setFolderLabel(&label);
@@ -237,6 +242,8 @@ protected:
     QComboBox pop;
     QMenu menu;
     QLabel label;
+    ZipShelf archives;
+    PictureLoader pictures{archives};
     std::unique_ptr<SnapshotController> c;
     FixtureSelection selection;
 };

@@ -4,6 +4,7 @@
 
 #include "emulator/command_line.h"
 #include "emulator/launch_plan.h"
+#include "emulator/option_translation.h"
 #include "software/software_launch.h"
 #include "software/software_list.h"
 #include "software_fixture.h"
@@ -118,7 +119,8 @@ TEST(SoftwareLaunchPlan, PutsTheMediaAfterTheSystemAndBeforeThePreferencesOption
     o.romsPathCheck = true;
     o.romsPath = f.dir.filePath("roms");
     const QString archive = test::writeFile(f.dir.filePath("roms/gx4000/barb2.zip"), "PK");
-    LaunchEnvironment env;
+    OptionTranslator translator(f.dir.filePath("options.json"));
+    LaunchEnvironment env(translator);
     env.translate = false;
     const SoftwareItem& barb2 = *f.lists.find("gx4000")->find("barb2");
     const LaunchPlan plan =
@@ -210,7 +212,8 @@ TEST_P(SoftwareLaunchOfTheEmulator, NamesTheSoftwaresFilesInItsList) {
     o.executionPath = mame;
     o.romsPathCheck = true;
     o.romsPath = dir.filePath("roms");
-    LaunchEnvironment env;
+    OptionTranslator translator(dir.filePath("options.json"));
+    LaunchEnvironment env(translator);
     env.homeFolder = dir.path();
     env.translate = false;
     const LaunchPlan plan = planSoftwareLaunch(EmulatorKind::Sdlmame, *table.find(GetParam().system), name.list, *item,

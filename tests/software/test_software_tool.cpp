@@ -96,8 +96,7 @@ TEST(SoftwareTool, PrintsTheSystemsOfAnItemAndItsLaunch) {
     o.executionPath = f.program;
     o.setName = "cpc464p";
     OptionTranslator translator(f.dir.filePath("options.json"));
-    LaunchEnvironment env;
-    env.translator = &translator;
+    const LaunchEnvironment env(translator);
     const SoftwareLists lists = SoftwareLists::read({f.dir.filePath("hash")});
     const MachineFactsTable facts = test::fixtureFacts();
     const LaunchPlan plan = planSoftwareLaunch(EmulatorKind::Sdlmame, *facts.find("cpc464p"), "gx4000",

@@ -6,7 +6,9 @@
 
 #include "emulator/option_translation.h"
 #include "media/aspect_view.h"
+#include "media/picture_loader.h"
 #include "media/picture_rule.h"
+#include "media/zip_archive.h"
 #include "settings/settings_keys.h"
 #include "software/software_table_model.h"
 #include "software/software_window_controller.h"
@@ -59,7 +61,8 @@ protected:
     }
     // A window over the fixture, shown, its lists read.
     std::unique_ptr<SoftwareWindowController> openWindow(const MachineFactsTable* machines) {
-        auto w = std::make_unique<SoftwareWindowController>(*settings, translator, dir.filePath("data"));
+        auto w =
+            std::make_unique<SoftwareWindowController>(*settings, translator, pictures, archives, dir.filePath("data"));
         w->setMachineFacts(machines);
         QSignalSpy read(w.get(), &SoftwareWindowController::listsRead);
         w->showWindow();
@@ -93,6 +96,8 @@ protected:
     TempDir dir;
     TempSettings settings;
     OptionTranslator translator{dir.filePath("options.json")};
+    ZipShelf archives;
+    PictureLoader pictures{archives};
     MachineFactsTable facts = fixtureFacts();
 };
 

@@ -3,6 +3,7 @@
 // installed emulator with its install question.
 
 #include "app/application.h"
+#include "app/program_services.h"
 #include "app/window_manager.h"
 #include "catalogue/catalogue_file.h"
 #include "catalogue/catalogue_store.h"
@@ -144,7 +145,7 @@ protected:
         QFile::remove(CatalogueStore::defaultCatalogueFile());
     }
     void makeWindow() {
-        app = std::make_unique<Application>(*store, fake.fake);
+        app = std::make_unique<Application>(*store, fake.fake, services);
         utility = &app->utility();
     }
 
@@ -152,6 +153,7 @@ protected:
     QTemporaryDir dir;
     std::unique_ptr<SettingsStore> applicationStore;  // over the application's file
     SettingsStore* store = nullptr;
+    ProgramServices services;
     std::unique_ptr<Application> app;
     UtilityWindowController* utility = nullptr;
 };
@@ -201,7 +203,7 @@ TEST_F(UtilityWindowTest, ClosingEmptiesBothTablesAndTheStatusLinesButKeepsPaths
 }
 
 TEST_F(UtilityWindowTest, WindowMenuItemOpensTheWindow) {
-    app = std::make_unique<Application>(*store, fake.fake);
+    app = std::make_unique<Application>(*store, fake.fake, services);
     UtilityWindowController* u = &app->utility();
     EXPECT_EQ(app->windows().window(WindowId::Utility), u->window());
     QAction* item = nullptr;
