@@ -319,7 +319,7 @@ TEST_F(SoftwareWindowTest, ARecentDocumentOfASoftwareLaunchLaunchesItAgain) {
     settings->setString(Key::softwareSystems, "gx4000\tcpc464p");
     writeFile(dir.filePath("roms/pacman.zip"), "zip");
     writeFile(dir.filePath("elsewhere/gx4000/barb2.zip"), "zip");
-    SoftwareWindowController w(*settings, translator, dir.filePath("data"));
+    SoftwareWindowController w(*settings, translator, pictures, archives, dir.filePath("data"));
     w.setMachineFacts(&facts);
     QSignalSpy launched(&w, &SoftwareWindowController::launchRequested);
     struct Case {
