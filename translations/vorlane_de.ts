@@ -988,6 +988,10 @@ Eine Oberfläche für den Arcade-Emulator MAME.</translation>
         <source>Software for this system…</source>
         <translation>Software für dieses System …</translation>
     </message>
+    <message>
+        <source>Vorlane Help</source>
+        <translation>Vorlane-Hilfe</translation>
+    </message>
 </context>
 <context>
     <name>vorlane::AtomicFile</name>
@@ -2821,6 +2825,14 @@ Wählen Sie sie in den Einstellungen auf der Seite „Allgemein“ (Felder histo
     <message>
         <source>The hash folder %1 is not a folder that can be read</source>
         <translation>Der Hash-Ordner %1 ist kein lesbarer Ordner</translation>
+    </message>
+    <message>
+        <source>The software list cache %1 cannot be read (%2); it is left as it is</source>
+        <translation>Der Zwischenspeicher der Softwarelisten %1 kann nicht gelesen werden (%2); er bleibt, wie er ist</translation>
+    </message>
+    <message>
+        <source>The software list cache %1 cannot be written: %2</source>
+        <translation>Der Zwischenspeicher der Softwarelisten %1 kann nicht geschrieben werden: %2</translation>
     </message>
 </context>
 <context>

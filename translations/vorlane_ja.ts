@@ -988,6 +988,10 @@ A front end for the MAME arcade emulator.</source>
         <source>Software for this system…</source>
         <translation>このシステムのソフトウェア…</translation>
     </message>
+    <message>
+        <source>Vorlane Help</source>
+        <translation>Vorlane ヘルプ</translation>
+    </message>
 </context>
 <context>
     <name>vorlane::AtomicFile</name>
@@ -2818,6 +2822,14 @@ Choose them in the preferences, on the General page (the history.dat and mameinf
     <message>
         <source>The hash folder %1 is not a folder that can be read</source>
         <translation>ハッシュフォルダー %1 は読み込めるフォルダーではありません</translation>
+    </message>
+    <message>
+        <source>The software list cache %1 cannot be read (%2); it is left as it is</source>
+        <translation>ソフトウェアリストのキャッシュ %1 を読み込めません（%2）。そのまま残します</translation>
+    </message>
+    <message>
+        <source>The software list cache %1 cannot be written: %2</source>
+        <translation>ソフトウェアリストのキャッシュ %1 を書き込めません: %2</translation>
     </message>
 </context>
 <context>

@@ -7,19 +7,21 @@
 # a catalogue measured in the same run. Build it as released
 # (-DCMAKE_BUILD_TYPE=RelWithDebInfo).
 # usage: bench/app/process_start.sh [BUILD_DIR] [CATALOGUE] [FACTS] [RUNS]
+# CHILD=PROGRAM times a start_child built elsewhere (before a change, say).
 set -e
 build=${1:-build-rel}
 catalogue=${2:-/work/realcat/real.catalogue}
 facts=${3:-/work/realcat/real.facts}
 runs=${4:-5}
-cmake --build "$build" --target start_child >/dev/null
+child=${CHILD:-$build/bench/app/start_child}
+[ -n "$CHILD" ] || cmake --build "$build" --target start_child >/dev/null
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 for home in empty plain full; do mkdir -p "$work/$home/.local/share/Vorlane"; done
 cp "$catalogue" "$work/plain/.local/share/Vorlane/Vorlane.xml"
 cp "$catalogue" "$work/full/.local/share/Vorlane/Vorlane.xml"
 cp "$facts" "$work/full/.local/share/Vorlane/Vorlane.facts"
-QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen} python3 - "$build/bench/app/start_child" "$work" "$runs" <<'PY'
+QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen} python3 - "$child" "$work" "$runs" <<'PY'
 import os, statistics, subprocess, sys, time
 child, work, runs = sys.argv[1], sys.argv[2], int(sys.argv[3])
 def start(home):

@@ -145,14 +145,11 @@ Application::Application(SettingsStore& settings, Platform& platform, ProgramSer
     // 5. The utility window.
     m_utility = std::make_unique<UtilityWindowController>(m_settings, *m_catalogue, m_selection, m_services.translator,
                                                           m_platform);
-    // 6. The favorites window over its list (read from its file below), the
-    //    mini window and the help window.
+    // 6. The favorites window over its list (read from its file below).
     m_favorites = std::make_unique<FavoritesWindowController>(m_settings, m_favoritesList, m_favoritesFile,
                                                               m_services.pictures, m_platform);
     m_emulatorFavorites =
         std::make_unique<EmulatorFavoritesController>(m_settings, *m_catalogue, m_favoritesList, m_platform);
-    m_mini = std::make_unique<MiniWindowController>(m_platform);
-    m_help = std::make_unique<HelpWindowController>(m_platform);
     // 7. The ROM check that tells which games can really run.
     m_playable = std::make_unique<PlayableCheck>(*m_catalogue, m_platform);
     //    The play history, which records the launcher's launches.
@@ -173,20 +170,21 @@ Application::Application(SettingsStore& settings, Platform& platform, ProgramSer
     w.addWindow(WindowId::History, m_history->window(), {Key::historyWindowFrame, PlacementKind::Beside, true, true});
     w.addWindow(WindowId::Favorites, m_favorites->window(),
                 {Key::favoritesWindowFrame, PlacementKind::Beside, true, true});
-    w.addWindow(WindowId::Mini, m_mini->window(), {Key::miniWindowFrame, PlacementKind::Centred, false, true});
+    //    The mini and the help window are made when first shown.
+    w.addWindow(WindowId::Mini, [this] { return makeMiniWindow(); },
+                {Key::miniWindowFrame, PlacementKind::Centred, false, true});
     w.addWindow(WindowId::Edit, m_mainWindow->editWindowController()->window(),
                 {Key::editWindowFrame, PlacementKind::Centred, false, true});
     w.addWindow(WindowId::Preferences, m_preferences->window(), {Key::preferencesWindowFrame, PlacementKind::Centred});
     w.addWindow(WindowId::Log, m_logWindow->window(), {Key::logWindowFrame, PlacementKind::Beside, true});
     w.addWindow(WindowId::Utility, m_utility->window(), {Key::utilityWindowFrame, PlacementKind::Centred, true});
-    w.addWindow(WindowId::Help, m_help->window(), {Key::helpWindowFrame, PlacementKind::Beside});
+    w.addWindow(WindowId::Help, [this] { return makeHelpWindow(); }, {Key::helpWindowFrame, PlacementKind::Beside});
     w.addWindow(WindowId::Software, m_software->window(), {Key::softwareWindowFrame, PlacementKind::Centred});
     m_games = std::make_unique<GameCommands>(w, m_platform);
     m_games->addSource(WindowId::Main, m_mainWindow.get());
     m_games->addSource(WindowId::Edit, &m_selection);
     m_games->addSource(WindowId::History, m_history.get());
     m_games->addSource(WindowId::Favorites, m_favorites.get());
-    m_games->addSource(WindowId::Mini, m_mini.get());
     m_games->addTextWindow(WindowId::Log, m_logWindow->logPane());
 
     connectControllers();
@@ -289,34 +287,28 @@ void Application::connectControllers() {
     // with the main window's emulator choice; the mini window is named after
     // that choice; the favorites table follows the title language.
     connect(m_favorites.get(), &FavoritesWindowController::launchRequested, launcher, &LaunchController::launchGame);
-    connect(m_mini.get(), &MiniWindowController::launchRequested, launcher, &LaunchController::launchGame);
     // The software window launches through the launcher too (it is given
     // the machine facts with the filters' files).
     connect(m_software.get(), &SoftwareWindowController::launchRequested, launcher, &LaunchController::launchTarget);
     launcher->setDocumentOpener([this](const QString& path) { return m_software->launchDocument(path); });
     // A set name is known when the game list has it (or has no games yet).
-    auto knowsSet = [this](const QString& set) { return m_catalogue->records().empty() || m_catalogue->hasSet(set); };
-    m_mini->setKnownSets(knowsSet);
-    launcher->setKnownSets(knowsSet);
-    connect(m_mini.get(), &MiniWindowController::mainWindowRequested, m_windows.get(), &WindowManager::showMainWindow);
+    launcher->setKnownSets([this](const QString& set) { return knowsSet(set); });
     connect(m_windows.get(), &WindowManager::mainWindowShowing, main, &MainWindowController::refreshFromSelection);
-    // Random Pick in the mini window picks in the game table and types the set.
-    connect(m_mini.get(), &MiniWindowController::randomGameRequested, this, [this] {
-        m_mainWindow->selectRandomGame();
-        m_mini->setSetName(m_selection.selectedSetName());
-    });
     connect(m_windows.get(), &WindowManager::layoutReset, this, [this] {
         logPane().replaceText(QStringLiteral("Window size and position:  initialization\n"));
         m_platform.playSound(QStringLiteral("Bottle"));
     });
-    connect(launcher, &LaunchController::launchUsingChanged, m_mini.get(), &MiniWindowController::setEmulatorTitle);
+    connect(launcher, &LaunchController::launchUsingChanged, this, [this](const QString& title) {
+        m_launchUsingTitle = title;
+        if (m_mini) m_mini->setEmulatorTitle(title);
+    });
     connect(main, &MainWindowController::titleLanguageChanged, m_favorites.get(),
             [this] { m_favorites->applyTitleLanguage(m_settings.indexOrInitial(Key::language)); });
     // The favorites and the mini window have a shadow while the application is active.
     connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
-        const bool active = state == Qt::ApplicationActive;
-        m_favorites->setHasShadow(active);
-        m_mini->setHasShadow(active);
+        m_active = state == Qt::ApplicationActive;
+        m_favorites->setHasShadow(m_active);
+        if (m_mini) m_mini->setHasShadow(m_active);
     });
 
     // The main window's middle pane shows the history window's look-ups;
@@ -436,25 +428,14 @@ void Application::dressWindows() {
     new HudFrame(m_logWindow->window(), plain, colors);
     new HudFrame(m_favorites->window(), plain, colors);
     new HudFrame(m_utility->window(), plain | TexturedBackgroundStyle, colors);
-    // The mini window: borderless, its visible body the rounded view, kept
-    // in the colour of its well, also after the preferences reset.
     PreferencesWindowController& prefs = *m_preferences;
-    RoundedBody* body = dressAsRoundedWindow(m_mini->window(), m_settings);
-    auto* bodyColor = new BodyColorController(prefs.backgroundColorWell(), body, this);
-    connect(this, &Application::preferencesReset, bodyColor, &BodyColorController::changeDefaultColor);
     // The preferences pages by a toolbar, the Appearance page's own by a strip.
     PreferencesToolbar::install(prefs.window(), prefs.preferencesTab());
     SegmentedControl::installAbove(prefs.pageTabs());
-    // The help window's translucent white is painted by a backdrop (a
-    // translucent window fills no background itself); its text is opaque.
-    QWidget* help = m_help->window();
-    help->setAttribute(Qt::WA_TranslucentBackground, true);
-    QColor helpBackground = help->palette().color(QPalette::Window);
-    helpBackground.setAlphaF(0.9f);
-    new BackdropView(help, helpBackground);
-    // One look: the HUD windows and the mini window dark, the help window
-    // its own white, the main, preferences and record windows as chosen.
-    for (WindowId id : {WindowId::History, WindowId::Log, WindowId::Favorites, WindowId::Utility, WindowId::Mini})
+    // One look: the HUD windows dark (the mini window too, and the help
+    // window its own white, when they are made), the main, preferences and
+    // record windows as chosen.
+    for (WindowId id : {WindowId::History, WindowId::Log, WindowId::Favorites, WindowId::Utility})
         applyWindowLook(m_windows->window(id), WindowLook::Dark);
     applyMainWindowLook();
 }
@@ -591,7 +572,9 @@ void Application::createActions() {
         make(QT_TR_NOOP("Preferences"), QKeySequence(), [this] { m_windows->toggleWindow(WindowId::Preferences); });
     a.logWindow = make(QT_TR_NOOP("Log Window"), QKeySequence(), [this] { m_windows->toggleWindow(WindowId::Log); });
     a.favoritesWindow = make(QT_TR_NOOP("Favorites Window"), QKeySequence(), [this] { m_favorites->toggleWindow(); });
-    a.helpWindow = make(QT_TR_NOOP("Help Window"), QKeySequence(), [this] { m_help->toggleWindow(); });
+    a.helpWindow = make(QT_TR_NOOP("Help Window"), QKeySequence(), [this] { m_windows->toggleWindow(WindowId::Help); });
+    a.helpContents = make(QT_TR_NOOP("Vorlane Help"), QKeySequence(QKeySequence::HelpContents),
+                          [this] { m_windows->bringToFront(WindowId::Help); });
     a.resetLayout = make(QT_TR_NOOP("Reset Window Layout"), QKeySequence(), [this] { m_windows->resetLayout(); });
     a.about = make(QT_TR_NOOP("About Vorlane"), QKeySequence(), [this] {
         AlertRequest about;
@@ -607,7 +590,7 @@ void Application::createActions() {
     // Find stays with the main window's search field.
     const MainWindowController::Actions& m = m_mainWindow->actions();
     for (QAction* action : {m.save, a.quit, m.undo, m.redo, m.editRecord, m.removeRecord, m.showFonts, m.bigger,
-                            m.smaller, a.addFavorite, a.mainWindow, a.miniWindow})
+                            m.smaller, a.addFavorite, a.mainWindow, a.miniWindow, a.helpContents})
         action->setShortcutContext(Qt::ApplicationShortcut);
 
     // The game commands of the menu bar also answer in the favorites
@@ -696,7 +679,7 @@ void Application::createMenus() {
     showExisting();
 
     QMenu* help = bar->addMenu(tr("Help"));
-    help->addAction(m_help->showWindowAction());
+    help->addAction(a.helpContents);
     help->addSeparator();
     help->addAction(a.about);
 
@@ -706,7 +689,64 @@ void Application::createMenus() {
     // hidden with it: every command with a shortcut answers there too.
     for (QMenu* menu : {file, edit, game, picture, views, windows, help})
         for (QAction* action : menu->actions())
-            if (!action->menu() && !action->shortcut().isEmpty()) m_mini->window()->addAction(action);
+            if (!action->menu() && !action->shortcut().isEmpty()) m_miniShortcuts << action;
+}
+
+// --- the windows made when first shown ----------------------------------------
+
+bool Application::knowsSet(const QString& set) const {
+    // A set name is known when the game list has it (or has no games yet).
+    return m_catalogue->records().empty() || m_catalogue->hasSet(set);
+}
+
+QWidget* Application::makeMiniWindow() {
+    m_mini = std::make_unique<MiniWindowController>(m_platform);
+    MiniWindowController* mini = m_mini.get();
+    // It launches through the launcher with the main window's emulator
+    // choice and is named after that choice.
+    connect(mini, &MiniWindowController::launchRequested, m_launcher.get(), &LaunchController::launchGame);
+    mini->setKnownSets([this](const QString& set) { return knowsSet(set); });
+    mini->setEmulatorTitle(m_launchUsingTitle);
+    connect(mini, &MiniWindowController::mainWindowRequested, m_windows.get(), &WindowManager::showMainWindow);
+    // Random Pick in the mini window picks in the game table and types the set.
+    connect(mini, &MiniWindowController::randomGameRequested, this, [this] {
+        m_mainWindow->selectRandomGame();
+        m_mini->setSetName(m_selection.selectedSetName());
+    });
+    if (!m_active) mini->setHasShadow(false);  // it has one by itself
+    m_games->addSource(WindowId::Mini, mini);
+    // It stands in for the main window, whose menu bar is hidden with it:
+    // every command with a shortcut answers there too.
+    mini->window()->addActions(m_miniShortcuts);
+    // Borderless and dark, its visible body the rounded view, kept in the
+    // colour of its well, also after the preferences reset.
+    RoundedBody* body = dressAsRoundedWindow(mini->window(), m_settings);
+    auto* bodyColor = new BodyColorController(m_preferences->backgroundColorWell(), body, mini);
+    connect(this, &Application::preferencesReset, bodyColor, &BodyColorController::changeDefaultColor);
+    applyWindowLook(mini->window(), WindowLook::Dark);
+    return mini->window();
+}
+
+QWidget* Application::makeHelpWindow() {
+    m_help = std::make_unique<HelpWindowController>(m_platform);
+    // Its translucent white is painted by a backdrop (a translucent window
+    // fills no background itself); its text is opaque.
+    QWidget* help = m_help->window();
+    help->setAttribute(Qt::WA_TranslucentBackground, true);
+    QColor helpBackground = help->palette().color(QPalette::Window);
+    helpBackground.setAlphaF(0.9f);
+    new BackdropView(help, helpBackground);
+    return help;
+}
+
+MiniWindowController& Application::mini() {
+    m_windows->window(WindowId::Mini);
+    return *m_mini;
+}
+
+HelpWindowController& Application::help() {
+    m_windows->window(WindowId::Help);
+    return *m_help;
 }
 
 // --- start-up and quit -------------------------------------------------------

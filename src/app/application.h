@@ -86,8 +86,9 @@ public:
     WebSitesController& webSites() { return *m_webSites; }
     UtilityWindowController& utility() { return *m_utility; }
     FavoritesWindowController& favorites() { return *m_favorites; }
-    MiniWindowController& mini() { return *m_mini; }
-    HelpWindowController& help() { return *m_help; }
+    // The mini and the help window, made when they were not yet.
+    MiniWindowController& mini();
+    HelpWindowController& help();
     PlayableCheck& playableCheck() { return *m_playable; }
     PlayHistoryController& playHistory() { return *m_plays; }
     EmulatorFavoritesController& emulatorFavorites() { return *m_emulatorFavorites; }
@@ -175,6 +176,11 @@ private:
     void dressWindows();
     void connectPreferenceControls();
     void createActions();
+    // The windows made when first shown (WindowManager asks).
+    QWidget* makeMiniWindow();
+    QWidget* makeHelpWindow();
+    // Whether `set` is a set of the game list (or the list has none yet).
+    bool knowsSet(const QString& set) const;
     void createMenus();
     void openCatalogue();
     // Writes what reading the facts and category files said to the log, once.
@@ -236,6 +242,7 @@ private:
         QAction* logWindow = nullptr;
         QAction* favoritesWindow = nullptr;
         QAction* helpWindow = nullptr;
+        QAction* helpContents = nullptr;
         QAction* resetLayout = nullptr;
         QAction* about = nullptr;
         QAction* checkRoms = nullptr;
@@ -245,6 +252,11 @@ private:
     std::unique_ptr<EmulatorFavoritesController> m_emulatorFavorites;
     std::unique_ptr<SoftwareWindowController> m_software;
     QString m_emulatorName;  // "MAME 0.251"; "" = not known
+    // For the mini window when it is made: the launch-using choice's title,
+    // whether the application is active, the commands with a shortcut.
+    QString m_launchUsingTitle;
+    bool m_active = true;
+    QList<QAction*> m_miniShortcuts;
 };
 
 }  // namespace vorlane

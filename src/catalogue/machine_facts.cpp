@@ -1,5 +1,6 @@
 #include "catalogue/machine_facts.h"
 
+#include "platform/checksum.h"
 #include "platform/files.h"
 
 #include <QCoreApplication>
@@ -270,19 +271,6 @@ constexpr int kMachineWords = 19;
 
 constexpr quint32 kBios = 1, kDevice = 2, kMechanical = 4, kRunnable = 8, kChd = 16, kSamples = 32;
 
-quint64 checksum(const char* data, size_t size) {
-    quint64 h = 0xcbf29ce484222325ULL;
-    size_t i = 0;
-    for (; i + 8 <= size; i += 8) {
-        quint64 w;
-        std::memcpy(&w, data + i, 8);
-        h = (h ^ w) * 0x100000001b3ULL;
-        h ^= h >> 29;
-    }
-    for (; i < size; ++i) h = (h ^ quint64(static_cast<unsigned char>(data[i]))) * 0x100000001b3ULL;
-    return h;
-}
-
 class Writer {
 public:
     void word(quint32 v) {
@@ -386,7 +374,7 @@ QByteArray MachineFactsTable::toBytes() const {
     w.bytes().append(blob);
     for (const auto* table : {&machines, &controls, &lists, &devices, &added})
         for (quint32 v : *table) w.word(v);
-    const quint64 sum = qToLittleEndian(checksum(w.bytes().constData(), size_t(w.bytes().size())));
+    const quint64 sum = qToLittleEndian(contentChecksum(w.bytes().constData(), size_t(w.bytes().size())));
     w.bytes().append(reinterpret_cast<const char*>(&sum), 8);
     return w.bytes();
 }
@@ -404,7 +392,7 @@ bool MachineFactsTable::fromBytes(const QByteArray& bytes, QString* error) {
     if (word(8) != kFormat) return fail("it is of another format");
     quint64 sum;
     std::memcpy(&sum, data + size - 8, 8);
-    if (qFromLittleEndian(sum) != checksum(data, size - 8)) return fail("its checksum does not match");
+    if (qFromLittleEndian(sum) != contentChecksum(data, size - 8)) return fail("its checksum does not match");
     const quint64 poolCount = word(12), blobSize = word(16), machineCount = word(20), controlCount = word(24),
                   listCount = word(28), deviceCount = word(32), addedCount = word(36);
     const quint64 expected =

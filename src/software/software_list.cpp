@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QStandardPaths>
 #include <QThread>
 #include <algorithm>
 #include <atomic>
@@ -31,9 +32,17 @@ QString supportText(SoftwareSupport support) {
 }
 
 void SoftwareList::buildIndex() {
-    m_index.clear();
-    m_index.reserve(qsizetype(items.size()));
-    for (int i = 0; i < int(items.size()); ++i) m_index.insert(items[size_t(i)].name, i);
+    m_byName.resize(items.size());
+    for (int i = 0; i < int(items.size()); ++i) m_byName[size_t(i)] = i;
+    // Stable: of two items of one name (which no list has) the first is found.
+    std::stable_sort(m_byName.begin(), m_byName.end(),
+                     [this](int a, int b) { return items[size_t(a)].name < items[size_t(b)].name; });
+}
+
+int SoftwareList::indexOf(const QString& item) const {
+    const auto it = std::lower_bound(m_byName.begin(), m_byName.end(), item,
+                                     [this](int i, const QString& key) { return items[size_t(i)].name < key; });
+    return it != m_byName.end() && items[size_t(*it)].name == item ? *it : -1;
 }
 
 bool isSafeSoftwareName(QStringView name) {
@@ -55,8 +64,8 @@ inline bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == 
 // the line.
 class ListScanner {
 public:
-    ListScanner(std::string_view text, SoftwareList& list, QStringList* skipped)
-        : m_begin(text.data()), m_end(text.data() + text.size()), m_list(list), m_skipped(skipped) {}
+    ListScanner(std::string_view text, SoftwareList& list, QStringList* skipped, MappedFile* file = nullptr)
+        : m_begin(text.data()), m_end(text.data() + text.size()), m_list(list), m_skipped(skipped), m_file(file) {}
 
     bool run(QString* error);
 
@@ -108,12 +117,20 @@ private:
     bool startTag(const char* at, std::string_view name, Attributes attrs, bool empty);
     void endItem();
 
+    // The item's parts as one list shared with every earlier item of the
+    // file that has the same parts (most items of a list have one part of
+    // the same name and interface).
+    void shareParts();
+
     const char* m_begin;
     const char* m_end;
     SoftwareList& m_list;
     QStringList* m_skipped;
+    MappedFile* m_file;  // its pages are given back as the scan passes them
     QString m_error;
     std::unordered_map<std::string_view, QString> m_strings;
+    std::unordered_map<std::string, QList<SoftwarePart>> m_partLists;
+    std::string m_partsKey;
     SoftwareItem m_item;
     bool m_inItem = false;
     bool m_skipItem = false;
@@ -185,8 +202,30 @@ bool ListScanner::elementText(const char* p, QString& out, bool shared) {
     return ok;
 }
 
+void ListScanner::shareParts() {
+    // Every string of a part is one of m_strings (or empty): the same text
+    // is the same data, so the key is made of the strings' addresses.
+    m_partsKey.clear();
+    auto add = [this](const void* p) { m_partsKey.append(reinterpret_cast<const char*>(&p), sizeof p); };
+    for (const SoftwarePart& part : std::as_const(m_item.parts)) {
+        add(part.name.constData());
+        add(part.interfaceName.constData());
+        m_partsKey += part.needsDisk ? 'd' : '-';
+        for (const SoftwareFeature& f : part.features) {
+            add(f.name.constData());
+            add(f.value.constData());
+        }
+        m_partsKey += '|';
+    }
+    auto [it, added] = m_partLists.try_emplace(m_partsKey, m_item.parts);
+    if (!added) m_item.parts = it->second;
+}
+
 void ListScanner::endItem() {
-    if (m_inItem && !m_skipItem) m_list.items.push_back(std::move(m_item));
+    if (m_inItem && !m_skipItem) {
+        if (!m_item.parts.isEmpty()) shareParts();
+        m_list.items.push_back(std::move(m_item));
+    }
     m_item = SoftwareItem();
     m_inItem = false;
     m_skipItem = false;
@@ -208,7 +247,9 @@ bool ListScanner::startTag(const char* at, std::string_view name, Attributes att
     if (name == "software") {
         endItem();
         m_inItem = true;
-        ok = decode(attrs.get("name"), m_item.name, at) && decode(attrs.get("cloneof"), m_item.cloneOf, at);
+        // Interned: a clone's parent name is the parent's own name string.
+        m_item.name = intern(attrs.get("name"), at, ok);
+        m_item.cloneOf = intern(attrs.get("cloneof"), at, ok);
         const std::string_view supported = attrs.get("supported");
         m_item.supported = supported == "no"        ? SoftwareSupport::No
                            : supported == "partial" ? SoftwareSupport::Partial
@@ -260,7 +301,15 @@ bool ListScanner::run(QString* error) {
         return true;
     };
     bool ok = true;
+    constexpr std::ptrdiff_t kReleaseStep = 1 << 20;
+    const char* releaseAt = m_begin + kReleaseStep;
     while (ok && p < m_end) {
+        if (m_file && p >= releaseAt) {
+            // What lies a page or more behind the scan is only looked at
+            // again for an interned string's first occurrence.
+            m_file->releaseBefore(size_t(p - m_begin) - 4096);
+            releaseAt = p + kReleaseStep;
+        }
         const void* lt = std::memchr(p, '<', size_t(m_end - p));
         if (!lt) break;
         const char* at = static_cast<const char*>(lt);
@@ -351,6 +400,7 @@ bool ListScanner::run(QString* error) {
     if (ok && !m_sawEnd) ok = fail(m_end, QStringLiteral("it is cut short (no </softwarelist> at its end)"));
     if (ok) endItem();
     if (!ok && error) *error = m_error;
+    m_list.items.shrink_to_fit();
     return ok;
 }
 
@@ -360,8 +410,10 @@ struct FileRead {
     bool ok = false;
 };
 
-// The largest list file read: the largest real one is under 9 MB.
+// The largest list file read: the largest real one is 20 MB (vgmplay).
 constexpr qint64 kListFileLimit = 256 * InputLimit::kMiB;
+// The cache of every real list is about 20 MB.
+constexpr qint64 kCacheFileLimit = 512 * InputLimit::kMiB;
 
 FileRead readListFile(const QString& path) {
     FileRead r;
@@ -374,7 +426,8 @@ FileRead readListFile(const QString& path) {
     r.list.filePath = path;
     QString error;
     QStringList skipped;
-    if (!readSoftwareList(file.view(), r.list, &error, &skipped)) {
+    ListScanner scanner(file.view(), r.list, &skipped, &file);
+    if (!scanner.run(&error)) {
         r.problems << QCoreApplication::translate("vorlane::SoftwareList", "The software list %1 cannot be read: %2")
                           .arg(path, error);
         return r;
@@ -416,9 +469,18 @@ SoftwareLists SoftwareLists::readFiles(const QStringList& files) {
     // Each file on its own, by a few threads that take the next file in
     // turn; every result is made in its place and moved, never copied.
     std::vector<FileRead> reads(size_t(files.size()));
-    std::atomic<qsizetype> next{0};
+    // The largest files first, so that no thread is left with a large one
+    // at the end while the others have nothing to do.
+    std::vector<std::pair<qint64, qsizetype>> order;
+    order.reserve(size_t(files.size()));
+    for (qsizetype i = 0; i < files.size(); ++i) order.emplace_back(QFileInfo(files[i]).size(), i);
+    std::stable_sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    std::atomic<size_t> next{0};
     auto work = [&] {
-        for (qsizetype i; (i = next.fetch_add(1)) < files.size();) reads[size_t(i)] = readListFile(files[i]);
+        for (size_t k; (k = next.fetch_add(1)) < order.size();) {
+            const qsizetype i = order[k].second;
+            reads[size_t(i)] = readListFile(files[i]);
+        }
     };
     const int threads = std::clamp(QThread::idealThreadCount(), 1, 8);
     std::vector<std::thread> pool;
@@ -439,7 +501,12 @@ SoftwareLists SoftwareLists::readFiles(const QStringList& files) {
     return result;
 }
 
-SoftwareLists SoftwareLists::read(const QStringList& folders) {
+QString SoftwareLists::defaultCacheFile() {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) +
+           QStringLiteral("/Vorlane/software-lists.cache");
+}
+
+SoftwareLists SoftwareLists::read(const QStringList& folders, const QString& cacheFile) {
     QStringList files;
     QStringList problems;
     for (const QString& folder : folders) {
@@ -453,9 +520,61 @@ SoftwareLists SoftwareLists::read(const QStringList& folders) {
         const QStringList names = dir.entryList({QStringLiteral("*.xml")}, QDir::Files | QDir::Readable, QDir::Name);
         for (const QString& name : names) files << dir.filePath(name);
     }
+    std::vector<SoftwareListFile> stamps;
+    QString miss;
+    bool unreadable = false;
+    if (!cacheFile.isEmpty()) {
+        // Taken before the files are read: one that changes while it is
+        // read no longer matches the next time.
+        stamps.reserve(size_t(files.size()));
+        for (const QString& f : std::as_const(files)) {
+            const FileStamp st = FileStamp::of(f);
+            stamps.push_back({f, st.size, st.modifiedSeconds, st.modifiedNanoseconds});
+        }
+        SoftwareLists cached;
+        cached.m_folders = folders;
+        auto fromCache = [&] {
+            if (!QFileInfo::exists(cacheFile)) {
+                miss = QStringLiteral("there was none");
+                return false;
+            }
+            MappedFile file(cacheFile, kCacheFileLimit);
+            if (!file.ok()) {
+                unreadable = true;
+                miss = file.errorString();
+                return false;
+            }
+            if (!cached.readCacheFile(file, stamps, miss)) return false;
+            if (file.intact()) return true;
+            miss = MappedFile::changedText();
+            return false;
+        };
+        if (fromCache()) {
+            cached.m_problems = problems + cached.m_problems;
+            cached.m_fromCache = true;
+            return cached;
+        }
+    }
     SoftwareLists result = readFiles(files);
-    result.m_problems = problems + result.m_problems;
     result.m_folders = folders;
+    if (!cacheFile.isEmpty()) {
+        result.m_cacheMiss = miss;
+        QString error;
+        // A cache that cannot be read is left as it is; one that can is
+        // replaced (it was stale, or damaged and is no longer trusted).
+        if (unreadable) {
+            problems << QCoreApplication::translate(
+                            "vorlane::SoftwareList",
+                            "The software list cache %1 cannot be read (%2); it is left as it is")
+                            .arg(cacheFile, miss);
+        } else if (!QDir().mkpath(QFileInfo(cacheFile).absolutePath()) ||
+                   !result.writeCacheFile(cacheFile, stamps, error)) {
+            problems << QCoreApplication::translate("vorlane::SoftwareList",
+                                                    "The software list cache %1 cannot be written: %2")
+                            .arg(cacheFile, error);
+        }
+    }
+    result.m_problems = problems + result.m_problems;
     return result;
 }
 

@@ -20,6 +20,8 @@
 
 namespace vorlane {
 
+class MappedFile;
+
 struct SoftwareFeature {
     QString name;
     QString value;
@@ -62,15 +64,17 @@ struct SoftwareList {
     std::vector<SoftwareItem> items;
 
     // Position in items(); -1 when the list has no such item.
-    int indexOf(const QString& item) const { return m_index.value(item, -1); }
+    int indexOf(const QString& item) const;
     const SoftwareItem* find(const QString& item) const {
         const int i = indexOf(item);
         return i < 0 ? nullptr : &items[size_t(i)];
     }
+    // Makes indexOf() find the items; after every change of items.
     void buildIndex();
 
 private:
-    QHash<QString, int> m_index;
+    friend class SoftwareLists;  // its cache keeps the order
+    std::vector<int> m_byName;   // positions in items, sorted by name
 };
 
 // Whether a list or software name can stand in a path and on a command
@@ -86,6 +90,16 @@ bool isSafeSoftwareName(QStringView name);
 bool readSoftwareList(std::string_view xml, SoftwareList& list, QString* error = nullptr,
                       QStringList* skipped = nullptr);
 
+// A list file as the cache knows it: its path and how it stood on disk
+// when it was read.
+struct SoftwareListFile {
+    QString path;
+    qint64 size = 0;
+    qint64 modifiedSeconds = 0;
+    qint64 modifiedNanoseconds = 0;
+    bool operator==(const SoftwareListFile&) const = default;
+};
+
 // The software lists of a set of hash folders.
 class SoftwareLists {
 public:
@@ -95,9 +109,19 @@ public:
     // folder hides a file of the same name in a later one, as in the
     // emulator. Files that cannot be read are left out with one line each
     // in problems(); so is a folder that cannot be read.
-    static SoftwareLists read(const QStringList& folders);
-    // Reads the given files (in order; for benches and tests).
+    //
+    // With a `cacheFile` ("" for none) the lists come from that file when it
+    // was written from the same folders holding the same files, each of the
+    // same size and modification time as now; otherwise, and when the file
+    // cannot be read or fails a check, from the folders, and the file is
+    // written anew (a damaged one is never trusted, only replaced).
+    static SoftwareLists read(const QStringList& folders, const QString& cacheFile);
+    // The same through defaultCacheFile().
+    static SoftwareLists read(const QStringList& folders) { return read(folders, defaultCacheFile()); }
+    // Reads the given files (in order; for benches and tests), without a cache.
     static SoftwareLists readFiles(const QStringList& files);
+    // "software-lists.cache" in the program's cache folder.
+    static QString defaultCacheFile();
 
     bool isEmpty() const { return m_lists.empty(); }
     const std::vector<SoftwareList>& lists() const { return m_lists; }
@@ -109,14 +133,27 @@ public:
     // One line per file or folder that could not be read, and per item left out.
     const QStringList& problems() const { return m_problems; }
     QStringList folders() const { return m_folders; }
+    // Whether read() took the lists from its cache file, and why it did not
+    // ("" when it did or was given none): the cache was missing, stale or
+    // damaged.
+    bool fromCache() const { return m_fromCache; }
+    const QString& cacheMissReason() const { return m_cacheMiss; }
 
 private:
     void add(std::vector<SoftwareList> lists);
+    // Writes the cache file for these lists, read from `files` as they
+    // stood then (software_list_cache.cpp); and reads one back: false, with
+    // `error` saying why, for a file that fails a check or was written for
+    // other folders or files.
+    bool writeCacheFile(const QString& path, const std::vector<SoftwareListFile>& files, QString& error) const;
+    bool readCacheFile(MappedFile& file, const std::vector<SoftwareListFile>& files, QString& error);
 
     std::vector<SoftwareList> m_lists;  // by name
     QHash<QString, int> m_index;
     QStringList m_problems;
     QStringList m_folders;
+    bool m_fromCache = false;
+    QString m_cacheMiss;
 };
 
 // The folders of a "hashpath" value ("a;b", relative ones taken from

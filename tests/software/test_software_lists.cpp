@@ -192,6 +192,138 @@ TEST(SoftwareLists, AGigabyteListIsRefusedWithoutReadingIt) {
     EXPECT_EQ(lists.lists().size(), 7u);
 }
 
+// ---- the cache ---------------------------------------------------------------
+
+namespace {
+
+// Everything a read gives, item by item, and every item found by its name.
+void expectSameLists(const SoftwareLists& got, const SoftwareLists& want) {
+    ASSERT_EQ(names(got), names(want));
+    EXPECT_EQ(got.problems(), want.problems());
+    for (size_t l = 0; l < want.lists().size(); ++l) {
+        const SoftwareList& a = got.lists()[l];
+        const SoftwareList& b = want.lists()[l];
+        EXPECT_EQ(a.description, b.description);
+        EXPECT_EQ(a.filePath, b.filePath);
+        ASSERT_EQ(a.items.size(), b.items.size()) << a.name.toStdString();
+        for (size_t i = 0; i < b.items.size(); ++i) {
+            EXPECT_EQ(a.items[i], b.items[i]) << a.name.toStdString() << ":" << b.items[i].name.toStdString();
+            EXPECT_EQ(a.find(b.items[i].name), &a.items[i]);
+        }
+        EXPECT_FALSE(a.find("nosuchitem"));
+    }
+}
+
+struct CacheCase {
+    const char* description;
+    // Changes the hash folder or the cache file after the cache was written.
+    void (*change)(const QString& folder, const QString& cache);
+    bool fromCache;
+};
+
+void setFileTime(const QString& path, int secondsLater) {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(f.setFileTime(f.fileTime(QFileDevice::FileModificationTime).addSecs(secondsLater),
+                              QFileDevice::FileModificationTime));
+}
+
+void flipByte(const QString& path, qint64 at) {
+    QByteArray bytes = test::readFile(path);
+    ASSERT_GT(bytes.size(), at);
+    bytes[at] = char(bytes[at] ^ 0x20);
+    test::writeFile(path, bytes);
+}
+
+}  // namespace
+
+class SoftwareListCache : public ::testing::TestWithParam<CacheCase> {};
+
+TEST_P(SoftwareListCache, IsUsedOnlyWhileEveryFileIsAsItWasAndIsRewrittenOtherwise) {
+    test::TempDir dir;
+    const QString folder = dir.filePath("hash");
+    const QString cache = dir.filePath("cache/software-lists.cache");
+    test::writeFixtureHashFolder(folder);
+    test::writeFile(folder + "/broken.xml", "<softwarelist name=\"broken\">");
+    const SoftwareLists first = SoftwareLists::read({folder}, cache);
+    EXPECT_FALSE(first.fromCache());
+    ASSERT_TRUE(QFileInfo(cache).isFile()) << first.problems().join("\n").toStdString();
+
+    GetParam().change(folder, cache);
+    const SoftwareLists again = SoftwareLists::read({folder}, cache);
+    EXPECT_EQ(again.fromCache(), GetParam().fromCache) << again.cacheMissReason().toStdString();
+    expectSameLists(again, SoftwareLists::read({folder}, QString()));
+    // What the cache did not hold is in it now.
+    const SoftwareLists third = SoftwareLists::read({folder}, cache);
+    EXPECT_TRUE(third.fromCache()) << third.cacheMissReason().toStdString();
+    expectSameLists(third, again);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SoftwareListCache,
+    ::testing::Values(
+        CacheCase{"nothing changed", [](const QString&, const QString&) {}, true},
+        CacheCase{"a list rewritten to the same size",
+                  [](const QString& folder, const QString&) {
+                      const QString path = folder + "/gx4000.xml";
+                      QByteArray text = test::readFile(path);
+                      text.replace("Amstrad GX4000 cartridges", "Amstrad GX4000 cartridgeZ");
+                      test::writeFile(path, text);
+                      setFileTime(path, 5);
+                  },
+                  false},
+        CacheCase{"a list that only changed its time",
+                  [](const QString& folder, const QString&) { setFileTime(folder + "/tvgames.xml", -100); }, false},
+        CacheCase{"a list added",
+                  [](const QString& folder, const QString&) {
+                      test::writeFile(folder + "/added.xml",
+                                      test::softwareListXml("added", "A", test::softwareItemXml("new", "c")));
+                  },
+                  false},
+        CacheCase{"a list removed",
+                  [](const QString& folder, const QString&) { QFile::remove(folder + "/orphan.xml"); }, false},
+        CacheCase{"a broken list mended",
+                  [](const QString& folder, const QString&) {
+                      test::writeFile(folder + "/broken.xml", test::softwareListXml("broken", "B", ""));
+                  },
+                  false},
+        CacheCase{"a byte of the cache changed",
+                  [](const QString&, const QString& cache) { flipByte(cache, QFileInfo(cache).size() / 2); }, false},
+        CacheCase{"the cache cut short",
+                  [](const QString&, const QString& cache) {
+                      QFile f(cache);
+                      ASSERT_TRUE(f.resize(f.size() - 40));
+                  },
+                  false},
+        CacheCase{"the cache replaced by other bytes",
+                  [](const QString&, const QString& cache) { test::writeFile(cache, QByteArray(4096, 'x')); }, false},
+        CacheCase{"the cache emptied", [](const QString&, const QString& cache) { test::writeFile(cache, ""); },
+                  false}),
+    [](const ::testing::TestParamInfo<CacheCase>& c) { return test::caseName(c.param.description); });
+
+TEST(SoftwareListCache, IsNotSharedBetweenFoldersAndOneThatCannotBeReadIsLeftAlone) {
+    test::TempDir dir;
+    test::writeFixtureHashFolder(dir.filePath("a"));
+    test::writeFile(dir.filePath("b/one.xml"), test::softwareListXml("one", "B", test::softwareItemXml("x", "c")));
+    const QString cache = dir.filePath("software-lists.cache");
+    SoftwareLists::read({dir.filePath("a")}, cache);
+    const SoftwareLists other = SoftwareLists::read({dir.filePath("b")}, cache);
+    EXPECT_FALSE(other.fromCache());
+    EXPECT_EQ(names(other), QStringList({"one"}));
+    EXPECT_TRUE(SoftwareLists::read({dir.filePath("b")}, cache).fromCache());
+
+    // A folder where the cache file should be: read from the lists, and
+    // nothing is written over it.
+    const QString blocked = dir.filePath("blocked.cache");
+    test::writeFile(blocked + "/keep", "kept");
+    const SoftwareLists lists = SoftwareLists::read({dir.filePath("a")}, blocked);
+    EXPECT_FALSE(lists.fromCache());
+    EXPECT_EQ(lists.lists().size(), 7u);
+    ASSERT_EQ(lists.problems().size(), 1);
+    EXPECT_TRUE(lists.problems()[0].contains(blocked)) << lists.problems()[0].toStdString();
+    EXPECT_EQ(test::readFile(blocked + "/keep"), "kept");
+}
+
 struct FilterCase {
     const char* filter;
     const char* compatibility;
