@@ -3,6 +3,7 @@
 #include "app/game_commands.h"
 #include "app/main_window_controller.h"
 #include "app/program_services.h"
+#include "app/window_dressing_controller.h"
 #include "app/window_frame.h"
 #include "app/window_manager.h"
 #include "app/window_placement.h"
@@ -192,7 +193,9 @@ Application::Application(SettingsStore& settings, Platform& platform, ProgramSer
     createMenus();
     m_pictureArea->addPictureView(m_favorites->pictureView());
     connectPreferenceControls();
-    dressWindows();
+    //    The windows' looks, for the windows made later as they are made.
+    m_dressing =
+        std::make_unique<WindowDressingController>(m_settings, *m_windows, *m_mainWindow, *m_favorites, *m_preferences);
 
     // 9. The favorites are read as the windows load, in the order of the
     //    current title language (the stored selection is a position in it);
@@ -205,6 +208,7 @@ Application::Application(SettingsStore& settings, Platform& platform, ProgramSer
 Application::~Application() {
     // The controllers go in the reverse order of their making.
     m_mainWindow->window()->removeEventFilter(this);
+    m_dressing.reset();
     m_games.reset();
     m_windows.reset();
     m_help.reset();
@@ -236,10 +240,6 @@ void Application::connectControllers() {
     // window (quitting on the last window is off: it would not ask).
     main->window()->installEventFilter(this);
     if (qApp) connect(qApp, &QGuiApplication::lastWindowClosed, this, &Application::requestQuit);
-    connect(&m_settings, &SettingsStore::valueChanged, this, [this](const QString& key) {
-        if (key == Key::windowColor || key == Key::tableViewTextColor) applyTableColors();
-        if (key == Key::darkMainWindow) applyMainWindowLook();
-    });
 
     // Launches and the information commands; the preferences window's
     // buttons for them.
@@ -421,31 +421,6 @@ void Application::showTableMenu(const QPoint& globalPos) {
     menu.exec(globalPos);
 }
 
-void Application::dressWindows() {
-    const HudColors colors = hudColorsFromSettings(m_settings);
-    const unsigned plain = ClosableStyle | MiniaturizableStyle | ResizableStyle;
-    new HudFrame(m_history->window(), plain, colors);
-    new HudFrame(m_logWindow->window(), plain, colors);
-    new HudFrame(m_favorites->window(), plain, colors);
-    new HudFrame(m_utility->window(), plain | TexturedBackgroundStyle, colors);
-    PreferencesWindowController& prefs = *m_preferences;
-    // The preferences pages by a toolbar, the Appearance page's own by a strip.
-    PreferencesToolbar::install(prefs.window(), prefs.preferencesTab());
-    SegmentedControl::installAbove(prefs.pageTabs());
-    // One look: the HUD windows dark (the mini window too, and the help
-    // window its own white, when they are made), the main, preferences and
-    // record windows as chosen.
-    for (WindowId id : {WindowId::History, WindowId::Log, WindowId::Favorites, WindowId::Utility})
-        applyWindowLook(m_windows->window(id), WindowLook::Dark);
-    applyMainWindowLook();
-}
-
-void Application::applyMainWindowLook() {
-    const WindowLook look = m_settings.storedBool(Key::darkMainWindow) ? WindowLook::Dark : WindowLook::Light;
-    for (WindowId id : {WindowId::Main, WindowId::Preferences, WindowId::Edit})
-        applyWindowLook(m_windows->madeWindow(id), look);
-}
-
 // The "Visit" buttons and "Find Picture Folders" of the preferences window.
 void Application::connectPreferenceControls() {
     PreferencesWindowController* prefs = m_preferences.get();
@@ -527,15 +502,6 @@ void Application::addFavorite() {
                                           : std::optional<GameRecord>(m_catalogue->arrangedRecord(rows.front())));
 }
 
-void Application::applyTableColors() {
-    const QColor tables = toQColor(m_settings.colorOrInitial(Key::windowColor).value_or(SettingsColor::grey(0, 0.8)));
-    m_mainWindow->setTableBackground(tables);
-    // The favorites list lies in a translucent window: its own area is
-    // opaque. The history text follows the same settings by itself, the log
-    // pane its own colours ("LogWindowColor", "LogTextColor").
-    m_favorites->setBackgroundColor(opaqueContentColor(tables));
-}
-
 // --- the preferences reset ----------------------------------------------------
 
 void Application::resetPreferences() {
@@ -543,7 +509,7 @@ void Application::resetPreferences() {
     m_settings.revertToInitialValues();
     m_settings.synchronize();
     emit preferencesReset();
-    applyTableColors();
+    m_dressing->restoreInitialLooks();
     logPane().replaceText(QStringLiteral("Preferences was initialized.\n"));
     if (QWidget* log = m_windows->madeWindow(WindowId::Log)) log->repaint();
     m_mainWindow->setBusy(false);
@@ -718,25 +684,14 @@ QWidget* Application::makeMiniWindow() {
     // It stands in for the main window, whose menu bar is hidden with it:
     // every command with a shortcut answers there too.
     mini->window()->addActions(m_miniShortcuts);
-    // Borderless and dark, its visible body the rounded view, kept in the
-    // colour of its well, also after the preferences reset.
-    RoundedBody* body = dressAsRoundedWindow(mini->window(), m_settings);
-    auto* bodyColor = new BodyColorController(m_preferences->backgroundColorWell(), body, mini);
-    connect(this, &Application::preferencesReset, bodyColor, &BodyColorController::changeDefaultColor);
-    applyWindowLook(mini->window(), WindowLook::Dark);
+    m_dressing->dressMiniWindow(mini->window());
     return mini->window();
 }
 
 QWidget* Application::makeHelpWindow() {
     m_help = std::make_unique<HelpWindowController>(m_platform);
-    // Its translucent white is painted by a backdrop (a translucent window
-    // fills no background itself); its text is opaque.
-    QWidget* help = m_help->window();
-    help->setAttribute(Qt::WA_TranslucentBackground, true);
-    QColor helpBackground = help->palette().color(QPalette::Window);
-    helpBackground.setAlphaF(0.9f);
-    new BackdropView(help, helpBackground);
-    return help;
+    m_dressing->dressHelpWindow(m_help->window());
+    return m_help->window();
 }
 
 MiniWindowController& Application::mini() {
@@ -755,7 +710,7 @@ void Application::prepareWindows() {
     m_mainWindow->restoreFrame();
     m_windows->markPlaced(WindowId::Main);
     m_mainWindow->applyTitleLanguage();
-    applyTableColors();
+    m_dressing->applyTableColors();
     m_mainWindow->refreshFromSelection();
     m_mainWindow->refreshSelectionFields();
     // Recording and replay never carry over from one run to the next.

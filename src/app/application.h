@@ -55,6 +55,7 @@ class EmulatorFavoritesController;
 class UtilityWindowController;
 class VideoSnapController;
 class WebSitesController;
+class WindowDressingController;
 class WindowManager;
 
 // The menu bar's menus, in their order.
@@ -171,9 +172,6 @@ protected:
 
 private:
     void connectControllers();
-    // The windows' looks: HUD frames, the borderless mini window, the
-    // preferences toolbar and page strip, the help window's backdrop.
-    void dressWindows();
     void connectPreferenceControls();
     void createActions();
     // The windows made when first shown (WindowManager asks).
@@ -188,9 +186,6 @@ private:
     // What the filter panel says about the facts ("" when they are fine).
     QString factsNote() const;
     void updateFilterSources();
-    void applyTableColors();
-    // The main, preferences and record windows light or dark ("DarkMainWindow").
-    void applyMainWindowLook();
     // The ROM check's emulator, its version and the ROM folder a launch uses.
     void setUpPlayableCheck();
     // The emulator's art folders taken (first start, or asked for in the
@@ -228,6 +223,7 @@ private:
 
     std::unique_ptr<WindowManager> m_windows;
     std::unique_ptr<GameCommands> m_games;
+    std::unique_ptr<WindowDressingController> m_dressing;
     QHash<AppMenu, QMenu*> m_menus;
     bool m_quitting = false;
     bool m_filtersLoaded = false;
