@@ -1,10 +1,10 @@
 #!/bin/sh
 # The program's second start as a whole process (exec, libraries, Qt, the
 # catalogue, the windows) until its main window is shown and painted, in
-# alternating rounds over three fresh homes: no catalogue, the real
-# catalogue alone, and the real catalogue with its machine facts. Prints the
-# median of RUNS starts of each and the ratios against the program without
-# a catalogue measured in the same run. Build it as released
+# alternating rounds over two fresh homes: the real catalogue alone, and
+# with its machine facts. Prints the median of RUNS starts of each and their
+# ratio measured in the same run. (A home without a catalogue is no
+# baseline: its start offers the import and waits for an answer.) Build it as released
 # (-DCMAKE_BUILD_TYPE=RelWithDebInfo).
 # usage: bench/app/process_start.sh [BUILD_DIR] [CATALOGUE] [FACTS] [RUNS]
 # CHILD=PROGRAM times a start_child built elsewhere (before a change, say).
@@ -17,7 +17,7 @@ child=${CHILD:-$build/bench/app/start_child}
 [ -n "$CHILD" ] || cmake --build "$build" --target start_child >/dev/null
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-for home in empty plain full; do mkdir -p "$work/$home/.local/share/Vorlane"; done
+for home in plain full; do mkdir -p "$work/$home/.local/share/Vorlane"; done
 cp "$catalogue" "$work/plain/.local/share/Vorlane/Vorlane.xml"
 cp "$catalogue" "$work/full/.local/share/Vorlane/Vorlane.xml"
 cp "$facts" "$work/full/.local/share/Vorlane/Vorlane.facts"
@@ -35,7 +35,7 @@ def start(home):
     if line != 'shown':
         sys.exit(f'{home}: the program ended without showing its window (exit {p.returncode})')
     return shown * 1000
-homes = ['empty', 'plain', 'full']
+homes = ['plain', 'full']
 for h in homes:
     start(h)  # the first start: settings, the emulator's options, the page cache
 times = {h: [] for h in homes}
@@ -44,7 +44,6 @@ for _ in range(runs):
         times[h].append(start(h))
 m = {h: statistics.median(times[h]) for h in homes}
 print(f'to the main window shown, median of {runs} second starts:')
-print(f'  no catalogue:                      {m["empty"]:6.0f} ms')
-print(f'  the real catalogue alone:          {m["plain"]:6.0f} ms  ({m["plain"] / m["empty"]:.2f} x no catalogue)')
-print(f'  the real catalogue with its facts: {m["full"]:6.0f} ms  ({m["full"] / m["empty"]:.2f} x no catalogue; target 250 ms)')
+print(f'  the real catalogue alone:          {m["plain"]:6.0f} ms')
+print(f'  the real catalogue with its facts: {m["full"]:6.0f} ms  (target 250 ms; {m["full"] / m["plain"]:.2f} x the catalogue alone)')
 PY
