@@ -290,6 +290,7 @@ void Application::connectControllers() {
     // The software window launches through the launcher too (it is given
     // the machine facts with the filters' files).
     connect(m_software.get(), &SoftwareWindowController::launchRequested, launcher, &LaunchController::launchTarget);
+    launcher->setDocumentOpener([this](const QString& path) { return m_software->launchDocument(path); });
     // A set name is known when the game list has it (or has no games yet).
     launcher->setKnownSets([this](const QString& set) { return knowsSet(set); });
     connect(m_windows.get(), &WindowManager::mainWindowShowing, main, &MainWindowController::refreshFromSelection);

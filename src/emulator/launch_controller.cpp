@@ -375,7 +375,8 @@ void LaunchController::openRomFile() {
 }
 
 bool LaunchController::launchFile(const QString& path) {
-    if (!path.isEmpty()) launchGame(path);
+    if (path.isEmpty() || (m_opensDocument && m_opensDocument(path))) return true;
+    launchGame(path);
     return true;
 }
 

@@ -83,8 +83,11 @@ public:
     void stopProcess();
     void launchSelectedGame();
     void openRomFile();
-    // A file the system asks the application to open: launched as a game.
+    // A file the system asks the application to open, or a recent
+    // document: launched as a game unless the document opener takes it
+    // (software from a software list, which launches itself).
     bool launchFile(const QString& path);
+    void setDocumentOpener(std::function<bool(const QString&)> opens) { m_opensDocument = std::move(opens); }
     // ROM files named on the application's command line.
     void openFilesFromArguments(const QStringList& arguments);
     void rememberRecentDocument(const QString& path);
@@ -138,6 +141,7 @@ private:
     QAction* m_showRom = nullptr;
     QStringList m_extraArguments;
     std::function<bool(const QString&)> m_knowsSet;
+    std::function<bool(const QString&)> m_opensDocument;
     bool m_playing = false;   // gameStarted was said and its end not yet
     bool m_choosing = false;  // chooseLaunchUsingItem() is storing the choice
 };

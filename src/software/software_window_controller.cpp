@@ -13,6 +13,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCursor>
+#include <QDir>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -198,6 +200,8 @@ void SoftwareWindowController::readHistory() {
 }
 
 void SoftwareWindowController::takeLists() {
+    // Taken already by a launch that waited for the read.
+    if (m_state != State::Reading) return;
     m_lists = m_listsReader.future().takeResult();
     m_state = State::Read;
     m_present.assign(m_lists.lists().size(), {});
@@ -447,6 +451,55 @@ void SoftwareWindowController::rememberSystem(const QString& list, const QString
     lines << prefix + system;
     lines.sort();
     m_settings.setString(Key::softwareSystems, lines.join(QLatin1Char('\n')));
+}
+
+bool SoftwareWindowController::launchDocument(const QString& document) {
+    // The paths alone decide whether it can be software; the lists are read
+    // only then.
+    if (m_state == State::NotRead) m_paths = softwarePaths(m_settings, m_translator);
+    QString list, item;
+    SoftwareName name;
+    if (!QDir::isAbsolutePath(document) && parseSoftwareName(document, name) && name.part.isEmpty()) {
+        list = name.list;
+        item = name.software;
+    } else if (QDir::isAbsolutePath(document)) {
+        // "<ROM folder>/<list>/<software>.zip", ".7z" or a folder.
+        const QFileInfo file(document);
+        const QString folder = file.absolutePath();
+        const QString root = QFileInfo(folder).absolutePath();
+        const bool inRomFolder = std::any_of(m_paths.romFolders.begin(), m_paths.romFolders.end(),
+                                             [&root](const QString& f) { return QDir(f).absolutePath() == root; });
+        if (!inRomFolder) return false;
+        list = QFileInfo(folder).fileName();
+        const QString suffix = file.suffix().toLower();
+        item =
+            suffix == QLatin1String("zip") || suffix == QLatin1String("7z") ? file.completeBaseName() : file.fileName();
+    } else {
+        return false;
+    }
+    ensureRead();
+    if (m_state == State::Reading) {
+        m_listsReader.waitForFinished();
+        takeLists();
+    }
+    const SoftwareList* l = m_lists.find(list);
+    const SoftwareItem* software = l ? l->find(item) : nullptr;
+    if (!software) return false;
+    const QList<SoftwareSystem> systems = m_systems.systemsForItem(list, *software);
+    const QString remembered = rememberedSystem(list);
+    const bool known = std::any_of(systems.begin(), systems.end(),
+                                   [&remembered](const SoftwareSystem& s) { return s.machine == remembered; });
+    if (known) launchOn(remembered, list, item);
+    else if (systems.size() == 1) launchOn(systems.first().machine, list, item);
+    else {
+        // The window shows the item and says why it is not launched, or
+        // lets the user choose its machine.
+        showList(list);
+        if (const int row = m_model->rowOf(list, item); row >= 0)
+            m_ui->softwareTable->setCurrentIndex(m_model->index(row, 0));
+        launch(true);
+    }
+    return true;
 }
 
 void SoftwareWindowController::launchSelected() { launch(false); }

@@ -115,6 +115,12 @@ public:
     // whatever is remembered.
     void launchSelected();
     void chooseAndLaunch();
+    // Launches a software launch's recent document again: an archive or
+    // folder "<ROM folder>/<list>/<software>" of a list item, or
+    // "LIST:SOFTWARE", on the machine remembered for the list (or its only
+    // one; else the window asks). False for anything else, which is then
+    // no software (the lists are read first when they are not yet).
+    bool launchDocument(const QString& document);
     // The machine remembered for `list` ("" when none is).
     QString rememberedSystem(const QString& list) const;
 

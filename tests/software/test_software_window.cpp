@@ -312,4 +312,38 @@ TEST_F(SoftwareWindowTest, TheEmulatorsCheckShowsNOfMAvailableFiltersAndIsKept) 
     EXPECT_TRUE(w->countLabel()->text().contains("tvgames: 1 of 3 available")) << w->countLabel()->text().toStdString();
 }
 
+// A software launch's recent document launches it again: its archive in the
+// ROM folder or its "LIST:SOFTWARE", on the machine kept for the list or
+// its only one; other files are left to the game launch.
+TEST_F(SoftwareWindowTest, ARecentDocumentOfASoftwareLaunchLaunchesItAgain) {
+    settings->setString(Key::softwareSystems, "gx4000\tcpc464p");
+    writeFile(dir.filePath("roms/pacman.zip"), "zip");
+    writeFile(dir.filePath("elsewhere/gx4000/barb2.zip"), "zip");
+    SoftwareWindowController w(*settings, translator, pictures, archives, dir.filePath("data"));
+    w.setMachineFacts(&facts);
+    QSignalSpy launched(&w, &SoftwareWindowController::launchRequested);
+    struct Case {
+        QString document;
+        bool software;
+        QString game;
+        QStringList media;
+    };
+    const Case cases[] = {
+        {dir.filePath("roms/gx4000/barb2.zip"), true, "cpc464p", {"-cart", "gx4000:barb2"}},
+        {"msx1_cart:hero", true, "hb10", {"-cart1", "msx1_cart:hero"}},
+        {dir.filePath("roms/pacman.zip"), false, {}, {}},
+        {dir.filePath("elsewhere/gx4000/barb2.zip"), false, {}, {}},
+        {dir.filePath("roms/gx4000/unknown.zip"), false, {}, {}},
+        {"pacman", false, {}, {}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(w.launchDocument(c.document), c.software) << c.document.toStdString();
+        ASSERT_EQ(launched.size(), c.software ? 1 : 0) << c.document.toStdString();
+        if (!c.software) continue;
+        const auto target = launched.takeFirst().at(0).value<LaunchTarget>();
+        EXPECT_EQ(target.game, c.game);
+        EXPECT_EQ(target.media, c.media);
+    }
+}
+
 }  // namespace
