@@ -2,6 +2,7 @@
 
 #include "emulator/emulator_paths.h"
 #include "emulator/option_translation.h"
+#include "emulator/process_output.h"
 #include "settings/settings_keys.h"
 #include "settings/settings_store.h"
 
@@ -158,25 +159,13 @@ bool RomVerification::start(const QString& program, const QString& romFolder, co
 
 void RomVerification::cancel() {
     if (!m_process) return;
-    QProcess* p = m_process.release();
-    p->disconnect(this);
-    p->kill();
-    p->waitForFinished(2000);
-    p->deleteLater();
+    stopProcess(m_process, this);
     emit cancelled();
 }
 
 void RomVerification::readOutput() {
     if (!m_process) return;
-    m_partial += m_process->readAllStandardOutput();
-    qsizetype start = 0;
-    for (;;) {
-        const qsizetype nl = m_partial.indexOf('\n', start);
-        if (nl < 0) break;
-        takeLine(QString::fromUtf8(m_partial.constData() + start, nl - start));
-        start = nl + 1;
-    }
-    m_partial.remove(0, start);
+    takeWholeLines(m_partial, m_process->readAllStandardOutput(), [this](QStringView line) { takeLine(line); });
     int done = m_done;
     emit progressChanged(done, int(m_sortedNames.size()));
 }

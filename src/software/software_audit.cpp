@@ -1,5 +1,6 @@
 #include "software/software_audit.h"
 
+#include "emulator/process_output.h"
 #include "platform/files.h"
 #include "platform/kept_results.h"
 #include "software/software_list.h"
@@ -144,25 +145,13 @@ bool SoftwareAudit::start(const QString& program, const QString& list, const QSt
 
 void SoftwareAudit::cancel() {
     if (!m_process) return;
-    QProcess* p = m_process.release();
-    p->disconnect(this);
-    p->kill();
-    p->waitForFinished(2000);
-    p->deleteLater();
+    stopProcess(m_process, this);
     emit cancelled(m_list);
 }
 
 void SoftwareAudit::readOutput() {
     if (!m_process) return;
-    m_partial += m_process->readAllStandardOutput();
-    qsizetype start = 0;
-    for (;;) {
-        const qsizetype nl = m_partial.indexOf('\n', start);
-        if (nl < 0) break;
-        takeLine(QString::fromUtf8(m_partial.constData() + start, nl - start));
-        start = nl + 1;
-    }
-    m_partial.remove(0, start);
+    takeWholeLines(m_partial, m_process->readAllStandardOutput(), [this](QStringView line) { takeLine(line); });
     const int done = int(m_result.available.size() + m_result.bad.size());
     emit progressChanged(done, std::max(done, m_expected));
 }
